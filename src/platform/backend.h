@@ -1,0 +1,102 @@
+#pragma once
+// The client calls of the cloud back-end the game uses. Every answer comes
+// later, as a callback on the loop, never inside the call; any call can fail.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "platform/json.h"
+
+namespace plat {
+
+struct BackendError {
+  std::string error;         // a short code, such as "ServiceUnavailable"
+  std::string errorMessage;  // a sentence for people
+  std::string GenerateErrorReport() const { return error + ": " + errorMessage; }
+};
+
+struct LoginResult {
+  std::string playerId;
+  bool newlyCreated = false;
+};
+
+struct UserDataRecord {
+  std::string value;
+  DateTime lastUpdated;
+};
+
+struct LeaderboardEntry {
+  std::string playerId;
+  std::string displayName;
+  std::string avatarUrl;
+  int statValue = 0;
+  int position = 0;
+};
+
+struct PlayerProfile {
+  std::string playerId;
+  std::string displayName;
+  std::string avatarUrl;
+};
+
+// The real service's limits the game must live within.
+struct BackendLimits {
+  size_t maxValueLength = 100000;
+  size_t maxKeysPerUpdate = 10;
+};
+
+class Backend {
+ public:
+  using ErrorCallback = std::function<void(const BackendError&)>;
+  using Done = std::function<void()>;
+
+  virtual ~Backend() = default;
+
+  virtual void LoginWithCustomID(const std::string& customId, bool createAccount,
+                                 std::function<void(const LoginResult&)> ok, ErrorCallback err) = 0;
+  // Logs in with a social login's access token (see SocialLogin).
+  virtual void LoginWithSocial(const std::string& accessToken, bool createAccount,
+                               std::function<void(const LoginResult&)> ok, ErrorCallback err) = 0;
+  virtual void LinkSocial(const std::string& accessToken, bool forceLink, Done ok, ErrorCallback err) = 0;
+  virtual void LinkCustomID(const std::string& customId, bool forceLink, Done ok, ErrorCallback err) = 0;
+
+  // The logged-in player's data; an empty key list reads every key.
+  virtual void GetUserData(const std::vector<std::string>& keys,
+                           std::function<void(const std::map<std::string, UserDataRecord>&)> ok,
+                           ErrorCallback err) = 0;
+  virtual void UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) = 0;
+
+  virtual void GetTime(std::function<void(DateTime)> ok, ErrorCallback err) = 0;
+  virtual void GetTitleData(const std::vector<std::string>& keys,
+                            std::function<void(const std::map<std::string, std::string>&)> ok,
+                            ErrorCallback err) = 0;
+
+  virtual void UpdatePlayerStatistics(const std::map<std::string, int>& stats, Done ok, ErrorCallback err) = 0;
+  virtual void GetPlayerStatistics(const std::vector<std::string>& names,
+                                   std::function<void(const std::map<std::string, int>&)> ok,
+                                   ErrorCallback err) = 0;
+  virtual void GetLeaderboard(const std::string& statistic, int startPosition, int maxResults,
+                              std::function<void(const std::vector<LeaderboardEntry>&)> ok, ErrorCallback err) = 0;
+  virtual void GetLeaderboardAroundPlayer(const std::string& statistic, int maxResults,
+                                          std::function<void(const std::vector<LeaderboardEntry>&)> ok,
+                                          ErrorCallback err) = 0;
+  virtual void GetFriendLeaderboard(const std::string& statistic, int maxResults,
+                                    std::function<void(const std::vector<LeaderboardEntry>&)> ok,
+                                    ErrorCallback err) = 0;
+  virtual void GetPlayerProfile(const std::string& playerId, std::function<void(const PlayerProfile&)> ok,
+                                ErrorCallback err) = 0;
+  virtual void UpdateUserTitleDisplayName(const std::string& name, Done ok, ErrorCallback err) = 0;
+  virtual void UpdateAvatarUrl(const std::string& url, Done ok, ErrorCallback err) = 0;
+  virtual void WritePlayerEvent(const std::string& eventName, const Json& body, Done ok, ErrorCallback err) = 0;
+
+  virtual bool IsLoggedIn() const = 0;
+  virtual std::string LoggedInPlayerId() const = 0;
+  virtual void Logout() = 0;
+
+  // Server-time control for the headless scripts and tests: time away.
+  virtual void AdvanceServerTime(double seconds) = 0;
+};
+
+}  // namespace plat

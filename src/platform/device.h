@@ -1,0 +1,36 @@
+#pragma once
+// Device and app facilities the game asks about.
+#include <filesystem>
+#include <string>
+
+namespace plat {
+
+enum class SystemLanguage { Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Chinese, French, Unknown };
+
+class Device {
+ public:
+  // The installation's own identifier: random, 128 bits, made once and kept in
+  // the data folder. An empty folder keeps it in memory.
+  void InitIdentifier(const std::filesystem::path& dataDir);
+  const std::string& deviceUniqueIdentifier() const { return deviceId_; }
+  void SetIdentifierForTest(const std::string& id) { deviceId_ = id; }
+
+  bool internetReachable = true;
+  std::string appVersion = "1.0.0";
+  std::string platform = "Desktop";
+  SystemLanguage systemLanguage = SystemLanguage::English;
+  std::filesystem::path persistentDataPath;
+  std::filesystem::path temporaryCachePath;
+  int screenWidth = 720, screenHeight = 1280;
+  std::string openedUrl;  // the last URL the game asked to open
+
+ private:
+  std::string deviceId_;
+};
+
+// A short, safe form of a secret for log lines.
+std::string Redact(const std::string& secret);
+
+SystemLanguage SystemLanguageFromLocale(const std::string& locale);
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+// The platform's facilities for one run of the game, picked and wired by a
+// front end (or a test) and reached by the game through Env::Current().
+#include <filesystem>
+#include <memory>
+
+#include "platform/analytics.h"
+#include "platform/backend.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/settings.h"
+#include "platform/social.h"
+
+namespace plat {
+
+class Env {
+ public:
+  Env();
+  ~Env();
+  Env(const Env&) = delete;
+  Env& operator=(const Env&) = delete;
+
+  static Env& Current();
+  static bool HasCurrent();
+
+  std::filesystem::path dataDir;  // empty: nothing is written to disk
+  Settings settings;
+  Device device;
+  std::unique_ptr<Prefs> prefs = std::make_unique<Prefs>();
+  std::unique_ptr<Backend> backend;
+  std::unique_ptr<SocialLogin> social;
+  std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
+
+ private:
+  Env* previous_;
+};
+
+}  // namespace plat

@@ -1,0 +1,187 @@
+#include "platform/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime.h"
+
+namespace plat {
+
+float Vec3::Length() const { return std::sqrt(x * x + y * y + z * z); }
+
+float UiLabel::PreferredWidth() const {
+  // Without glyph metrics: half an em for a Latin byte, a full em for a wide glyph.
+  float width = 0;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    width += len == 1 ? 0.55f : 1.0f;
+    i += len;
+  }
+  return width * float(fontSize);
+}
+
+void UiImage::SetFill(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+bool Behaviour::IsActiveAndEnabled() const {
+  return enabled && !destroyed_ && go_ && go_->activeInHierarchy();
+}
+
+void Behaviour::StartCoroutine(Co co, const std::string& name) {
+  if (!co.handle() || destroyed_) return;
+  auto state = std::make_shared<CoState>();
+  auto h = co.Release();
+  h.promise().state = state;
+  state->top = h;
+  state->current = h;
+  state->name = name;
+  state->owner = this;
+  coroutines_.push_back(state);
+  Runtime::Current().ResumeCoroutine(state);
+}
+
+void Behaviour::StopCoroutine(const std::string& name) {
+  for (auto& s : coroutines_)
+    if (s->name == name && !s->stopped) Runtime::Current().DestroyCoroutine(s);
+  DropFinished();
+}
+
+void Behaviour::StopAllCoroutines() {
+  auto all = coroutines_;
+  for (auto& s : all)
+    if (!s->stopped) Runtime::Current().DestroyCoroutine(s);
+  DropFinished();
+}
+
+bool Behaviour::IsCoroutineRunning(const std::string& name) const {
+  for (auto& s : coroutines_)
+    if (s->name == name && !s->stopped && !s->done) return true;
+  return false;
+}
+
+void Behaviour::DropFinished() {
+  std::erase_if(coroutines_, [](const std::shared_ptr<CoState>& s) {
+    return (s->stopped || s->done) && !s->running;
+  });
+}
+
+GameObject::GameObject(Runtime* runtime, std::string n)
+    : name(std::move(n)), runtime_(runtime), life_(std::make_shared<GameObject*>(this)) {}
+
+GameObject::~GameObject() { *life_ = nullptr; }
+
+bool GameObject::GetBool(const std::string& param) const {
+  auto it = animBools.find(param);
+  return it != animBools.end() && it->second;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_ == active) return;
+  bool was = activeInHierarchy();
+  active_ = active;
+  PropagateActivation(was);
+}
+
+void GameObject::PropagateActivation(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b->destroyed_) continue;
+    if (now) {
+      if (!b->awoken_) {
+        if (runtime_->deferAwake()) continue;
+        runtime_->AwakeNow(b);
+      }
+      if (b->enabled) b->OnEnable();
+    } else if (b->awoken_ && b->enabled) {
+      b->OnDisable();
+    }
+  }
+  for (size_t i = 0; i < children_.size(); ++i) {
+    GameObject* c = children_[i].get();
+    if (c->active_) c->PropagateActivation(wasActive);
+  }
+}
+
+GameObject* GameObject::AddChild(const std::string& childName) {
+  children_.push_back(std::make_unique<GameObject>(runtime_, childName));
+  GameObject* c = children_.back().get();
+  c->parent_ = this;
+  return c;
+}
+
+Vec3 GameObject::WorldPosition() const {
+  Vec3 p = position;
+  for (const GameObject* o = parent_; o; o = o->parent_) {
+    p = Vec3{p.x * o->scale.x, p.y * o->scale.y, p.z * o->scale.z} + o->position;
+  }
+  return p;
+}
+
+void GameObject::SetWorldPosition(const Vec3& world) {
+  if (!parent_) {
+    position = world;
+    return;
+  }
+  Vec3 origin = parent_->WorldPosition();
+  Vec3 s{1, 1, 1};
+  for (const GameObject* o = parent_; o; o = o->parent_) s = Vec3{s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
+  Vec3 d = world - origin;
+  position = Vec3{s.x ? d.x / s.x : d.x, s.y ? d.y / s.y : d.y, s.z ? d.z / s.z : d.z};
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
+  if (!newParent || newParent == parent_ || !parent_) return;
+  for (GameObject* o = newParent; o; o = o->parent_)
+    if (o == this) return;  // would make a loop
+  Vec3 world = WorldPosition();
+  bool was = activeInHierarchy();
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  siblings.erase(it);
+  newParent->children_.push_back(std::move(self));
+  parent_ = newParent;
+  if (keepWorldPosition) SetWorldPosition(world);
+  PropagateActivation(was);
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+  auto slash = path.find('/');
+  if (slash != std::string::npos) {
+    GameObject* first = Find(path.substr(0, slash));
+    return first ? first->Find(path.substr(slash + 1)) : nullptr;
+  }
+  for (auto& c : children_)
+    if (c->name == path && !c->destroyPending_) return c.get();
+  for (auto& c : children_)
+    if (auto* f = c->Find(path)) return f;
+  return nullptr;
+}
+
+int GameObject::SiblingIndex() const {
+  if (!parent_) return 0;
+  for (size_t i = 0; i < parent_->children_.size(); ++i)
+    if (parent_->children_[i].get() == this) return int(i);
+  return 0;
+}
+
+void GameObject::Attach(std::unique_ptr<Behaviour> b) {
+  Behaviour* raw = b.get();
+  raw->go_ = this;
+  behaviours_.push_back(std::move(b));
+  runtime_->RegisterBehaviour(raw);
+  if (activeInHierarchy() && !runtime_->deferAwake()) {
+    runtime_->AwakeNow(raw);
+    if (!raw->destroyed_ && raw->enabled && activeInHierarchy()) raw->OnEnable();
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,212 @@
+#pragma once
+// Scene objects and the behaviours attached to them.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/coroutine.h"
+
+namespace plat {
+
+class Runtime;
+class GameObject;
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+  Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+  Vec3 operator*(float k) const { return {x * k, y * k, z * k}; }
+  bool operator==(const Vec3&) const = default;
+  float Length() const;
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+};
+
+// UI parts a scene object may carry.
+struct UiLabel {
+  std::string text;
+  std::string font;  // a font name; set by the text manager for localised labels
+  int fontSize = 24;
+  bool localised = true;
+  // Width the text wants at its font size, in pixels (an estimate without a renderer).
+  float PreferredWidth() const;
+};
+struct UiImage {
+  std::string sprite;
+  float fillAmount = 1.0f;  // 0..1, clamped
+  void SetFill(float amount);
+};
+struct UiButton {
+  bool interactable = true;
+  std::vector<std::function<void()>> onClick;
+  void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
+};
+struct UiSlider {
+  float value = 0, minValue = 0, maxValue = 1;
+  std::function<void(float)> onValueChanged;
+};
+struct UiInputField {
+  std::string text;
+  int characterLimit = 0;
+  std::function<void(const std::string&)> onEndEdit;
+};
+
+// A weak reference that reads as null once the object is gone.
+class ObjRef {
+ public:
+  ObjRef() = default;
+  explicit ObjRef(std::shared_ptr<GameObject*> life) : life_(std::move(life)) {}
+  GameObject* get() const { return life_ ? *life_ : nullptr; }
+  GameObject* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  std::shared_ptr<GameObject*> life_;
+};
+
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+  GameObject* gameObject() const { return go_; }
+  bool enabled = true;
+  bool IsActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Runs the sequence at once until its first wait; a name lets it be stopped.
+  void StartCoroutine(Co co, const std::string& name = {});
+  void StopCoroutine(const std::string& name);
+  void StopAllCoroutines();
+  bool IsCoroutineRunning(const std::string& name) const;
+
+  // Wraps a callback (such as a back-end answer) so that it does nothing once
+  // this behaviour is gone: answers may arrive after a scene change.
+  template <typename F>
+  auto Guard(F fn) const {
+    return [life = std::weak_ptr<bool>(life_), fn = std::move(fn)](auto&&... args) mutable {
+      if (auto alive = life.lock(); alive && *alive) fn(std::forward<decltype(args)>(args)...);
+    };
+  }
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  friend class BuildScope;
+  void DropFinished();
+  GameObject* go_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+  std::vector<std::shared_ptr<CoState>> coroutines_;
+};
+
+class GameObject {
+ public:
+  GameObject(Runtime* runtime, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+
+  // Transform, local to the parent.
+  Vec3 position;
+  Vec3 scale{1, 1, 1};
+  float rotation = 0;
+  Vec3 WorldPosition() const;
+  void SetWorldPosition(const Vec3& world);
+
+  // Rendering.
+  std::string sprite;
+  std::string sortingLayer;
+  int sortingOrder = 0;
+  Color color;
+  float size = 1.0f;  // placeholder extent in world units, for drawing and hit tests
+
+  // Animator parameters.
+  std::map<std::string, bool> animBools;
+  std::vector<std::string> animTriggers;
+  float animSpeed = 1.0f;
+  std::string animController;
+  void SetBool(const std::string& param, bool v) { animBools[param] = v; }
+  bool GetBool(const std::string& param) const;
+  void SetTrigger(const std::string& param) { animTriggers.push_back(param); }
+
+  // UI parts.
+  std::optional<UiLabel> label;
+  std::optional<UiImage> image;
+  std::optional<UiButton> button;
+  std::optional<UiSlider> slider;
+  std::optional<UiInputField> inputField;
+  std::optional<float> groupAlpha;  // an alpha group over the object and its children
+
+  // Taps: press, release (a click), pointer leaving the object.
+  std::function<void()> onPress, onRelease, onPointerExit;
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* AddChild(const std::string& childName);
+  void SetParent(GameObject* newParent, bool keepWorldPosition = false);
+  // First descendant with this name (depth first); a path "A/B" walks names.
+  GameObject* Find(const std::string& path) const;
+  int SiblingIndex() const;
+
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args) {
+    auto b = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = b.get();
+    Attach(std::move(b));
+    return raw;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyed_) return t;
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& c : children_)
+      if (auto* t = c->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+  ObjRef Ref() const { return ObjRef(life_); }
+  bool destroyPending() const { return destroyPending_; }
+  Runtime* runtime() const { return runtime_; }
+  bool dontDestroyOnLoad = false;
+
+ private:
+  friend class Runtime;
+  void Attach(std::unique_ptr<Behaviour> b);
+  void PropagateActivation(bool wasActive);
+  Runtime* runtime_;
+  GameObject* parent_ = nullptr;
+  bool active_ = true;
+  bool destroyPending_ = false;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+  std::shared_ptr<GameObject*> life_;
+};
+
+}  // namespace plat

@@ -1,0 +1,398 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/popup.h"
+#include "platform/tween.h"
+
+namespace plat {
+namespace {
+Runtime* g_current = nullptr;
+constexpr double kEpsilon = 1e-6;
+constexpr double kAsyncLoadSeconds = 0.2;
+
+void ForEachObject(GameObject* root, const std::function<void(GameObject*)>& fn) {
+  fn(root);
+  for (size_t i = 0; i < root->children().size(); ++i) ForEachObject(root->children()[i].get(), fn);
+}
+}  // namespace
+
+Runtime::Runtime()
+    : sceneRoot_(std::make_unique<GameObject>(this, "<scene>")),
+      persistentRoot_(std::make_unique<GameObject>(this, "<survivors>")),
+      popups_(std::make_unique<PopupManager>(*this)),
+      tweens_(std::make_unique<Tweens>()),
+      previous_(g_current) {
+  g_current = this;
+}
+
+Runtime::~Runtime() {
+  // Objects go first, while the facilities they may call still exist.
+  for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) {
+    for (auto& c : root->children()) Destroy(c.get());
+  }
+  FlushDestroyed();
+  tweens_->KillAll();
+  sceneRoot_.reset();
+  persistentRoot_.reset();
+  if (g_current == this) g_current = previous_;
+}
+
+Runtime& Runtime::Current() { return *g_current; }
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::Step() {
+  Runtime* saved = g_current;
+  g_current = this;
+  ++frame_;
+  unscaledTime_ += kFixedStep;
+  deltaTime_ = kFixedStep * timeScale;
+  time_ += deltaTime_;
+  keysThisStep_ = std::move(pendingKeys_);
+  pendingKeys_.clear();
+
+  if (pendingScene_) {
+    const SceneEntry* entry = pendingScene_;
+    pendingScene_ = nullptr;
+    SwitchScene(*entry);
+  } else if (pendingAsync_) {
+    double elapsed = unscaledTime_ - asyncStarted_;
+    pendingAsync_->progress = float(std::min(0.9, 0.9 * elapsed / kAsyncLoadSeconds));
+    if (elapsed + kEpsilon >= kAsyncLoadSeconds && pendingAsync_->allowSceneActivation) {
+      auto op = std::move(pendingAsync_);
+      pendingAsync_.reset();
+      op->progress = 1.0f;
+      op->isDone = true;
+      SwitchScene(*asyncEntry_);
+    }
+  }
+
+  StartPending();
+  RunTimers(realTimers_, unscaledTime_);
+  RunTimers(scaledTimers_, time_);
+
+  if (deltaTime_ > 0) {
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b->started_ && b->IsActiveAndEnabled()) b->FixedUpdate();
+    }
+  }
+  tweens_->Update(deltaTime_, kFixedStep);
+
+  auto eof = std::move(endOfFrame_);
+  endOfFrame_.clear();
+  for (auto& fn : eof) fn();
+
+  FlushDestroyed();
+  g_current = saved;
+}
+
+void Runtime::RunFor(double seconds) {
+  long steps = long(seconds / kFixedStep + 0.5);
+  for (long i = 0; i < steps && !quitRequested_; ++i) Step();
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+  long steps = long(maxSeconds / kFixedStep + 0.5);
+  for (long i = 0; i < steps; ++i) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+void Runtime::Advance(double realSeconds) {
+  accumulator_ += std::min(realSeconds, 0.25);  // a stalled window does not fast-forward
+  while (accumulator_ >= kFixedStep) {
+    accumulator_ -= kFixedStep;
+    Step();
+  }
+}
+
+uint64_t Runtime::Schedule(double delaySeconds, std::function<void()> fn, bool realtime) {
+  Timer t{(realtime ? unscaledTime_ : time_) + std::max(0.0, delaySeconds), ++timerSeq_, realtime,
+          std::move(fn)};
+  uint64_t id = t.seq;
+  (realtime ? realTimers_ : scaledTimers_).push(std::move(t));
+  return id;
+}
+
+void Runtime::Cancel(uint64_t timerId) { cancelled_.insert(timerId); }
+
+void Runtime::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+void Runtime::RunTimers(std::priority_queue<Timer, std::vector<Timer>, TimerLater>& queue, double now) {
+  // Only what was due when this step began: a timer set by a timer waits a step.
+  std::vector<Timer> due;
+  while (!queue.empty() && queue.top().due <= now + kEpsilon) {
+    due.push_back(queue.top());
+    queue.pop();
+  }
+  for (auto& t : due) {
+    if (cancelled_.erase(t.seq)) continue;
+    t.fn();
+  }
+}
+
+void Runtime::RegisterScene(int buildIndex, const std::string& name, SceneBuilder builder) {
+  scenes_.push_back(SceneEntry{buildIndex, name, std::move(builder)});
+}
+
+const Runtime::SceneEntry* Runtime::FindScene(const std::string& name) const {
+  for (auto& s : scenes_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const Runtime::SceneEntry* Runtime::FindScene(int buildIndex) const {
+  for (auto& s : scenes_)
+    if (s.buildIndex == buildIndex) return &s;
+  return nullptr;
+}
+
+void Runtime::LoadScene(const std::string& name) {
+  if (const SceneEntry* e = FindScene(name)) {
+    pendingScene_ = e;
+    pendingAsync_.reset();
+    asyncEntry_ = nullptr;
+  } else {
+    Log::Error("no scene named " + name);
+  }
+}
+
+void Runtime::LoadScene(int buildIndex) {
+  if (const SceneEntry* e = FindScene(buildIndex)) {
+    pendingScene_ = e;
+    pendingAsync_.reset();
+    asyncEntry_ = nullptr;
+  } else {
+    Log::Error("no scene with build index " + std::to_string(buildIndex));
+  }
+}
+
+std::shared_ptr<AsyncOperation> Runtime::StartAsyncLoad(const SceneEntry* entry) {
+  auto op = std::make_shared<AsyncOperation>();
+  if (!entry) {
+    Log::Error("no such scene to load");
+    return op;
+  }
+  // The switch happens on the step that completes the operation.
+  asyncStarted_ = unscaledTime_;
+  pendingAsync_ = op;
+  asyncEntry_ = entry;
+  pendingScene_ = nullptr;
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name) {
+  return StartAsyncLoad(FindScene(name));
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(int buildIndex) {
+  return StartAsyncLoad(FindScene(buildIndex));
+}
+
+void Runtime::SwitchScene(const SceneEntry& entry) {
+  popups_->ClearScene();
+  for (auto& c : sceneRoot_->children()) Destroy(c.get());
+  FlushDestroyed();
+  pressed_ = nullptr;
+  activeScene_ = entry.name;
+  Log::Info("Scene loaded: " + entry.name);
+  {
+    BuildScope scope(*this);
+    entry.builder(*this);
+  }
+  if (onSceneLoaded) onSceneLoaded(entry.name);
+}
+
+GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
+  return (parent ? parent : sceneRoot_.get())->AddChild(name);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  GameObject* top = obj;
+  while (top->parent() && top->parent() != sceneRoot_.get() && top->parent() != persistentRoot_.get())
+    top = top->parent();
+  top->dontDestroyOnLoad = true;
+  if (top->parent() == sceneRoot_.get()) top->SetParent(persistentRoot_.get());
+}
+
+void Runtime::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyPending_ || obj == sceneRoot_.get() || obj == persistentRoot_.get()) return;
+  obj->destroyPending_ = true;
+  destroyQueue_.push_back(obj);
+}
+
+void Runtime::DestroyTree(GameObject* obj) {
+  for (auto& c : obj->children_) DestroyTree(c.get());
+  for (auto& b : obj->behaviours_) {
+    if (b->destroyed_) continue;
+    if (b->awoken_) {
+      if (b->enabled && obj->activeInHierarchy()) b->OnDisable();
+      b->OnDestroy();
+    }
+    b->StopAllCoroutines();
+    b->destroyed_ = true;
+    *b->life_ = false;
+    behavioursDirty_ = true;
+  }
+  tweens_->KillTarget(obj);
+  if (pressed_ == obj) pressed_ = nullptr;
+}
+
+void Runtime::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    std::vector<ObjRef> batch;
+    for (GameObject* o : destroyQueue_) batch.push_back(o->Ref());
+    destroyQueue_.clear();
+    for (auto& ref : batch)
+      if (GameObject* o = ref.get()) DestroyTree(o);
+    CompactBehaviours();
+    for (auto& ref : batch) {
+      GameObject* o = ref.get();
+      if (!o || !o->parent_) continue;
+      auto& siblings = o->parent_->children_;
+      std::erase_if(siblings, [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+    }
+  }
+}
+
+void Runtime::CompactBehaviours() {
+  if (!behavioursDirty_) return;
+  std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+  std::erase_if(awakeQueue_, [](Behaviour* b) { return b->destroyed_; });
+  behavioursDirty_ = false;
+}
+
+void Runtime::RegisterBehaviour(Behaviour* b) {
+  behaviours_.push_back(b);
+  if (deferAwake()) awakeQueue_.push_back(b);
+}
+
+void Runtime::AwakeNow(Behaviour* b) {
+  if (b->awoken_ || b->destroyed_) return;
+  b->awoken_ = true;
+  b->Awake();
+}
+
+void Runtime::StartPending() {
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->awoken_ && !b->started_ && b->IsActiveAndEnabled()) {
+      b->started_ = true;
+      b->Start();
+    }
+  }
+}
+
+void Runtime::ResumeCoroutine(const std::shared_ptr<CoState>& state) {
+  if (state->stopped || state->done || state->running) return;
+  state->running = true;
+  state->current.resume();
+  state->running = false;
+  if (state->top.done() || state->stopped) {
+    state->done = true;
+    state->top.destroy();
+  }
+  if (state->owner && !state->owner->destroyed_) state->owner->DropFinished();
+}
+
+void Runtime::DestroyCoroutine(const std::shared_ptr<CoState>& state) {
+  state->stopped = true;
+  if (!state->running && !state->done) {
+    state->done = true;
+    state->top.destroy();
+  }
+}
+
+GameObject* Runtime::FindActive(const std::string& name) const {
+  GameObject* found = nullptr;
+  for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) {
+    std::function<bool(GameObject*)> walk = [&](GameObject* o) {
+      if (!o->activeSelf() || o->destroyPending_) return false;
+      if (o != root && o->name == name) {
+        found = o;
+        return true;
+      }
+      for (auto& c : o->children_)
+        if (walk(c.get())) return true;
+      return false;
+    };
+    if (walk(root)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Runtime::FindActiveByPrefix(const std::string& prefix) const {
+  for (GameObject* o : AllActiveObjects())
+    if (o->name.rfind(prefix, 0) == 0) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> Runtime::AllActiveObjects() const {
+  std::vector<GameObject*> out;
+  for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) {
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+      if (!o->activeSelf() || o->destroyPending_) return;
+      if (o != root) out.push_back(o);
+      for (auto& c : o->children_) walk(c.get());
+    };
+    walk(root);
+  }
+  return out;
+}
+
+void Runtime::Press(GameObject* obj) {
+  if (!obj || !obj->activeInHierarchy() || obj->destroyPending_) return;
+  pressed_ = obj;
+  if (obj->onPress) obj->onPress();
+}
+
+void Runtime::Release(GameObject* obj) {
+  if (!obj || !obj->activeInHierarchy() || obj->destroyPending_) return;
+  auto ref = obj->Ref();
+  if (obj->onRelease) obj->onRelease();
+  if (GameObject* o = ref.get(); o && o->button && o->button->interactable && o->activeInHierarchy()) {
+    auto listeners = o->button->onClick;  // a click may rebuild the button's own listeners
+    for (auto& fn : listeners) fn();
+  }
+  pressed_ = nullptr;
+}
+
+void Runtime::PointerExit(GameObject* obj) {
+  if (!obj || obj->destroyPending_) return;
+  if (obj->onPointerExit) obj->onPointerExit();
+  if (pressed_ == obj) pressed_ = nullptr;
+}
+
+void Runtime::Tap(GameObject* obj) {
+  auto ref = obj ? obj->Ref() : ObjRef();
+  Press(obj);
+  Release(ref.get());
+}
+
+void Runtime::SetPaused(bool paused) {
+  std::vector<Behaviour*> list = behaviours_;
+  for (Behaviour* b : list)
+    if (!b->destroyed_ && b->awoken_) b->OnApplicationPause(paused);
+}
+
+BuildScope::BuildScope(Runtime& rt) : rt_(rt) { ++rt_.buildDepth_; }
+
+BuildScope::~BuildScope() {
+  if (--rt_.buildDepth_ > 0) return;
+  auto queue = std::move(rt_.awakeQueue_);
+  rt_.awakeQueue_.clear();
+  for (Behaviour* b : queue) {
+    if (b->destroyed_ || b->awoken_ || !b->gameObject()->activeInHierarchy()) continue;
+    rt_.AwakeNow(b);
+    if (!b->destroyed_ && b->enabled && b->gameObject()->activeInHierarchy()) b->OnEnable();
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,172 @@
+#pragma once
+// The game loop on a virtual clock: fixed steps of 1/60 s, scenes built by
+// functions of the app, timers and timed sequences, input and app lifecycle.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace plat {
+
+class PopupManager;
+class Tweens;
+
+enum class Key { Escape, C, Space };
+
+struct AsyncOperation {
+  float progress = 0;
+  bool isDone = false;
+  bool allowSceneActivation = true;
+};
+
+class Runtime {
+ public:
+  static constexpr double kFixedStep = 1.0 / 60.0;
+
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime the game code talks to; the newest one constructed.
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // Clock.
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  double deltaTime() const { return deltaTime_; }
+  uint64_t frameCount() const { return frame_; }
+  float timeScale = 1.0f;
+  int targetFrameRate = 60;
+  bool runInBackground = true;
+
+  void Step();
+  void RunFor(double seconds);
+  // Steps until the condition holds or the time is up; true when it held.
+  bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+  // Real elapsed time from a window: runs as many whole steps as fit.
+  void Advance(double realSeconds);
+
+  // Timers on the loop. A zero delay fires on the next step, never inside the call.
+  uint64_t Schedule(double delaySeconds, std::function<void()> fn, bool realtime = true);
+  void Cancel(uint64_t timerId);
+  void AtEndOfFrame(std::function<void()> fn);
+
+  // Scenes.
+  using SceneBuilder = std::function<void(Runtime&)>;
+  void RegisterScene(int buildIndex, const std::string& name, SceneBuilder builder);
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  const std::string& activeScene() const { return activeScene_; }
+  std::function<void(const std::string&)> onSceneLoaded;
+
+  // Objects.
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  void Destroy(GameObject* obj);
+  void DontDestroyOnLoad(GameObject* obj);
+  GameObject* sceneRoot() const { return sceneRoot_.get(); }
+  GameObject* persistentRoot() const { return persistentRoot_.get(); }
+  // First active object of that name in the scene or among the survivors.
+  GameObject* FindActive(const std::string& name) const;
+  GameObject* FindActiveByPrefix(const std::string& prefix) const;
+  std::vector<GameObject*> AllActiveObjects() const;
+
+  // Input.
+  void PressKey(Key key) { pendingKeys_.insert(key); }
+  bool GetKeyDown(Key key) const { return keysThisStep_.count(key) > 0; }
+  void Press(GameObject* obj);
+  void Release(GameObject* obj);
+  void PointerExit(GameObject* obj);
+  // Press then release, as a quick tap; a button part clicks on release.
+  void Tap(GameObject* obj);
+
+  // App lifecycle.
+  void SetPaused(bool paused);
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  PopupManager& popups() { return *popups_; }
+  Tweens& tweens() { return *tweens_; }
+
+  // Behaviour bookkeeping (used by GameObject).
+  void RegisterBehaviour(Behaviour* b);
+  void AwakeNow(Behaviour* b);
+  bool deferAwake() const { return buildDepth_ > 0; }
+  void ResumeCoroutine(const std::shared_ptr<CoState>& state);
+  void DestroyCoroutine(const std::shared_ptr<CoState>& state);
+
+ private:
+  friend class BuildScope;
+  struct Timer {
+    double due;
+    uint64_t seq;
+    bool realtime;
+    std::function<void()> fn;
+  };
+  struct TimerLater {
+    bool operator()(const Timer& a, const Timer& b) const {
+      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+  };
+  struct SceneEntry {
+    int buildIndex;
+    std::string name;
+    SceneBuilder builder;
+  };
+  void RunTimers(std::priority_queue<Timer, std::vector<Timer>, TimerLater>& queue, double now);
+  void SwitchScene(const SceneEntry& entry);
+  const SceneEntry* FindScene(const std::string& name) const;
+  const SceneEntry* FindScene(int buildIndex) const;
+  std::shared_ptr<AsyncOperation> StartAsyncLoad(const SceneEntry* entry);
+  void StartPending();
+  void FlushDestroyed();
+  void DestroyTree(GameObject* obj);
+  void CompactBehaviours();
+
+  double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, accumulator_ = 0;
+  uint64_t frame_ = 0;
+  uint64_t timerSeq_ = 0;
+  std::set<uint64_t> cancelled_;
+  std::priority_queue<Timer, std::vector<Timer>, TimerLater> scaledTimers_, realTimers_;
+  std::vector<std::function<void()>> endOfFrame_;
+  std::vector<SceneEntry> scenes_;
+  std::string activeScene_;
+  const SceneEntry* pendingScene_ = nullptr;
+  std::shared_ptr<AsyncOperation> pendingAsync_;
+  const SceneEntry* asyncEntry_ = nullptr;
+  double asyncStarted_ = 0;
+  std::unique_ptr<GameObject> sceneRoot_, persistentRoot_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> awakeQueue_;
+  std::vector<GameObject*> destroyQueue_;
+  bool behavioursDirty_ = false;
+  int buildDepth_ = 0;
+  std::set<Key> pendingKeys_, keysThisStep_;
+  bool quitRequested_ = false;
+  GameObject* pressed_ = nullptr;
+  std::unique_ptr<PopupManager> popups_;
+  std::unique_ptr<Tweens> tweens_;
+  Runtime* previous_ = nullptr;
+};
+
+// Scene objects built by a function run with Awake deferred until the build is
+// complete, as a scene file would be loaded whole before any object wakes.
+class BuildScope {
+ public:
+  explicit BuildScope(Runtime& rt);
+  ~BuildScope();
+
+ private:
+  Runtime& rt_;
+};
+
+}  // namespace plat

@@ -1,0 +1,99 @@
+#pragma once
+// Tweens driven by the loop, so they run in virtual time in tests.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace plat {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InBack, OutBounce, InOutSine, OutCubic };
+enum class LoopType { Restart, Yoyo, Incremental };
+
+double ApplyEase(Ease ease, double t);
+
+class Tween {
+ public:
+  Tween& SetEase(Ease e) { ease = e; return *this; }
+  Tween& SetDelay(double d) { delay = d; return *this; }
+  Tween& SetLoops(int count, LoopType type = LoopType::Restart) { loops = count; loopType = type; return *this; }
+  Tween& SetUpdate(bool unscaledTime) { unscaled = unscaledTime; return *this; }
+  Tween& OnComplete(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
+  void Kill(bool complete = false);
+  bool IsActive() const { return !killed && !finished; }
+  bool IsPlaying() const { return IsActive(); }
+
+  // Progress 0..1 of the current loop after easing is given to `apply`.
+  std::function<void(double)> apply;
+  std::function<void()> onStart;  // captures start values when the tween begins
+  ObjRef target;
+  bool hasTarget = false;
+  double duration = 0, delay = 0, elapsed = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;  // -1 loops for ever
+  int loopsDone = 0;
+  LoopType loopType = LoopType::Restart;
+  bool unscaled = false, started = false, killed = false, finished = false;
+  std::function<void()> onComplete;
+};
+using TweenPtr = std::shared_ptr<Tween>;
+
+// Tweens played one after another, with intervals and callbacks between them.
+class Sequence {
+ public:
+  Sequence& Append(TweenPtr t);
+  Sequence& Join(TweenPtr t);
+  Sequence& AppendInterval(double seconds);
+  Sequence& AppendCallback(std::function<void()> fn);
+  Sequence& SetLoops(int count) { loops = count; return *this; }
+  Sequence& OnComplete(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
+  Sequence& SetUpdate(bool unscaledTime) { unscaled = unscaledTime; return *this; }
+  void Kill(bool complete = false);
+  bool IsActive() const { return !killed && !finished; }
+
+  struct Item {
+    double at = 0;
+    TweenPtr tween;                 // or
+    std::function<void()> callback;
+    bool fired = false;
+  };
+  std::vector<Item> items;
+  double length = 0, lastStart = 0, elapsed = 0;
+  int loops = 1, loopsDone = 0;
+  bool unscaled = false, killed = false, finished = false;
+  std::function<void()> onComplete;
+};
+using SequencePtr = std::shared_ptr<Sequence>;
+
+class Tweens {
+ public:
+  TweenPtr Move(GameObject* obj, Vec3 worldTo, double duration);
+  TweenPtr MoveLocal(GameObject* obj, Vec3 to, double duration);
+  TweenPtr Scale(GameObject* obj, Vec3 to, double duration);
+  TweenPtr Fade(GameObject* obj, float alpha, double duration);  // colour alpha, or the group alpha
+  TweenPtr Fill(GameObject* obj, float amount, double duration);
+  TweenPtr Punch(GameObject* obj, Vec3 punch, double duration, int vibrato = 10, float elasticity = 1);
+  TweenPtr PunchScale(GameObject* obj, Vec3 punch, double duration, int vibrato = 10, float elasticity = 1);
+  TweenPtr Jump(GameObject* obj, Vec3 worldTo, float power, int jumps, double duration);
+  // Speed-based Catmull-Rom path through the world points (starting from where the object is).
+  TweenPtr Path(GameObject* obj, std::vector<Vec3> points, double speed);
+  TweenPtr Value(float from, float to, double duration, std::function<void(float)> setter);
+  TweenPtr Delay(double seconds, std::function<void()> fn);
+  SequencePtr NewSequence();
+
+  void KillTarget(GameObject* obj, bool complete = false);
+  void KillAll();
+  void SetCapacity(int tweens, int sequences) { tweenCapacity = tweens; sequenceCapacity = sequences; }
+  int tweenCapacity = 200, sequenceCapacity = 50;
+  size_t ActiveCount() const { return tweens_.size() + sequences_.size(); }
+
+  void Update(double dt, double unscaledDt);
+
+ private:
+  TweenPtr Add(GameObject* obj, double duration);
+  std::vector<TweenPtr> tweens_;
+  std::vector<SequencePtr> sequences_;
+};
+
+}  // namespace plat

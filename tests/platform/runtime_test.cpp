@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/coroutine.h"
+#include "platform/runtime.h"
+
+using namespace plat;
+
+namespace {
+struct Recorder : Behaviour {
+  std::vector<std::string>* log;
+  explicit Recorder(std::vector<std::string>* l) : log(l) {}
+  void Awake() override { log->push_back("awake"); }
+  void Start() override { log->push_back("start"); }
+  void FixedUpdate() override { ++steps; }
+  void OnDestroy() override { log->push_back("destroy"); }
+  int steps = 0;
+};
+
+struct Sequencer : Behaviour {
+  std::vector<double> marks;
+  Co Run() {
+    marks.push_back(Runtime::Current().time());
+    co_await Wait(0.1);
+    marks.push_back(Runtime::Current().time());
+    co_await Inner();
+    marks.push_back(Runtime::Current().time());
+  }
+  Co Inner() {
+    co_await Wait(0.5);
+    marks.push_back(-1);
+  }
+};
+}  // namespace
+
+TEST(Runtime, LifecycleRunsInOrderAndEndsWithTheObject) {
+  Runtime rt;
+  std::vector<std::string> log;
+  GameObject* obj = rt.CreateObject("thing");
+  Recorder* r = obj->AddComponent<Recorder>(&log);
+  EXPECT_EQ(log, std::vector<std::string>{"awake"});
+  rt.RunFor(1.0);
+  EXPECT_EQ(r->steps, 60);
+  rt.Destroy(obj);
+  rt.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"awake", "start", "destroy"}));
+  EXPECT_EQ(rt.FindActive("thing"), nullptr);
+}
+
+TEST(Runtime, SequencesWaitVirtualSecondsAndNest) {
+  Runtime rt;
+  auto* s = rt.CreateObject("s")->AddComponent<Sequencer>();
+  s->StartCoroutine(s->Run(), "run");
+  ASSERT_EQ(s->marks.size(), 1u);  // runs at once up to its first wait
+  rt.RunFor(0.2);
+  ASSERT_EQ(s->marks.size(), 2u);
+  EXPECT_NEAR(s->marks[1], 0.1, 1.0 / 60 + 1e-9);
+  rt.RunFor(1.0);
+  ASSERT_EQ(s->marks.size(), 4u);
+  EXPECT_EQ(s->marks[2], -1);
+  EXPECT_NEAR(s->marks[3] - s->marks[1], 0.5, 1.0 / 60 + 1e-9);
+}
+
+TEST(Runtime, StoppedOrDestroyedSequencesNeverResume) {
+  Runtime rt;
+  GameObject* obj = rt.CreateObject("s");
+  auto* s = obj->AddComponent<Sequencer>();
+  s->StartCoroutine(s->Run(), "run");
+  s->StopCoroutine("run");
+  rt.RunFor(1.0);
+  EXPECT_EQ(s->marks.size(), 1u);
+
+  auto* t = rt.CreateObject("t")->AddComponent<Sequencer>();
+  t->StartCoroutine(t->Run());
+  rt.Destroy(t->gameObject());
+  rt.RunFor(1.0);  // must not touch the freed behaviour
+  SUCCEED();
+}
+
+TEST(Runtime, ScheduledCallbacksNeverRunInsideTheCall) {
+  Runtime rt;
+  int calls = 0;
+  rt.Schedule(0, [&] { ++calls; });
+  EXPECT_EQ(calls, 0);
+  rt.Step();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Runtime, SceneChangeKeepsOnlySurvivors) {
+  Runtime rt;
+  std::vector<std::string> log;
+  rt.RegisterScene(0, "Title", [&](Runtime& r) {
+    r.CreateObject("plain");
+    GameObject* keep = r.CreateObject("keeper");
+    r.DontDestroyOnLoad(keep);
+  });
+  rt.RegisterScene(1, "Loading", [&](Runtime& r) { r.CreateObject("loading"); });
+  rt.LoadScene(0);
+  rt.Step();
+  EXPECT_NE(rt.FindActive("plain"), nullptr);
+  auto op = rt.LoadSceneAsync(1);
+  rt.RunUntil([&] { return op->isDone; }, 2.0);
+  EXPECT_EQ(rt.activeScene(), "Loading");
+  EXPECT_EQ(rt.FindActive("plain"), nullptr);
+  EXPECT_NE(rt.FindActive("keeper"), nullptr);
+  EXPECT_NE(rt.FindActive("loading"), nullptr);
+}
