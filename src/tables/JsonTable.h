@@ -1,0 +1,297 @@
+#pragma once
+// The shape every list table shares: parse the shipped rows, lay the player's
+// saved rows over them, save the whole table, restore from the snapshot.
+// A table states only its particulars: its TableInfo, its lists in their
+// fixed order and, for tables with categories, which list a row belongs to.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/env.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/singleton.h"
+#include "tables/JsonUtilitys.h"
+#include "tables/KeyedWriter.h"
+#include "tables/SavedTable.h"
+#include "tables/TableRegistry.h"
+#include "tables/TableRecord.h"
+
+enum class TableFamily {
+  MatchByIndex,  // a saved row reaches the live row with the same `index`
+  ByPosition,    // saved row i replaces live row i
+};
+
+struct TableInfo {
+  std::string resource;    // "00_Json/JsonData_01_object_massage"
+  std::string key;         // back-end user-data key
+  std::string cloudName;   // the snapshot list is "Cloud_" + this
+  std::string successLog;  // "Successfully updated ..."
+  std::string errorLog;    // "Got error setting user data Ancestor to ..."
+  std::string readWords;   // "GetUserData - " + this + " Success"
+  TableFamily family = TableFamily::MatchByIndex;
+};
+
+template <typename Derived, typename Rec>
+class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
+ public:
+  using Record = Rec;
+  using SaveData = SaveRecord<Rec>;
+
+  plat::Json readJson;   // the shipped table of the last parse
+  plat::Json localJson;  // the saved value of the last read
+
+  // ---- the shape's operations ----
+
+  void Parsing() {
+    readJson = plat::Json::array();
+    if (auto text = plat::Resources::LoadText(info().resource)) {
+      if (auto parsed = plat::ParseJson(*text); parsed && parsed->is_array()) readJson = std::move(*parsed);
+      else plat::Log::Error("shipped table " + info().resource + " is not a JSON array; it has no rows");
+    } else {
+      plat::Log::Error("shipped table " + info().resource + " is missing; it has no rows");
+    }
+    Initialize_List_Data();
+    for (const auto& row : readJson) {
+      auto rec = std::make_shared<Rec>(BuildRow(row, nullptr));
+      if (auto* list = ListFor(*rec)) list->push_back(rec);
+      if (auto* total = self().TotalList()) total->push_back(std::make_shared<Rec>(*rec));
+    }
+  }
+
+  // The shipped rows become the saved value.
+  void Reset() {
+    Parsing();
+    state_ = TableState::Loaded;
+    Save();
+  }
+
+  void Save() {
+    if (state_ != TableState::Loaded) {
+      plat::Log::Error("Not saving " + info().key + ": its saved value was never loaded");
+      return;
+    }
+    auto data = std::make_shared<std::vector<SaveData>>();
+    writer_.Write(
+        [this, data] {
+          *data = BuildSaveRecords();
+          plat::Json arr = plat::Json::array();
+          for (auto& s : *data) arr.push_back(s.fields);
+          return plat::WriteJson(arr);
+        },
+        this->Guard([this, data](const std::string&) {
+          plat::Log::Info(info().successLog);
+          if (self().TotalList()) Refresh_Total(*data);
+        }),
+        this->Guard([this](const plat::BackendError& e) { OnSaveError(e); }));
+  }
+
+  void OnGetUserData() { ReadFromBackend(nullptr); }
+
+  void OnGetUserDataSuccess(const std::map<std::string, plat::UserDataRecord>& result) {
+    plat::Log::Info("GetUserData - " + info().readWords + " Success");
+    if (result.empty()) {
+      Reset();
+      return;
+    }
+    for (const auto& [k, rec] : result) {
+      auto parsed = plat::ParseJson(rec.value);
+      if (!parsed || !parsed->is_array()) {
+        plat::Log::Error("Saved " + info().key + " is not a list of rows; shipped rows are used and the saved value is kept");
+        Parsing();
+        state_ = TableState::Failed;
+        return;
+      }
+      localJson = std::move(*parsed);
+      Load(localJson);
+      state_ = TableState::Loaded;
+    }
+  }
+
+  void OnError(const plat::BackendError& error) { plat::Log::Error(error.GenerateErrorReport()); }
+
+  // Merges saved rows over freshly parsed shipped rows; saves nothing.
+  void Load(const plat::Json& saved) {
+    Parsing();
+    Initialize_ServerList_Data();
+    const size_t shipped = readJson.size();
+    if (saved.size() > shipped)
+      plat::Log::Error("Saved " + info().key + " has " + std::to_string(saved.size()) + " rows, more than the " +
+                       std::to_string(shipped) + " shipped; the extra rows are ignored");
+    std::vector<Rec> merged;
+    for (size_t i = 0; i < saved.size() && i < shipped; ++i) {
+      const plat::Json& row = saved[i];
+      if (!row.is_object()) plat::Log::Error("Saved " + info().key + " row " + std::to_string(i) + " is not an object");
+      merged.push_back(BuildRow(readJson[i], row.is_object() ? &row : nullptr));
+    }
+    if (info().family == TableFamily::ByPosition) {
+      auto lists = self().Lists();
+      if (lists.empty()) return;
+      auto& live = *lists.front();
+      for (size_t k = 0; k < merged.size() && k < live.size(); ++k) *live[k] = merged[k];
+      return;
+    }
+    auto twins = self().MergeLists();
+    auto lists = self().Lists();
+    for (auto& m : merged) {
+      int cat = self().CategoryOf(m);
+      if (cat >= 0 && size_t(cat) < twins.size()) twins[cat]->push_back(std::make_shared<Rec>(m));
+      if (auto* total = self().TotalMergeList()) total->push_back(std::make_shared<Rec>(m));
+    }
+    Overwrite_Data();
+  }
+
+  void Overwrite_Data() {
+    auto lists = self().Lists();
+    auto twins = self().MergeLists();
+    if (auto* total = self().TotalList()) {
+      lists.push_back(total);
+      twins.push_back(self().TotalMergeList());
+    }
+    for (size_t l = 0; l < lists.size() && l < twins.size(); ++l) {
+      for (auto& row : *lists[l]) {
+        for (auto& m : *twins[l]) {
+          if (int(m->index) == int(row->index)) {
+            record::CopySaved(*row, *m);
+            break;
+          }
+        }
+      }
+      std::stable_sort(lists[l]->begin(), lists[l]->end(),
+                       [](const auto& a, const auto& b) { return int(a->index) < int(b->index); });
+    }
+  }
+
+  void Load_From_Cloud(const plat::Json& cloudJson) { RestoreFromCloud(cloudJson); }
+
+  void Initialize_List_Data() {
+    for (auto* l : self().Lists()) l->clear();
+    if (auto* total = self().TotalList()) total->clear();
+  }
+  void Initialize_ServerList_Data() {
+    for (auto* l : self().MergeLists()) l->clear();
+    if (auto* total = self().TotalMergeList()) total->clear();
+  }
+
+  // Gives the total list the flags of the last confirmed write.
+  void Refresh_Total(const std::vector<SaveData>& data) {
+    auto* total = self().TotalList();
+    if (!total) return;
+    for (auto& row : *total) {
+      for (const auto& s : data) {
+        if (s.index() == int(row->index)) {
+          for (const auto& f : Rec::Fields())
+            if (f.saved && s.fields.contains(f.name)) record::ReadField(*row, f, s.fields[f.name]);
+          break;
+        }
+      }
+    }
+  }
+
+  // ---- SavedTable ----
+
+  const std::string& Key() const override { return info().key; }
+
+  void ReadFromBackend(ReadDone done) override {
+    auto& env = plat::Env::Current();
+    state_ = state_ == TableState::Loaded ? TableState::Loaded : TableState::Loading;
+    env.backend->GetUserData(
+        {info().key},
+        this->Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
+          OnGetUserDataSuccess(result);
+          if (done) done(state_ == TableState::Loaded);
+        }),
+        this->Guard([this, done](const plat::BackendError& e) {
+          OnError(e);
+          if (state_ != TableState::Loaded) state_ = TableState::Failed;
+          if (done) done(false);
+        }));
+  }
+
+  void ResetToShipped() override { Reset(); }
+
+  bool RestoreFromCloud(const plat::Json& cloudJson) override {
+    std::string member = "Cloud_" + info().cloudName;
+    if (!cloudJson.is_object() || !cloudJson.contains(member) || !cloudJson[member].is_array()) {
+      plat::Log::Error("Snapshot has no list " + member);
+      return false;
+    }
+    Load(cloudJson[member]);
+    state_ = TableState::Loaded;
+    Save();
+    return true;
+  }
+
+  void SaveTable() override { Save(); }
+
+  void WriteCloud(plat::Json& snapshot) const override {
+    plat::Json arr = plat::Json::array();
+    for (auto& s : BuildSaveRecords()) arr.push_back(s.fields);
+    snapshot["Cloud_" + info().cloudName] = std::move(arr);
+  }
+
+  TableState state() const override { return state_; }
+
+  // Every row of the live lists, in their fixed order.
+  std::vector<std::shared_ptr<Rec>> AllRows() const {
+    std::vector<std::shared_ptr<Rec>> out;
+    for (auto* l : const_cast<Derived&>(self()).Lists()) out.insert(out.end(), l->begin(), l->end());
+    return out;
+  }
+
+ protected:
+  JsonTable() : writer_(Derived::Info().key) {}
+
+  void OnSingletonAwake() override { TableRegistry::Add(this); }
+  void OnSingletonDestroy() override { TableRegistry::Remove(this); }
+
+  // Defaults for tables without categories or a total list.
+  List<Rec>* TotalList() { return nullptr; }
+  List<Rec>* TotalMergeList() { return nullptr; }
+  int CategoryOf(const Rec&) const { return 0; }
+
+  void OnSaveError(const plat::BackendError& e) {
+    plat::Log::Error(info().errorLog);
+    plat::Log::Error(e.GenerateErrorReport());
+  }
+
+ private:
+  const TableInfo& info() const {
+    static const TableInfo i = Derived::Info();
+    return i;
+  }
+  Derived& self() { return static_cast<Derived&>(*this); }
+  const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+  List<Rec>* ListFor(const Rec& rec) {
+    auto lists = self().Lists();
+    int cat = self().CategoryOf(rec);
+    return cat >= 0 && size_t(cat) < lists.size() ? lists[cat] : nullptr;
+  }
+
+  // A record from a shipped row, with a saved row's members laid over it.
+  Rec BuildRow(const plat::Json& shippedRow, const plat::Json* savedRow) const {
+    Rec rec;
+    for (const auto& f : Rec::Fields()) {
+      if (shippedRow.is_object() && shippedRow.contains(f.name) && !record::ReadField(rec, f, shippedRow[f.name]))
+        plat::Log::Error("shipped table " + info().resource + " field " + f.name + " does not parse");
+      if (savedRow && JsonTools::JsonUtilitys::JsonDataContainsKey(savedRow, f.name) &&
+          !record::ReadField(rec, f, (*savedRow)[f.name]))
+        plat::Log::Error("Saved " + info().key + " field " + f.name + " does not parse; the shipped value is kept");
+    }
+    return rec;
+  }
+
+  std::vector<SaveData> BuildSaveRecords() const {
+    std::vector<SaveData> out;
+    for (auto* l : const_cast<Derived&>(self()).Lists())
+      for (auto& row : *l) out.push_back(SaveData::From(*row));
+    return out;
+  }
+
+  TableState state_ = TableState::NotLoaded;
+  KeyedWriter writer_;
+};
