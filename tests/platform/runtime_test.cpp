@@ -69,11 +69,21 @@ TEST(Runtime, StoppedOrDestroyedSequencesNeverResume) {
   rt.RunFor(1.0);
   EXPECT_EQ(s->marks.size(), 1u);
 
-  auto* t = rt.CreateObject("t")->AddComponent<Sequencer>();
+  // A sequence whose object is gone must not resume into freed memory.
+  auto resumed = std::make_shared<int>(0);
+  struct Counter : Behaviour {
+    std::shared_ptr<int> count;
+    Co Run() {
+      co_await Wait(0.1);
+      ++*count;
+    }
+  };
+  auto* t = rt.CreateObject("t")->AddComponent<Counter>();
+  t->count = resumed;
   t->StartCoroutine(t->Run());
   rt.Destroy(t->gameObject());
-  rt.RunFor(1.0);  // must not touch the freed behaviour
-  SUCCEED();
+  rt.RunFor(1.0);
+  EXPECT_EQ(*resumed, 0);
 }
 
 TEST(Runtime, ScheduledCallbacksNeverRunInsideTheCall) {
