@@ -6,6 +6,8 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
+#include <chrono>
 
 namespace plat {
 namespace {
@@ -47,6 +49,15 @@ void Device::InitIdentifier(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace, ec);
+}
+
+DateTime Device::Now() const {
+  if (!bootTime_.IsSet())
+    bootTime_ = DateTime::FromUnix(std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count());
+  double loop = Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0;
+  return bootTime_.AddSeconds(loop + clockOffset_);
 }
 
 std::string Redact(const std::string& secret) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/datetime.h"
+
 namespace plat {
 
 enum class SystemLanguage { Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Chinese, French, Unknown };
@@ -24,8 +26,16 @@ class Device {
   int screenWidth = 720, screenHeight = 1280;
   std::string openedUrl;  // the last URL the game asked to open
 
+  // The device's clock: the wall clock when the run began, moved on by the
+  // loop's time, so that virtual runs and time away stay consistent.
+  DateTime Now() const;
+  void AdvanceClock(double seconds) { clockOffset_ += seconds; }
+  void SetBootTime(DateTime t) { bootTime_ = t; }
+
  private:
   std::string deviceId_;
+  mutable DateTime bootTime_ = DateTime::FromUnix(0);
+  double clockOffset_ = 0;
 };
 
 // A short, safe form of a secret for log lines.
