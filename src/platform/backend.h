@@ -45,6 +45,11 @@ struct PlayerProfile {
 struct BackendLimits {
   size_t maxValueLength = 100000;
   size_t maxKeysPerUpdate = 10;
+  // Display names: 3 to 25 characters, unique in the title.
+  size_t minDisplayNameLength = 3;
+  size_t maxDisplayNameLength = 25;
+  bool uniqueDisplayNames = true;
+  int maxLeaderboardResults = 100;
 };
 
 class Backend {

@@ -1,0 +1,260 @@
+#pragma once
+// The one core of the back-end stand-ins (MemoryBackend, LocalBackend).
+//
+// BackendService implements every Backend call once, on a small storage
+// interface (BackendStore) with two implementations: in memory and SQLite.
+// The stand-ins differ only in their store (and MemoryBackend's faults).
+//
+// How a call runs: the call counts itself, asks DecideFault (MemoryBackend's
+// hook), captures its arguments and the session's player id, and schedules its
+// work on Runtime::Current() after the latency (unscaled, real loop time). The
+// work (validation, reads, writes) runs when the answer is due, as the real
+// service would apply it when the request arrives; then exactly one of the two
+// callbacks runs. Nothing is ever answered inside the call. A call that breaks
+// a limit, or fails, writes nothing. A swallowed call is never scheduled.
+// Answers due after the backend was destroyed are dropped.
+//
+// Secrets: custom ids and social user ids are stored only as SHA-256 link
+// hashes; access tokens are resolved through SocialTokenRegistry and never
+// stored. None of them reaches the log whole.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace plat {
+
+enum class BackendCall {
+  LoginWithCustomID,
+  LoginWithSocial,
+  LinkSocial,
+  LinkCustomID,
+  GetUserData,
+  UpdateUserData,
+  GetTime,
+  GetTitleData,
+  UpdatePlayerStatistics,
+  GetPlayerStatistics,
+  GetLeaderboard,
+  GetLeaderboardAroundPlayer,
+  GetFriendLeaderboard,
+  GetPlayerProfile,
+  UpdateUserTitleDisplayName,
+  UpdateAvatarUrl,
+  WritePlayerEvent,
+  Count  // not a call: the number of call kinds
+};
+inline constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::Count);
+const char* BackendCallName(BackendCall kind);
+
+// Lower-case hex SHA-256 of the bytes (self-contained, FIPS 180-4).
+std::string Sha256Hex(const std::string& data);
+
+enum class LinkKind { CustomId, Social };
+
+struct PlayerEventRecord {
+  std::string playerId;
+  std::string name;
+  std::string body;  // the event body as compact JSON text
+  DateTime at;
+};
+
+// Thrown by a store when its storage fails; the core turns it into a failed call.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Storage under the core. Every method completes or throws StoreError; every
+// mutating method is one transaction. Link hashes are what the core hands in
+// (never a plain id). Player ids are the core's own.
+class BackendStore {
+ public:
+  virtual ~BackendStore() = default;
+  // False when the storage could not be opened; every call then fails.
+  virtual bool Ready() const { return true; }
+  virtual std::string Problem() const { return {}; }
+
+  virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
+  virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;
+  virtual bool AccountExists(const std::string& playerId) = 0;
+  virtual void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash,
+                             DateTime created) = 0;
+  // The player's link of that kind becomes hash; the player's previous link of
+  // the kind and any other player's claim on hash are dropped.
+  virtual void SetLink(const std::string& playerId, LinkKind kind, const std::string& hash) = 0;
+  virtual std::vector<std::string> PlayersWithLink(LinkKind kind) = 0;
+
+  virtual std::optional<PlayerProfile> Profile(const std::string& playerId) = 0;
+  virtual bool DisplayNameTaken(const std::string& name, const std::string& exceptPlayer) = 0;
+  virtual void SetDisplayName(const std::string& playerId, const std::string& name) = 0;
+  virtual void SetAvatarUrl(const std::string& playerId, const std::string& url) = 0;
+
+  // Empty keys: every key.
+  virtual std::map<std::string, UserDataRecord> UserData(const std::string& playerId,
+                                                         const std::vector<std::string>& keys) = 0;
+  virtual void UpdateUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                              DateTime stamp) = 0;
+  virtual void EraseUserData(const std::string& playerId, const std::string& key) = 0;
+  // The newest last-updated stamp of any record (0 when none).
+  virtual int64_t LatestStamp() = 0;
+
+  // Empty names: every statistic.
+  virtual std::map<std::string, int> Statistics(const std::string& playerId,
+                                                const std::vector<std::string>& names) = 0;
+  virtual void UpdateStatistics(const std::string& playerId, const std::map<std::string, int>& stats) = 0;
+  virtual std::vector<std::pair<std::string, int>> StatisticValues(const std::string& statistic) = 0;
+
+  // Empty keys: every key.
+  virtual std::map<std::string, std::string> TitleData(const std::vector<std::string>& keys) = 0;
+  virtual void SetTitleData(const std::string& key, const std::string& value) = 0;
+
+  virtual void AppendEvent(const PlayerEventRecord& event) = 0;
+  virtual std::vector<PlayerEventRecord> Events(const std::string& playerId) = 0;
+
+  // The core's own small values (server clock floor and offset).
+  virtual std::optional<std::string> Meta(const std::string& key) = 0;
+  virtual void SetMeta(const std::string& key, const std::string& value) = 0;
+};
+
+// Access tokens of the social login stand-in, shared in-process: the stand-in
+// registers a random token for its user id at each login and revokes it at
+// logout; the back-end resolves a token here. Only SHA-256 of tokens is kept.
+class SocialTokenRegistry {
+ public:
+  static void Register(const std::string& accessToken, const std::string& socialUserId);
+  static void Revoke(const std::string& accessToken);
+  static std::optional<std::string> Resolve(const std::string& accessToken);
+  static void Clear();
+};
+
+// Everything kept in memory; used by MemoryBackend.
+std::unique_ptr<BackendStore> MakeMemoryStore();
+
+struct BackendOptions {
+  double latencySeconds = 0.03;  // real (unscaled) loop seconds before an answer
+  BackendLimits limits;
+  // The wall-clock UTC the server clock starts from; empty: the system clock now.
+  std::optional<DateTime> startTime;
+  // Seeds the player-id generator; 0: seeded from std::random_device.
+  uint64_t seed = 0;
+};
+
+class BackendService : public Backend {
+ public:
+  BackendService(std::unique_ptr<BackendStore> store, BackendOptions options);
+  ~BackendService() override;
+  BackendService(const BackendService&) = delete;
+  BackendService& operator=(const BackendService&) = delete;
+
+  // Backend.
+  void LoginWithCustomID(const std::string& customId, bool createAccount,
+                         std::function<void(const LoginResult&)> ok, ErrorCallback err) override;
+  void LoginWithSocial(const std::string& accessToken, bool createAccount,
+                       std::function<void(const LoginResult&)> ok, ErrorCallback err) override;
+  void LinkSocial(const std::string& accessToken, bool forceLink, Done ok, ErrorCallback err) override;
+  void LinkCustomID(const std::string& customId, bool forceLink, Done ok, ErrorCallback err) override;
+  void GetUserData(const std::vector<std::string>& keys,
+                   std::function<void(const std::map<std::string, UserDataRecord>&)> ok,
+                   ErrorCallback err) override;
+  void UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) override;
+  void GetTime(std::function<void(DateTime)> ok, ErrorCallback err) override;
+  void GetTitleData(const std::vector<std::string>& keys,
+                    std::function<void(const std::map<std::string, std::string>&)> ok,
+                    ErrorCallback err) override;
+  void UpdatePlayerStatistics(const std::map<std::string, int>& stats, Done ok, ErrorCallback err) override;
+  void GetPlayerStatistics(const std::vector<std::string>& names,
+                           std::function<void(const std::map<std::string, int>&)> ok,
+                           ErrorCallback err) override;
+  void GetLeaderboard(const std::string& statistic, int startPosition, int maxResults,
+                      std::function<void(const std::vector<LeaderboardEntry>&)> ok, ErrorCallback err) override;
+  void GetLeaderboardAroundPlayer(const std::string& statistic, int maxResults,
+                                  std::function<void(const std::vector<LeaderboardEntry>&)> ok,
+                                  ErrorCallback err) override;
+  void GetFriendLeaderboard(const std::string& statistic, int maxResults,
+                            std::function<void(const std::vector<LeaderboardEntry>&)> ok,
+                            ErrorCallback err) override;
+  void GetPlayerProfile(const std::string& playerId, std::function<void(const PlayerProfile&)> ok,
+                        ErrorCallback err) override;
+  void UpdateUserTitleDisplayName(const std::string& name, Done ok, ErrorCallback err) override;
+  void UpdateAvatarUrl(const std::string& url, Done ok, ErrorCallback err) override;
+  void WritePlayerEvent(const std::string& eventName, const Json& body, Done ok, ErrorCallback err) override;
+  bool IsLoggedIn() const override { return !session_.empty(); }
+  std::string LoggedInPlayerId() const override { return session_; }
+  void Logout() override { session_.clear(); }
+  void AdvanceServerTime(double seconds) override;
+
+  // Controls for set-up, scripts and tests: synchronous, not client calls.
+  void SetLatency(double seconds) { latency_ = seconds < 0 ? 0 : seconds; }
+  double latency() const { return latency_; }
+  const BackendLimits& limits() const { return limits_; }
+  void SetLimits(const BackendLimits& limits) { limits_ = limits; }
+  bool StorageReady() const;
+  // The server's time now, as GetTime would answer it.
+  DateTime ServerNow();
+  // Title data, as the title's administrator sets it. False when storage fails.
+  bool SetTitleData(const std::string& key, const std::string& value);
+  bool SetTitleDataFromJson(const Json& object);  // every member's text form
+
+  // Calls made, per kind (counted when called, also when faulted or swallowed).
+  int CallCount(BackendCall kind) const { return counts_[static_cast<size_t>(kind)]; }
+  int TotalCallCount() const;
+  void ResetCallCounts() { counts_.fill(0); }
+
+  // Direct access to stored user data (peek and poke), bypassing limits,
+  // latency and faults. Poke without a stamp uses ServerNow(); it creates no account.
+  std::optional<UserDataRecord> PeekUserData(const std::string& playerId, const std::string& key);
+  std::map<std::string, UserDataRecord> PeekAllUserData(const std::string& playerId);
+  bool PokeUserData(const std::string& playerId, const std::string& key, const std::string& value,
+                    std::optional<DateTime> stamp = std::nullopt);
+  bool EraseUserData(const std::string& playerId, const std::string& key);
+  // The player an id or a social user id logs in as (empty when none).
+  std::string PlayerIdForCustomId(const std::string& customId);
+  std::string PlayerIdForSocialUser(const std::string& socialUserId);
+  std::vector<PlayerEventRecord> PlayerEvents(const std::string& playerId);
+  std::optional<PlayerProfile> PeekProfile(const std::string& playerId);
+
+ protected:
+  struct Fault {
+    std::optional<BackendError> error;  // answer this error, do nothing
+    bool swallow = false;               // never answer, do nothing
+    double extraDelay = 0;              // answer this much later
+  };
+  // Asked once per call, when it is made.
+  virtual Fault DecideFault(BackendCall kind) { return {}; }
+  BackendStore& store() { return *store_; }
+
+ private:
+  // The work of a call: runs when the answer is due with the session's player
+  // id of the moment of the call; returns the success delivery or throws.
+  using Work = std::function<std::function<void()>(const std::string& playerId)>;
+  void Submit(BackendCall kind, bool needsLogin, Work work, ErrorCallback err);
+  std::string NewPlayerId();
+  std::string LoginWork(LinkKind kind, const std::string& hash, bool createAccount, bool* created);
+  void LinkWork(const std::string& playerId, LinkKind kind, const std::string& hash, bool forceLink);
+  std::vector<LeaderboardEntry> Entries(const std::vector<std::pair<std::string, int>>& ranked, size_t from,
+                                        size_t count);
+  void SaveClock();
+
+  std::unique_ptr<BackendStore> store_;
+  double latency_;
+  BackendLimits limits_;
+  std::string session_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::array<int, kBackendCallKinds> counts_{};
+  std::mt19937_64 idRng_;
+  // Server clock: startWall_ + loop seconds since creation + offset_, never below lastServed_.
+  int64_t startWall_ = 0;
+  double startUnscaled_ = 0;
+  double offset_ = 0;
+  int64_t lastServed_ = 0;
+};
+
+}  // namespace plat
