@@ -1,0 +1,60 @@
+#pragma once
+// Scenario scripts: drive the headless game from a text file, one command a
+// line, and check what the player would see and what was saved.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/json.h"
+
+namespace plat {
+class Runtime;
+}
+
+// What a script needs of the process that runs the game.
+class ScenarioHost {
+ public:
+  virtual ~ScenarioHost() = default;
+  virtual plat::Runtime& runtime() = 0;
+  // Ends the game as a player closing the app would, and starts it again on the same data.
+  virtual void Restart() = 0;
+  // The app goes to the background for that long (the clocks move on), then comes back.
+  virtual void Pause(double seconds) = 0;
+  virtual void SetInternet(bool on) = 0;
+  // Time away while the game is closed: the server's clock moves, the game does not run.
+  virtual void AdvanceServerClock(double seconds) = 0;
+  // The value saved under a back-end key for the player, read straight from the store.
+  virtual std::optional<std::string> ReadSaved(const std::string& key) = 0;
+  virtual void Print(const std::string& line) = 0;
+};
+
+struct ScenarioCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  std::string rest;  // everything after the verb, for texts with blanks
+};
+
+struct ScenarioResult {
+  bool ok = true;
+  int line = 0;
+  std::string message;
+};
+
+class ScenarioScript {
+ public:
+  // Parses the whole text first, so a broken line fails before the game runs.
+  static std::optional<ScenarioScript> Parse(const std::string& text, ScenarioResult& error);
+  ScenarioResult Run(ScenarioHost& host) const;
+  const std::vector<ScenarioCommand>& commands() const { return commands_; }
+
+ private:
+  std::vector<ScenarioCommand> commands_;
+};
+
+// Picks a member by a path such as "UserData_Apple" or "[3].Massage_get"; null when absent.
+const plat::Json* PickJsonPath(const plat::Json& root, const std::string& path);
+
+// Compares a saved value with an expected text by one of = != > >= < <=.
+bool CompareJson(const plat::Json& value, const std::string& op, const std::string& expected, std::string& why);
