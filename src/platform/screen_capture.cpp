@@ -1,0 +1,37 @@
+#include "platform/screen_capture.h"
+
+#include "platform/log.h"
+#include "platform/png.h"
+
+namespace plat {
+namespace {
+ScreenCapture::Source& InstalledSource() {
+  static ScreenCapture::Source source;
+  return source;
+}
+}  // namespace
+
+void ScreenCapture::SetSource(Source source) { InstalledSource() = std::move(source); }
+
+bool ScreenCapture::Available() { return bool(InstalledSource()); }
+
+std::optional<ScreenImage> ScreenCapture::ReadScreen() {
+  if (!InstalledSource()) {
+    Log::Error("Screen capture is not available: there is no window");
+    return std::nullopt;
+  }
+  auto image = InstalledSource()();
+  if (!image) Log::Error("Screen capture failed: the frame could not be read");
+  return image;
+}
+
+bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
+  auto image = ReadScreen();
+  if (!image) return false;
+  auto png = EncodePng(image->width, image->height, 3, image->rgb);
+  if (png.empty() || !WriteFileBytes(file, png)) return false;
+  Log::Info("Screen captured to " + file.string());
+  return true;
+}
+
+}  // namespace plat
