@@ -22,7 +22,7 @@
 
 enum class TableFamily {
   MatchByIndex,  // a saved row reaches the live row with the same `index`
-  ByPosition,    // saved row i replaces live row i
+  ByPosition,    // the j-th saved row of a list replaces live row j of that list
 };
 
 struct TableInfo {
@@ -128,10 +128,18 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
       merged.push_back(BuildRow(readJson[i], row.is_object() ? &row : nullptr));
     }
     if (info().family == TableFamily::ByPosition) {
+      // Within each list, the j-th saved row of that list replaces live row j.
       auto lists = self().Lists();
-      if (lists.empty()) return;
-      auto& live = *lists.front();
-      for (size_t k = 0; k < merged.size() && k < live.size(); ++k) *live[k] = merged[k];
+      std::vector<size_t> next(lists.size(), 0);
+      for (auto& m : merged) {
+        int cat = self().CategoryOf(m);
+        if (cat < 0 || size_t(cat) >= lists.size()) continue;
+        auto& live = *lists[cat];
+        if (next[cat] < live.size()) *live[next[cat]] = m;
+        else plat::Log::Error("Saved " + info().key + " has more rows in a list than shipped; the extra row " +
+                              std::to_string(int(m.index)) + " is ignored");
+        ++next[cat];
+      }
       return;
     }
     auto twins = self().MergeLists();

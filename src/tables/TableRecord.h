@@ -55,7 +55,7 @@ template <typename Rec>
 plat::Json WriteField(const Rec& rec, const FieldDef<Rec>& f) {
   return std::visit(
       [&](auto member) -> plat::Json {
-        using M = std::remove_reference_t<decltype(rec.*member)>;
+        using M = std::remove_cvref_t<decltype(rec.*member)>;
         if constexpr (std::is_same_v<M, MaskedString>) return plat::Json((rec.*member).Get());
         else if constexpr (std::is_same_v<M, MaskedInt>) return plat::Json(int((rec.*member).Get()));
         else return plat::JsonDouble(double((rec.*member).Get()));
