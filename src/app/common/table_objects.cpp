@@ -1,6 +1,8 @@
 #include "app/common/table_objects.h"
 
+#include "playerdata/Json_Tutorial.h"
+
 // One line per table, in load order.
 void AddTableManagers(plat::GameObject& holder) {
-  (void)holder;
+  holder.AddComponent<Json_Tutorial>();
 }
