@@ -20,6 +20,14 @@
 #include "tables/TableRegistry.h"
 #include "tables/TableRecord.h"
 
+// A category of a facility-object table by bands of 100 ids from `first`;
+// -1 outside them. With `openBelow`, every id under the first band is in it.
+inline int CategoryByBand(int index, int first, int count, bool openBelow) {
+  if (index < first) return openBelow ? 0 : -1;
+  int band = (index - first) / 100;
+  return band < count ? band : -1;
+}
+
 enum class TableFamily {
   MatchByIndex,  // a saved row reaches the live row with the same `index`
   ByPosition,    // the j-th saved row of a list replaces live row j of that list
@@ -57,6 +65,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     Initialize_List_Data();
     for (const auto& row : readJson) {
       auto rec = std::make_shared<Rec>(BuildRow(row, nullptr));
+      self().OnRowParsed(*rec);
       if (auto* list = ListFor(*rec)) list->push_back(rec);
       if (auto* total = self().TotalList()) total->push_back(std::make_shared<Rec>(*rec));
     }
@@ -243,11 +252,44 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
 
   TableState state() const override { return state_; }
 
+  // The rows the game changes that carry this id: live rows, and for an id in
+  // no category its total-list record. Whoever must see what the player holds
+  // now, not what the back-end last confirmed, looks here.
+  std::vector<std::shared_ptr<Rec>> Rows_With_Index(int index) const {
+    std::vector<std::shared_ptr<Rec>> out;
+    auto& me = const_cast<Derived&>(self());
+    for (auto* l : me.Lists())
+      for (auto& row : *l)
+        if (int(row->index) == index) out.push_back(row);
+    if (auto* total = me.TotalList())
+      for (auto& row : *total)
+        if (int(row->index) == index && me.CategoryOf(*row) < 0) out.push_back(row);
+    return out;
+  }
+
+  // Tables with categories: the live list of the category of that name
+  // (the table's CategoryNames(), in the order of Lists()); null when none.
+  List<Rec>* Category_List(const std::string& name) {
+    const auto& names = Derived::CategoryNames();
+    auto lists = self().Lists();
+    for (size_t i = 0; i < names.size() && i < lists.size(); ++i)
+      if (names[i] == name) return lists[i];
+    return nullptr;
+  }
+
   // Every row of the live lists, in their fixed order.
   std::vector<std::shared_ptr<Rec>> AllRows() const {
     std::vector<std::shared_ptr<Rec>> out;
     for (auto* l : const_cast<Derived&>(self()).Lists()) out.insert(out.end(), l->begin(), l->end());
     return out;
+  }
+
+  // How many rows of the live lists hold `value` in `field`.
+  int CountRows(MaskedInt Rec::*field, int value) const {
+    int n = 0;
+    for (auto* l : const_cast<Derived&>(self()).Lists())
+      for (const auto& row : *l) n += (*row).*field == value;
+    return n;
   }
 
  protected:
@@ -260,6 +302,26 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   List<Rec>* TotalList() { return nullptr; }
   List<Rec>* TotalMergeList() { return nullptr; }
   int CategoryOf(const Rec&) const { return 0; }
+  // A table's own rule on each shipped row as it is parsed, before it is filed.
+  void OnRowParsed(Rec&) {}
+  // A table's own rule for a row just built from any JSON (shipped, saved or snapshot).
+  static void OnRowRead(Rec&) {}
+
+  // Makes row `position` of the named category the only one with `flag` 1,
+  // then saves. A name that is no category, or a position outside its list,
+  // changes nothing and still saves.
+  void Equip_In_Category(const std::string& name, int position, MaskedInt Rec::*flag) {
+    if (auto* list = Category_List(name)) {
+      if (position >= 0 && size_t(position) < list->size()) {
+        for (auto& row : *list) (*row).*flag = 0;
+        (*(*list)[position]).*flag = 1;
+      } else {
+        plat::Log::Error("No variant " + std::to_string(position) + " in " + name + " of " + info().key +
+                         "; nothing is equipped");
+      }
+    }
+    Save();
+  }
 
   void OnSaveError(const plat::BackendError& e) {
     plat::Log::Error(info().errorLog);
@@ -290,6 +352,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
           !record::ReadField(rec, f, (*savedRow)[f.name]))
         plat::Log::Error("Saved " + info().key + " field " + f.name + " does not parse; the shipped value is kept");
     }
+    Derived::OnRowRead(rec);
     return rec;
   }
 
