@@ -1,0 +1,113 @@
+#include "tables/Json_MassageObject.h"
+
+#include <algorithm>
+
+Data_MassageObject::Data_MassageObject(int id, int add_ability, int add_honor, int need_honor, int buy, int get,
+                                       int set, const std::string& name, const std::string& content,
+                                       const std::string& field_01, const std::string& field_02,
+                                       const std::string& field_03, int special)
+    : index(id),
+      Massage_add_ability(add_ability),
+      Massage_add_honor(add_honor),
+      Massage_need_honor(need_honor),
+      Massage_buy(buy),
+      Massage_get(get),
+      Massage_set(set),
+      Massage_name(name),
+      Massage_content(content),
+      Massage_field_01(field_01),
+      Massage_field_02(field_02),
+      Massage_field_03(field_03),
+      Massage_special(special) {}
+
+const FieldList<Data_MassageObject>& Data_MassageObject::Fields() {
+  using D = Data_MassageObject;
+  static const FieldList<D> fields = {
+      {"index", &D::index, true},
+      {"Massage_add_ability", &D::Massage_add_ability},
+      {"Massage_add_honor", &D::Massage_add_honor},
+      {"Massage_need_honor", &D::Massage_need_honor},
+      {"Massage_buy", &D::Massage_buy},
+      {"Massage_get", &D::Massage_get, true},
+      {"Massage_set", &D::Massage_set, true},
+      {"Massage_name", &D::Massage_name},
+      {"Massage_content", &D::Massage_content},
+      {"Massage_field_01", &D::Massage_field_01},
+      {"Massage_field_02", &D::Massage_field_02},
+      {"Massage_field_03", &D::Massage_field_03},
+      {"Massage_special", &D::Massage_special},
+  };
+  return fields;
+}
+
+TableInfo Json_MassageObject::Info() {
+  return {"00_Json/JsonData_01_object_massage",
+          "Object_Massage",
+          "Object_Massage",
+          "Successfully updated Object_Massage",
+          "Got error setting user data Ancestor to Object_Massage",
+          "Object Massage",
+          TableFamily::MatchByIndex};
+}
+
+std::vector<List<Data_MassageObject>*> Json_MassageObject::Lists() {
+  return {&List_Massage_Table_01, &List_Massage_Table_02, &List_Massage_Table_03, &List_Massage_Table_04,
+          &List_Massage_Table_05, &List_Massage_Table_06, &List_Massage_Counter,  &List_Massage_Window,
+          &List_Massage_Frame,    &List_Massage_Rug,      &List_Massage_Pond,     &List_Massage_Prop};
+}
+
+std::vector<List<Data_MassageObject>*> Json_MassageObject::MergeLists() {
+  return {&Local_List_Massage_Table_01, &Local_List_Massage_Table_02, &Local_List_Massage_Table_03,
+          &Local_List_Massage_Table_04, &Local_List_Massage_Table_05, &Local_List_Massage_Table_06,
+          &Local_List_Massage_Counter,  &Local_List_Massage_Window,   &Local_List_Massage_Frame,
+          &Local_List_Massage_Rug,      &Local_List_Massage_Pond,     &Local_List_Massage_Prop};
+}
+
+const std::vector<std::string>& Json_MassageObject::CategoryNames() {
+  static const std::vector<std::string> names = {
+      "Table_01",        "Table_02",       "Table_03",       "Table_04",    "Table_05",     "Table_06",
+      "Massage_Counter", "Massage_Window", "Massage_Frame", "Massage_Rug", "Massage_Pond", "Massage_Prop"};
+  return names;
+}
+
+int Json_MassageObject::CategoryOf(const Data_MassageObject& row) const {
+  // Bands of 100 from 10100; the first band has no lower bound.
+  const int id = row.index;
+  if (id <= 10199) return 0;
+  if (id <= 11299) return (id - 10100) / 100;
+  return -1;
+}
+
+void Json_MassageObject::Json_Equip(const std::string& object_name, int object_num) {
+  const auto& names = CategoryNames();
+  auto it = std::find(names.begin(), names.end(), object_name);
+  if (it != names.end()) {
+    auto& category = *Lists()[it - names.begin()];
+    for (auto& row : category) row->Massage_set = 0;
+    if (object_num >= 0 && size_t(object_num) < category.size()) category[object_num]->Massage_set = 1;
+    else plat::Log::Error("Json_Equip: " + object_name + " has no object " + std::to_string(object_num));
+  }
+  Save_Json_MassageObject();
+}
+
+int Json_MassageObject::Get_MaxApple() const {
+  int sum = 0;
+  for (const auto& row : List_Massage_Counter)
+    if (row->Massage_get == 1) sum += row->Massage_add_ability;
+  return sum;
+}
+
+int Json_MassageObject::Get_AttendApple() const {
+  const int apples = Get_MaxApple();
+  return apples == 0 ? 1000 : apples;
+}
+
+void Json_MassageObject::Cheat_GetAll() {
+  const auto& names = CategoryNames();
+  auto lists = Lists();
+  for (size_t c = 0; c < lists.size(); ++c) {
+    for (auto& row : *lists[c]) row->Massage_get = 1;
+    if (!lists[c]->empty()) Json_Equip(names[c], 0);
+  }
+  Save_Json_MassageObject();
+}
