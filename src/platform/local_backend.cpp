@@ -1,6 +1,8 @@
 #include "platform/local_backend.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <system_error>
 
@@ -35,6 +37,11 @@ class SqliteStore : public BackendStore {
     if (!file.empty() && file.has_parent_path()) {
       std::error_code ec;
       std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    if (!file.empty()) {
+      // Made the owner's before SQLite sees it: the -wal and -shm files copy its mode.
+      int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      if (fd >= 0) ::close(fd);
     }
     // No SQLITE_OPEN_URI: the name is a plain path, never parsed for options.
     int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

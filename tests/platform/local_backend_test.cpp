@@ -65,6 +65,9 @@ TEST(LocalBackend, AWriteSurvivesReopeningTheDatabase) {
     be.UpdateUserTitleDisplayName("Guest_me", nullptr, nullptr);
     rt.RunFor(0.5);
     ASSERT_TRUE(ok);
+    struct stat wal {};
+    ASSERT_EQ(stat((file.string() + "-wal").c_str(), &wal), 0);
+    EXPECT_EQ(wal.st_mode & 077, 0u);
   }
   Runtime rt;
   LocalBackend be(file);
