@@ -1,10 +1,12 @@
 #include "app/common/table_objects.h"
 
 #include "playerdata/Json_Tutorial.h"
+#include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
 
 // One line per table, in load order.
 void AddTableManagers(plat::GameObject& holder) {
+  holder.AddComponent<Json_UserData>();
   holder.AddComponent<Json_Tutorial>();
   holder.AddComponent<Json_MassageObject>();
 }
