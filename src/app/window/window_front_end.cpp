@@ -1,0 +1,201 @@
+#include "app/window/window_front_end.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/pointer_router.h"
+#include "app/window/scene_renderer.h"
+#include "app/window/sdl_audio_backend.h"
+#include "app/window/text_cache.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+namespace snugwin {
+namespace {
+constexpr int kW = int(plat::kScreenWidth), kH = int(plat::kScreenHeight);
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) : rt_(rt) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    plat::Log::Error(std::string("Window: SDL did not start: ") + SDL_GetError());
+    return;
+  }
+  if (TTF_Init() != 0) plat::Log::Error(std::string("Window: fonts did not start: ") + TTF_GetError());
+  window_ = SDL_CreateWindow("snugshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    plat::Log::Error(std::string("Window: no window: ") + SDL_GetError());
+    return;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
+  if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) {
+    plat::Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+    return;
+  }
+  frame_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+  if (!frame_) {
+    plat::Log::Error(std::string("Window: no frame texture: ") + SDL_GetError());
+    SDL_DestroyRenderer(r);
+    return;
+  }
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  renderer_ = r;
+  fonts_ = std::make_unique<FontBook>();
+  texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *texts_);
+  pointer_ = std::make_unique<PointerRouter>(rt_, input_);
+  if (auto device = SdlAudioBackend::Open()) audio_.SetBackend(std::move(device));
+  plat::ScreenCapture::SetSource([this] { return RenderAndRead(); });
+  plat::Log::Info(std::string("Window: drawing with ") + info.name + (vsync_ ? ", vsync" : ""));
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (renderer_) plat::ScreenCapture::SetSource({});
+  audio_.SetBackend(nullptr);
+  pointer_.reset();
+  scene_.reset();
+  texts_.reset();
+  fonts_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+uint32_t WindowFrontEnd::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+SDL_Rect WindowFrontEnd::Letterbox(int outW, int outH) const {
+  float s = std::min(float(outW) / kW, float(outH) / kH);
+  int w = int(std::lround(kW * s)), h = int(std::lround(kH * s));
+  return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+plat::Vec3 WindowFrontEnd::WindowToScreen(int x, int y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_Rect box = Letterbox(ww, wh);
+  if (box.w == 0 || box.h == 0) return {};
+  return {float(x - box.x) * kW / float(box.w), float(y - box.y) * kH / float(box.h), 0};
+}
+
+SDL_Point WindowFrontEnd::ScreenToWindow(const plat::Vec3& p) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_Rect box = Letterbox(ww, wh);
+  return {box.x + int(std::lround(p.x * float(box.w) / kW)), box.y + int(std::lround(p.y * float(box.h) / kH))};
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: Close(); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) pointer_->Down(WindowToScreen(e.button.x, e.button.y), layout_);
+      break;
+    case SDL_MOUSEMOTION: pointer_->Move(WindowToScreen(e.motion.x, e.motion.y), layout_); break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) pointer_->Up(WindowToScreen(e.button.x, e.button.y), layout_);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE: rt_.PressKey(plat::Key::Escape); break;
+        case SDLK_c: rt_.PressKey(plat::Key::C); break;
+        case SDLK_SPACE: rt_.PressKey(plat::Key::Space); break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void WindowFrontEnd::Close() {
+  if (closed_) return;
+  closed_ = true;
+  rt_.SetPaused(true);
+}
+
+void WindowFrontEnd::Render() {
+  SDL_SetRenderTarget(renderer_, frame_);
+  layout_ = FrameLayout::Build(rt_, plat::Camera::MainView(), [this](const std::string& font, int px,
+                                                                        const std::string& text) {
+    return texts_->Measure(font, px, text);
+  });
+  scene_->Draw(layout_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void WindowFrontEnd::Present() {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect box = Letterbox(ow, oh);
+  SDL_RenderCopy(renderer_, frame_, nullptr, &box);
+  SDL_RenderPresent(renderer_);
+}
+
+std::optional<plat::ScreenImage> WindowFrontEnd::RenderAndRead() {
+  if (!ok()) return std::nullopt;
+  Render();
+  plat::ScreenImage image{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 3)};
+  SDL_SetRenderTarget(renderer_, frame_);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), kW * 3);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (rc != 0) {
+    plat::Log::Error(std::string("Window: the frame could not be read: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  return image;
+}
+
+bool WindowFrontEnd::Frame(double realSeconds) {
+  if (!ok() || closed_) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (!closed_) rt_.Advance(realSeconds);
+  if (rt_.quitRequested()) Close();
+  if (closed_) return false;
+  audio_.Pump();
+  Render();
+  Present();
+  return true;
+}
+
+int WindowFrontEnd::Run(const RunOptions& options) {
+  if (!ok()) return 1;
+  const bool capture = !options.screenshot.empty();
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
+  while (true) {
+    if (capture && rt_.unscaledTime() + 1e-9 >= options.screenshotAfter) {
+      bool written = plat::ScreenCapture::CaptureToPng(options.screenshot);
+      Close();
+      return written ? 0 : 1;
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = double(now - last) * tick;
+    last = now;
+    // A screenshot run takes one fixed step a frame, so its picture does not depend on the machine.
+    if (!Frame(capture ? plat::Runtime::kFixedStep : elapsed)) return capture ? 1 : 0;
+    if (!vsync_) {
+      double spent = double(SDL_GetPerformanceCounter() - now) * tick;
+      if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+    }
+  }
+}
+
+}  // namespace snugwin

@@ -1,0 +1,90 @@
+#pragma once
+// The desktop window: draws the runtime's scene on a phone-shaped reference
+// screen (720 x 1280, scaled into the window with bars), feeds it real time,
+// turns mouse and keys into taps, swipes and key presses, plays its sound and
+// serves screen captures. One at a time.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/window/frame_layout.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/screen_capture.h"
+
+namespace plat {
+class Runtime;
+}
+
+namespace snugwin {
+
+class FontBook;
+class TextCache;
+class SceneRenderer;
+class PointerRouter;
+
+struct WindowOptions {
+  int width = 450, height = 800;  // the window; the picture keeps the phone's shape inside it
+  bool vsync = true;
+};
+
+struct RunOptions {
+  std::filesystem::path screenshot;  // empty: play until the window closes or the game quits
+  double screenshotAfter = 0;        // seconds on the runtime's clock
+};
+
+class WindowFrontEnd {
+ public:
+  explicit WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options = {});
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // False when SDL, the window or its renderer could not start (logged).
+  bool ok() const { return renderer_ != nullptr; }
+
+  // One frame: input, `realSeconds` into the runtime, sound, drawing. False
+  // once the window was closed or the game quit; the game is paused first, so
+  // it saves.
+  bool Frame(double realSeconds);
+  // Frames at the window's pace until the end; 0 on a normal end, 1 when a
+  // requested screenshot could not be written.
+  int Run(const RunOptions& options);
+
+  // Reference screen <-> window pixels.
+  plat::Vec3 WindowToScreen(int x, int y) const;
+  SDL_Point ScreenToWindow(const plat::Vec3& p) const;
+  uint32_t windowId() const;
+
+  // Draws the scene as it stands now and reads the picture back.
+  std::optional<plat::ScreenImage> RenderAndRead();
+  const FrameLayout& layout() const { return layout_; }
+  TextCache& texts() { return *texts_; }
+  plat::Input& input() { return input_; }
+  plat::Audio& audio() { return audio_; }
+
+ private:
+  void HandleEvent(const SDL_Event& e);
+  void Render();
+  void Present();
+  SDL_Rect Letterbox(int outW, int outH) const;
+  void Close();
+
+  plat::Runtime& rt_;
+  plat::Input input_;
+  plat::Audio audio_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;
+  bool vsync_ = false;
+  bool closed_ = false;
+  std::unique_ptr<FontBook> fonts_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<PointerRouter> pointer_;
+  FrameLayout layout_;
+};
+
+}  // namespace snugwin

@@ -1,0 +1,657 @@
+// The window front end under a private Xvfb server: what it draws, what a
+// mouse and the keys do, screenshots and sound without a device.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/window/frame_layout.h"
+#include "app/window/scene_renderer.h"
+#include "app/window/sdl_audio_backend.h"
+#include "app/window/text_cache.h"
+#include "app/window/window_front_end.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/png.h"
+#include "platform/runtime.h"
+#include "platform/screen_capture.h"
+
+using namespace plat;
+using namespace snugwin;
+
+namespace {
+
+// ---- Reading back the PNGs this game writes (stored deflate only). ----
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+  const uint8_t* At(int x, int y) const { return &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+};
+
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
+  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+std::optional<Picture> ReadStoredPng(const std::filesystem::path& file) {
+  std::ifstream f(file, std::ios::binary);
+  std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), {});
+  if (b.size() < 8 + 25) return std::nullopt;
+  Picture p;
+  std::vector<uint8_t> z;
+  int channels = 3;
+  for (size_t at = 8; at + 12 <= b.size();) {
+    uint32_t len = U32(b, at);
+    std::string type(b.begin() + long(at + 4), b.begin() + long(at + 8));
+    if (type == "IHDR") {
+      p.w = int(U32(b, at + 8));
+      p.h = int(U32(b, at + 12));
+      channels = b[at + 17] == 6 ? 4 : 3;
+    } else if (type == "IDAT") {
+      z.insert(z.end(), b.begin() + long(at + 8), b.begin() + long(at + 8 + len));
+    }
+    at += 12 + len;
+  }
+  std::vector<uint8_t> raw;
+  for (size_t at = 2; at + 5 <= z.size();) {
+    bool last = z[at] & 1;
+    size_t len = size_t(z[at + 1] | z[at + 2] << 8);
+    raw.insert(raw.end(), z.begin() + long(at + 5), z.begin() + long(at + 5 + len));
+    at += 5 + len;
+    if (last) break;
+  }
+  size_t row = size_t(p.w) * size_t(channels);
+  if (raw.size() != (row + 1) * size_t(p.h)) return std::nullopt;
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      for (int c = 0; c < 3; ++c) p.rgb.push_back(raw[size_t(y) * (row + 1) + 1 + size_t(x * channels + c)]);
+  return p;
+}
+
+Picture Crop(const Picture& src, const Rect& r) {
+  Picture out;
+  int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
+  out.w = std::min(src.w - x0, int(std::ceil(r.w)));
+  out.h = std::min(src.h - y0, int(std::ceil(r.h)));
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) out.rgb.insert(out.rgb.end(), src.At(x0 + x, y0 + y), src.At(x0 + x, y0 + y) + 3);
+  return out;
+}
+
+bool IsBackground(const uint8_t* px) {
+  auto bg = SceneRenderer::kBackground;
+  return std::abs(px[0] - bg.r) + std::abs(px[1] - bg.g) + std::abs(px[2] - bg.b) < 12;
+}
+
+bool Near(const uint8_t* px, SDL_Color c, int tolerance = 12) {
+  return std::abs(px[0] - c.r) + std::abs(px[1] - c.g) + std::abs(px[2] - c.b) < tolerance;
+}
+
+// ---- A private X server. ----
+
+class Xvfb {
+ public:
+  static std::string Find() {
+    for (const char* dir : {"/usr/bin/", "/usr/local/bin/"})
+      if (access((std::string(dir) + "Xvfb").c_str(), X_OK) == 0) return std::string(dir) + "Xvfb";
+    return {};
+  }
+  bool Start() {
+    std::string bin = Find();
+    int fds[2];
+    if (bin.empty() || pipe(fds) != 0) return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 2);
+      execl(bin.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c;
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return false;
+    display_ = ":" + number;
+    return true;
+  }
+  void Stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// ---- The demo scene. ----
+
+struct Taps {
+  int press = 0, release = 0, exit = 0, click = 0;
+};
+
+struct KeyWatcher : Behaviour {
+  std::vector<Key>* seen;
+  explicit KeyWatcher(std::vector<Key>* s) : seen(s) {}
+  void FixedUpdate() override {
+    for (Key k : {Key::Escape, Key::C, Key::Space})
+      if (Runtime::Current().GetKeyDown(k)) seen->push_back(k);
+  }
+  void OnApplicationPause(bool paused) override { pausedWith.push_back(paused); }
+  std::vector<bool> pausedWith;
+};
+
+void Wire(GameObject* o, Taps& t) {
+  o->onPress = [&t] { ++t.press; };
+  o->onRelease = [&t] { ++t.release; };
+  o->onPointerExit = [&t] { ++t.exit; };
+}
+
+struct Demo {
+  GameObject *table, *canvas, *korean, *english, *gauge, *button, *buttonText;
+  Taps tableTaps, buttonTaps;
+};
+
+void BuildDemo(Runtime& rt, Demo& d) {
+  GameObject* cam = rt.CreateObject("Main Camera");
+  cam->AddComponent<Camera>();
+  d.table = rt.CreateObject("Massage_Table");
+  d.table->sprite = "Massage_Table";
+  d.table->sortingLayer = "Room_Main";
+  d.table->position = {-1.5f, 3.0f, 0};
+  d.table->size = 2.5f;
+  Wire(d.table, d.tableTaps);
+
+  d.canvas = rt.CreateObject("Canvas_HUD");
+  d.canvas->sortingLayer = "UI";
+  d.korean = d.canvas->AddChild("Label_Kr");
+  d.korean->label = UiLabel{"안녕하세요", "Location_Font_Kr", 56};
+  d.korean->position = {0, -120, 0};
+  d.english = d.canvas->AddChild("Label_En");
+  d.english->label = UiLabel{"Hello, shop!", "Location_Font_En", 40};
+  d.english->position = {0, -220, 0};
+  d.gauge = d.canvas->AddChild("Gauge");
+  d.gauge->image = UiImage{"Gauge_Bar", 0.5f};
+  d.gauge->size = 3.0f;
+  d.gauge->scale = {1, 0.5f, 1};
+  d.gauge->position = {0, -420, 0};
+  d.button = d.canvas->AddChild("Btn_Menu");
+  d.button->image = UiImage{"Btn_Menu"};
+  d.button->button = UiButton{};
+  d.button->button->AddListener([&d] { ++d.buttonTaps.click; });
+  d.button->position = {250, 560, 0};
+  Wire(d.button, d.buttonTaps);
+  d.buttonText = d.button->AddChild("Text");
+  d.buttonText->label = UiLabel{"Menu", "Location_Font_En", 20};
+  d.buttonText->color = {0, 0, 0, 1};
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (Xvfb::Find().empty()) return;
+    server_ = new Xvfb;
+    if (!server_->Start()) return;
+    setenv("DISPLAY", server_->display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);  // the same pixels on every machine
+  }
+  static void TearDownTestSuite() {
+    if (server_) server_->Stop();
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override {
+    if (Xvfb::Find().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server_ && !server_->display().empty()) << "Xvfb did not start";
+  }
+
+  std::unique_ptr<WindowFrontEnd> Open(WindowOptions options = {}) {
+    options.vsync = false;
+    auto fe = std::make_unique<WindowFrontEnd>(rt, options);
+    EXPECT_TRUE(fe->ok());
+    return fe;
+  }
+
+  SDL_Point WindowPointOf(WindowFrontEnd& fe, const GameObject* o) {
+    const DrawItem* item = fe.layout().Find(o);
+    EXPECT_NE(item, nullptr) << o->name << " was not drawn";
+    if (!item) return {};
+    return fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0});
+  }
+
+  void PushButton(WindowFrontEnd& fe, Uint32 type, SDL_Point at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = fe.windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    SDL_PushEvent(&e);
+  }
+  void PushMotion(WindowFrontEnd& fe, SDL_Point at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = fe.windowId();
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = at.x;
+    e.motion.y = at.y;
+    SDL_PushEvent(&e);
+  }
+  void PushKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+  }
+  // Lets the window settle and drops what the server sent meanwhile, so only pushed events count.
+  void Settle(WindowFrontEnd& fe) {
+    for (int i = 0; i < 3; ++i) fe.Frame(0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  std::filesystem::path TempFile(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("snug_window_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir / name;
+  }
+
+  Runtime rt;
+  Demo demo;
+  static Xvfb* server_;
+};
+Xvfb* WindowTest::server_ = nullptr;
+
+}  // namespace
+
+TEST_F(WindowTest, CapturedFrameShowsSpriteLabelsAndHalfFilledImage) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  fe->Frame(0);
+  auto file = TempFile("demo.png");
+  ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
+  auto pic = ReadStoredPng(file);
+  ASSERT_TRUE(pic);
+  ASSERT_EQ(pic->w, 720);
+  ASSERT_EQ(pic->h, 1280);
+
+  size_t painted = 0;
+  for (int y = 0; y < pic->h; y += 4)
+    for (int x = 0; x < pic->w; x += 4) painted += !IsBackground(pic->At(x, y));
+  EXPECT_GT(painted, 1000u) << "the frame is blank";
+
+  // The world sprite sits where the camera puts it, in its name's colour.
+  const DrawItem* table = fe->layout().Find(demo.table);
+  ASSERT_TRUE(table);
+  EXPECT_NEAR(table->rect.CentreX(), 360 - 150, 1);
+  EXPECT_NEAR(table->rect.CentreY(), 640 - 300, 1);
+  EXPECT_NEAR(table->rect.w, 250, 1);
+  SDL_Color tableColour = SceneRenderer::PlaceholderColour("Massage_Table");
+  EXPECT_TRUE(Near(pic->At(int(table->rect.x + 20), int(table->rect.y + 20)), tableColour));
+
+  // The gauge is drawn over its left half only.
+  const DrawItem* gauge = fe->layout().Find(demo.gauge);
+  ASSERT_TRUE(gauge);
+  SDL_Color gaugeColour = SceneRenderer::PlaceholderColour("Gauge_Bar");
+  int gy = int(gauge->rect.y + 20);
+  EXPECT_TRUE(Near(pic->At(int(gauge->rect.x + gauge->rect.w * 0.25f), gy), gaugeColour));
+  EXPECT_TRUE(IsBackground(pic->At(int(gauge->rect.x + gauge->rect.w * 0.75f), gy)));
+
+  // Both labels have ink, not an empty box.
+  for (GameObject* label : {demo.korean, demo.english}) {
+    const DrawItem* item = fe->layout().Find(label);
+    ASSERT_TRUE(item) << label->name;
+    EXPECT_GT(item->rect.w, item->rect.h * 2) << label->name;
+    Picture area = Crop(*pic, item->rect);
+    size_t ink = 0;
+    for (int y = 0; y < area.h; ++y)
+      for (int x = 0; x < area.w; ++x) ink += area.At(x, y)[0] > 200;
+    double share = double(ink) / double(area.w * area.h);
+    EXPECT_GT(share, 0.05) << label->name;
+    EXPECT_LT(share, 0.6) << label->name;
+  }
+}
+
+TEST_F(WindowTest, HangulLabelMatchesGolden) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  auto frame = fe->RenderAndRead();
+  ASSERT_TRUE(frame);
+  Picture pic{frame->width, frame->height, frame->rgb};
+  const DrawItem* item = fe->layout().Find(demo.korean);
+  ASSERT_TRUE(item);
+  Rect box{item->rect.x - 4, item->rect.y - 4, item->rect.w + 8, item->rect.h + 8};
+  Picture area = Crop(pic, box);
+
+  const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / "hangul_label.png";
+  if (std::getenv("SNUGSHOP_REGEN_GOLDEN")) {
+    ASSERT_TRUE(WriteFileBytes(golden, EncodePng(area.w, area.h, 3, area.rgb)));
+    GTEST_SKIP() << "golden written to " << golden;
+  }
+  auto expected = ReadStoredPng(golden);
+  ASSERT_TRUE(expected) << golden << " is missing: run with SNUGSHOP_REGEN_GOLDEN=1";
+  ASSERT_EQ(expected->w, area.w);
+  ASSERT_EQ(expected->h, area.h);
+  double diff = 0;
+  for (size_t i = 0; i < area.rgb.size(); ++i) diff += std::abs(int(area.rgb[i]) - int(expected->rgb[i]));
+  EXPECT_LT(diff / double(area.rgb.size()), 6.0) << "the Hangul label does not look as it did";
+}
+
+TEST_F(WindowTest, GameFontsHaveHangulAndLatinGlyphs) {
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const char* name : {"Location_Font_Kr", "Location_Font_En", "Anything_Else"}) {
+    FontBook fonts;
+    TTF_Font* f = fonts.Get(name, 32);
+    ASSERT_NE(f, nullptr) << name;
+    for (Uint32 cp : {0xC548u, 0xB155u, 0xD558u, 0xC138u, 0xC694u, Uint32('A'), Uint32('z')})
+      EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << name << " lacks U+" << std::hex << cp;
+  }
+  TTF_Quit();
+}
+
+TEST_F(WindowTest, TextIsRasterisedOncePerDistinctLabel) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  for (int i = 0; i < 5; ++i) fe->Frame(0);
+  size_t settled = fe->texts().size();
+  for (int i = 0; i < 5; ++i) fe->Frame(0);
+  EXPECT_EQ(fe->texts().size(), settled);
+  demo.english->label->text = "Changed";
+  fe->Frame(0);
+  EXPECT_EQ(fe->texts().size(), settled + 1);
+}
+
+struct TapCase {
+  const char* name;
+  bool pressOnButton;    // else on the world table
+  bool releaseOnTarget;  // else far away from it
+  Taps table, button;
+};
+
+class WindowTapTest : public WindowTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(WindowTapTest, MouseButtonsBecomeTaps) {
+  const TapCase& c = GetParam();
+  BuildDemo(rt, demo);
+  auto fe = Open({600, 600});  // not the phone's shape: the picture has bars
+  Settle(*fe);
+  GameObject* target = c.pressOnButton ? demo.button : demo.table;
+  SDL_Point at = WindowPointOf(*fe, target);
+  SDL_Point away = fe->ScreenToWindow({360, 1000, 0});
+  PushButton(*fe, SDL_MOUSEBUTTONDOWN, at);
+  PushButton(*fe, SDL_MOUSEBUTTONUP, c.releaseOnTarget ? at : SDL_Point{at.x + 2, away.y});
+  fe->Frame(0);
+  auto expectTaps = [](const Taps& got, const Taps& want, const char* who) {
+    EXPECT_EQ(got.press, want.press) << who;
+    EXPECT_EQ(got.release, want.release) << who;
+    EXPECT_EQ(got.exit, want.exit) << who;
+    EXPECT_EQ(got.click, want.click) << who;
+  };
+  expectTaps(demo.tableTaps, c.table, "table");
+  expectTaps(demo.buttonTaps, c.button, "button");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowTapTest,
+    ::testing::Values(TapCase{"WorldClick", false, true, {1, 1, 0, 0}, {}},
+                      TapCase{"WorldReleaseElsewhere", false, false, {1, 0, 1, 0}, {}},
+                      TapCase{"ButtonClick", true, true, {}, {1, 1, 0, 1}},
+                      TapCase{"ButtonReleaseElsewhere", true, false, {}, {1, 0, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, LabelOnAButtonPassesTheTapToIt) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  Settle(*fe);
+  SDL_Point at = WindowPointOf(*fe, demo.buttonText);
+  PushButton(*fe, SDL_MOUSEBUTTONDOWN, at);
+  PushButton(*fe, SDL_MOUSEBUTTONUP, at);
+  fe->Frame(0);
+  EXPECT_EQ(demo.buttonTaps.click, 1);
+}
+
+TEST_F(WindowTest, UiOverTheWorldTakesTheTap) {
+  BuildDemo(rt, demo);
+  GameObject* panel = demo.canvas->AddChild("Panel_Block");
+  panel->image = UiImage{"Panel_Block"};
+  panel->size = 20;  // the whole screen
+  auto fe = Open();
+  Settle(*fe);
+  SDL_Point at = fe->ScreenToWindow({210, 340, 0});  // over the table
+  PushButton(*fe, SDL_MOUSEBUTTONDOWN, at);
+  PushButton(*fe, SDL_MOUSEBUTTONUP, at);
+  fe->Frame(0);
+  EXPECT_EQ(demo.tableTaps.press, 0);
+}
+
+struct SwipeCase {
+  int dx, dy;
+  const char* direction;
+};
+
+class WindowSwipeTest : public WindowTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(WindowSwipeTest, DragBecomesSwipeAndNoClick) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  Settle(*fe);
+  std::vector<std::string> swipes;
+  fe->input().onSwipe = [&](const std::string& d) { swipes.push_back(d); };
+  SDL_Point from = WindowPointOf(*fe, demo.table);
+  SDL_Point to = fe->ScreenToWindow({210.0f + float(GetParam().dx), 340.0f + float(GetParam().dy), 0});
+  PushButton(*fe, SDL_MOUSEBUTTONDOWN, from);
+  PushMotion(*fe, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+  PushMotion(*fe, to);
+  PushButton(*fe, SDL_MOUSEBUTTONUP, to);
+  fe->Frame(0);
+  EXPECT_EQ(swipes, std::vector<std::string>{GetParam().direction});
+  EXPECT_EQ(demo.tableTaps.press, 1);
+  EXPECT_EQ(demo.tableTaps.release, 0);
+  EXPECT_EQ(demo.tableTaps.exit, 1);
+  EXPECT_FALSE(fe->input().pointerDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, WindowSwipeTest,
+                         ::testing::Values(SwipeCase{200, 10, "E"}, SwipeCase{-200, -10, "W"},
+                                           SwipeCase{10, -200, "N"}, SwipeCase{-10, 200, "S"}));
+
+TEST_F(WindowTest, KeysReachTheStep) {
+  std::vector<Key> seen;
+  GameObject* o = rt.CreateObject("Keys");
+  o->AddComponent<KeyWatcher>(&seen);
+  auto fe = Open();
+  Settle(*fe);
+  seen.clear();
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_c, SDLK_SPACE, SDLK_x}) {
+    PushKey(k);
+    fe->Frame(Runtime::kFixedStep);
+  }
+  EXPECT_EQ(seen, (std::vector<Key>{Key::Escape, Key::C, Key::Space}));
+}
+
+TEST_F(WindowTest, ClosingTheWindowPausesTheGameOnce) {
+  std::vector<Key> seen;
+  auto* watcher = rt.CreateObject("Keys")->AddComponent<KeyWatcher>(&seen);
+  auto fe = Open();
+  Settle(*fe);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(fe->Frame(0));
+  EXPECT_FALSE(fe->Frame(0));
+  EXPECT_EQ(watcher->pausedWith, std::vector<bool>{true});
+}
+
+TEST_F(WindowTest, GameQuitEndsTheLoopAfterPausing) {
+  std::vector<Key> seen;
+  auto* watcher = rt.CreateObject("Keys")->AddComponent<KeyWatcher>(&seen);
+  auto fe = Open();
+  rt.Quit();
+  EXPECT_EQ(fe->Run({}), 0);
+  EXPECT_EQ(watcher->pausedWith, std::vector<bool>{true});
+}
+
+TEST_F(WindowTest, ScreenshotRunWritesAfterThatMuchGameTime) {
+  BuildDemo(rt, demo);
+  double shownAt = -1;
+  rt.Schedule(0.5, [&] { demo.korean->label->text = "반가워요"; shownAt = rt.unscaledTime(); });
+  auto fe = Open();
+  auto file = TempFile("after.png");
+  std::filesystem::remove(file);
+  EXPECT_EQ(fe->Run({file, 0.75}), 0);
+  EXPECT_NEAR(rt.unscaledTime(), 0.75, Runtime::kFixedStep);
+  EXPECT_GT(shownAt, 0);
+  auto pic = ReadStoredPng(file);
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->w, 720);
+  EXPECT_EQ(fe->layout().Find(demo.korean)->text, "반가워요");
+}
+
+TEST_F(WindowTest, NoSoundDeviceMeansSilenceNotFailure) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Log::Clear();
+  EXPECT_EQ(SdlAudioBackend::Open(), nullptr);
+  EXPECT_TRUE(Log::Contains("the game runs silent"));
+  {
+    auto fe = Open();
+    AudioSource src;
+    src.clip = Audio::Music(0);
+    src.loop = true;
+    src.Play();
+    EXPECT_TRUE(fe->Frame(Runtime::kFixedStep));
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_EQ(fe->audio().backend().FramesWanted(), 0u);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto device = SdlAudioBackend::Open();
+  ASSERT_NE(device, nullptr);
+  EXPECT_GT(device->FramesWanted(), 0u);
+}
+
+// ---- The layout rules, without a window. ----
+
+TEST(FrameLayout, DrawsByLayerThenOrderWithUiOnTop) {
+  Runtime rt;
+  auto make = [&](const char* name, const char* layer, int order, GameObject* parent = nullptr) {
+    GameObject* o = rt.CreateObject(name, parent);
+    o->sprite = name;
+    o->sortingLayer = layer;
+    o->sortingOrder = order;
+    return o;
+  };
+  GameObject* canvas = make("Canvas", "UI", 5);
+  make("InCanvas", "", -100, canvas);
+  make("Tutorial", "Tutorial", 0);
+  GameObject* pool = rt.CreateObject("Pool_Items");  // a world panel: its items fly on the UI layer
+  make("FlyingApple", "UI", 7, pool);
+  make("Floor", "", 10);
+  GameObject* room = make("Room", "Room_Main", 0);
+  make("Table", "", 3, room);  // takes the room's layer
+  make("Guest", "Room_Waiting", 50);
+  make("Odd", "Something_New", 0);
+  make("Hidden", "UI", 99)->SetActive(false);
+  auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  std::vector<std::string> order;
+  for (auto& it : layout.items()) order.push_back(it.object->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Floor", "Guest", "Room", "Table", "Odd", "Canvas", "InCanvas",
+                                             "FlyingApple", "Tutorial"}));
+  EXPECT_TRUE(layout.Find(canvas)->ui);
+  EXPECT_FALSE(layout.Find(rt.FindActive("FlyingApple"))->ui) << "a world sprite on the UI layer stays in the world";
+}
+
+TEST(FrameLayout, UiIsPlacedInPixelsFromTheCentreAndAlphaMultiplies) {
+  Runtime rt;
+  GameObject* canvas = rt.CreateObject("Canvas");
+  canvas->sortingLayer = "UI";
+  canvas->position = {999, 999, 0};  // a canvas is the screen, wherever it is put
+  GameObject* panel = canvas->AddChild("Panel");
+  panel->position = {100, 200, 0};
+  panel->scale = {2, 2, 1};
+  panel->groupAlpha = 0.5f;
+  GameObject* icon = panel->AddChild("Icon");
+  icon->image = UiImage{"Icon", 0.3f};
+  icon->position = {10, -10, 0};
+  icon->color.a = 0.8f;
+  auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  const DrawItem* it = layout.Find(icon);
+  ASSERT_TRUE(it);
+  EXPECT_FLOAT_EQ(it->rect.CentreX(), 360 + 100 + 20);
+  EXPECT_FLOAT_EQ(it->rect.CentreY(), 640 - 200 + 20);
+  EXPECT_FLOAT_EQ(it->rect.w, 200);
+  EXPECT_FLOAT_EQ(it->color.a, 0.4f);
+  EXPECT_FLOAT_EQ(it->fill, 0.3f);
+}
+
+TEST(FrameLayout, WorldFollowsTheCamera) {
+  Runtime rt;
+  GameObject* cam = rt.CreateObject("Main Camera");
+  cam->AddComponent<Camera>()->orthographicSize = 3.2f;  // zoomed in twice
+  cam->position = {10.8f, 0, 0};
+  GameObject* o = rt.CreateObject("Cushion");
+  o->sprite = "Cushion";
+  o->position = {11.8f, 0.5f, 0};
+  auto layout = FrameLayout::Build(rt, Camera::MainView(), nullptr);
+  const DrawItem* it = layout.Find(o);
+  ASSERT_TRUE(it);
+  EXPECT_NEAR(it->rect.CentreX(), 360 + 200, 1e-3);
+  EXPECT_NEAR(it->rect.CentreY(), 640 - 100, 1e-3);
+  EXPECT_NEAR(it->rect.w, 200, 1e-3);
+}
+
+TEST(FrameLayout, TapsReachTheFrontmostTakerUiFirst) {
+  Runtime rt;
+  GameObject* back = rt.CreateObject("Back");
+  back->onPress = [] {};
+  back->size = 4;
+  GameObject* front = rt.CreateObject("Front");
+  front->onPress = [] {};
+  front->sortingOrder = 1;
+  GameObject* decor = rt.CreateObject("Decor");  // drawn on top, takes no taps
+  decor->sprite = "Decor";
+  decor->sortingOrder = 2;
+  GameObject* canvas = rt.CreateObject("Canvas");
+  canvas->sortingLayer = "UI";
+  GameObject* button = canvas->AddChild("Button");
+  button->button = UiButton{};
+  button->position = {0, 400, 0};
+  GameObject* caption = button->AddChild("Caption");
+  caption->label = UiLabel{"OK", "", 30};
+  GameObject* panel = canvas->AddChild("Panel");
+  panel->image = UiImage{"Panel"};
+  panel->position = {0, -400, 0};
+  GameObject* farWorld = rt.CreateObject("FarWorld");
+  farWorld->onPress = [] {};
+  farWorld->position = {0, -4, 0};
+
+  auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  struct Case { float x, y; GameObject* want; };
+  for (auto c : {Case{360, 640, front}, Case{360 + 150, 640, back}, Case{360, 240, button},
+                 Case{362, 242, button}, Case{360, 1040, nullptr}, Case{700, 20, nullptr}})
+    EXPECT_EQ(layout.HitTest(c.x, c.y), c.want) << c.x << "," << c.y;
+}
