@@ -1,0 +1,25 @@
+#pragma once
+// The text table of the current language: text key to text.
+#include <set>
+#include <string>
+
+#include "platform/json.h"
+#include "platform/singleton.h"
+
+class Json_TextData : public plat::SceneSingleton<Json_TextData> {
+ public:
+  static constexpr const char* kKorean = "00_JSON/Text_translation_kr";
+  static constexpr const char* kEnglish = "00_JSON/Text_translation_en";
+
+  plat::Json readJson = plat::Json::object();
+  std::string Location_Font_Kr;  // font names, set where the object is built
+  std::string Location_Font_En;
+
+  void CheckJson();
+  // The text under the key; a key the table lacks yields the key itself.
+  std::string GetTextData(const std::string& content);
+  void Trans_Location(int id);
+
+ private:
+  std::set<std::string> reportedMissing_;  // each missing key is logged once
+};
