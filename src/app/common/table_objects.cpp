@@ -3,10 +3,12 @@
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
+#include "tables/Json_Skill_Massage.h"
 
 // One line per table, in load order.
 void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_UserData>();
   holder.AddComponent<Json_Tutorial>();
   holder.AddComponent<Json_MassageObject>();
+  holder.AddComponent<Json_Skill_Massage>();
 }
