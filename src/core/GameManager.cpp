@@ -1,0 +1,379 @@
+#include "core/GameManager.h"
+
+#include <array>
+
+#include "core/ItemManager.h"
+#include "core/ResourcesManager.h"
+#include "core/SoundManager.h"
+#include "core/TextManager.h"
+#include "core/TimeManager.h"
+#include "guests/Guest_BehaviourTree.h"
+#include "guests/Guest_Special_Cricket.h"
+#include "guests/Pooling_Guest.h"
+#include "platform/env.h"
+#include "playerdata/Json_Tutorial.h"
+#include "playerdata/Json_UserData.h"
+#include "platform/log.h"
+#include "platform/popup.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "platform/tween.h"
+#include "progression/GuideQuestManager.h"
+#include "progression/QuestManager.h"
+#include "progression/TutorialManager.h"
+#include "progression/UI_Popup_Attendance.h"
+#include "services/ToolAdsManager.h"
+#include "shop/BusinessManager.h"
+#include "shop/CraftManager.h"
+#include "shop/Data_Counter.h"
+#include "shop/Data_Hair_SaleStand.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "shop/ReportManager.h"
+#include "shop/RestManager.h"
+#include "shop/StaffTimeManager.h"
+#include "shop/StoreManager.h"
+#include "tables/TableRegistry.h"
+
+namespace {
+// The save-all's tables, in its own order (not the load order): guide quests
+// and attendance save themselves when they change.
+constexpr std::array<const char*, 22> kSaveAllOrder = {
+    "UserData",       "Tutorial",      "Object_Massage", "Object_Hair",   "Object_Rest",
+    "Hair_Wig",       "Salestand_Item", "Staff_Business", "Staff_Massage", "Staff_Hair",
+    "Skill_Massage",  "Rest_Cushion",  "Inven_Massage",  "Inven_Hair",    "Guest",
+    "Report",         "Dictionary_Staff_Massage", "Dictionary_Staff_Hair", "Quest_Achievement",
+    "Quest_Daily",    "Special_Story", "Store"};
+
+constexpr float kSpawnMinX = -1.85f, kSpawnMaxX = -1.55f;
+constexpr float kGuestSpawnY = 4.0f;
+}  // namespace
+
+void GameManager::OnSingletonAwake() {
+  Promote_Count = 0;
+  auto& rt = plat::Runtime::Current();
+  rt.targetFrameRate = 60;
+  rt.runInBackground = false;
+}
+
+void GameManager::Start() {
+  auto& rt = plat::Runtime::Current();
+  rt.popups().SetBackButtonEnabled(false);
+  saveTime = 0;
+  changeTime = 0;
+  StartCoroutine(GameInitialize(), "GameInitialize");
+  Invite_Time = 0;
+  HumanbirdCoolTime = 0;
+  BoostCoolTime = 0;
+  plat::Log::Info("Custom Guest = " + std::to_string(Custom_Guest));
+  SpecialGuest_Count = 0;
+  rt.tweens().SetCapacity(500, 50);
+}
+
+plat::Co GameManager::GameInitialize() {
+  saveTime = 0;
+  tuto_count = 10;
+  Check_AutoUpdate_CloudData();
+  if (SoundManager::instance) SoundManager::instance->Initialized_Sound();
+  if (ResourcesManager::instance) ResourcesManager::instance->Load_Data();
+  if (TextManager::instance) TextManager::instance->Refresh_Text();
+  co_await plat::Wait(0.1);
+
+  if (MassageManager::instance) MassageManager::instance->Initialize_MassageRoom();
+  if (HairManager::instance) HairManager::instance->Initialize_HairRoom();
+  if (RestManager::instance) RestManager::instance->Initialize_RestRoom();
+  if (StaffTimeManager::instance) StaffTimeManager::instance->Initialize_Time();
+  if (CraftManager::instance) CraftManager::instance->Check_MultipleCraft();
+  if (TimeManager::instance) TimeManager::instance->GetServerTime(TimeType::OfflineTime);
+  co_await plat::Wait(0.1);
+
+  if (fade) {
+    plat::Runtime::Current().tweens().Fade(fade, 0.0f, 0.5)->SetEase(plat::Ease::Linear).OnComplete(
+        Guard([this] { FadeOff(); }));
+  }
+  co_await plat::Wait(0.5);
+
+  switch (Decide_Start(Read_Tutorial_Flags())) {
+    case StartAction::NormalStart:
+      Normal_Start();
+      break;
+    case StartAction::Tutorial_100:
+      if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Service_Start);
+      if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(100);
+      break;
+    case StartAction::Tutorial_110:
+      if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(110);
+      break;
+    case StartAction::Tutorial_Guest:
+      Spawn_Guest_Tutorial();
+      break;
+    case StartAction::Tutorial_160:
+      if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(160);
+      break;
+    case StartAction::Tutorial_170:
+      if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(170);
+      break;
+    case StartAction::Nothing:
+      break;
+    case StartAction::FinishTutorial:
+      Finish_Tutorial_Table();
+      Complete_Tutorial();
+      if (ReportManager::instance) ReportManager::instance->Get_Report(0);
+      Check_Open_Guests();
+      break;
+  }
+}
+
+StartAction GameManager::Decide_Start(const TutorialFlags& f) {
+  if (f.Tutorial_Complete == 1) return StartAction::NormalStart;
+  if (f.Tutorial_Working == 0) {
+    if (f.Tutorial_Facility == 0) return StartAction::Tutorial_100;
+    if (f.Tutorial_Facility == 1) {
+      if (f.Tutorial_Promote == 0) return StartAction::Tutorial_110;
+      if (f.Tutorial_Promote == 1) return StartAction::Tutorial_Guest;
+      return StartAction::Nothing;
+    }
+  } else if (f.Tutorial_Working == 1 && f.Tutorial_Rest_Instant == 0) {
+    if (f.Tutorial_Rest == 0) return StartAction::Tutorial_160;
+    if (f.Tutorial_Rest == 1) return StartAction::Tutorial_170;
+    return StartAction::Nothing;
+  }
+  return StartAction::FinishTutorial;
+}
+
+void GameManager::Normal_Start() {
+  plat::Runtime::Current().popups().SetBackButtonEnabled(true);
+  isGameInitialize = true;
+  Open_Attendance();
+  GetReport_GateKeeper();
+  GetReport_Strike();
+  Check_Spawn_Guest(0);
+  if (GuideQuestManager::instance) GuideQuestManager::instance->Check_RemainGuide();
+}
+
+void GameManager::Complete_Tutorial() {
+  plat::Runtime::Current().popups().SetBackButtonEnabled(true);
+  isGameInitialize = true;
+  Open_Attendance();
+  Invite_Time = 0;
+  Start_Day_Counter();
+  if (QuestManager::instance) QuestManager::instance->Accept_DailyQuest(1);
+  Count_Days_Played();
+  if (GuideQuestManager::instance) GuideQuestManager::instance->Check_RemainGuide();
+  Check_Spawn_Guest(0);
+}
+
+bool GameManager::Active(plat::GameObject* obj) const { return obj && obj->activeInHierarchy(); }
+
+void GameManager::Count_Down(float& value, float dt) {
+  if (value > 0) {
+    value -= dt;
+    if (value <= 0) value = 0;
+  }
+}
+
+void GameManager::FixedUpdate() {
+  auto& rt = plat::Runtime::Current();
+  auto& popups = rt.popups();
+  if (isGameInitialize) {
+    if (rt.GetKeyDown(plat::Key::C) && Guest_Special_Cricket::instance)
+      Guest_Special_Cricket::instance->Exit_Special_Guest();
+
+    float dt = float(rt.deltaTime());
+    changeTime += dt;
+    Invite_Time += dt;
+    saveTime += dt;
+    bannerTime += dt;
+
+    if (bannerTime >= kBannerSeconds) {
+      if (!popups.IsAnyVisible() && ToolAdsManager::instance && ToolAdsManager::instance->isBanner)
+        ToolAdsManager::instance->ShowBannerAd(false);
+      bannerTime = 0;
+    }
+    if (changeTime >= kServerTimeSeconds) {
+      if (TimeManager::instance) TimeManager::instance->GetServerTime(TimeType::DayChange);
+      changeTime = 0;
+    }
+    if (saveTime >= kSaveSeconds) {
+      GameDataSave();
+      saveTime = 0;
+    }
+    if (Invite_Time >= kInviteSeconds) {
+      Check_Spawn_Guest(0);
+      Invite_Time = 0;
+    }
+    Count_Down(BoostCoolTime, dt);
+    Count_Down(HumanbirdCoolTime, dt);
+    Step_Boost(dt);
+
+    isStory = Active(Story_Canvas);
+    isTutorial = Active(Tutorial_Canvas) || Active(Tutorial_Fade);
+
+    if (rt.GetKeyDown(plat::Key::Escape) && !isTutorial) StartCoroutine(Show_ExitPopup());
+  }
+
+  if (!plat::Env::Current().device.internetReachable && !popups.IsAnyVisible())
+    popups.Show("UI-Popup_NeedInternet");
+}
+
+void GameManager::Step_Boost(float dt) {
+  if (BoostTime > 0) {
+    BoostTime -= dt;
+    if (BoostTime_Fill && BoostTime_Fill->image) BoostTime_Fill->image->SetFill(BoostTime / 60.0f);
+    if (UI_BoostTime) {
+      if (!UI_BoostTime->label) UI_BoostTime->label.emplace();
+      UI_BoostTime->label->text = std::to_string(TimeManager::GetMinute(BoostTime)) + "m " +
+                                  std::to_string(TimeManager::GetSecond(BoostTime)) + "s";
+    }
+    if (BoostTime <= 0) Off_Boostmode();
+  } else {
+    Show_Boost_Offer_Text();
+  }
+}
+
+void GameManager::GameDataSave() {
+  plat::Log::Info("Game Data Save !!");
+  Save_Options();
+  for (const char* key : kSaveAllOrder)
+    if (SavedTable* table = TableRegistry::Find(key)) table->SaveTable();
+  if (TimeManager::instance) TimeManager::instance->GetServerTime(TimeType::DayChange);
+}
+
+void GameManager::Check_OfflineTime() {
+  if (BusinessManager::instance) BusinessManager::instance->Check_OfflineTime();
+  if (CraftManager::instance) CraftManager::instance->Check_OfflineTime();
+  if (HairManager::instance) HairManager::instance->Check_OfflineTime();
+  if (RestManager::instance) RestManager::instance->Check_Rest_OfflineTime();
+  if (MassageManager::instance && MassageManager::instance->Object_Counter)
+    if (auto* counter = MassageManager::instance->Object_Counter->GetComponent<Data_Counter>())
+      counter->Check_Offline_Apple();
+  if (StoreManager::instance) StoreManager::instance->Check_OfflineTime();
+  if (HairManager::instance && HairManager::instance->Object_SaleStand)
+    if (auto* stand = HairManager::instance->Object_SaleStand->GetComponent<Data_Hair_SaleStand>())
+      stand->Check_OfflineSale();
+  if (ItemManager::instance) ItemManager::instance->Initialize_Trash();
+}
+
+void GameManager::FadeOff() {
+  if (fade) fade->SetActive(false);
+}
+
+void GameManager::Open_Attendance() {
+  if (plat::Env::Current().prefs->GetInt("GetAttendReward", 0) != 0) return;
+  auto& popups = plat::Runtime::Current().popups();
+  plat::GameObject* popup = popups.Get("UI-Popup_Attendance");
+  if (!popup) return;
+  popups.Show(popup);
+  if (auto* attendance = popup->GetComponentInChildren<UI_Popup_Attendance>()) attendance->Check_Attendance();
+}
+
+void GameManager::GameDataSaveWithRestart() { StartCoroutine(ForceSave_Restart(), "ForceSave_Restart"); }
+
+plat::Co GameManager::ForceSave_Restart() {
+  co_await plat::Wait(0.5);
+  plat::Runtime::Current().LoadSceneAsync(0);
+}
+
+plat::Co GameManager::Show_ExitPopup() {
+  GameDataSave();
+  co_await plat::Wait(0.1);
+  auto& popups = plat::Runtime::Current().popups();
+  if (popups.IsAnyVisible()) co_return;
+  popups.Show("UI-Popup_GameExit");
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    isPaused = true;
+    if (TimeManager::instance) TimeManager::instance->SetPauseTime();
+    plat::Log::Info("pause true");
+  } else if (TimeManager::instance && !TimeManager::instance->pause_time.empty()) {
+    isPaused = false;
+    TimeManager::instance->CheckPauseTime();
+    plat::Log::Info("pause false");
+  }
+}
+
+plat::GameObject* GameManager::Place_Guest(plat::GameObject* guest, float y) {
+  if (!guest) return nullptr;
+  guest->position = {plat::Random::Range(kSpawnMinX, kSpawnMaxX), y, 0};
+  guest->SetActive(true);
+  return guest;
+}
+
+void GameManager::Check_Spawn_Guest(int promote_type) {
+  Check_Boostmode();
+  int r = plat::Random::Range(0, 100);
+  if (r <= 85) Spawn_Guest(promote_type);
+  else if (r <= 95) Spawn_Guest_Promote();
+  else Spawn_Guest_Special(promote_type);
+}
+
+void GameManager::Spawn_Guest(int promote_type) {
+  plat::GameObject* guest = Pooling_Guest::instance ? Pooling_Guest::instance->GetPooled_Guest() : nullptr;
+  if (Place_Guest(guest, kGuestSpawnY)) {
+    if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) {
+      tree->GS = Guest_State::None;
+      tree->promote_type = promote_type;
+      tree->Invite_Guest();
+    }
+  }
+  Count_Invitation();
+}
+
+// The special guests arrive with their own issue; until then their draws
+// invite an ordinary guest, as they do when no special guest is free.
+void GameManager::Spawn_Guest_Promote() { Spawn_Guest(0); }
+void GameManager::Spawn_Guest_Special(int promote_type) { Spawn_Guest(promote_type); }
+void GameManager::Spawn_Guest_Cricket() {}
+
+void GameManager::Spawn_Guest_Tutorial() {
+  if (TutorialManager::instance && TutorialManager::instance->Tutorial_Alpha)
+    TutorialManager::instance->Tutorial_Alpha->SetActive(false);
+  plat::GameObject* guest = Pooling_Guest::instance ? Pooling_Guest::instance->GetPooled_Guest() : nullptr;
+  if (!Place_Guest(guest, kGuestSpawnY)) return;
+  if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) {
+    tree->GS = Guest_State::None;
+    tree->promote_type = 0;
+    tree->Invite_Guest_Tutorial();
+  }
+}
+
+// The boost offer and the report rolls come with the boost and report issues.
+void GameManager::Check_Boostmode() {}
+void GameManager::GetReport_GateKeeper() {}
+void GameManager::GetReport_Strike() {}
+
+void GameManager::Off_Boostmode() {
+  if (UI_Boost) UI_Boost->SetActive(false);
+  if (BoostTime_Fill && BoostTime_Fill->image) BoostTime_Fill->image->SetFill(1.0f);
+  BoostCoolTime = kBoostCoolSeconds;
+  BoostTime = 0;
+}
+
+TutorialFlags GameManager::Read_Tutorial_Flags() {
+  TutorialFlags f;
+  auto* t = Json_Tutorial::instance;
+  if (!t) return f;
+  auto first = [](const List<Data_Tutorial>& group) { return group.empty() ? 0 : int(group.front()->Tutorial_Get); };
+  f.Tutorial_Complete = first(t->Tutorial_Complete);
+  f.Tutorial_Facility = first(t->Tutorial_Facility);
+  f.Tutorial_Working = first(t->Tutorial_Working);
+  f.Tutorial_Promote = first(t->Tutorial_Promote);
+  f.Tutorial_Rest_Instant = first(t->Tutorial_Rest_Instant);
+  f.Tutorial_Rest = first(t->Tutorial_Rest);
+  return f;
+}
+
+void GameManager::Check_AutoUpdate_CloudData() {}
+void GameManager::Finish_Tutorial_Table() {
+  if (Json_Tutorial::instance) Json_Tutorial::instance->Complete_Tutorial_Complete();
+}
+void GameManager::Check_Open_Guests() {}
+void GameManager::Start_Day_Counter() {
+  if (Json_UserData::instance && Json_UserData::instance->UserData) Json_UserData::instance->UserData->UserData_D_Day = 1;
+}
+void GameManager::Count_Days_Played() {}
+void GameManager::Count_Invitation() {}
+void GameManager::Save_Options() {}
+void GameManager::Show_Boost_Offer_Text() {}

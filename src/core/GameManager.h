@@ -1,0 +1,117 @@
+#pragma once
+// The hub of the main scene: start-up sequence, the fixed-rate step with its
+// timers, save-all, offline catch-up, pause handling and the exit popup.
+#include <string>
+
+#include "platform/coroutine.h"
+#include "platform/singleton.h"
+
+// The tutorial chapters' flags that decide how the main scene starts.
+struct TutorialFlags {
+  int Tutorial_Complete = 0;
+  int Tutorial_Facility = 0;
+  int Tutorial_Working = 0;
+  int Tutorial_Promote = 0;
+  int Tutorial_Rest_Instant = 0;
+  int Tutorial_Rest = 0;
+};
+
+enum class StartAction {
+  NormalStart,
+  Tutorial_100,  // with the service-start sound first
+  Tutorial_110,
+  Tutorial_Guest,
+  Tutorial_160,
+  Tutorial_170,
+  Nothing,
+  FinishTutorial,
+};
+
+class GameManager : public plat::SceneSingleton<GameManager> {
+ public:
+  static constexpr double kBannerSeconds = 3;
+  static constexpr double kServerTimeSeconds = 60;
+  static constexpr double kSaveSeconds = 300;
+  static constexpr double kInviteSeconds = 60;
+  static constexpr float kBoostSeconds = 300;
+  static constexpr float kBoostCoolSeconds = 180;
+
+  plat::GameObject* fade = nullptr;
+  bool isPaused = false;
+  plat::GameObject* Canvas_SystemMessage = nullptr;
+  plat::GameObject* SystemMessage = nullptr;
+  float Invite_Time = 0;
+  bool isGameInitialize = false;
+  float saveTime = 0;
+  float changeTime = 0;
+  float bannerTime = 0;
+  plat::GameObject* Cur_Popup_Report = nullptr;
+  int SpecialGuest_Count = 0;
+  plat::GameObject* Resources_Apple = nullptr;
+  int Promote_Count = 0;
+  int tuto_count = 10;
+  plat::GameObject* Select_Guest = nullptr;
+  plat::GameObject* UI_Boost = nullptr;
+  float BoostTime = 0;
+  plat::GameObject* BoostTime_Fill = nullptr;
+  plat::GameObject* UI_BoostTime = nullptr;
+  float HumanbirdCoolTime = 0;
+  float BoostCoolTime = 0;
+  bool isNight = false;
+  plat::GameObject* Story_Canvas = nullptr;
+  plat::GameObject* Tutorial_Canvas = nullptr;
+  plat::GameObject* Tutorial_Fade = nullptr;
+  bool isStory = false;
+  bool isTutorial = false;
+  int Custom_Guest = -1;
+  plat::GameObject* FrameCheck = nullptr;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnApplicationPause(bool paused) override;
+
+  plat::Co GameInitialize();
+  void GameDataSave();
+  void Check_OfflineTime();
+  void Check_AutoUpdate_CloudData();
+  void FadeOff();
+  void Open_Attendance();
+  void Complete_Tutorial();
+  void GameDataSaveWithRestart();
+  plat::Co Show_ExitPopup();
+
+  // Guest invitations, boost mode and the start-up report rolls.
+  void Check_Spawn_Guest(int promote_type);
+  void Spawn_Guest(int promote_type);
+  void Spawn_Guest_Promote();
+  void Spawn_Guest_Special(int promote_type);
+  void Spawn_Guest_Tutorial();
+  void Spawn_Guest_Cricket();
+  void Check_Boostmode();
+  void Off_Boostmode();
+  void GetReport_GateKeeper();
+  void GetReport_Strike();
+
+  // How start-up step 3 goes on: the first matching row of the resume table.
+  static StartAction Decide_Start(const TutorialFlags& flags);
+  static TutorialFlags Read_Tutorial_Flags();
+
+ protected:
+  void OnSingletonAwake() override;
+
+ private:
+  plat::Co ForceSave_Restart();
+  void Normal_Start();
+  void Count_Down(float& value, float dt);
+  void Step_Boost(float dt);
+  bool Active(plat::GameObject* obj) const;
+  plat::GameObject* Place_Guest(plat::GameObject* guest, float y);
+  // The player-data tables' side of start-up, save-all and the tutorial's end.
+  void Finish_Tutorial_Table();
+  void Check_Open_Guests();
+  void Start_Day_Counter();
+  void Count_Days_Played();
+  void Count_Invitation();
+  void Save_Options();
+  void Show_Boost_Offer_Text();
+};

@@ -1,0 +1,13 @@
+#include "progression/TutorialManager.h"
+
+#include <string>
+
+#include "platform/log.h"
+#include "platform/object.h"
+
+// The dialogue of each step comes with the tutorial issue; the canvas shows
+// so that the game knows a tutorial is on screen.
+void TutorialManager::Show_Tutorial(int id) {
+  if (Tutorial_Canvas) Tutorial_Canvas->SetActive(true);
+  plat::Log::Info("Show_Tutorial " + std::to_string(id));
+}

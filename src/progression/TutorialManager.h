@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/singleton.h"
+
+// The first-run tutorial's steps and gating flags.
+class TutorialManager : public plat::SceneSingleton<TutorialManager> {
+ public:
+  plat::GameObject* Tutorial_Canvas = nullptr;
+  plat::GameObject* Tutorial_Alpha = nullptr;
+  bool Tutorial_Promote = false;
+  bool Tutorial_ScreenMove = false;
+
+  void Show_Tutorial(int id);
+};

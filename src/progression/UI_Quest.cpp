@@ -1,0 +1,1 @@
+#include "progression/UI_Quest.h"

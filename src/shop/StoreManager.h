@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/singleton.h"
+
+// The store's cool-downs and booster pack.
+class StoreManager : public plat::SceneSingleton<StoreManager> {
+ public:
+  void Check_OfflineTime();
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A booted game for end-to-end tests: a runtime on a virtual clock, an Env with
+// a MemoryBackend at a fixed start time, in-memory prefs, a fixed device id,
+// the social-login stand-in, resources from the source tree, scenes registered.
+//
+//   TEST_F(GameFixture, Something) {
+//     ASSERT_TRUE(BootToMain());
+//     player.Tap("Button_Store");
+//     RunFor(60);
+//   }
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/datetime.h"
+#include "platform/env.h"
+#include "platform/memory_backend.h"
+#include "platform/runtime.h"
+#include "platform/social_standin.h"
+#include "support/TestPlayer.h"
+
+class GameFixture : public ::testing::Test {
+ public:
+  static constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
+  // A Wednesday at noon (UTC): daytime, far from a day boundary.
+  static plat::DateTime StartTime() { return plat::DateTime::FromCivil(2024, 5, 1, 12, 0, 0); }
+
+ protected:
+  GameFixture();
+  ~GameFixture() override;
+
+  // Title, login, loading and the main scene's start-up sequence; false when
+  // the main scene did not finish starting within the time.
+  bool BootToMain(double maxSeconds = 10);
+  void RunFor(double seconds) { rt.RunFor(seconds); }
+  bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    return rt.RunUntil(condition, maxSeconds);
+  }
+  // The app goes to the background for that long (server and device clocks move on), then resumes.
+  void Pause(double seconds);
+  // Time away with the game closed: the server clock moves, the game does not run.
+  void AdvanceServerTime(double seconds);
+  void SetInternet(bool on) { env.device.internetReachable = on; }
+  // True when a log line containing the text appeared since the fixture began.
+  static bool Logged(const std::string& fragment);
+  static int CountLogged(const std::string& fragment);
+
+  plat::Env env;  // declared first: the runtime's objects go while the facilities still exist
+  plat::Runtime rt;
+  plat::MemoryBackend* backend = nullptr;  // owned by env
+  plat::SocialStandin* social = nullptr;   // owned by env
+  TestPlayer player{rt};
+};
