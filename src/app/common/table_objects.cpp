@@ -1,5 +1,9 @@
 #include "app/common/table_objects.h"
 
+#include "playerdata/Json_Achievement_Quest.h"
+#include "playerdata/Json_Attendance.h"
+#include "playerdata/Json_Daily_Quest.h"
+#include "playerdata/Json_GuideQuest.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
@@ -11,4 +15,8 @@ void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_Tutorial>();
   holder.AddComponent<Json_MassageObject>();
   holder.AddComponent<Json_Skill_Massage>();
+  holder.AddComponent<Json_Achievement_Quest>();
+  holder.AddComponent<Json_Daily_Quest>();
+  holder.AddComponent<Json_GuideQuest>();
+  holder.AddComponent<Json_Attendance>();
 }
