@@ -18,7 +18,7 @@ float PitchOf(const AudioSource& s) { return std::max(kLowestPitch, std::fabs(s.
 Audio::Audio() : backend_(std::make_unique<SilentAudioBackend>()), previous_(g_audio) { g_audio = this; }
 
 Audio::~Audio() {
-  for (auto& v : voices_) v.source->audio_ = nullptr;
+  for (AudioSource* s : bound_) s->audio_ = nullptr;
   if (g_audio == this) g_audio = previous_;
 }
 
@@ -53,8 +53,18 @@ void Audio::Start(AudioSource* source, const AudioClip& clip, bool oneShot, floa
     return;
   }
   if (!oneShot) StopSource(source, false);
-  source->audio_ = this;
   voices_.push_back({source, clip, oneShot, volumeScale, Now()});
+}
+
+void Audio::Bind(AudioSource* source) {
+  source->audio_ = this;
+  bound_.insert(source);
+}
+
+void Audio::Unbind(AudioSource* source) {
+  StopSource(source, true);
+  bound_.erase(source);
+  source->audio_ = nullptr;
 }
 
 void Audio::StopSource(AudioSource* source, bool oneShotsToo) {
@@ -107,15 +117,17 @@ void Audio::Mix(std::span<float> out) {
   for (float& o : out) o = std::clamp(o, -1.0f, 1.0f);
 }
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+  if (audio_) audio_->Unbind(this);
+}
 
 void AudioSource::Play() {
-  if (!audio_) audio_ = &Audio::Current();
+  if (!audio_) Audio::Current().Bind(this);
   audio_->Start(this, clip, false, 1.0f);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
-  if (!audio_) audio_ = &Audio::Current();
+  if (!audio_) Audio::Current().Bind(this);
   audio_->Start(this, shot, true, volumeScale);
 }
 

@@ -4,6 +4,7 @@
 // backend that reaches a device; without one every source runs silently but
 // keeps its timing, so "is it playing" answers the same in headless runs.
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,8 @@ class Audio {
     double startedAt;
     double position = 0;  // in the clip's samples
   };
+  void Bind(AudioSource* source);
+  void Unbind(AudioSource* source);
   void Start(AudioSource* source, const AudioClip& clip, bool oneShot, float volumeScale);
   void StopSource(AudioSource* source, bool oneShotsToo);
   bool IsSounding(const AudioSource* source);
@@ -74,6 +77,7 @@ class Audio {
 
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
+  std::set<AudioSource*> bound_;  // sources that play here: they are told when the facility goes
   std::vector<float> mixBuffer_;
   Audio* previous_;
 };

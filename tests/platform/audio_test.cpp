@@ -156,3 +156,18 @@ TEST(SoundBank, EveryClipExistsAndIsDistinct) {
   EXPECT_EQ(seen.size(), 38u);
   EXPECT_TRUE(SoundBank::Samples(Audio::Effect(35)).empty());
 }
+
+TEST(AudioLifetime, SourceOutlivingItsFacilityIsSafe) {
+  Runtime rt;
+  AudioSource src;
+  {
+    Audio audio;
+    src.PlayOneShot(Audio::Effect(0));
+    rt.RunFor(1.0);  // the shot is over: the source holds no voice, only its binding
+    EXPECT_FALSE(src.isPlaying());
+  }
+  EXPECT_FALSE(src.isPlaying());
+  src.Stop();
+  src.PlayOneShot(Audio::Effect(1));  // binds to whatever facility is current now
+  EXPECT_TRUE(src.isPlaying());
+}
