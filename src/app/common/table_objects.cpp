@@ -8,12 +8,16 @@
 #include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Skill_Massage.h"
+#include "tables/Json_Staff_Hair.h"
+#include "tables/Json_Staff_Massage.h"
 
 // One line per table, in load order.
 void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_UserData>();
   holder.AddComponent<Json_Tutorial>();
   holder.AddComponent<Json_MassageObject>();
+  holder.AddComponent<Json_Staff_Massage>();
+  holder.AddComponent<Json_Staff_Hair>();
   holder.AddComponent<Json_Skill_Massage>();
   holder.AddComponent<Json_Achievement_Quest>();
   holder.AddComponent<Json_Daily_Quest>();
