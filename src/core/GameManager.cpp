@@ -11,6 +11,8 @@
 #include "guests/Guest_Special_Cricket.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/env.h"
+#include "playerdata/Json_Achievement_Quest.h"
+#include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "platform/log.h"
@@ -373,7 +375,12 @@ void GameManager::Check_Open_Guests() {}
 void GameManager::Start_Day_Counter() {
   if (Json_UserData::instance && Json_UserData::instance->UserData) Json_UserData::instance->UserData->UserData_D_Day = 1;
 }
-void GameManager::Count_Days_Played() {}
-void GameManager::Count_Invitation() {}
+void GameManager::Count_Days_Played() {
+  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementDays, 1);
+}
+
+void GameManager::Count_Invitation() {
+  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyInvitations, 1);
+}
 void GameManager::Save_Options() {}
 void GameManager::Show_Boost_Offer_Text() {}

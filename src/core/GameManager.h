@@ -35,6 +35,8 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   static constexpr double kInviteSeconds = 60;
   static constexpr float kBoostSeconds = 300;
   static constexpr float kBoostCoolSeconds = 180;
+  static constexpr int kAchievementDays = 0;
+  static constexpr int kDailyInvitations = 4;
 
   plat::GameObject* fade = nullptr;
   bool isPaused = false;

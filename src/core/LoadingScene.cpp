@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/random.h"
+#include "playerdata/JsonManager.h"
 
 namespace {
 constexpr double kBeforeLoadSeconds = 0.2;
@@ -52,5 +53,7 @@ void LoadingScene::Check_GameVersion() {
       Guard([](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); }));
 }
 
-// Until the table loader lands, the scene goes straight on to the main scene.
-void LoadingScene::Load_PlayerData() { Start_LoadScene(); }
+void LoadingScene::Load_PlayerData() {
+  if (JsonManager::instance) JsonManager::instance->Load_PlayerData();
+  else plat::Log::Error("No table loader; the player's data cannot be loaded");
+}

@@ -4,6 +4,7 @@
 #include "platform/env.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/JsonManager.h"
 
 void Popup_Hide::HidePopup() {
   auto& rt = plat::Runtime::Current();
@@ -20,4 +21,6 @@ void Popup_Hide::HidePopup() {
   }
 }
 
-void Popup_Hide::Retry_Load() {}
+void Popup_Hide::Retry_Load() {
+  if (JsonManager::instance) JsonManager::instance->Load_PlayerData();
+}

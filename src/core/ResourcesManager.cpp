@@ -11,6 +11,8 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_Achievement_Quest.h"
+#include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_UserData.h"
 #include "progression/UI_Popup_Massage_Skill_Open.h"
 #include "progression/UI_Quest.h"
@@ -155,8 +157,16 @@ void ResourcesManager::Popup_Open_Store() {
 
 void ResourcesManager::SortLayer_Resources(int layer) { gameObject()->sortingOrder = layer; }
 
-void ResourcesManager::Count_Quests(Kind kind, int value) {}
-void ResourcesManager::Count_Honor_Quest(double value) {}
+void ResourcesManager::Count_Quests(Kind kind, int value) {
+  if (kind != Kind::Apple) return;
+  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementApples, value);
+  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyApples, value);
+}
+
+void ResourcesManager::Count_Honor_Quest(double value) {
+  if (Json_Achievement_Quest::instance)
+    Json_Achievement_Quest::instance->Count_Achievement(kAchievementHonor, int(std::trunc(value)));
+}
 namespace {
 Data_User* Record() {
   auto* user = Json_UserData::instance;

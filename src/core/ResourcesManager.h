@@ -12,6 +12,9 @@ class ResourcesManager : public plat::SceneSingleton<ResourcesManager> {
  public:
   static constexpr int kReportAppleMillionaire = 39;
   static constexpr int kReportAppleThreshold = 2000000;
+  static constexpr int kAchievementApples = 1;
+  static constexpr int kAchievementHonor = 5;
+  static constexpr int kDailyApples = 2;
 
   MaskedInt Value_Apple;
   plat::GameObject* Text_Apple = nullptr;

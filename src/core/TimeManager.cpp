@@ -8,6 +8,7 @@
 #include "guests/Pooling_Guest.h"
 #include "platform/env.h"
 #include "platform/log.h"
+#include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "progression/QuestManager.h"
@@ -166,5 +167,7 @@ void TimeManager::New_Day_Record() {
   user->UserData->UserData_Free_Employee = 0;
 }
 
-void TimeManager::Count_Day_Achievement() {}
+void TimeManager::Count_Day_Achievement() {
+  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementDays, 1);
+}
 void TimeManager::Reset_Store_Daily_Counts() {}

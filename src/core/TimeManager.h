@@ -14,6 +14,7 @@ class TimeManager : public plat::SceneSingleton<TimeManager> {
   static constexpr double kRestartAfterPauseSeconds = 300;
   static constexpr int kReportDayCount = 30;
   static constexpr int kReportDay30 = 4;
+  static constexpr int kAchievementDays = 0;
 
   bool Change_Day = false;
   std::string prev_login_time;

@@ -6,6 +6,7 @@
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "platform/tween.h"
+#include "playerdata/JsonManager.h"
 #include "services/PlayfabFacebookAuth.h"
 
 namespace {
@@ -15,7 +16,9 @@ constexpr double kSkipSeconds = 0.5;
 constexpr int kLoadingSceneIndex = 1;
 }  // namespace
 
-void TitleScene::Start() { Init_Title(); }
+void TitleScene::Start() {
+  if (JsonManager::instance) Init_Title();
+}
 
 void TitleScene::Init_Title() {
   auto* auth = PlayfabFacebookAuth::instance;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/common/table_objects.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/LoadingScene.h"
@@ -20,6 +19,7 @@
 #include "guests/Pooling_Guest.h"
 #include "platform/audio.h"
 #include "platform/popup.h"
+#include "playerdata/JsonManager.h"
 #include "progression/GuideQuestManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
@@ -163,10 +163,8 @@ void BuildTitleScene(Runtime& rt) {
   BuildTitleSound(rt);
   Manager<PlayfabFacebookAuth>(rt, "PlayfabFacebookAuth");
 
-  // The table loader and every table live for the whole run.
-  GameObject* tables = Object(rt, "JsonManager");
-  AddTableManagers(*tables);
-  rt.DontDestroyOnLoad(tables);
+  // The table loader keeps itself and every table for the whole run.
+  Manager<JsonManager>(rt, "JsonManager");
 
   RegisterLoginFailed(rt);
   RegisterGuestLogin(rt);
@@ -182,7 +180,12 @@ void BuildLoadingScene(Runtime& rt) {
 
   RegisterLoginFailed(rt);
   RegisterNeedInternet(rt);
-  RegisterNoticePopup(rt, "UI-Popup_LoadRetry", "Your data could not be loaded. Please try again.");
+  rt.popups().Register(JsonManager::kRetryPopup, [](GameObject& root) {
+    Label(root, "Label_Message", "Your data could not be loaded. Please try again.");
+    Button(root, "Button_Retry", "Retry", layout::kPopupButtonCentre, [] {
+      if (JsonManager::instance) JsonManager::instance->Retry_Load();
+    });
+  });
 }
 
 void BuildMainScene(Runtime& rt) {
