@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "online_fixture.h"
+#include "playerdata/PlayerDataFixture.h"
 #include "platform/popup.h"
 #include "platform/prefs.h"
 #include "playerdata/Json_UserData.h"
@@ -53,7 +53,7 @@ class ProbeTable : public plat::Behaviour, public SavedTable {
 
 constexpr const char* kLoaded = "Player data loaded; starting the main scene";
 
-class LoaderTest : public OnlineFixture {
+class LoaderTest : public PlayerDataTest {
  protected:
   LoaderTest() {
     auto* title = rt.CreateObject("JsonManager");
@@ -129,7 +129,7 @@ TEST_P(LoaderPathTest, ChoosesThePathAndLeavesThePreferences) {
   EXPECT_EQ(Loaded(), c.loginType == 1 || c.loginType == 2);
   EXPECT_FALSE(RetryShown());
   if (std::string(c.storeName) == "Cloud Shop") {
-    auto saved = plat::ParseJson(Saved("UserData"));
+    auto saved = Saved("UserData");
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["UserData_StoreName"], "Cloud Shop");  // the restore is uploaded under the table's own key
   }
@@ -202,7 +202,7 @@ TEST_P(LoaderFailureTest, FailedReadStopsTheLoadAndNothingIsSavedOver) {
   const FailureCase& c = GetParam();
   SetPrefs(c.loginType, 1, std::nullopt);
   Poke("CloudData", R"({"Cloud_User":[{"UserData_StoreName":"Cloud Shop"}],"Cloud_Date":"2024-05-01 11:00:00"})");
-  const std::string before = Saved("UserData");
+  const auto before = SavedText("UserData");
   // A fault applies to the next call made; the second read follows the first's answer.
   if (c.failingRead == 0) backend->FailNext(1, plat::BackendCall::GetUserData);
   loader->Load_PlayerData();
@@ -213,7 +213,7 @@ TEST_P(LoaderFailureTest, FailedReadStopsTheLoadAndNothingIsSavedOver) {
   EXPECT_TRUE(plat::Log::Contains(c.logged)) << c.logged;
   Json_UserData::instance->Save_Json_UserData();
   rt.RunFor(0.5);
-  EXPECT_EQ(Saved("UserData"), before);
+  EXPECT_EQ(SavedText("UserData"), before);
   EXPECT_EQ(env.prefs->GetInt("LoadCloud"), 0);
 }
 

@@ -1,13 +1,16 @@
 #include "playerdata/Json_UserData.h"
 
-#include "online_fixture.h"
+#include "playerdata/PlayerDataFixture.h"
 #include "platform/json.h"
 
 namespace {
 
-class UserDataTest : public OnlineFixture {
+class UserDataTest : public PlayerDataTest {
  protected:
-  UserDataTest() { table = rt.CreateObject("tables")->AddComponent<Json_UserData>(); }
+  UserDataTest() {
+    env.device.SetBootTime(kStart);
+    table = AddTable<Json_UserData>();
+  }
 
   void Read() {
     bool answered = false;
@@ -33,7 +36,7 @@ TEST_F(UserDataTest, SavedRecordRoundTripsWithFractionsAndMissingKeysFromTheDefa
   table->UserData->UserData_Hair_Salestand_Cooltime = 300.0;
   table->Save_Json_UserData();
   rt.RunFor(0.2);
-  std::string text = Saved("UserData");
+  std::string text = SavedText("UserData").value_or("");
   EXPECT_NE(text.find("\"UserData_Hair_Salestand_Cooltime\":300.0"), std::string::npos) << text;
   auto saved = plat::ParseJson(text);
   ASSERT_TRUE(saved && saved->is_object());
@@ -48,9 +51,9 @@ TEST_F(UserDataTest, PlayerWithoutRecordGetsTheShippedDefaultStampedNowAndUpload
   Read();
   ASSERT_EQ(table->state(), TableState::Loaded);
   EXPECT_EQ(table->UserData->UserData_StoreName.Get(), "Mirello");
-  EXPECT_EQ(table->UserData->Get_Login_Time(), Start());
+  EXPECT_EQ(table->UserData->Get_Login_Time(), kStart);
   rt.RunFor(0.2);
-  auto saved = plat::ParseJson(Saved("UserData"));
+  auto saved = Saved("UserData");
   ASSERT_TRUE(saved && saved->is_object());
   EXPECT_EQ((*saved)["UserData_Apple"], 1000);
 }
@@ -63,7 +66,7 @@ TEST_F(UserDataTest, SavedValueThatIsNotAnObjectIsKeptAndNeverSavedOver) {
     ASSERT_TRUE(table->UserData);  // shipped values, so readers never meet a null record
     table->Save_Json_UserData();
     rt.RunFor(0.2);
-    EXPECT_EQ(Saved("UserData"), bad);
+    EXPECT_EQ(SavedText("UserData"), bad);
   }
   EXPECT_TRUE(plat::Log::Contains("Saved UserData is not a JSON object"));
   EXPECT_TRUE(plat::Log::Contains("Not saving UserData"));
@@ -79,7 +82,7 @@ TEST_F(UserDataTest, FailedReadLeavesTheRecordUnloadedAndUnsaved) {
   EXPECT_EQ(table->state(), TableState::Failed);
   table->Save_Json_UserData();
   rt.RunFor(0.2);
-  EXPECT_EQ(Saved("UserData"), R"({"UserData_Apple":777})");
+  EXPECT_EQ(SavedText("UserData"), R"({"UserData_Apple":777})");
 
   Read();  // a later read that works makes it savable again
   EXPECT_EQ(table->state(), TableState::Loaded);
@@ -123,7 +126,7 @@ TEST_F(UserDataTest, RestoreTakesTheFirstSnapshotElementAndRefusesAnEmptyList) {
   EXPECT_EQ(table->UserData->UserData_StoreName.Get(), "Cloud");
   EXPECT_EQ(int(table->UserData->UserData_Apple), 1000);
   rt.RunFor(0.2);
-  auto saved = plat::ParseJson(Saved("UserData"));
+  auto saved = Saved("UserData");
   ASSERT_TRUE(saved);
   EXPECT_EQ((*saved)["UserData_StoreName"], "Cloud");
   EXPECT_EQ((*saved)["UserData_Honor"], 3.25);
