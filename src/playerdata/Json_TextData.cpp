@@ -1,5 +1,6 @@
 #include "playerdata/Json_TextData.h"
 
+#include "core/TextManager.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "playerdata/Data_Option.h"
@@ -43,4 +44,5 @@ void Json_TextData::Trans_Location(int id) {
   options.OptionData->Option_Language = id;
   options.Save_Json_OptionData();
   CheckJson();
+  if (TextManager::instance) TextManager::instance->Refresh_Text();
 }
