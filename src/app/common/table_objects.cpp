@@ -9,7 +9,9 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Hair.h"
+#include "tables/Json_Staff_Hair_Inven.h"
 #include "tables/Json_Staff_Massage.h"
+#include "tables/Json_Staff_Massage_Inven.h"
 
 // One line per table, in load order.
 void AddTableManagers(plat::GameObject& holder) {
@@ -19,6 +21,8 @@ void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_Staff_Massage>();
   holder.AddComponent<Json_Staff_Hair>();
   holder.AddComponent<Json_Skill_Massage>();
+  holder.AddComponent<Json_Staff_Massage_Inven>();
+  holder.AddComponent<Json_Staff_Hair_Inven>();
   holder.AddComponent<Json_Achievement_Quest>();
   holder.AddComponent<Json_Daily_Quest>();
   holder.AddComponent<Json_GuideQuest>();
