@@ -4,12 +4,21 @@
 #include <iostream>
 #include <string>
 
+#include "app/common/scenes.h"
 #include "app/window/window_front_end.h"
+#include "platform/analytics.h"
 #include "platform/env.h"
+#include "platform/local_backend.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
 #include "platform/runtime.h"
+#include "platform/social_standin.h"
 
 namespace {
+
+// After the closing pause's saves are sent, the loop runs this long so their answers land.
+constexpr double kDrainSeconds = 2.0;
 
 struct Args {
   std::filesystem::path dataDir;
@@ -70,18 +79,35 @@ int main(int argc, char** argv) {
               << "usage: snugshop [--data-dir DIR] [--screenshot FILE --after SECONDS]\n";
     return 2;
   }
-  plat::Log::SetEcho(true);
-
-  plat::Env env;
-  env.dataDir = args.dataDir;
   std::error_code ec;
-  std::filesystem::create_directories(env.dataDir, ec);
-  env.device.persistentDataPath = env.dataDir;
-  env.device.temporaryCachePath = env.dataDir / "cache";
-  env.device.InitIdentifier(env.dataDir);
+  std::filesystem::create_directories(args.dataDir, ec);
+  if (ec) {
+    std::cerr << "snugshop: cannot use the data folder " << args.dataDir << ": " << ec.message() << "\n";
+    return 2;
+  }
+  plat::Log::SetEcho(true);
+  const std::filesystem::path resources = plat::Resources::Locate(std::filesystem::absolute(argv[0]));
+  plat::Resources::SetRoot(resources);
+
+  const std::filesystem::path& data = args.dataDir;
+  plat::Env env;
+  env.dataDir = data;
+  env.device.persistentDataPath = data;
+  env.device.temporaryCachePath = data / "cache";
+  env.settings.Load(resources / "settings_default.json", data / "settings.json");
+  env.prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
+  env.device.InitIdentifier(data);
+  env.backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
+  env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
+  env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
 
   plat::Runtime rt;
+  // Before the scenes, so that their sound and input reach this window.
   snugwin::WindowFrontEnd window(rt);
   if (!window.ok()) return 1;
-  return window.Run(args.run);
+  RegisterScenes(rt);
+  StartGame(rt);
+  int code = window.Run(args.run);
+  rt.RunFor(kDrainSeconds);
+  return code;
 }

@@ -576,12 +576,17 @@ TEST(FrameLayout, DrawsByLayerThenOrderWithUiOnTop) {
   make("Guest", "Room_Waiting", 50);
   make("Odd", "Something_New", 0);
   make("Hidden", "UI", 99)->SetActive(false);
+  GameObject* manager = rt.CreateObject("GameManager");  // canvases a manager holds, known by their names
+  make("Banner", "", 0, make("Canvas_SystemMessage", "", 9, manager));
+  make("Dialogue", "", -5, make("Tutorial_Canvas", "Tutorial", 0, manager));
   auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
   std::vector<std::string> order;
   for (auto& it : layout.items()) order.push_back(it.object->name);
   EXPECT_EQ(order, (std::vector<std::string>{"Floor", "Guest", "Room", "Table", "Odd", "Canvas", "InCanvas",
-                                             "FlyingApple", "Tutorial"}));
+                                             "FlyingApple", "Canvas_SystemMessage", "Banner", "Tutorial",
+                                             "Tutorial_Canvas", "Dialogue"}));
   EXPECT_TRUE(layout.Find(canvas)->ui);
+  EXPECT_TRUE(layout.Find(rt.FindActive("Banner"))->ui);
   EXPECT_FALSE(layout.Find(rt.FindActive("FlyingApple"))->ui) << "a world sprite on the UI layer stays in the world";
 }
 

@@ -21,9 +21,12 @@ bool IsRoot(const plat::Runtime& rt, const GameObject* o) {
 }
 
 const GameObject* CanvasOf(const plat::Runtime& rt, const GameObject* o) {
-  const GameObject* top = o;
-  while (top->parent() && !IsRoot(rt, top->parent())) top = top->parent();
-  return top->sortingLayer == "UI" ? top : nullptr;
+  const GameObject* canvas = nullptr;
+  for (; o && !IsRoot(rt, o); o = o->parent()) {
+    bool topLevel = !o->parent() || IsRoot(rt, o->parent());
+    if (o->name.find("Canvas") != std::string::npos || (topLevel && o->sortingLayer == "UI")) canvas = o;
+  }
+  return canvas;
 }
 
 std::string EffectiveLayer(const plat::Runtime& rt, const GameObject* o) {
@@ -104,7 +107,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
 
     int layer, order;
     if (ui) {
-      layer = LayerRank(canvas->sortingLayer);
+      std::string canvasLayer = EffectiveLayer(rt, canvas);
+      layer = LayerRank(canvasLayer.empty() ? "UI" : canvasLayer);
       order = canvas->sortingOrder;
     } else {
       layer = LayerRank(EffectiveLayer(rt, o));

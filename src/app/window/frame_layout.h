@@ -4,12 +4,15 @@
 // front, with the object each belongs to. Drawing and tapping both read it, so
 // a tap lands on what the player saw.
 //
-// Screen-space UI: an object directly under the scene root (or the survivors'
-// root) on the sorting layer "UI" is a canvas. A canvas is the screen: its own
-// transform is ignored, and everything under it is placed in reference pixels
-// from the screen centre (y up), with sizes in hundreds of pixels, so that the
-// default size 1 is a 100-pixel square. Canvases draw by the canvas's sorting
-// order, their contents in hierarchy order.
+// Screen-space UI: a canvas is an object whose name contains "Canvas"
+// ("PopupCanvas", "Canvas_SystemMessage", "Tutorial_Canvas"), or one directly
+// under the scene root (or the survivors' root) on the sorting layer "UI"; the
+// outermost one counts. A canvas is the screen: its own transform is ignored,
+// and everything under it is placed in reference pixels from the screen
+// centre (y up), with sizes in hundreds of pixels, so that the default size 1
+// is a 100-pixel square. A canvas draws on its own layer ("UI" when it names
+// none) by its sorting order, its contents in hierarchy order. A sprite on the
+// "UI" layer under a world object stays in the world, drawn over the rooms.
 //
 // World objects are placed in world units through the camera; an empty
 // sorting layer takes the nearest ancestor's. Layers draw in the order of
