@@ -3,6 +3,7 @@
 #include "app/common/scenes.h"
 #include "core/GameManager.h"
 #include "platform/log.h"
+#include "playerdata/Json_Tutorial.h"
 #include "platform/random.h"
 
 GameFixture::GameFixture() {
@@ -23,12 +24,26 @@ GameFixture::~GameFixture() = default;
 
 bool GameFixture::BootToMain(double maxSeconds) {
   StartGame(rt);
+  return RunUntilMainStarted(maxSeconds);
+}
+
+bool GameFixture::RunUntilMainStarted(double maxSeconds) {
+  rt.Step();  // a scene load asked for just now happens on the next step
   return rt.RunUntil(
       [] {
         return plat::Runtime::Current().activeScene() == "Main" && GameManager::instance &&
                !GameManager::instance->IsCoroutineRunning("GameInitialize");
       },
       maxSeconds);
+}
+
+bool GameFixture::BootReturningPlayer(double maxSeconds) {
+  if (!BootToMain(maxSeconds) || !Json_Tutorial::instance) return false;
+  Json_Tutorial::instance->Complete_Tutorial_All_Skip();
+  env.prefs->SetInt("GetAttendReward", 1);
+  rt.RunFor(1.0);
+  rt.LoadScene(0);
+  return RunUntilMainStarted(maxSeconds);
 }
 
 void GameFixture::Pause(double seconds) {

@@ -32,6 +32,10 @@ class GameFixture : public ::testing::Test {
   // Title, login, loading and the main scene's start-up sequence; false when
   // the main scene did not finish starting within the time.
   bool BootToMain(double maxSeconds = 10);
+  // A player who has finished the tutorial, back for another run of the game.
+  bool BootReturningPlayer(double maxSeconds = 20);
+  // From the title again (as after a long pause), up to the end of start-up.
+  bool RunUntilMainStarted(double maxSeconds = 10);
   void RunFor(double seconds) { rt.RunFor(seconds); }
   bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
     return rt.RunUntil(condition, maxSeconds);
