@@ -4,6 +4,9 @@
 #include "playerdata/Json_Attendance.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_GuideQuest.h"
+#include "playerdata/Json_Report.h"
+#include "playerdata/Json_Special_Story.h"
+#include "playerdata/Json_Store.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
@@ -17,6 +20,7 @@
 void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_UserData>();
   holder.AddComponent<Json_Tutorial>();
+  holder.AddComponent<Json_Report>();
   holder.AddComponent<Json_MassageObject>();
   holder.AddComponent<Json_Staff_Massage>();
   holder.AddComponent<Json_Staff_Hair>();
@@ -25,6 +29,8 @@ void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_Staff_Hair_Inven>();
   holder.AddComponent<Json_Achievement_Quest>();
   holder.AddComponent<Json_Daily_Quest>();
+  holder.AddComponent<Json_Special_Story>();
+  holder.AddComponent<Json_Store>();
   holder.AddComponent<Json_GuideQuest>();
   holder.AddComponent<Json_Attendance>();
 }
