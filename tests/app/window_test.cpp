@@ -479,7 +479,8 @@ TEST_P(WindowSwipeTest, DragBecomesSwipeAndNoClick) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, WindowSwipeTest,
                          ::testing::Values(SwipeCase{200, 10, "E"}, SwipeCase{-200, -10, "W"},
-                                           SwipeCase{10, -200, "N"}, SwipeCase{-10, 200, "S"}));
+                                           SwipeCase{10, -200, "N"}, SwipeCase{-10, 200, "S"}),
+                         [](const auto& info) { return std::string(info.param.direction); });
 
 TEST_F(WindowTest, KeysReachTheStep) {
   std::vector<Key> seen;
