@@ -4,7 +4,6 @@
 #include "playerdata/Json_Attendance.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_GuideQuest.h"
-#include "playerdata/Json_Report.h"
 #include "playerdata/Json_Special_Story.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_Tutorial.h"
@@ -20,7 +19,6 @@
 void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_UserData>();
   holder.AddComponent<Json_Tutorial>();
-  holder.AddComponent<Json_Report>();
   holder.AddComponent<Json_MassageObject>();
   holder.AddComponent<Json_Staff_Massage>();
   holder.AddComponent<Json_Staff_Hair>();
