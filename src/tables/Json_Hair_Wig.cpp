@@ -1,0 +1,43 @@
+#include "tables/Json_Hair_Wig.h"
+
+const FieldList<Data_Wig>& Data_Wig::Fields() {
+  using R = Data_Wig;
+  static const FieldList<R> fields = {
+      {"index", &R::index, true},
+      {"Hair_Wig_Lv", &R::Hair_Wig_Lv, true},
+      {"Hair_Wig_Value", &R::Hair_Wig_Value, true},
+      {"Hair_Wig_Open", &R::Hair_Wig_Open, true},
+      {"Hair_Wig_Need_Honor", &R::Hair_Wig_Need_Honor},
+      {"Hair_Wig_Buy", &R::Hair_Wig_Buy},
+      {"Hair_Wig_Crafting", &R::Hair_Wig_Crafting, true},
+      {"Hair_Wig_Stand", &R::Hair_Wig_Stand, true},
+      {"Hair_Wig_Craft_Time", &R::Hair_Wig_Craft_Time, true},
+      {"Hair_Wig_Exp", &R::Hair_Wig_Exp, true},
+      {"Hair_Wig_Get", &R::Hair_Wig_Get, true},
+      {"Hair_Wig_Expected_Value", &R::Hair_Wig_Expected_Value, true},
+      {"Hair_Wig_name", &R::Hair_Wig_name},
+      {"Hair_Wig_content", &R::Hair_Wig_content},
+      {"Hair_Wig_field_01", &R::Hair_Wig_field_01},
+      {"Hair_Wig_field_02", &R::Hair_Wig_field_02},
+      {"Hair_Wig_field_03", &R::Hair_Wig_field_03},
+      {"Hair_Wig_field_04", &R::Hair_Wig_field_04},
+      {"Hair_Wig_field_05", &R::Hair_Wig_field_05},
+  };
+  return fields;
+}
+
+TableInfo Json_Hair_Wig::Info() {
+  return {"00_Json/JsonData_09_Hair_Wig",
+          "Hair_Wig",
+          "Hair_Wig",
+          "Successfully updated hair_wig data",
+          "Got error setting user data Ancestor to hair_wig",
+          "Hair Wig",
+          TableFamily::MatchByIndex};
+}
+
+bool Json_Hair_Wig::Check_Wig_Crafting() const {
+  for (const auto& row : List_Hair_Wig)
+    if (row->Hair_Wig_Craft_Time > 0.0) return true;
+  return false;
+}
