@@ -3,6 +3,7 @@
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "services/PlayfabFacebookAuth.h"
 #include "tables/JsonUtilitys.h"
 #include "tables/TableRegistry.h"
 
@@ -36,10 +37,12 @@ void Json_UserData::Parsing() {
     plat::Log::Error(std::string("shipped user record ") + kResource + " is missing; defaults are used");
   }
   UserData = BuildRecord(nullptr, "");
-  // A fresh record starts its day and upload clocks at this login.
-  plat::DateTime now = plat::Env::Current().device.Now();
-  if (UserData->UserData_Login_Time.Get().empty()) UserData->Set_Login_Time(now);
-  if (UserData->UserData_Upload_Time.Get().empty()) UserData->Set_Upload_Time(now);
+  // A fresh record starts its day and upload clocks at this login; before the
+  // login's server time has come, the device's clock stands in.
+  auto* auth = PlayfabFacebookAuth::instance;
+  plat::DateTime login = auth && auth->loginTime.IsSet() ? auth->loginTime : plat::Env::Current().device.Now();
+  if (UserData->UserData_Login_Time.Get().empty()) UserData->Set_Login_Time(login);
+  if (UserData->UserData_Upload_Time.Get().empty()) UserData->Set_Upload_Time(login);
 }
 
 void Json_UserData::Parsing_Json_UserData() {

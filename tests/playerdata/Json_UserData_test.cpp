@@ -2,6 +2,7 @@
 
 #include "playerdata/PlayerDataFixture.h"
 #include "platform/json.h"
+#include "services/PlayfabFacebookAuth.h"
 
 namespace {
 
@@ -56,6 +57,14 @@ TEST_F(UserDataTest, PlayerWithoutRecordGetsTheShippedDefaultStampedNowAndUpload
   auto saved = Saved("UserData");
   ASSERT_TRUE(saved && saved->is_object());
   EXPECT_EQ((*saved)["UserData_Apple"], 1000);
+}
+
+TEST_F(UserDataTest, ResetTakesTheLoginsServerTimeForEmptyShippedTimes) {
+  const plat::DateTime login = plat::DateTime::FromCivil(2024, 5, 1, 11, 58, 30);
+  AddTable<PlayfabFacebookAuth>()->loginTime = login;
+  table->Parsing();
+  EXPECT_EQ(table->UserData->UserData_Login_Time.Get(), "2024-05-01 11:58:30");
+  EXPECT_EQ(table->UserData->Get_Upload_Time(), login);
 }
 
 TEST_F(UserDataTest, SavedValueThatIsNotAnObjectIsKeptAndNeverSavedOver) {
