@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ItemManager.h"
+#include "core/Pooling_PublicEffect.h"
 #include "core/ResourcesManager.h"
 #include "core/SoundManager.h"
 #include "core/TextManager.h"
@@ -384,3 +385,39 @@ void GameManager::Count_Invitation() {
 }
 void GameManager::Save_Options() {}
 void GameManager::Show_Boost_Offer_Text() {}
+
+void GameManager::Select_Scale(plat::GameObject* target) {
+  Select_Guest = target;
+  plat::Runtime::Current().tweens().Scale(target, {1.1f, 1.1f, 1.1f}, 0.1)->SetEase(plat::Ease::Linear);
+}
+
+void GameManager::UnSelect_Scale(plat::GameObject* target) {
+  plat::Runtime::Current().tweens().Scale(target, {1, 1, 1}, 0.1)->SetEase(plat::Ease::Linear);
+  Select_Guest = nullptr;
+}
+
+void GameManager::Select_DontScale(plat::GameObject* target) { Select_Guest = target; }
+
+void GameManager::UnSelect_DontScale(plat::GameObject*) { Select_Guest = nullptr; }
+
+void GameManager::Punch_Sacle(plat::GameObject* target) { Punch_Scale_Size(target, 1.0f); }
+
+void GameManager::Punch_Scale_Size(plat::GameObject* target, float size) {
+  if (!target) return;
+  auto& tweens = plat::Runtime::Current().tweens();
+  float low = size - 0.1f, high = size + 0.1f;
+  target->scale = {low, low, low};
+  auto up = tweens.Scale(target, {high, high, high}, 0.15);
+  auto back = tweens.Scale(target, {size, size, size}, 0.15);
+  up->SetEase(plat::Ease::Linear);
+  back->SetEase(plat::Ease::Linear);
+  tweens.NewSequence()->Append(up).Append(back);
+}
+
+void GameManager::Effect_Cloud(plat::GameObject* target) {
+  if (!isGameInitialize || !target || !Pooling_PublicEffect::instance) return;
+  plat::GameObject* cloud = Pooling_PublicEffect::instance->GetPooled_Effect_Cloud();
+  if (!cloud) return;
+  cloud->position = target->WorldPosition();
+  cloud->SetActive(true);
+}

@@ -94,6 +94,16 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   void GetReport_GateKeeper();
   void GetReport_Strike();
 
+  // The pressed object and the punch tweens of taps.
+  void Select_Scale(plat::GameObject* target);
+  void UnSelect_Scale(plat::GameObject* target);
+  void Select_DontScale(plat::GameObject* target);
+  void UnSelect_DontScale(plat::GameObject* target);
+  void Punch_Sacle(plat::GameObject* target);
+  void Punch_Scale_Size(plat::GameObject* target, float size);
+  // A cloud puff where something appears or goes; nothing before start-up has finished.
+  void Effect_Cloud(plat::GameObject* target);
+
   // How start-up step 3 goes on: the first matching row of the resume table.
   static StartAction Decide_Start(const TutorialFlags& flags);
   static TutorialFlags Read_Tutorial_Flags();
