@@ -4,6 +4,8 @@
 #include "playerdata/Json_Attendance.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_GuideQuest.h"
+#include "playerdata/Json_Guest.h"
+#include "playerdata/Json_Report.h"
 #include "playerdata/Json_Special_Story.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_Tutorial.h"
@@ -27,6 +29,7 @@
 void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_UserData>();
   holder.AddComponent<Json_Tutorial>();
+  holder.AddComponent<Json_Report>();
   holder.AddComponent<Json_MassageObject>();
   holder.AddComponent<Json_Hair_Object>();
   holder.AddComponent<Json_Rest_Object>();
@@ -39,6 +42,7 @@ void AddTableManagers(plat::GameObject& holder) {
   holder.AddComponent<Json_Rest_Cushion>();
   holder.AddComponent<Json_Staff_Massage_Inven>();
   holder.AddComponent<Json_Staff_Hair_Inven>();
+  holder.AddComponent<Json_Guest>();
   holder.AddComponent<Json_Dictionary_Staff_Hair>();
   holder.AddComponent<Json_Dictionary_Staff_Massage>();
   holder.AddComponent<Json_Achievement_Quest>();
