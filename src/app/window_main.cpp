@@ -32,6 +32,13 @@ std::filesystem::path DefaultDataDir() {
   return "snugshop-data";
 }
 
+// The language of the desktop's messages, as the locale variables name it.
+std::string SystemLocale() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) return v;
+  return {};
+}
+
 bool Parse(int argc, char** argv, Args& args, std::string& error) {
   args.dataDir = DefaultDataDir();
   bool after = false;
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
   env.settings.Load(resources / "settings_default.json", data / "settings.json");
   env.prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
   env.device.InitIdentifier(data);
+  env.device.systemLanguage = plat::SystemLanguageFromLocale(SystemLocale());
   env.backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");

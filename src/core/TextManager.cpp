@@ -1,8 +1,28 @@
 #include "core/TextManager.h"
 
-// Labels are refreshed by language once the text issue lands.
-void TextManager::Refresh_Text() {}
+#include "core/GetText.h"
+#include "core/LocalizationFontSetter.h"
+#include "platform/runtime.h"
+
+void TextManager::Refresh_Text() { Refresh_Labels(); }
+
+void TextManager::Refresh_Labels() {
+  for (plat::GameObject* obj : plat::Runtime::Current().AllActiveObjects()) {
+    if (obj->tag != kTag) continue;
+    if (auto* text = obj->GetComponent<GetText>()) text->Get_Text();
+    if (auto* font = obj->GetComponent<LocalizationFontSetter>()) font->FontSetup();
+  }
+}
 
 void TextManager::TextValueSize(plat::UiLabel& label) {
-  if (label.text.size() <= 10) label.fontSize = 28;
+  if (Utf16_Length(label.text) <= kValueMaxLength) label.fontSize = kValueFontSize;
+}
+
+int TextManager::Utf16_Length(const std::string& utf8) {
+  int units = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte belongs to the character before
+    units += c >= 0xF0 ? 2 : 1;         // four-byte characters need a surrogate pair
+  }
+  return units;
 }

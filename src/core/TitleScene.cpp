@@ -1,5 +1,6 @@
 #include "core/TitleScene.h"
 
+#include "core/TextManager.h"
 #include "core/TitleSoundManager.h"
 #include "platform/env.h"
 #include "platform/log.h"
@@ -7,6 +8,8 @@
 #include "platform/runtime.h"
 #include "platform/tween.h"
 #include "playerdata/JsonManager.h"
+#include "playerdata/Json_OptionData.h"
+#include "playerdata/Json_TextData.h"
 #include "services/PlayfabFacebookAuth.h"
 
 namespace {
@@ -81,8 +84,7 @@ void TitleScene::LoginToGuest() {
     plat::Runtime::Current().popups().Show("UI-TitlePopup_GuestLogin");
 }
 
-// Localised labels are refreshed by the text issue's components.
-void TitleScene::Refresh_Text() {}
+void TitleScene::Refresh_Text() { TextManager::Refresh_Labels(); }
 
 plat::Co TitleScene::Show_Title() {
   auto& tweens = plat::Runtime::Current().tweens();
@@ -94,4 +96,7 @@ plat::Co TitleScene::Show_Title() {
   if (Fade) tweens.Fade(Fade, 0.0f, 1.0)->SetEase(plat::Ease::Linear);
 }
 
-void TitleScene::Check_Options_And_Texts() {}
+void TitleScene::Check_Options_And_Texts() {
+  if (Json_OptionData::instance) Json_OptionData::instance->CheckJson();
+  if (Json_TextData::instance) Json_TextData::instance->CheckJson();
+}

@@ -122,6 +122,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   std::string name;
+  std::string tag;  // a scene tag the game looks objects up by
 
   // Transform, local to the parent.
   Vec3 position;

@@ -1,0 +1,17 @@
+#include "core/GetText.h"
+
+#include "platform/popup.h"
+#include "platform/runtime.h"
+#include "playerdata/Json_TextData.h"
+
+void GetText::Awake() {
+  if (!cur_text) cur_text = gameObject();
+  // A popup's labels come into being while it shows: they fill themselves.
+  if (plat::Runtime::Current().popups().IsAnyVisible()) Get_Text();
+  if (isAwake) Get_Text();
+}
+
+void GetText::Get_Text() {
+  if (!cur_text || !cur_text->label) return;
+  cur_text->label->text = Json_TextData::instance ? Json_TextData::instance->GetTextData(text_id) : text_id;
+}
