@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "core/TextManager.h"
 #include "core/TimeManager.h"
+#include "core/UI_SystemMessage.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Guest_Special_Cricket.h"
 #include "guests/Pooling_Guest.h"
@@ -421,3 +422,19 @@ void GameManager::Effect_Cloud(plat::GameObject* target) {
   cloud->position = target->WorldPosition();
   cloud->SetActive(true);
 }
+
+void GameManager::Send_System_Message(const std::string& text) {
+  if (Canvas_SystemMessage) Canvas_SystemMessage->SetActive(true);
+  if (auto* banner = SystemMessage ? SystemMessage->GetComponent<UI_SystemMessage>() : nullptr) banner->ShowText(text);
+  else plat::Log::Error("No system message banner for: " + text);
+}
+
+void GameManager::Send_System_Message_Honor(int honor) {
+  if (Canvas_SystemMessage) Canvas_SystemMessage->SetActive(true);
+  if (auto* banner = SystemMessage ? SystemMessage->GetComponent<UI_SystemMessage>() : nullptr)
+    banner->TextAlignment_Honor(honor);
+  else plat::Log::Error("No system message banner for the honor message of " + std::to_string(honor));
+}
+
+// The promote bar and its tenth tap come with the promote issue.
+void GameManager::Promote_Guest() { plat::Log::Info("Promote tap"); }

@@ -89,10 +89,15 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   void Spawn_Guest_Special(int promote_type);
   void Spawn_Guest_Tutorial();
   void Spawn_Guest_Cricket();
+  void Promote_Guest();
   void Check_Boostmode();
   void Off_Boostmode();
   void GetReport_GateKeeper();
   void GetReport_Strike();
+
+  // The system message banner's entries; callers pass finished texts.
+  void Send_System_Message(const std::string& text);
+  void Send_System_Message_Honor(int honor);
 
   // The pressed object and the punch tweens of taps.
   void Select_Scale(plat::GameObject* target);
