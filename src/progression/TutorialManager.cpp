@@ -11,3 +11,7 @@ void TutorialManager::Show_Tutorial(int id) {
   if (Tutorial_Canvas) Tutorial_Canvas->SetActive(true);
   plat::Log::Info("Show_Tutorial " + std::to_string(id));
 }
+
+void TutorialManager::Tutorial_Employee_Step2() { plat::Log::Info("Tutorial_Employee_Step2"); }
+
+void TutorialManager::Tutorial_Rest_Step2() { plat::Log::Info("Tutorial_Rest_Step2"); }

@@ -10,4 +10,7 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
   bool Tutorial_ScreenMove = false;
 
   void Show_Tutorial(int id);
+  // The hiring and rest chapters go on at their second step once the player reaches the rest room.
+  void Tutorial_Employee_Step2();
+  void Tutorial_Rest_Step2();
 };
