@@ -179,7 +179,9 @@ TEST_F(GuestTest, ShippedCatalogueKeepsThePositionsOtherPartsTestAndLoadsInOrder
   for (size_t p : {1, 3, 14, 15, 21, 30, 31, 32, 34, 35}) EXPECT_EQ(int(kinds[p]->Guest_Type), 0) << p;
   int specials = 0;
   for (auto& k : kinds) {
-    if (k->index == 1009 || k->index == 1047) EXPECT_EQ(int(k->Guest_Type), 1);
+    if (k->index == 1009 || k->index == 1047) {
+      EXPECT_EQ(int(k->Guest_Type), 1) << int(k->index);
+    }
     specials += k->Guest_Type == 1;
   }
   EXPECT_GE(specials, 2);
