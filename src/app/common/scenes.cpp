@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/common/shop_scene.h"
 #include "core/GameManager.h"
 #include "core/GetText.h"
 #include "core/ItemManager.h"
@@ -29,6 +30,7 @@
 #include "playerdata/JsonManager.h"
 #include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_TextData.h"
+#include "playerdata/PlayfabCloudSave.h"
 #include "progression/GuideQuestManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
@@ -424,6 +426,7 @@ void BuildTitleScene(Runtime& rt) {
 
   // The table loader keeps itself and every table for the whole run.
   Manager<JsonManager>(rt, "JsonManager");
+  rt.DontDestroyOnLoad(Manager<PlayfabCloudSave>(rt, "PlayfabCloudSave")->gameObject());
   // The options and the text table survive with it, for every later scene's labels.
   GameObject* optionsObj = Object(rt, "Json_OptionData");
   optionsObj->AddComponent<Json_OptionData>();
@@ -482,7 +485,7 @@ void BuildMainScene(Runtime& rt) {
   plat::Input::Current().onSwipe = [](const std::string& dir) {
     if (ScreenControl::instance) ScreenControl::instance->Swipe_Direction(dir);
   };
-  Manager<ItemManager>(rt, "ItemManager");
+  BuildItemPools(rt);
   Manager<ToolAdsManager>(rt, "ToolAdsManager");
 
   GameObject* massageObj = Object(rt, "MassageManager");

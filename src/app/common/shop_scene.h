@@ -1,0 +1,8 @@
+#pragma once
+// The shop's part of the main scene: the item pools and their collector, the
+// floating texts and clouds, the massage room with its tables, the reports.
+#include "platform/runtime.h"
+
+// The pools, texts, clouds and the item manager, whose items fly to the
+// resource icons of the scene's "HUD".
+void BuildItemPools(plat::Runtime& rt);
