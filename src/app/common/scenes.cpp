@@ -504,6 +504,7 @@ void BuildMainScene(Runtime& rt) {
   Manager<BusinessManager>(rt, "BusinessManager");
   Manager<StoreManager>(rt, "StoreManager");
   Manager<ReportManager>(rt, "ReportManager");
+  RegisterReportResult(rt);
 
   GameObject* poolObj = Object(rt, "Pooling_Guest");
   auto* pool = poolObj->AddComponent<Pooling_Guest>();

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "core/ItemManager.h"
+#include "core/Popup_Hide.h"
 #include "core/Pooling_Item.h"
 #include "core/Pooling_PublicEffect.h"
 #include "core/Pooling_UI_Item.h"
 #include "core/UI_GetItemText.h"
 #include "platform/coroutine.h"
+#include "platform/popup.h"
+#include "progression/UI_Report_Result.h"
+#include "shop/ReportManager.h"
 #include "shop/Data_Apple.h"
 #include "shop/Data_Apple_ByEmperor.h"
 #include "shop/Data_Apple_OfflineSaleWig.h"
@@ -27,6 +31,8 @@ namespace {
 namespace layout {
 constexpr float kItemSize = 0.4f;
 constexpr double kCloudSeconds = 0.5;
+constexpr plat::Vec3 kReportContent{0, 60, 0};   // popup pixels from the screen's centre
+constexpr plat::Vec3 kReportConfirm{0, -110, 0};
 }  // namespace layout
 
 // The cloud's animation: it hides itself once played.
@@ -133,4 +139,21 @@ void BuildItemPools(Runtime& rt) {
   items->UI_Honor_Icon = Icon(rt, "Icon_Honor");
   items->UI_Churu_Icon = Icon(rt, "Icon_Churu");
   items->UI_Wool_Icon = Icon(rt, "Icon_Wool");
+}
+
+void RegisterReportResult(Runtime& rt) {
+  rt.popups().Register(ReportManager::kResultPopup, [](GameObject& root) {
+    auto* result = root.AddComponent<UI_Report_Result>();
+    result->Text_Content = root.AddChild("Text_Content");
+    result->Text_Content->position = layout::kReportContent;
+    result->Text_Content->label.emplace();
+    auto* hide = root.AddComponent<Popup_Hide>();
+    hide->popup_name = ReportManager::kResultPopup;
+    GameObject* confirm = root.AddChild("Button_Confirm");
+    confirm->position = layout::kReportConfirm;
+    confirm->label.emplace();
+    confirm->label->text = "OK";
+    confirm->button.emplace();
+    confirm->button->AddListener([hide] { hide->HidePopup(); });
+  });
 }

@@ -6,3 +6,6 @@
 // The pools, texts, clouds and the item manager, whose items fly to the
 // resource icons of the scene's "HUD".
 void BuildItemPools(plat::Runtime& rt);
+
+// The card a granted report shows on.
+void RegisterReportResult(plat::Runtime& rt);
