@@ -147,20 +147,14 @@ int Json_Guest::Check_Require_MassageSkill(int skill_id) const {
 
 int Json_Guest::Check_Require_Object(int object_id) const {
   if (object_id == 0) return 1;
-  if (object_id >= 10000 && object_id <= 19999) {
-    auto* objects = Json_MassageObject::instance;
-    return CountFlagged(objects ? &objects->List_Total_Massage_Object : nullptr, object_id,
-                        &Data_MassageObject::Massage_get);
-  }
-  if (object_id >= 20000 && object_id <= 29999) {
-    auto* objects = Json_Hair_Object::instance;
-    return CountFlagged(objects ? &objects->List_Total_Hair_Object : nullptr, object_id, &Data_HairObject::Hair_get);
-  }
-  if (object_id >= 30000 && object_id <= 39999) {
-    auto* objects = Json_Rest_Object::instance;
-    return CountFlagged(objects ? &objects->List_Total_Rest_Object : nullptr, object_id,
-                        &Data_RestObject::Restroom_get);
-  }
+  // What the player owns now: the total lists follow confirmed writes, so a
+  // purchase would open nothing until its write came back.
+  if (object_id >= 10000 && object_id <= 19999)
+    return Json_MassageObject::instance ? Json_MassageObject::instance->Count_Owned_Object(object_id) : 0;
+  if (object_id >= 20000 && object_id <= 29999)
+    return Json_Hair_Object::instance ? Json_Hair_Object::instance->Count_Owned_Object(object_id) : 0;
+  if (object_id >= 30000 && object_id <= 39999)
+    return Json_Rest_Object::instance ? Json_Rest_Object::instance->Count_Owned_Object(object_id) : 0;
   return 0;
 }
 

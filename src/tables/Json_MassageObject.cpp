@@ -1,7 +1,5 @@
 #include "tables/Json_MassageObject.h"
 
-#include <algorithm>
-
 Data_MassageObject::Data_MassageObject(int id, int add_ability, int add_honor, int need_honor, int buy, int get,
                                        int set, const std::string& name, const std::string& content,
                                        const std::string& field_01, const std::string& field_02,
@@ -71,23 +69,7 @@ const std::vector<std::string>& Json_MassageObject::CategoryNames() {
 }
 
 int Json_MassageObject::CategoryOf(const Data_MassageObject& row) const {
-  // Bands of 100 from 10100; the first band has no lower bound.
-  const int id = row.index;
-  if (id <= 10199) return 0;
-  if (id <= 11299) return (id - 10100) / 100;
-  return -1;
-}
-
-void Json_MassageObject::Json_Equip(const std::string& object_name, int object_num) {
-  const auto& names = CategoryNames();
-  auto it = std::find(names.begin(), names.end(), object_name);
-  if (it != names.end()) {
-    auto& category = *Lists()[it - names.begin()];
-    for (auto& row : category) row->Massage_set = 0;
-    if (object_num >= 0 && size_t(object_num) < category.size()) category[object_num]->Massage_set = 1;
-    else plat::Log::Error("Json_Equip: " + object_name + " has no object " + std::to_string(object_num));
-  }
-  Save_Json_MassageObject();
+  return CategoryByBand(row.index, 10100, int(CategoryNames().size()), true);
 }
 
 int Json_MassageObject::Get_MaxApple() const {
@@ -103,11 +85,17 @@ int Json_MassageObject::Get_AttendApple() const {
 }
 
 void Json_MassageObject::Cheat_GetAll() {
-  const auto& names = CategoryNames();
-  auto lists = Lists();
-  for (size_t c = 0; c < lists.size(); ++c) {
-    for (auto& row : *lists[c]) row->Massage_get = 1;
-    if (!lists[c]->empty()) Json_Equip(names[c], 0);
+  // The massage room's own part (buying tables 2 to 6, showing the variants)
+  // belongs to the room; this is the table's part.
+  for (const auto& name : CategoryNames()) {
+    for (auto& row : *Category_List(name)) row->Massage_get = 1;
+    Json_Equip(name, 0);
   }
   Save_Json_MassageObject();
+}
+
+int Json_MassageObject::Count_Owned_Object(int object_id) const {
+  int owned = 0;
+  for (const auto& row : Rows_With_Index(object_id)) owned += row->Massage_get == 1;
+  return owned;
 }

@@ -78,13 +78,18 @@ class Json_MassageObject : public JsonTable<Json_MassageObject, Data_MassageObje
   void Refresh_Total_Massage_Object(const std::vector<SaveData_MassageObject>& data) { Refresh_Total(data); }
 
   // Shows row `object_num` of the named category ("Table_01", "Massage_Rug", ...), then saves.
-  void Json_Equip(const std::string& object_name, int object_num);
+  void Json_Equip(const std::string& object_name, int object_num) {
+    Equip_In_Category(object_name, object_num, &Data_MassageObject::Massage_set);
+  }
   // The counter's capacity: the abilities of the owned counter variants.
   int Get_MaxApple() const;
   // The attendance reward's base: the capacity, or 1000 with no counter owned.
   int Get_AttendApple() const;
   // Developer menu: own every object and show each category's first variant.
   void Cheat_GetAll();
+  // Owned rows with this id as the player holds them now, written or not;
+  // the guest catalogue's object requirement counts these.
+  int Count_Owned_Object(int object_id) const;
 
   // The category names in the lists' order, as `Json_Equip` takes them.
   static const std::vector<std::string>& CategoryNames();

@@ -34,8 +34,8 @@ class GuestTest : public PlayerDataTest {
   Json_Guest* guests = nullptr;
 
   // The tables the requirements read, from their shipped rows: skill 1001
-  // learned, objects 10100, 20200 and 30100 owned, wig 100 learned, report
-  // 1000 granted, honor 9.5.
+  // learned, objects 10100, 20200 and 30100 owned (bought, their writes not
+  // yet confirmed), wig 100 learned, report 1000 granted, honor 9.5.
   void MakeRequirementTables() {
     auto* user = AddTable<Json_UserData>();
     user->Parsing();
@@ -46,16 +46,13 @@ class GuestTest : public PlayerDataTest {
       if (s->index == 1001) s->Skill_massage_get = 1;
     auto* objects = AddTable<Json_MassageObject>();
     objects->Parsing();
-    for (auto& o : objects->List_Total_Massage_Object)
-      if (o->index == 10100) o->Massage_get = 1;
+    for (auto& o : objects->Rows_With_Index(10100)) o->Massage_get = 1;
     auto* hair = AddTable<Json_Hair_Object>();
     hair->Parsing();
-    for (auto& o : hair->List_Total_Hair_Object)
-      if (o->index == 20200) o->Hair_get = 1;
+    for (auto& o : hair->Rows_With_Index(20200)) o->Hair_get = 1;
     auto* rest = AddTable<Json_Rest_Object>();
     rest->Parsing();
-    for (auto& o : rest->List_Total_Rest_Object)
-      if (o->index == 30100) o->Restroom_get = 1;
+    for (auto& o : rest->Rows_With_Index(30100)) o->Restroom_get = 1;
     auto* wigs = AddTable<Json_Hair_Wig>();
     wigs->Parsing();
     for (auto& w : wigs->List_Hair_Wig)

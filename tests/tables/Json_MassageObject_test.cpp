@@ -137,11 +137,18 @@ TEST_F(MassageObjectTest, RestoreWritesAtOnceAndNeedsItsList) {
 TEST_F(MassageObjectTest, TotalListShowsTheLastConfirmedWrite) {
   Read();
   backend->FailNext(1, plat::BackendCall::UpdateUserData);
+  table->List_Massage_Rug[2]->Massage_get = 1;
   table->Json_Equip("Massage_Rug", 2);
   Settle();
   EXPECT_TRUE(plat::Log::Contains("Got error setting user data Ancestor to Object_Massage"));
   EXPECT_EQ(int(table->List_Massage_Rug[2]->Massage_set), 1);
   EXPECT_EQ(Total(*table, 11002)->Massage_set, 0);
+  EXPECT_EQ(Total(*table, 11002)->Massage_get, 0);
+  // What the player owns now counts the unconfirmed purchase, and reaches rows of no category.
+  EXPECT_EQ(table->Count_Owned_Object(11002), 1);
+  EXPECT_EQ(table->Count_Owned_Object(11300), 0);
+  const_cast<Data_MassageObject*>(Total(*table, 11300))->Massage_get = 1;
+  EXPECT_EQ(table->Count_Owned_Object(11300), 1);
 
   table->Save_Json_MassageObject();
   Settle();
@@ -157,8 +164,8 @@ TEST_F(MassageObjectTest, EquipShowsOneRowOfTheNamedCategoryAndAlwaysSaves) {
   const Case cases[] = {
       {"Massage_Rug", 2, {0, 0, 1}},
       {"Massage_Rug", 0, {1, 0, 0}},
-      {"Rug", 2, {1, 0, 0}},  // not a category name: the previous state stays
-      {"Massage_Rug", 7, {0, 0, 0}},
+      {"Rug", 2, {1, 0, 0}},          // not a category name: the previous state stays
+      {"Massage_Rug", 7, {1, 0, 0}},  // no such variant: nothing changes
   };
   Read();
   for (const auto& c : cases) {
