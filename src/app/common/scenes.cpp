@@ -493,6 +493,7 @@ void BuildMainScene(Runtime& rt) {
   massage->Object_Counter = Sprite(*massageObj, "Object_Counter", "Object_Counter", layout::kCounter,
                                    layout::kRoomObjectSize, "Room_Main");
   massage->Object_Counter->AddComponent<Data_Counter>();
+  BuildMassageRoom(rt);
   GameObject* hairObj = Object(rt, "HairManager");
   auto* hair = hairObj->AddComponent<HairManager>();
   hair->Object_SaleStand = Sprite(*hairObj, "Object_SaleStand", "Object_SaleStand", layout::kSaleStand,

@@ -20,7 +20,10 @@
 #include "shop/Data_Honor.h"
 #include "shop/Data_Honor_ByEmperor.h"
 #include "shop/Data_Trash.h"
+#include "shop/Data_MassageTable.h"
 #include "shop/Data_Wool.h"
+#include "shop/MassageDoor_Lighting.h"
+#include "shop/MassageManager.h"
 
 using plat::GameObject;
 using plat::Runtime;
@@ -31,6 +34,24 @@ namespace {
 namespace layout {
 constexpr float kItemSize = 0.4f;
 constexpr double kCloudSeconds = 0.5;
+// Massage room: parts of a table from its spot, decor from the room's centre.
+constexpr plat::Vec3 kBed{0, 0.1f, 0};
+constexpr plat::Vec3 kWishBubble{0.5f, 0.9f, 0};
+constexpr plat::Vec3 kTimer{0, -0.7f, 0};
+constexpr plat::Vec3 kSpeechBox{-0.6f, 1.0f, 0};
+constexpr plat::Vec3 kSkillIcon{0, 0.9f, 0};
+constexpr plat::Vec3 kStaff{0.7f, 0.2f, 0};
+constexpr plat::Vec3 kHotdog[] = {{-0.9f, 0.2f, 0}, {-0.4f, 0.1f, 0}};
+constexpr plat::Vec3 kPolibear[] = {{0.9f, -0.3f, 0}, {0.4f, -0.2f, 0}};
+constexpr plat::Vec3 kWindow{-2.2f, 4.6f, 0};
+constexpr plat::Vec3 kFrame{0, 4.8f, 0};
+constexpr plat::Vec3 kRug{0, -5.0f, 0};
+constexpr plat::Vec3 kPond{-2.6f, 3.6f, 0};
+constexpr plat::Vec3 kProp{2.9f, -4.6f, 0};
+constexpr plat::Vec3 kDoorLight{-3.1f, -5.6f, 0};
+constexpr int kLooks = 10;   // sprites prepared per decor category and per table mat
+constexpr int kStaffLooks = 20;
+constexpr int kSkills = 28;
 constexpr plat::Vec3 kReportContent{0, 60, 0};   // popup pixels from the screen's centre
 constexpr plat::Vec3 kReportConfirm{0, -110, 0};
 }  // namespace layout
@@ -156,4 +177,82 @@ void RegisterReportResult(Runtime& rt) {
     confirm->button.emplace();
     confirm->button->AddListener([hide] { hide->HidePopup(); });
   });
+}
+
+namespace {
+
+std::vector<std::string> Numbered(const std::string& stem, int count) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.push_back(stem + "_" + std::to_string(i));
+  return out;
+}
+
+GameObject* Part(GameObject& parent, const std::string& name, plat::Vec3 at, bool shown = false) {
+  GameObject* obj = parent.AddChild(name);
+  obj->position = at;
+  obj->sprite = name;
+  obj->sortingLayer = "Room_Main";
+  obj->SetActive(shown);
+  return obj;
+}
+
+void BuildTable(GameObject& spot, int number) {
+  auto* table = spot.AddComponent<Data_MassageTable>();
+  table->id = 10100 + 100 * number;
+  table->Mat = Part(spot, "Mat", {}, true);
+  table->Bed_Postion = Part(spot, "Bed_Postion", layout::kBed, true);
+  table->Bed_Postion->sprite.clear();
+  for (plat::Vec3 at : layout::kHotdog) table->Hotdog_Postion.push_back(Part(spot, "Hotdog_Postion", at, true));
+  for (plat::Vec3 at : layout::kPolibear) table->Polibear_Postion.push_back(Part(spot, "Polibear_Postion", at, true));
+  table->Cloud_Effect = Part(spot, "Cloud_Effect", layout::kBed);
+  table->Behaviour_Massage = Part(spot, "Behaviour_Massage", layout::kWishBubble);
+  table->Behaviour_Skill = Part(*table->Behaviour_Massage, "Behaviour_Skill", {}, true);
+  table->Behaviour_Skill_Icon = Numbered("Wish_Skill", layout::kSkills);
+  table->Hand_Massage = Part(spot, "Hand_Massage", layout::kStaff);
+  table->Foot_Massage = Part(spot, "Foot_Massage", layout::kStaff);
+  table->Skill_Object = Part(spot, "Skill_Object", layout::kSkillIcon);
+  table->HardWorking_Effect = Part(spot, "HardWorking_Effect", layout::kStaff);
+  table->Grade_Effect = Part(spot, "Grade_Effect", {});
+  table->Timer = Part(spot, "Timer", layout::kTimer);
+  table->timer = Part(*table->Timer, "Timer_Fill", {}, true);
+  table->timer->image.emplace();
+  table->Speech_Box = Part(spot, "Speech_Box", layout::kSpeechBox);
+  table->Speech_Text = Part(*table->Speech_Box, "Speech_Text", {}, true);
+  table->Speech_Text->label.emplace();
+  table->Speech_Text->label->localised = false;
+  table->m_Light = Part(spot, "m_Light", layout::kWishBubble);
+}
+
+}  // namespace
+
+void BuildMassageRoom(Runtime& rt) {
+  GameObject* managerObj = rt.sceneRoot()->Find("MassageManager");
+  GameObject* room = rt.sceneRoot()->Find("Room_Massage");
+  auto* manager = managerObj ? managerObj->GetComponent<MassageManager>() : nullptr;
+  if (!manager || !room) return;
+  for (int n = 0; n < MassageManager::kTables; ++n) {
+    GameObject* spot = room->Find("Spot_Massage_Table_" + std::to_string(n));
+    if (!spot) continue;
+    BuildTable(*spot, n);
+    manager->List_Massage.push_back(spot);
+  }
+  manager->Sprite_Mat = Numbered("Massage_Mat", layout::kLooks);
+  manager->Sprite_Counter = Numbered("Massage_Counter", layout::kLooks);
+  manager->Object_Window = Part(*room, "Object_Window", layout::kWindow, true);
+  manager->Sprite_Window = Numbered("Massage_Window", layout::kLooks);
+  manager->Object_Frame = Part(*room, "Object_Frame", layout::kFrame, true);
+  manager->Sprite_Frame = Numbered("Massage_Frame", layout::kLooks);
+  manager->Object_Rug = Part(*room, "Object_Rug", layout::kRug, true);
+  manager->Sprite_Rug = Numbered("Massage_Rug", layout::kLooks);
+  manager->Object_Pond = Part(*room, "Object_Pond", layout::kPond, true);
+  manager->Sprite_Pond = Numbered("Massage_Pond", layout::kLooks);
+  manager->Anim_Pond = Numbered("Massage_Pond_Anim", layout::kLooks);
+  manager->Object_Prop = Part(*room, "Object_Prop", layout::kProp, true);
+  manager->Sprite_Prop = Numbered("Massage_Prop", layout::kLooks);
+  manager->Sprite_Popup_MassageStaff = Numbered("Massage_Staff_Portrait", layout::kStaffLooks);
+  manager->Anims_MassageStaff = Numbered("Massage_Staff_Work", layout::kStaffLooks);
+  manager->Sprite_Massage_Skill = Numbered("Massage_Skill", layout::kSkills);
+  manager->Sprite_Massage_Rest = Numbered("Massage_Staff_Rest", layout::kStaffLooks);
+  manager->Anims_Massage_Rest = Numbered("Massage_Staff_Rest_Anim", layout::kStaffLooks);
+  Part(*room, "MassageDoor_Light", layout::kDoorLight, true)->AddComponent<MassageDoor_Lighting>();
 }

@@ -9,3 +9,7 @@ void BuildItemPools(plat::Runtime& rt);
 
 // The card a granted report shows on.
 void RegisterReportResult(plat::Runtime& rt);
+
+// The massage room's tables on the room's table spots, its decor and door light,
+// handed to the scene's massage room manager.
+void BuildMassageRoom(plat::Runtime& rt);

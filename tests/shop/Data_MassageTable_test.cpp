@@ -1,0 +1,145 @@
+#include "shop/Data_MassageTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "guests/Guest_BehaviourTree.h"
+#include "guests/WaitingManager.h"
+#include "platform/random.h"
+#include "playerdata/Json_Guest.h"
+#include "shop/MassageManager.h"
+#include "support/GameFixture.h"
+#include "tables/CalcurationMassageSkill.h"
+#include "tables/Json_MassageObject.h"
+#include "tables/Json_Skill_Massage.h"
+
+using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
+
+namespace {
+
+class MassageTableTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BootReturningPlayer());
+    ASSERT_TRUE(MassageManager::instance);
+    ASSERT_EQ(MassageManager::instance->List_Massage.size(), size_t(MassageManager::kTables));
+    table = MassageManager::instance->List_Massage[0]->GetComponent<Data_MassageTable>();
+    guestObj = rt.CreateObject("Guest");
+    guest = guestObj->AddComponent<Guest_BehaviourTree>();
+  }
+  // A guest lies down on the table wishing these skills, with this share of time saved.
+  void LieDown(std::vector<int> wishes, double guestTime) {
+    Data_Guest kind;
+    kind.Guest_Massage_01 = wishes[0];
+    kind.Guest_Massage_02 = wishes[1];
+    kind.Guest_Massage_03 = wishes[2];
+    kind.Guest_Time = guestTime;
+    table->isEmpty = false;
+    table->Guest = guestObj;
+    guest->GS = Guest_State::Massage;
+    table->Select_Behaviour(kind);
+  }
+  std::shared_ptr<Data_Staff_Massage> Staff(double speed, int type = 0) {
+    auto staff = std::make_shared<Data_Staff_Massage>();
+    staff->Staff_Massage_speed = speed;
+    staff->Staff_Massage_type = type;
+    return staff;
+  }
+  int SkillId(int position) { return Json_Skill_Massage::instance->List_Skill_Massage[size_t(position)]->index; }
+  float BaseTime(int position) {
+    auto& row = *Json_Skill_Massage::instance->List_Skill_Massage[size_t(position)];
+    return float(CalcurationMassageSkill::CalcurationMassageSkill_MassageTime(row.index, row.Skill_massage_lv));
+  }
+  Data_MassageTable* table = nullptr;
+  plat::GameObject* guestObj = nullptr;
+  Guest_BehaviourTree* guest = nullptr;
+};
+
+TEST_F(MassageTableTest, TheTimerIsTheSkillTimeLessBothSpeedSharesAndNeverUnderFiveSeconds) {
+  struct Case {
+    double staff, guest;
+  };
+  for (Case c : {Case{0, 0}, Case{0.1, 0.2}, Case{0.5, 0.45}, Case{0.9, 0.9}}) {
+    LieDown({SkillId(0), SkillId(0), SkillId(0)}, c.guest);
+    table->Working_Massage(Staff(c.staff), 0);
+    float T = BaseTime(0), s = float(c.staff), g = float(c.guest);
+    EXPECT_FLOAT_EQ(table->MaxTime, std::max(5.0f, T - T * s - T * g)) << c.staff << " " << c.guest;
+    table->Complete_Massage();
+  }
+}
+
+TEST_F(MassageTableTest, AtTheTimersEndTheTableFreesItselfTellsTheGuestAndCallsTheNextInLine) {
+  auto* line = rt.CreateObject("WaitingManager")->AddComponent<WaitingManager>();
+  plat::GameObject* waiting = rt.CreateObject("Waiting_Guest");
+  line->List_Waiting = {waiting};
+  LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0.9);
+  table->Working_Massage(Staff(0.9), 3);
+  ASSERT_FLOAT_EQ(table->MaxTime, 5.0f);
+  RunFor(4.9);
+  EXPECT_TRUE(table->isWorking);
+  EXPECT_FALSE(table->isEmpty);
+  RunFor(0.2);
+  EXPECT_FALSE(table->isWorking);
+  EXPECT_TRUE(table->isEmpty);
+  EXPECT_EQ(table->Guest, nullptr);
+  EXPECT_EQ(table->InCharge_Staff, nullptr);
+  EXPECT_EQ(guest->GS, Guest_State::None);
+  EXPECT_TRUE(line->List_Waiting.empty()) << "the head of the line was called";
+}
+
+TEST_F(MassageTableTest, ASpeedUpAtTheStartOfATenSecondServiceEndsItAfterSevenAndAHalf) {
+  LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0);
+  table->Working_Massage(Staff(0), 0);
+  float T = BaseTime(0);
+  ASSERT_GE(T, 10.0f);
+  table->MaxTime = 10;
+  table->Work_Reaction();
+  table->Work_Reaction();  // a second tap during the speed-up changes nothing
+  EXPECT_EQ(table->speed, Data_MassageTable::kReactionSpeed);
+  RunFor(7.4);
+  EXPECT_TRUE(table->isWorking);
+  RunFor(0.15);
+  EXPECT_FALSE(table->isWorking);
+}
+
+TEST_F(MassageTableTest, AWishNamedTwiceIsDrawnTwiceAsOften) {
+  plat::Random::Seed(7);
+  int first = 0, draws = 3000;
+  for (int i = 0; i < draws; ++i) {
+    LieDown({SkillId(1), SkillId(1), SkillId(5)}, 0);
+    ASSERT_TRUE(table->Behaviour_Skill_Id == 1 || table->Behaviour_Skill_Id == 5);
+    first += table->Behaviour_Skill_Id == 1;
+  }
+  EXPECT_NEAR(double(first) / draws, 2.0 / 3.0, 0.03);
+  EXPECT_TRUE(table->Behaviour_Massage->activeSelf());
+}
+
+TEST_F(MassageTableTest, AGuestKindWishingNoKnownSkillWishesALearnedOne) {
+  auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  for (auto& row : skills) row->Skill_massage_get = 0;
+  skills[3]->Skill_massage_get = 1;
+  LieDown({99999, 99998, 99997}, 0);
+  EXPECT_EQ(table->Behaviour_Skill_Id, 3);
+  EXPECT_TRUE(Logged("wishes no known massage skill"));
+}
+
+TEST_F(MassageTableTest, StartUpBuysExactlyTheTablesWithAnOwnedObject) {
+  auto* objects = Json_MassageObject::instance;
+  for (auto* list : objects->Lists())
+    for (auto& row : *list) row->Massage_get = 0;
+  objects->List_Massage_Table_01[0]->Massage_get = 1;
+  objects->List_Massage_Table_03[0]->Massage_get = 1;
+  MassageManager::instance->Initialize_MassageRoom();
+  for (int n = 0; n < MassageManager::kTables; ++n) {
+    auto* t = MassageManager::instance->List_Massage[size_t(n)]->GetComponent<Data_MassageTable>();
+    bool bought = n == 0 || n == 2;
+    EXPECT_EQ(t->isEnable, bought) << n;
+    if (!bought) EXPECT_FALSE(t->isEmpty) << "no guest takes an unbought table " << n;
+  }
+  MassageManager::instance->MassageTable_Buy(5);
+  auto* last = MassageManager::instance->List_Massage[5]->GetComponent<Data_MassageTable>();
+  EXPECT_TRUE(last->isEnable && last->isEmpty);
+}
+
+}  // namespace
