@@ -16,17 +16,24 @@
 #include <fstream>
 #include <optional>
 
+#include "app/common/scenes.h"
 #include "app/window/frame_layout.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_audio_backend.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_front_end.h"
 #include "platform/audio.h"
+#include "core/GameManager.h"
+#include "core/ScreenControl.h"
 #include "platform/camera.h"
+#include "platform/env.h"
+#include "platform/local_backend.h"
 #include "platform/log.h"
 #include "platform/png.h"
 #include "platform/runtime.h"
 #include "platform/screen_capture.h"
+#include "platform/social_standin.h"
+#include "playerdata/Json_Tutorial.h"
 
 using namespace plat;
 using namespace snugwin;
@@ -553,6 +560,134 @@ TEST_F(WindowTest, NoSoundDeviceMeansSilenceNotFailure) {
   auto device = SdlAudioBackend::Open();
   ASSERT_NE(device, nullptr);
   EXPECT_GT(device->FramesWanted(), 0u);
+}
+
+// ---- The real game in the window, on a data folder of its own. ----
+
+// The game as the desktop starts it, with a Korean system language.
+struct GameOnDisk {
+  explicit GameOnDisk(const std::filesystem::path& data) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    env.dataDir = data;
+    env.device.persistentDataPath = data;
+    env.device.temporaryCachePath = data / "cache";
+    env.device.InitIdentifier(data);
+    env.device.systemLanguage = SystemLanguage::Korean;
+    env.prefs = std::make_unique<Prefs>(data / "prefs.json");
+    env.backend = std::make_unique<LocalBackend>(LocalBackend::DefaultFile(data));
+    env.social = std::make_unique<SocialStandin>();
+    RegisterScenes(rt);
+  }
+  bool MainStarted() const {
+    return rt.activeScene() == "Main" && GameManager::instance &&
+           !GameManager::instance->IsCoroutineRunning("GameInitialize");
+  }
+  bool Boot() {
+    StartGame(rt);
+    rt.Step();
+    return rt.RunUntil([this] { return MainStarted(); }, 15);
+  }
+  // A player past the tutorial, whose swipes are not gated.
+  bool BootReturning() {
+    if (!Boot() || !Json_Tutorial::instance) return false;
+    Json_Tutorial::instance->Complete_Tutorial_All_Skip();
+    env.prefs->SetInt("GetAttendReward", 1);
+    rt.RunFor(1.0);
+    rt.LoadScene(kTitleSceneIndex);
+    rt.Step();
+    return rt.RunUntil([this] { return MainStarted(); }, 15) && GameManager::instance->isGameInitialize;
+  }
+
+  Env env;  // before the runtime: the game's objects go while the facilities still exist
+  Runtime rt;
+};
+
+bool OnScreen(const DrawItem* item) {
+  return item && item->rect.x >= 0 && item->rect.y >= 0 && item->rect.x + item->rect.w <= kScreenWidth &&
+         item->rect.y + item->rect.h <= kScreenHeight;
+}
+
+size_t PaintedSamples(const Picture& pic) {
+  size_t painted = 0;
+  for (int y = 0; y < pic.h; y += 4)
+    for (int x = 0; x < pic.w; x += 4) painted += !IsBackground(pic.At(x, y));
+  return painted;
+}
+
+TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
+  GameOnDisk game(TempFile("game_korean"));
+  WindowFrontEnd fe(game.rt, {450, 800, false});
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.Boot());
+  fe.Frame(0);
+  auto file = TempFile("main_scene.png");
+  ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
+  auto pic = ReadStoredPng(file);
+  ASSERT_TRUE(pic);
+  EXPECT_GT(PaintedSamples(*pic), 20000u) << "the main scene is blank";
+
+  for (const char* name : {"Spot_Massage_Table_0", "Spot_Massage_Table_5", "Object_Counter", "Text_Apple",
+                           "Btn_Facility", "Btn_Staff", "Btn_Promote", "Btn_Menu"}) {
+    EXPECT_TRUE(OnScreen(fe.layout().Find(game.rt.FindActive(name)))) << name << " is not on screen";
+  }
+  EXPECT_FALSE(OnScreen(fe.layout().Find(game.rt.FindActive("Spot_Cushion_0")))) << "the rest room lies to the right";
+
+  GameObject* menu = game.rt.FindActive("Btn_Menu");
+  EXPECT_EQ(menu->label->text, "메뉴");
+  EXPECT_EQ(menu->label->font, "Location_Font_Kr");
+  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "1000");
+
+  const DrawItem* label = nullptr;
+  for (const auto& it : fe.layout().items())
+    if (it.object.get() == menu && it.kind == DrawKind::Label) label = &it;
+  ASSERT_TRUE(label);
+  Picture area = Crop(*pic, {label->rect.x - 4, label->rect.y - 4, label->rect.w + 8, label->rect.h + 8});
+  size_t ink = 0;
+  for (int y = 0; y < area.h; ++y)
+    for (int x = 0; x < area.w; ++x) ink += area.At(x, y)[0] > 230 && area.At(x, y)[1] > 230;
+  EXPECT_GT(ink, 40u) << "the Korean caption has no glyphs";
+
+  const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / "main_menu_button_kr.png";
+  if (std::getenv("SNUGSHOP_REGEN_GOLDEN")) {
+    ASSERT_TRUE(WriteFileBytes(golden, EncodePng(area.w, area.h, 3, area.rgb)));
+    GTEST_SKIP() << "golden written to " << golden;
+  }
+  auto expected = ReadStoredPng(golden);
+  ASSERT_TRUE(expected) << golden << " is missing: run with SNUGSHOP_REGEN_GOLDEN=1";
+  ASSERT_EQ(expected->w, area.w);
+  ASSERT_EQ(expected->h, area.h);
+  double diff = 0;
+  for (size_t i = 0; i < area.rgb.size(); ++i) diff += std::abs(int(area.rgb[i]) - int(expected->rgb[i]));
+  EXPECT_LT(diff / double(area.rgb.size()), 6.0) << "the menu button's Korean caption does not look as it did";
+}
+
+TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
+  GameOnDisk game(TempFile("game_swipe"));
+  WindowFrontEnd fe(game.rt, {450, 800, false});
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  Settle(fe);
+  auto drag = [&](float fromX, float toX) {
+    SDL_Point from = fe.ScreenToWindow({fromX, 700, 0});
+    SDL_Point to = fe.ScreenToWindow({toX, 700, 0});
+    PushButton(fe, SDL_MOUSEBUTTONDOWN, from);
+    PushMotion(fe, {(from.x + to.x) / 2, from.y});
+    PushMotion(fe, to);
+    PushButton(fe, SDL_MOUSEBUTTONUP, to);
+    for (int i = 0; i < 40; ++i) fe.Frame(Runtime::kFixedStep);
+  };
+  Camera* cam = Camera::Main();
+  ASSERT_TRUE(cam);
+  drag(500, 200);  // the finger moves left: the room to the right comes in
+  EXPECT_EQ(ScreenControl::instance->Room_Num, ScreenControl::kRestRoom);
+  EXPECT_NEAR(cam->gameObject()->position.x, 10.8f, 1e-3);
+  EXPECT_TRUE(OnScreen(fe.layout().Find(game.rt.FindActive("Spot_Cushion_0"))));
+  EXPECT_FALSE(OnScreen(fe.layout().Find(game.rt.FindActive("Spot_Massage_Table_0"))));
+  EXPECT_FALSE(game.rt.FindActive("Right_Arrow")) << "nothing lies right of the rest room";
+  drag(200, 500);
+  EXPECT_EQ(ScreenControl::instance->Room_Num, ScreenControl::kMassageRoom);
+  EXPECT_NEAR(cam->gameObject()->position.x, 0.0f, 1e-3);
 }
 
 // ---- The layout rules, without a window. ----
