@@ -25,30 +25,38 @@
 #include "tables/Json_Staff_Massage.h"
 #include "tables/Json_Staff_Massage_Inven.h"
 
+namespace {
+// Each table on its own object: a duplicate manager destroys only its own object.
+template <typename Table>
+void Add(plat::GameObject& holder, const char* name) {
+  holder.AddChild(name)->AddComponent<Table>();
+}
+}  // namespace
+
 // One line per table, in load order.
 void AddTableManagers(plat::GameObject& holder) {
-  holder.AddComponent<Json_UserData>();
-  holder.AddComponent<Json_Tutorial>();
-  holder.AddComponent<Json_Report>();
-  holder.AddComponent<Json_MassageObject>();
-  holder.AddComponent<Json_Hair_Object>();
-  holder.AddComponent<Json_Rest_Object>();
-  holder.AddComponent<Json_Hair_Wig>();
-  holder.AddComponent<Json_Salestand_Item>();
-  holder.AddComponent<Json_Staff_Business>();
-  holder.AddComponent<Json_Staff_Massage>();
-  holder.AddComponent<Json_Staff_Hair>();
-  holder.AddComponent<Json_Skill_Massage>();
-  holder.AddComponent<Json_Rest_Cushion>();
-  holder.AddComponent<Json_Staff_Massage_Inven>();
-  holder.AddComponent<Json_Staff_Hair_Inven>();
-  holder.AddComponent<Json_Guest>();
-  holder.AddComponent<Json_Dictionary_Staff_Hair>();
-  holder.AddComponent<Json_Dictionary_Staff_Massage>();
-  holder.AddComponent<Json_Achievement_Quest>();
-  holder.AddComponent<Json_Daily_Quest>();
-  holder.AddComponent<Json_Special_Story>();
-  holder.AddComponent<Json_Store>();
-  holder.AddComponent<Json_GuideQuest>();
-  holder.AddComponent<Json_Attendance>();
+  Add<Json_UserData>(holder, "Json_UserData");
+  Add<Json_Tutorial>(holder, "Json_Tutorial");
+  Add<Json_Report>(holder, "Json_Report");
+  Add<Json_MassageObject>(holder, "Json_MassageObject");
+  Add<Json_Hair_Object>(holder, "Json_Hair_Object");
+  Add<Json_Rest_Object>(holder, "Json_Rest_Object");
+  Add<Json_Hair_Wig>(holder, "Json_Hair_Wig");
+  Add<Json_Salestand_Item>(holder, "Json_Salestand_Item");
+  Add<Json_Staff_Business>(holder, "Json_Staff_Business");
+  Add<Json_Staff_Massage>(holder, "Json_Staff_Massage");
+  Add<Json_Staff_Hair>(holder, "Json_Staff_Hair");
+  Add<Json_Skill_Massage>(holder, "Json_Skill_Massage");
+  Add<Json_Rest_Cushion>(holder, "Json_Rest_Cushion");
+  Add<Json_Staff_Massage_Inven>(holder, "Json_Staff_Massage_Inven");
+  Add<Json_Staff_Hair_Inven>(holder, "Json_Staff_Hair_Inven");
+  Add<Json_Guest>(holder, "Json_Guest");
+  Add<Json_Dictionary_Staff_Hair>(holder, "Json_Dictionary_Staff_Hair");
+  Add<Json_Dictionary_Staff_Massage>(holder, "Json_Dictionary_Staff_Massage");
+  Add<Json_Achievement_Quest>(holder, "Json_Achievement_Quest");
+  Add<Json_Daily_Quest>(holder, "Json_Daily_Quest");
+  Add<Json_Special_Story>(holder, "Json_Special_Story");
+  Add<Json_Store>(holder, "Json_Store");
+  Add<Json_GuideQuest>(holder, "Json_GuideQuest");
+  Add<Json_Attendance>(holder, "Json_Attendance");
 }
