@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/common/core_popups.h"
 #include "app/common/shop_scene.h"
 #include "core/GameManager.h"
 #include "core/GetText.h"
@@ -525,6 +526,7 @@ void BuildMainScene(Runtime& rt) {
 
   RegisterGameExit(rt);
   RegisterNeedInternet(rt);
+  BuildCorePopups(rt, gm);
 }
 
 void RegisterScenes(Runtime& rt) {
