@@ -75,7 +75,7 @@ void Json_UserData::ReadFromBackend(ReadDone done) {
       {kKey},
       Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
         OnGetUserDataSuccess(result);
-        if (done) done(state_ == TableState::Loaded);
+        if (done) done(true);
       }),
       Guard([this, done](const plat::BackendError& e) {
         OnError(e);

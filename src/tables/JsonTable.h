@@ -219,7 +219,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
         {info().key},
         this->Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
           OnGetUserDataSuccess(result);
-          if (done) done(state_ == TableState::Loaded);
+          if (done) done(true);
         }),
         this->Guard([this, done](const plat::BackendError& e) {
           OnError(e);

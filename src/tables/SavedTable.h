@@ -19,7 +19,9 @@ class SavedTable {
   virtual ~SavedTable() = default;
 
   virtual const std::string& Key() const = 0;
-  // Reads the table's key; `done` reports once, when the answer (or error) came.
+  // Reads the table's key; `done` reports once: true when the back-end answered
+  // (an unusable saved value is logged, and the table then never saves over it),
+  // false when the read failed.
   virtual void ReadFromBackend(ReadDone done) = 0;
   // Shipped rows become the player's saved value.
   virtual void ResetToShipped() = 0;
