@@ -317,6 +317,3 @@ bool ItemManager::Check_Trash() const {
   auto* user = Json_UserData::instance;
   return user && user->UserData && int(user->UserData->UserData_Trash_Count) > kTrashRefusal;
 }
-
-// Trash builds up once the trash issue lands; the floor stays clean until then.
-void ItemManager::Initialize_Trash() {}

@@ -81,7 +81,16 @@ class ItemManager : public plat::SceneSingleton<ItemManager> {
 
   // Too much trash on the floor for a guest to be served.
   bool Check_Trash() const;
+  // Trash (ItemManager_Trash.cpp): the count is only ever what lies on the
+  // floor, so every piece counted can be seen and cleaned.
+  static constexpr int kTimedTrashLimit = 10;
+  static constexpr int kOfflineTrashSeconds = 1800;
+  static constexpr int kOfflineTrashMax = 10;
   void Initialize_Trash();
+  // One piece on the floor; false when the pool has no piece left to show.
+  bool Create_Trash();
+  void Create_Trash_CurrentTime();
+  void FixedUpdate() override;
 
  private:
   int* Apple_Slot(const std::string& room, int table_num);

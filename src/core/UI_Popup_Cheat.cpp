@@ -1,6 +1,7 @@
 #include "core/UI_Popup_Cheat.h"
 
 #include "core/GameManager.h"
+#include "core/ItemManager.h"
 #include "core/ResourcesManager.h"
 #include "core/ScreenControl.h"
 #include "core/TimeManager.h"
@@ -161,6 +162,10 @@ void UI_Popup_Cheat::Cheat_Get_Report() {
     row->Report_Day = now;
   }
   reports->Save_Json_Report();
+}
+
+void UI_Popup_Cheat::Cheat_CreateTrash() {
+  if (ItemManager::instance) ItemManager::instance->Create_Trash_CurrentTime();
 }
 
 void UI_Popup_Cheat::Cheat_GetAll_Massage_Object() {

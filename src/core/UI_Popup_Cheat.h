@@ -59,6 +59,7 @@ class UI_Popup_Cheat : public plat::Behaviour {
   void Achievement_Complete();
   void Get_All_Dictionary();
   void Cheat_Get_Report();
+  void Cheat_CreateTrash();
   void Cheat_GetAll_Massage_Object();
   void Cheat_GetAll_Hair_Object();
   void Cheat_GetAll_Restroom_Object();

@@ -267,7 +267,8 @@ void RegisterCheat(Runtime& rt) {
     cheat->Cheat_Menu_03 = page("Cheat_Menu_03", {{"Btn_ClearTired", "Clear tiredness",
                                                    &UI_Popup_Cheat::Cheat_AllStaff_ClearTired},
                                                   {"Btn_MaxTired", "Max tiredness",
-                                                   &UI_Popup_Cheat::Cheat_AllStaff_MaxTired}});
+                                                   &UI_Popup_Cheat::Cheat_AllStaff_MaxTired},
+                                                  {"Btn_Trash", "Make trash", &UI_Popup_Cheat::Cheat_CreateTrash}});
     cheat->Cheat_Menu_04 = page("Cheat_Menu_04", {{"Btn_FrameCheck", "Frame time", &UI_Popup_Cheat::Toggle_FrameCheck},
                                                   {"Btn_Restart", "Restart", &UI_Popup_Cheat::Force_Restart},
                                                   {"Btn_Quit", "Save and quit", &UI_Popup_Cheat::Force_Quit},

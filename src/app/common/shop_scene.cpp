@@ -34,6 +34,8 @@ namespace {
 namespace layout {
 constexpr float kItemSize = 0.4f;
 constexpr double kCloudSeconds = 0.5;
+constexpr float kTrashSeconds = 180;  // between two pieces of timed trash
+constexpr int kTrashLooks = 6;       // look 5 is the one whose cleaning counts toward a report
 // Massage room: parts of a table from its spot, decor from the room's centre.
 constexpr plat::Vec3 kBed{0, 0.1f, 0};
 constexpr plat::Vec3 kWishBubble{0.5f, 0.9f, 0};
@@ -160,6 +162,8 @@ void BuildItemPools(Runtime& rt) {
   items->UI_Honor_Icon = Icon(rt, "Icon_Honor");
   items->UI_Churu_Icon = Icon(rt, "Icon_Churu");
   items->UI_Wool_Icon = Icon(rt, "Icon_Wool");
+  items->Trash_CreateTime = layout::kTrashSeconds;
+  for (int type = 0; type < layout::kTrashLooks; ++type) items->Trash_Sprites.push_back("Item_Trash_" + std::to_string(type));
 }
 
 void RegisterReportResult(Runtime& rt) {
