@@ -15,7 +15,11 @@
 #include "platform/env.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
+#include "playerdata/JsonManager.h"
+#include "playerdata/Json_Guest.h"
+#include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_Tutorial.h"
+#include "playerdata/PlayfabCloudSave.h"
 #include "playerdata/Json_UserData.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -369,11 +373,18 @@ TutorialFlags GameManager::Read_Tutorial_Flags() {
   return f;
 }
 
-void GameManager::Check_AutoUpdate_CloudData() {}
+void GameManager::Check_AutoUpdate_CloudData() {
+  auto* cloud = PlayfabCloudSave::instance;
+  if (!cloud) return;
+  if (JsonManager::instance && JsonManager::instance->hasCloud) cloud->OnGetCloudData_forAutoUpdate();
+  else cloud->CloudUpdate();
+}
 void GameManager::Finish_Tutorial_Table() {
   if (Json_Tutorial::instance) Json_Tutorial::instance->Complete_Tutorial_Complete();
 }
-void GameManager::Check_Open_Guests() {}
+void GameManager::Check_Open_Guests() {
+  if (Json_Guest::instance) Json_Guest::instance->Check_Open_Guest();
+}
 void GameManager::Start_Day_Counter() {
   if (Json_UserData::instance && Json_UserData::instance->UserData) Json_UserData::instance->UserData->UserData_D_Day = 1;
 }
@@ -384,7 +395,9 @@ void GameManager::Count_Days_Played() {
 void GameManager::Count_Invitation() {
   if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyInvitations, 1);
 }
-void GameManager::Save_Options() {}
+void GameManager::Save_Options() {
+  if (Json_OptionData::instance) Json_OptionData::instance->Save_Json_OptionData();
+}
 void GameManager::Show_Boost_Offer_Text() {}
 
 void GameManager::Select_Scale(plat::GameObject* target) {

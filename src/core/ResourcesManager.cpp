@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
+#include "playerdata/Json_Guest.h"
 #include "playerdata/Json_UserData.h"
 #include "progression/UI_Popup_Massage_Skill_Open.h"
 #include "progression/UI_Quest.h"
@@ -203,4 +204,6 @@ void ResourcesManager::Load_From_Record() {
   Value_Churu = int(rec->UserData_Churu);
   Value_Wool = int(rec->UserData_Wool);
 }
-void ResourcesManager::Check_Honor_Unlocks() {}
+void ResourcesManager::Check_Honor_Unlocks() {
+  if (Json_Guest::instance) Json_Guest::instance->Check_Open_Guest();
+}

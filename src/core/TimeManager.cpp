@@ -9,6 +9,7 @@
 #include "platform/env.h"
 #include "platform/log.h"
 #include "playerdata/Json_Achievement_Quest.h"
+#include "playerdata/Json_Store.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "progression/QuestManager.h"
@@ -170,4 +171,10 @@ void TimeManager::New_Day_Record() {
 void TimeManager::Count_Day_Achievement() {
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementDays, 1);
 }
-void TimeManager::Reset_Store_Daily_Counts() {}
+void TimeManager::Reset_Store_Daily_Counts() {
+  auto* store = Json_Store::instance;
+  if (!store) return;
+  for (auto* list : {&store->List_Data_Store_Apple, &store->List_Data_Store_Wool})
+    for (size_t row : {size_t(0), size_t(4)})
+      if (row < list->size()) (*list)[row]->Shop_Buy_Count = 0;
+}

@@ -1,5 +1,6 @@
 #include "services/PlayfabFacebookAuth.h"
 
+#include "core/GameManager.h"
 #include "core/TitleScene.h"
 #include "core/TitleSoundManager.h"
 #include "platform/device.h"
@@ -7,6 +8,9 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_TextData.h"
+#include "playerdata/PlayfabCloudSave.h"
+#include "services/ToolAdsManager.h"
 
 namespace {
 const std::vector<std::string> kReadPermissions = {"public_profile", "email", "user_friends"};
@@ -235,7 +239,19 @@ void PlayfabFacebookAuth::OnCheckUserData() {
       Guard([this](const plat::BackendError& e) { Log_Error(e); }));
 }
 
-// The snapshot check of a login made in the main scene belongs to the
-// snapshot's issue; until it lands the login simply ends there.
-void PlayfabFacebookAuth::Check_Cloud_Data() { CheckCloudDataComplete(); }
-void PlayfabFacebookAuth::Finish_Main_Scene_Login() {}
+void PlayfabFacebookAuth::Check_Cloud_Data() {
+  if (PlayfabCloudSave::instance) PlayfabCloudSave::instance->OnCheckCloudData();
+  else CheckCloudDataComplete();
+}
+
+void PlayfabFacebookAuth::Finish_Main_Scene_Login() {
+  auto* cloud = PlayfabCloudSave::instance;
+  if (cloud && cloud->hasCloud) {
+    if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
+    plat::Runtime::Current().LoadScene(kTitleSceneIndex);
+    return;
+  }
+  if (cloud) cloud->CloudUpdate();
+  if (GameManager::instance && Json_TextData::instance)
+    GameManager::instance->Send_System_Message(Json_TextData::instance->GetTextData("Popup_Login_Button_Facebook_01"));
+}
