@@ -2,9 +2,11 @@
 // The player's four resources while the main scene runs. Every change goes
 // through an update here, which copies the amount into the user record,
 // saves it (unless told not to), counts quests when asked and redraws the HUD.
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/coroutine.h"
 #include "platform/masked.h"
 #include "platform/singleton.h"
 
@@ -39,6 +41,18 @@ class ResourcesManager : public plat::SceneSingleton<ResourcesManager> {
   bool Update_Wool(const std::string& type, int value);
   bool Update_Wool_DontSave(const std::string& type, int value);
 
+  // Reward showers (ResourcesManager_Rewards.cpp): a throw of flying items, the
+  // first of which credits the whole reward; a reward whose first item the
+  // pool could not give is credited when the shower's flight starts.
+  static constexpr double kThrowSeconds = 0.05;
+  static constexpr double kBeforeFlightSeconds = 0.5;
+  void Get_CounterReward();
+  void Get_MinigameReward();
+  void Get_TrainAdventure_Reward(int reward, int value);
+  void Get_CounterReward_Apple_Complete();
+  void Get_MinigameReward_Apple_Complete();
+  void Get_TrainAdventure_Reward_Complete();
+
   void Load_Data();
   void Popup_Open_Store();
   void SortLayer_Resources(int layer);
@@ -61,4 +75,6 @@ class ResourcesManager : public plat::SceneSingleton<ResourcesManager> {
   void Load_From_Record();
   void Check_Honor_Unlocks();
   static void Show(plat::GameObject* label, const std::string& text);
+  enum class Shower { Counter, Minigame, Train };
+  plat::Co Reward_Shower(Shower kind, const MaskedInt* count, std::function<void()> credit);
 };

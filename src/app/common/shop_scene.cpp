@@ -13,13 +13,16 @@
 #include "platform/popup.h"
 #include "progression/UI_Report_Result.h"
 #include "shop/ReportManager.h"
+#include "guests/Data_Minigame_Apple.h"
 #include "shop/Data_Apple.h"
 #include "shop/Data_Apple_ByEmperor.h"
 #include "shop/Data_Apple_OfflineSaleWig.h"
 #include "shop/Data_Churu.h"
+#include "shop/Data_CounterReward_Apple.h"
 #include "shop/Data_Honor.h"
 #include "shop/Data_Honor_ByEmperor.h"
 #include "shop/Data_Trash.h"
+#include "shop/Data_TrainReward_Item.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/Data_Wool.h"
 #include "shop/MassageDoor_Lighting.h"
@@ -89,6 +92,16 @@ Pooling_Item::Template Token(const std::string& sprite) {
   };
 }
 
+// A reward shower's flying item: a token with its reward's flight.
+template <typename Component>
+Pooling_Item::Template Reward_Token(const std::string& sprite) {
+  return [token = Token(sprite)](GameObject& item) {
+    token(item);
+    auto* c = item.AddComponent<Component>();
+    if constexpr (requires { c->item_sprites; }) c->item_sprites = {"Item_Apple", "Item_Churu", "Item_Wool"};
+  };
+}
+
 GameObject* Icon(Runtime& rt, const std::string& name) {
   GameObject* hud = rt.sceneRoot()->Find("HUD");
   return hud ? hud->Find(name) : nullptr;
@@ -113,9 +126,9 @@ void BuildPools(Runtime& rt) {
   pool->Panel_AppleByEmperor = panel("Panel_AppleByEmperor");
   pool->Item_HonorByEmperor = Pickup<Data_Honor_ByEmperor>("Item_Honor");
   pool->Panel_HonorByEmperor = panel("Panel_HonorByEmperor");
-  pool->Item_CounterReward_Apple = Token("Item_Apple");
+  pool->Item_CounterReward_Apple = Reward_Token<Data_CounterReward_Apple>("Item_Apple");
   pool->Panel_CounterReward_Apple = panel("Panel_CounterReward_Apple");
-  pool->Item_MinigameReward_Apple = Token("Item_Apple");
+  pool->Item_MinigameReward_Apple = Reward_Token<Data_Minigame_Apple>("Item_Apple");
   pool->Panel_MinigameReward_Apple = panel("Panel_MinigameReward_Apple");
   pool->Item_Quest_Apple = Token("Item_Apple");
   pool->Panel_Quest_Apple = panel("Panel_Quest_Apple");
@@ -127,7 +140,7 @@ void BuildPools(Runtime& rt) {
   pool->Panel_Quest_Wool = panel("Panel_Quest_Wool");
   pool->Item_AppleOfflineSaleWig = Pickup<Data_Apple_OfflineSaleWig>("Item_Apple_Pile");
   pool->Panel_AppleOfflineSaleWig = panel("Panel_AppleOfflineSaleWig");
-  pool->Item_TrainAdventure = Token("Item_TrainReward");
+  pool->Item_TrainAdventure = Reward_Token<Data_TrainReward_Item>("Item_TrainReward");
   pool->Panel_TrainAdventure_Item = panel("Panel_TrainAdventure_Item");
 }
 
