@@ -309,56 +309,6 @@ plat::GameObject* GameManager::Place_Guest(plat::GameObject* guest, float y) {
   return guest;
 }
 
-void GameManager::Check_Spawn_Guest(int promote_type) {
-  Check_Boostmode();
-  int r = plat::Random::Range(0, 100);
-  if (r <= 85) Spawn_Guest(promote_type);
-  else if (r <= 95) Spawn_Guest_Promote();
-  else Spawn_Guest_Special(promote_type);
-}
-
-void GameManager::Spawn_Guest(int promote_type) {
-  plat::GameObject* guest = Pooling_Guest::instance ? Pooling_Guest::instance->GetPooled_Guest() : nullptr;
-  if (Place_Guest(guest, kGuestSpawnY)) {
-    if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) {
-      tree->GS = Guest_State::None;
-      tree->promote_type = promote_type;
-      tree->Invite_Guest();
-    }
-  }
-  Count_Invitation();
-}
-
-// The special guests arrive with their own issue; until then their draws
-// invite an ordinary guest, as they do when no special guest is free.
-void GameManager::Spawn_Guest_Promote() { Spawn_Guest(0); }
-void GameManager::Spawn_Guest_Special(int promote_type) { Spawn_Guest(promote_type); }
-void GameManager::Spawn_Guest_Cricket() {}
-
-void GameManager::Spawn_Guest_Tutorial() {
-  if (TutorialManager::instance && TutorialManager::instance->Tutorial_Alpha)
-    TutorialManager::instance->Tutorial_Alpha->SetActive(false);
-  plat::GameObject* guest = Pooling_Guest::instance ? Pooling_Guest::instance->GetPooled_Guest() : nullptr;
-  if (!Place_Guest(guest, kGuestSpawnY)) return;
-  if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) {
-    tree->GS = Guest_State::None;
-    tree->promote_type = 0;
-    tree->Invite_Guest_Tutorial();
-  }
-}
-
-// The boost offer and the report rolls come with the boost and report issues.
-void GameManager::Check_Boostmode() {}
-void GameManager::GetReport_GateKeeper() {}
-void GameManager::GetReport_Strike() {}
-
-void GameManager::Off_Boostmode() {
-  if (UI_Boost) UI_Boost->SetActive(false);
-  if (BoostTime_Fill && BoostTime_Fill->image) BoostTime_Fill->image->SetFill(1.0f);
-  BoostCoolTime = kBoostCoolSeconds;
-  BoostTime = 0;
-}
-
 TutorialFlags GameManager::Read_Tutorial_Flags() {
   TutorialFlags f;
   auto* t = Json_Tutorial::instance;
@@ -448,6 +398,3 @@ void GameManager::Send_System_Message_Honor(int honor) {
     banner->TextAlignment_Honor(honor);
   else plat::Log::Error("No system message banner for the honor message of " + std::to_string(honor));
 }
-
-// The promote bar and its tenth tap come with the promote issue.
-void GameManager::Promote_Guest() { plat::Log::Info("Promote tap"); }

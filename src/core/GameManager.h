@@ -2,9 +2,11 @@
 // The hub of the main scene: start-up sequence, the fixed-rate step with its
 // timers, save-all, offline catch-up, pause handling and the exit popup.
 #include <string>
+#include <vector>
 
 #include "platform/coroutine.h"
 #include "platform/singleton.h"
+#include "platform/tween.h"
 
 // The tutorial chapters' flags that decide how the main scene starts.
 struct TutorialFlags {
@@ -67,6 +69,17 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   bool isTutorial = false;
   int Custom_Guest = -1;
   plat::GameObject* FrameCheck = nullptr;
+  // The promote button, the boost button and the night overlay.
+  plat::GameObject* Promote = nullptr;
+  plat::GameObject* Promote_Bar = nullptr;
+  plat::GameObject* Promote_Effect = nullptr;
+  plat::GameObject* Tutorial_Promote_Count = nullptr;
+  plat::GameObject* Tutorial_Promote_Count_Value = nullptr;
+  plat::GameObject* BoostApple = nullptr;
+  std::vector<std::string> BoostApple_Spirte;  // 0 idle, 1 active
+  plat::SequencePtr Active_Boost;
+  plat::GameObject* NightObject = nullptr;
+  plat::GameObject* NightBackground = nullptr;
 
   void Start() override;
   void FixedUpdate() override;
@@ -94,6 +107,15 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   void Off_Boostmode();
   void GetReport_GateKeeper();
   void GetReport_Strike();
+  void Active_Promote_Effect();
+  void Open_BoostMode();
+  void Active_Boostmode();
+  void ChangeNightTime(int night);
+  void OffNight();
+  void Punch_Sacle_Guest(plat::GameObject* target);
+  void Punch_Sacle_Promote(plat::GameObject* target);
+  void Sprite_Sort_Group(plat::GameObject* obj, const std::string& sortLayer, int sortOrder);
+  void Popup_Resources_UI(bool open);
 
   // The system message banner's entries; callers pass finished texts.
   void Send_System_Message(const std::string& text);

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/singleton.h"
+#include "guests/Guest_Special_Visit.h"
 
 // The night visitor.
-class Guest_Special_Cricket : public plat::SceneSingleton<Guest_Special_Cricket> {
+class Guest_Special_Cricket : public Guest_Special_Visit<Guest_Special_Cricket> {
  public:
   void Exit_Special_Guest();
 };

@@ -5,4 +5,6 @@
 class StoreManager : public plat::SceneSingleton<StoreManager> {
  public:
   void Check_OfflineTime();
+  // Whether the booster pack runs now.
+  bool Check_BoosterPack() const;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/core_popups.h"
+#include "app/common/guest_scene.h"
 #include "app/common/shop_scene.h"
 #include "core/GameManager.h"
 #include "core/GetText.h"
@@ -22,8 +23,6 @@
 #include "core/UIManager.h"
 #include "core/UI_SystemMessage.h"
 #include "core/UI_Popupp_GameExit.h"
-#include "guests/Guest_Special_Cricket.h"
-#include "guests/Pooling_Guest.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -508,12 +507,7 @@ void BuildMainScene(Runtime& rt) {
   Manager<ReportManager>(rt, "ReportManager");
   RegisterReportResult(rt);
 
-  GameObject* poolObj = Object(rt, "Pooling_Guest");
-  auto* pool = poolObj->AddComponent<Pooling_Guest>();
-  pool->Panel_Guest = Child(*poolObj, "Panel_Guest");
-  pool->Cricket = Child(*poolObj, "Guest_Special_Cricket");
-  pool->Cricket->AddComponent<Guest_Special_Cricket>();
-  pool->Cricket->SetActive(false);
+  BuildGuests(rt);
 
   auto* tutorial = Manager<TutorialManager>(rt, "TutorialManager");
   tutorial->Tutorial_Canvas = gm->Tutorial_Canvas;

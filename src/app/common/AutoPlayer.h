@@ -1,0 +1,36 @@
+#pragma once
+// Plays the game as a patient person would, so that it can be soaked without
+// a window: closes what pops up, collects what guests drop, starts the service
+// of seated guests, and otherwise waits. One action per beat of game time.
+#include <map>
+
+#include "platform/runtime.h"
+
+class AutoPlayer {
+ public:
+  static constexpr double kBeatSeconds = 1.0;       // a person's pace between two taps
+  static constexpr double kRetryGuestSeconds = 8.0;  // before tapping a guest that refused again
+
+  explicit AutoPlayer(plat::Runtime& rt) : rt_(rt) {}
+
+  // Call once after every step of the runtime; acts when a beat has passed.
+  void Update();
+  // Runs the game for that long with this player at the controls.
+  void PlayFor(double seconds);
+
+  // The single actions; each is false when there was nothing to do.
+  bool Close_Popup();
+  bool Tap_Dropped_Item();
+  bool Tap_Seated_Guest();
+  void Press_Back();
+
+  int taps() const { return taps_; }
+
+ private:
+  void Tap(plat::GameObject* obj);
+
+  plat::Runtime& rt_;
+  double nextBeat_ = 0;
+  int taps_ = 0;
+  std::map<plat::GameObject*, double> lastGuestTap_;
+};

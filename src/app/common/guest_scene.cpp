@@ -1,0 +1,171 @@
+#include "app/common/guest_scene.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/NightManager.h"
+#include "guests/Data_Path.h"
+#include "guests/Guest_BehaviourTree.h"
+#include "guests/Guest_Special_Cricket.h"
+#include "guests/Guest_Special_EmperorNyang.h"
+#include "guests/Guest_Special_Giraffe.h"
+#include "guests/Guest_Special_Hotdog.h"
+#include "guests/Guest_Special_HumanBird.h"
+#include "guests/Guest_Special_Polibear.h"
+#include "guests/Guest_Special_Spacerabbit.h"
+#include "guests/Guest_Special_Spaceship.h"
+#include "guests/PathManager.h"
+#include "guests/Pooling_Guest.h"
+#include "guests/SpecialGuestManager.h"
+#include "guests/WaitingManager.h"
+#include "platform/log.h"
+
+using plat::GameObject;
+using plat::Vec3;
+using Points = std::vector<Vec3>;
+
+namespace {
+
+// Scene units. The massage room is centred on x 0, the hair room on x -10.8.
+// Guests come in at the top left (the game manager places them at y 4), wait
+// in a column at x -1.7 (the waiting line's own rule), and leave at the top right.
+// Scene units, in the world. Guests come in at the top left of the massage room
+// (the game manager places them at y 4), wait in a column at x -1.7 growing up
+// from y 1.5 (the waiting line's own rule), walk the top aisle between the
+// rooms and leave by the door at the top right. The places themselves are the
+// room spots of the main scene; the routes end just above them.
+namespace layout {
+constexpr Vec3 kEntranceEnd{-1.7f, 3.4f, 0};
+constexpr float kAisleY = 3.0f;
+constexpr Vec3 kMassageHub{0, kAisleY, 0};
+constexpr Vec3 kHallwayNear{-3.6f, kAisleY, 0};
+constexpr Vec3 kHallwayFar{-7.2f, kAisleY, 0};
+constexpr Vec3 kHairHub{-10.8f, kAisleY, 0};
+constexpr Vec3 kSaleStandFront{-12.0f, 3.2f, 0};
+constexpr Vec3 kDoorInside{1.0f, 3.6f, 0};
+constexpr Vec3 kDoorOutside{1.0f, 4.6f, 0};
+constexpr float kApproach = 0.6f;     // how far above its place a guest stops before lying or sitting down
+constexpr float kSideAisle = 1.6f;    // the side way out runs this many times the place's distance from the middle
+Vec3 Above(Vec3 p) { return {p.x, p.y + kApproach, 0}; }
+}  // namespace layout
+
+constexpr int kTables = 6;
+constexpr int kChairs = 4;
+
+GameObject* Route(GameObject& parent, const std::string& name, Points points) {
+  GameObject* obj = parent.AddChild(name);
+  obj->AddComponent<Data_Path>()->path = std::move(points);
+  return obj;
+}
+
+// The world position of a room's spot ("Room_Massage", "Spot_Massage_Table_0"), or none.
+std::optional<Vec3> Spot(plat::Runtime& rt, const std::string& room, const std::string& spot) {
+  GameObject* roomObj = rt.FindActive(room);
+  GameObject* obj = roomObj ? roomObj->Find(spot) : nullptr;
+  if (!obj) {
+    plat::Log::Error("No " + spot + " in " + room + "; no guest route leads there");
+    return std::nullopt;
+  }
+  return obj->WorldPosition();
+}
+
+void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
+  using namespace layout;
+  auto one = [&](PathManager::Routes& list, const std::string& name, Points points) {
+    list.push_back(Route(root, name, std::move(points)));
+  };
+  one(paths.List_Shop_Enter_Path, "Shop_Enter", {kEntranceEnd});
+  one(paths.List_Table_Enter_Path, "Table_Enter", {{-0.8f, kAisleY, 0}, kMassageHub});
+  one(paths.List_Table_Exit_Path, "Table_Exit", {kDoorInside, kDoorOutside});
+  one(paths.List_Hair_Enter_Path, "Hair_Enter", {kHallwayNear, kHallwayFar, kHairHub});
+  one(paths.List_Hair_Exit_Path, "Hair_Exit", {kHairHub, kHallwayFar, kHallwayNear});
+  one(paths.List_Hair_DoorExit_Path, "Hair_DoorExit", {kMassageHub, kDoorInside, kDoorOutside});
+  one(paths.List_Salestand_Exit_Path, "Salestand_Exit", {kHallwayFar, kHallwayNear, kMassageHub, kDoorInside, kDoorOutside});
+  one(paths.List_Salestand_Zigzag_Path, "Salestand_Zigzag_Left", {{-12.5f, 3.1f, 0}, kSaleStandFront});
+  one(paths.List_Salestand_Zigzag_Path, "Salestand_Zigzag_Right", {{-11.5f, 3.1f, 0}, kSaleStandFront});
+
+  for (int n = 0; n < kTables; ++n) {
+    const std::string id = std::to_string(n + 1);
+    auto table = Spot(rt, "Room_Massage", "Spot_Massage_Table_" + std::to_string(n));
+    if (!table) continue;
+    const Vec3 stop = Above(*table);
+    const Vec3 aisle{kMassageHub.x, stop.y, 0};
+    const float side = kMassageHub.x + (stop.x - kMassageHub.x) * kSideAisle;
+    one(paths.List_TablePath, "Table_" + id, {aisle, stop});
+    auto& out = *paths.TableOutPaths(n);
+    one(out, "Table_" + id + "_Out_Middle", {aisle, kMassageHub});
+    one(out, "Table_" + id + "_Out_Side", {{side, stop.y, 0}, {side, kAisleY, 0}, kMassageHub});
+    one(paths.List_TableToSalestand_Path, "Table_" + id + "_To_Salestand",
+        {aisle, kMassageHub, kHallwayNear, kHallwayFar, kSaleStandFront});
+  }
+  for (int n = 0; n < kChairs; ++n) {
+    const std::string id = std::to_string(n + 1);
+    auto chair = Spot(rt, "Room_Hair", "Spot_Hair_Chair_" + std::to_string(n));
+    if (!chair) continue;
+    const Vec3 stop = Above(*chair);
+    const Vec3 aisle{kHairHub.x, stop.y, 0};
+    one(paths.List_Hair_Cut_Path, "Chair_" + id, {aisle, stop});
+    one(paths.List_Hair_Cut_OutPath, "Chair_" + id + "_Out", {aisle, kHairHub});
+    one(paths.List_HairCutToSalestand_Path, "Chair_" + id + "_To_Salestand", {aisle, kSaleStandFront});
+  }
+}
+
+// One normal guest: the body, its animator, the angry mark, the night light
+// and the promotion marker.
+void BuildGuest(GameObject& root) {
+  root.size = 0.8f;
+  auto* guest = root.AddComponent<Guest_BehaviourTree>();
+  guest->guest_sprite = root.AddChild("Body");
+  guest->guest_sprite->sprite = "Guest";
+  guest->guest_anim = guest->guest_sprite;
+  for (int look = 0; look <= 33; ++look) guest->Guest_Anims.push_back("Guest_" + std::to_string(look));
+  guest->Angry = root.AddChild("Angry");
+  guest->Angry->sprite = "Angry";
+  guest->Angry->SetActive(false);
+  guest->m_Light = root.AddChild("Light");
+  guest->m_Light->SetActive(false);
+  guest->promote_Marker = root.AddChild("Promote_Marker");
+  guest->promote_Marker->SetActive(false);
+}
+
+template <typename Special>
+Pooling_Guest::Template SpecialTemplate(const char* sprite) {
+  return [sprite](GameObject& root) {
+    root.sprite = sprite;
+    root.AddComponent<Special>();
+  };
+}
+
+}  // namespace
+
+void BuildGuests(plat::Runtime& rt) {
+  GameObject* pathObj = rt.CreateObject("PathManager");
+  BuildRoutes(rt, *pathObj->AddComponent<PathManager>(), *pathObj);
+
+  GameObject* poolObj = rt.CreateObject("Pooling_Guest");
+  auto* pool = poolObj->AddComponent<Pooling_Guest>();
+  pool->Panel_Guest = poolObj->AddChild("Panel_Guest");
+  pool->Panel_Special = poolObj->AddChild("Panel_Special");
+  pool->Guest_Template = BuildGuest;
+  pool->Template_HumanBird = SpecialTemplate<Guest_Special_HumanBird>("Special_HumanBird");
+  pool->Template_EmperorNyang = SpecialTemplate<Guest_Special_EmperorNyang>("Special_EmperorNyang");
+  pool->Template_Hotdog = SpecialTemplate<Guest_Special_Hotdog>("Special_Hotdog");
+  pool->Template_Giraffe = SpecialTemplate<Guest_Special_Giraffe>("Special_Giraffe");
+  pool->Template_SpaceShip = SpecialTemplate<Guest_Special_Spaceship>("Special_SpaceShip");
+  pool->Template_SpaceRabbit = SpecialTemplate<Guest_Special_Spacerabbit>("Special_SpaceRabbit");
+  pool->Template_Polibear = SpecialTemplate<Guest_Special_Polibear>("Special_Polibear");
+  pool->Template_Cricket = SpecialTemplate<Guest_Special_Cricket>("Special_Cricket");
+
+  rt.CreateObject("WaitingManager")->AddComponent<WaitingManager>();
+
+  // The game manager's story canvas is the one the special guests tell their stories on.
+  auto* specials = rt.CreateObject("SpecialGuestManager")->AddComponent<SpecialGuestManager>();
+  GameObject* gm = rt.FindActive("GameManager");
+  specials->SpecialStory_Canvas = gm ? gm->Find("Story_Canvas") : nullptr;
+
+  GameObject* nightObj = rt.CreateObject("NightManager");
+  auto* night = nightObj->AddComponent<NightManager>();
+  night->Special_Guest_Spotlight = nightObj->AddChild("Special_Guest_Spotlight");
+  night->Special_Guest_Spotlight->SetActive(false);
+}

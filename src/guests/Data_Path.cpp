@@ -1,0 +1,1 @@
+#include "guests/Data_Path.h"
