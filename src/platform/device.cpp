@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include <chrono>
+#include <cmath>
 
 namespace plat {
 namespace {
@@ -57,7 +58,8 @@ DateTime Device::Now() const {
                                   std::chrono::system_clock::now().time_since_epoch())
                                   .count());
   double loop = Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0;
-  return bootTime_.AddSeconds(loop + clockOffset_);
+  // Rounded, not truncated: the loop's sum of steps can land a hair under a whole second.
+  return DateTime::FromUnix(bootTime_.seconds + std::llround(loop + clockOffset_));
 }
 
 std::string Redact(const std::string& secret) {

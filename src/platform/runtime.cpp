@@ -46,7 +46,7 @@ void Runtime::Step() {
   Runtime* saved = g_current;
   g_current = this;
   ++frame_;
-  unscaledTime_ += kFixedStep;
+  unscaledTime_ = double(frame_) * kFixedStep;  // no drift from summing steps
   deltaTime_ = kFixedStep * timeScale;
   time_ += deltaTime_;
   keysThisStep_ = std::move(pendingKeys_);

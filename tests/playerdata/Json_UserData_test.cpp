@@ -52,7 +52,8 @@ TEST_F(UserDataTest, PlayerWithoutRecordGetsTheShippedDefaultStampedNowAndUpload
   Read();
   ASSERT_EQ(table->state(), TableState::Loaded);
   EXPECT_EQ(table->UserData->UserData_StoreName.Get(), "Mirello");
-  EXPECT_EQ(table->UserData->Get_Login_Time(), kStart);
+  // Stamped with the device's clock at the answer, a fraction of a second after the start.
+  EXPECT_NEAR(double(table->UserData->Get_Login_Time().seconds), double(kStart.seconds), 1.0);
   rt.RunFor(0.2);
   auto saved = Saved("UserData");
   ASSERT_TRUE(saved && saved->is_object());

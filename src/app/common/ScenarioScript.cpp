@@ -120,10 +120,11 @@ ScenarioResult ScenarioScript::Run(ScenarioHost& host) const {
     } else if (c.verb == "expect-log") {
       const auto& lines = plat::Log::Lines();
       if (logMark > lines.size()) logMark = 0;  // the log was trimmed meanwhile
-      bool found = std::any_of(lines.begin() + long(logMark), lines.end(),
-                               [&](const std::string& l) { return l.find(c.rest) != std::string::npos; });
-      if (!found) return fail("no log line containing \"" + c.rest + "\"");
-      logMark = lines.size();
+      // The next check looks after the matched line, so a script can follow an order of events.
+      auto hit = std::find_if(lines.begin() + long(logMark), lines.end(),
+                              [&](const std::string& l) { return l.find(c.rest) != std::string::npos; });
+      if (hit == lines.end()) return fail("no log line containing \"" + c.rest + "\"");
+      logMark = size_t(hit - lines.begin()) + 1;
     } else if (c.verb == "expect-popup") {
       if (!rt.popups().IsVisible(c.args[0])) return fail("popup " + c.args[0] + " is not shown");
     } else if (c.verb == "expect-no-popup") {
