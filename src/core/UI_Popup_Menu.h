@@ -19,6 +19,8 @@ class UI_Popup_Menu : public plat::Behaviour {
 
   void Awake() override;
   void FixedUpdate() override;
+  // Hiding the popup ends its copy.
+  void OnDestroy() override { Popup_Hide(); }
 
   void UI_Popup_Dictionary();
   void UI_Popup_Quest();

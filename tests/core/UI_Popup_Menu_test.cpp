@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_UserData.h"
+#include "services/ToolAdsManager.h"
 
 namespace {
 
@@ -99,6 +100,15 @@ TEST_F(MenuTest, AFailedSubmissionIsLoggedAndTheMenuStays) {
   EXPECT_TRUE(Logged("Something went wrong with your API call."));
   EXPECT_TRUE(popups().IsVisible(UI_Popup_Menu::kPopup));
   EXPECT_FALSE(popups().IsVisible("UI-Popup_Rank"));
+}
+
+TEST_F(MenuTest, TheBannerAdShowsWhileTheMenuIsOpen) {
+  ASSERT_NE(Open_Menu(), nullptr);
+  EXPECT_TRUE(ToolAdsManager::instance->isBanner);
+  ASSERT_TRUE(player.Tap(std::string(UI_Popup_Menu::kPopup) + "/Btn_Close"));
+  RunFor(0.1);
+  EXPECT_FALSE(popups().IsVisible(UI_Popup_Menu::kPopup));
+  EXPECT_FALSE(ToolAdsManager::instance->isBanner);
 }
 
 TEST_F(MenuTest, AReachedUnclaimedDailyQuestLightsItsPointWhileTheMenuIsOpen) {
