@@ -6,6 +6,8 @@
 #include "core/ScreenControl.h"
 #include "core/TimeManager.h"
 #include "core/UI_Option.h"
+#include "guests/Guest_BehaviourTree.h"
+#include "guests/WaitingManager.h"
 #include "platform/env.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -162,6 +164,22 @@ void UI_Popup_Cheat::Cheat_Get_Report() {
     row->Report_Day = now;
   }
   reports->Save_Json_Report();
+}
+
+void UI_Popup_Cheat::Remove_Wating_Guest() {
+  auto* line = WaitingManager::instance;
+  if (!line) return;
+  for (plat::GameObject* guest : line->List_Waiting)
+    if (auto* behaviour = guest ? guest->GetComponent<Guest_BehaviourTree>() : nullptr) behaviour->Exit_Guest();
+  line->List_Waiting = {};
+}
+
+void UI_Popup_Cheat::Cheat_Daytime() {
+  if (GameManager::instance) GameManager::instance->ChangeNightTime(1);
+}
+
+void UI_Popup_Cheat::Cheat_Nighttime() {
+  if (GameManager::instance) GameManager::instance->ChangeNightTime(0);
 }
 
 void UI_Popup_Cheat::Cheat_CreateTrash() {

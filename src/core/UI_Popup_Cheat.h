@@ -59,6 +59,9 @@ class UI_Popup_Cheat : public plat::Behaviour {
   void Achievement_Complete();
   void Get_All_Dictionary();
   void Cheat_Get_Report();
+  void Remove_Wating_Guest();
+  void Cheat_Daytime();
+  void Cheat_Nighttime();
   void Cheat_CreateTrash();
   void Cheat_GetAll_Massage_Object();
   void Cheat_GetAll_Hair_Object();

@@ -156,6 +156,18 @@ TEST_F(CheatTest, TheFrameTimeOverlayFollowsItsToggle) {
   EXPECT_FALSE(overlay->activeSelf());
 }
 
+TEST_F(CheatTest, NightAndDayFollowTheirButtons) {
+  Enable_Developer();
+  UI_Popup_Cheat* cheat = Open_From_Options();
+  ASSERT_NE(cheat, nullptr);
+  cheat->Cheat_Nighttime();
+  RunFor(0.1);
+  EXPECT_TRUE(GameManager::instance->isNight);
+  cheat->Cheat_Daytime();
+  RunFor(0.1);
+  EXPECT_FALSE(GameManager::instance->isNight);
+}
+
 TEST_F(CheatTest, AFullResetEmptiesThePreferencesAndStartsOverFromTheTitle) {
   Enable_Developer();
   UI_Popup_Cheat* cheat = Open_From_Options();

@@ -268,7 +268,11 @@ void RegisterCheat(Runtime& rt) {
                                                    &UI_Popup_Cheat::Cheat_AllStaff_ClearTired},
                                                   {"Btn_MaxTired", "Max tiredness",
                                                    &UI_Popup_Cheat::Cheat_AllStaff_MaxTired},
-                                                  {"Btn_Trash", "Make trash", &UI_Popup_Cheat::Cheat_CreateTrash}});
+                                                  {"Btn_Trash", "Make trash", &UI_Popup_Cheat::Cheat_CreateTrash},
+                                                  {"Btn_Day", "Day", &UI_Popup_Cheat::Cheat_Daytime},
+                                                  {"Btn_Night", "Night", &UI_Popup_Cheat::Cheat_Nighttime},
+                                                  {"Btn_Waiting", "Empty the line",
+                                                   &UI_Popup_Cheat::Remove_Wating_Guest}});
     cheat->Cheat_Menu_04 = page("Cheat_Menu_04", {{"Btn_FrameCheck", "Frame time", &UI_Popup_Cheat::Toggle_FrameCheck},
                                                   {"Btn_Restart", "Restart", &UI_Popup_Cheat::Force_Restart},
                                                   {"Btn_Quit", "Save and quit", &UI_Popup_Cheat::Force_Quit},
