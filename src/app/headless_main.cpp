@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/common/AutoPlayer.h"
 #include "app/common/ScenarioScript.h"
 #include "app/common/scenes.h"
 #include "platform/analytics.h"
@@ -40,6 +41,7 @@ struct Options {
   std::optional<double> runFor;
   bool realtime = false;
   bool noInternet = false;
+  bool autoplay = false;
   std::optional<uint64_t> seed;
   fs::path script;
 };
@@ -52,7 +54,7 @@ fs::path DefaultDataDir() {
 
 void Usage() {
   std::cerr << "usage: snugshop-headless [--data-dir DIR] [--run-for SECONDS | --realtime] [--no-internet]\n"
-               "                         [--seed N] [--script FILE]\n";
+               "                         [--seed N] [--script FILE] [--autoplay]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -77,6 +79,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       o.realtime = true;
     } else if (a == "--no-internet") {
       o.noInternet = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--seed") {
       auto v = value();
       char* end = nullptr;
@@ -163,7 +167,7 @@ class HeadlessGame : public ScenarioHost {
   plat::LocalBackend* backend_ = nullptr;
 };
 
-void RunRealtime(plat::Runtime& rt) {
+void RunRealtime(plat::Runtime& rt, AutoPlayer* player) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   while (!g_interrupted && !rt.quitRequested()) {
@@ -171,6 +175,7 @@ void RunRealtime(plat::Runtime& rt) {
     auto now = clock::now();
     rt.Advance(std::chrono::duration<double>(now - last).count());
     last = now;
+    if (player) player->Update();
   }
 }
 
@@ -220,9 +225,11 @@ int main(int argc, char** argv) {
       code = 1;
     }
   } else if (options->runFor && !options->realtime) {
-    game.runtime().RunFor(*options->runFor);
+    if (options->autoplay) AutoPlayer(game.runtime()).PlayFor(*options->runFor);
+    else game.runtime().RunFor(*options->runFor);
   } else {
-    RunRealtime(game.runtime());
+    AutoPlayer player(game.runtime());
+    RunRealtime(game.runtime(), options->autoplay ? &player : nullptr);
   }
   game.Close();
   return code;

@@ -530,6 +530,7 @@ void Guest_BehaviourTree::Start_Massage(bool byTap) {
   Sound(SoundManager::Service_Start);
   table->Working_Massage(InCharge_Staff_Massage, InCharge_Staff_Num);
   Change_Staff_Work(1, 0);
+  plat::Log::Info("Guest served at massage table " + std::to_string(Table_Num));
 }
 
 void Guest_BehaviourTree::Start_Hair(bool byTap) {
@@ -574,6 +575,7 @@ void Guest_BehaviourTree::Start_Hair(bool byTap) {
   Sound(SoundManager::Service_Start);
   chair->Working_Hair_Cut(InCharge_Staff_Hair);
   Change_Staff_Work_Hair(1, 0);
+  plat::Log::Info("Guest served at hair chair " + std::to_string(Table_Num));
   Set_Collider(false);
 }
 

@@ -1,5 +1,6 @@
 #include "app/common/AutoPlayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ void AutoPlayer::Update() {
   nextBeat_ = rt_.time() + kBeatSeconds;
   if (rt_.activeScene() != "Main") return;
   if (Close_Popup()) return;
+  if (Skip_Tutorial()) return;
   if (Tap_Dropped_Item()) return;
   Tap_Seated_Guest();
 }
@@ -36,21 +38,41 @@ void AutoPlayer::Tap(plat::GameObject* obj) {
   ++taps_;
 }
 
+namespace {
+void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out) {
+  if (!obj->activeInHierarchy()) return;
+  if (obj->button && obj->button->interactable) out.push_back(obj);
+  for (const auto& child : obj->children()) Collect_Buttons(child.get(), out);
+}
+}  // namespace
+
 bool AutoPlayer::Close_Popup() {
   auto& popups = rt_.popups();
   for (const std::string& name : popups.VisibleNames()) {
     plat::GameObject* popup = popups.Visible(name);
     if (!popup) continue;
-    for (const std::string& button : kCloseButtons) {
-      plat::GameObject* close = popup->Find(button);
-      if (close && close->activeInHierarchy()) {
-        Tap(close);
-        return true;
-      }
+    std::vector<plat::GameObject*> buttons;
+    Collect_Buttons(popup, buttons);
+    for (plat::GameObject* button : buttons) {
+      if (std::find(kCloseButtons.begin(), kCloseButtons.end(), button->name) == kCloseButtons.end()) continue;
+      Tap(button);
+      return true;
+    }
+    // A card with a single button (a report, a notice) is read and dismissed with it.
+    if (buttons.size() == 1) {
+      Tap(buttons.front());
+      return true;
     }
   }
   if (!popups.IsAnyVisible()) return false;
   Press_Back();
+  return true;
+}
+
+bool AutoPlayer::Skip_Tutorial() {
+  plat::GameObject* skip = rt_.FindActive("Btn_Allskip");
+  if (!skip) return false;
+  Tap(skip);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the game as a patient person would, so that it can be soaked without
-// a window: closes what pops up, collects what guests drop, starts the service
-// of seated guests, and otherwise waits. One action per beat of game time.
+// a window: closes what pops up, skips the tutorial, collects what guests drop,
+// starts the service of seated guests, and otherwise waits. One action per
+// beat of game time.
 #include <map>
 
 #include "platform/runtime.h"
@@ -20,6 +21,8 @@ class AutoPlayer {
 
   // The single actions; each is false when there was nothing to do.
   bool Close_Popup();
+  // A newcomer who would rather play than be taught presses the tutorial's skip-all.
+  bool Skip_Tutorial();
   bool Tap_Dropped_Item();
   bool Tap_Seated_Guest();
   void Press_Back();

@@ -34,6 +34,7 @@
 #include "progression/GuideQuestManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
+#include "progression/UI_Tutorial.h"
 #include "services/PlayfabFacebookAuth.h"
 #include "services/TitlePopup_GuestLogin.h"
 #include "services/ToolAdsManager.h"
@@ -41,6 +42,7 @@
 #include "shop/CraftManager.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_SaleStand.h"
+#include "shop/EmployeeManager.h"
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
 #include "shop/ReportManager.h"
@@ -512,6 +514,10 @@ void BuildMainScene(Runtime& rt) {
   auto* tutorial = Manager<TutorialManager>(rt, "TutorialManager");
   tutorial->Tutorial_Canvas = gm->Tutorial_Canvas;
   tutorial->Tutorial_Alpha = Child(*gm->Tutorial_Canvas, "Tutorial_Alpha");
+  auto* dialogue = gm->Tutorial_Canvas->AddComponent<UI_Tutorial>();
+  PopupButton(*gm->Tutorial_Canvas, "Btn_Allskip", "Skip", layout::kPopupButtonCentre,
+              [dialogue] { dialogue->Tutorial_AllSkip(); });
+  Manager<EmployeeManager>(rt, "EmployeeManager");
   Manager<QuestManager>(rt, "QuestManager");
   GameObject* guideObj = Object(rt, "GuideQuestManager");
   auto* guide = guideObj->AddComponent<GuideQuestManager>();
