@@ -70,9 +70,10 @@ TEST_F(MassageTableTest, TheTimerIsTheSkillTimeLessBothSpeedSharesAndNeverUnderF
 }
 
 TEST_F(MassageTableTest, AtTheTimersEndTheTableFreesItselfTellsTheGuestAndCallsTheNextInLine) {
-  auto* line = rt.CreateObject("WaitingManager")->AddComponent<WaitingManager>();
+  WaitingManager* line = WaitingManager::instance;  // the main scene's own line
+  ASSERT_NE(line, nullptr);
   plat::GameObject* waiting = rt.CreateObject("Waiting_Guest");
-  line->List_Waiting = {waiting};
+  line->List_Waiting.insert(line->List_Waiting.begin(), waiting);
   LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0.9);
   table->Working_Massage(Staff(0.9), 3);
   ASSERT_FLOAT_EQ(table->MaxTime, 5.0f);
@@ -85,7 +86,8 @@ TEST_F(MassageTableTest, AtTheTimersEndTheTableFreesItselfTellsTheGuestAndCallsT
   EXPECT_EQ(table->Guest, nullptr);
   EXPECT_EQ(table->InCharge_Staff, nullptr);
   EXPECT_EQ(guest->GS, Guest_State::None);
-  EXPECT_TRUE(line->List_Waiting.empty()) << "the head of the line was called";
+  EXPECT_EQ(std::count(line->List_Waiting.begin(), line->List_Waiting.end(), waiting), 0)
+      << "the head of the line was called";
 }
 
 TEST_F(MassageTableTest, ASpeedUpAtTheStartOfATenSecondServiceEndsItAfterSevenAndAHalf) {
