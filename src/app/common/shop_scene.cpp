@@ -213,14 +213,20 @@ GameObject* Part(GameObject& parent, const std::string& name, plat::Vec3 at, boo
   return obj;
 }
 
+GameObject* Marker(GameObject& parent, const std::string& name, plat::Vec3 at) {
+  GameObject* obj = Part(parent, name, at, true);
+  obj->sprite.clear();
+  return obj;
+}
+
 void BuildTable(GameObject& spot, int number) {
   auto* table = spot.AddComponent<Data_MassageTable>();
   table->id = 10100 + 100 * number;
   table->Mat = Part(spot, "Mat", {}, true);
-  table->Bed_Postion = Part(spot, "Bed_Postion", layout::kBed, true);
-  table->Bed_Postion->sprite.clear();
-  for (plat::Vec3 at : layout::kHotdog) table->Hotdog_Postion.push_back(Part(spot, "Hotdog_Postion", at, true));
-  for (plat::Vec3 at : layout::kPolibear) table->Polibear_Postion.push_back(Part(spot, "Polibear_Postion", at, true));
+  table->Bed_Postion = Marker(spot, "Bed_Postion", layout::kBed);
+  // Where special guests stand: places, not pictures.
+  for (plat::Vec3 at : layout::kHotdog) table->Hotdog_Postion.push_back(Marker(spot, "Hotdog_Postion", at));
+  for (plat::Vec3 at : layout::kPolibear) table->Polibear_Postion.push_back(Marker(spot, "Polibear_Postion", at));
   table->Cloud_Effect = Part(spot, "Cloud_Effect", layout::kBed);
   table->Behaviour_Massage = Part(spot, "Behaviour_Massage", layout::kWishBubble);
   table->Behaviour_Skill = Part(*table->Behaviour_Massage, "Behaviour_Skill", {}, true);
