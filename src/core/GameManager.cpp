@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "playerdata/Json_TextData.h"
+
 #include <array>
 
 #include "core/ItemManager.h"
@@ -348,7 +350,11 @@ void GameManager::Count_Invitation() {
 void GameManager::Save_Options() {
   if (Json_OptionData::instance) Json_OptionData::instance->Save_Json_OptionData();
 }
-void GameManager::Show_Boost_Offer_Text() {}
+void GameManager::Show_Boost_Offer_Text() {
+  if (!UI_BoostTime || !Json_TextData::instance) return;
+  if (!UI_BoostTime->label) UI_BoostTime->label.emplace();
+  UI_BoostTime->label->text = Json_TextData::instance->GetTextData("AD_Apple_Button");
+}
 
 void GameManager::Select_Scale(plat::GameObject* target) {
   Select_Guest = target;
