@@ -181,6 +181,23 @@ struct Demo {
   Taps tableTaps, buttonTaps;
 };
 
+// A name field on the demo's canvas, as a popup builds one, that keeps each ended edit.
+GameObject* AddField(Demo& d, int characterLimit, std::vector<std::string>& ended) {
+  GameObject* field = d.canvas->AddChild("Name_Field");
+  field->image = UiImage{"Input_Field"};
+  field->label = UiLabel{"", "Location_Font_Kr", 40};
+  field->inputField = UiInputField{"", characterLimit, [&ended](const std::string& t) { ended.push_back(t); }};
+  field->position = {0, 300, 0};
+  field->scale = {2.6f, 0.8f, 1};
+  return field;
+}
+
+const DrawItem* FieldTextOf(const FrameLayout& layout, const GameObject* field) {
+  for (const auto& it : layout.items())
+    if (it.object.get() == field && it.kind == DrawKind::FieldText) return &it;
+  return nullptr;
+}
+
 void BuildDemo(Runtime& rt, Demo& d) {
   GameObject* cam = rt.CreateObject("Main Camera");
   cam->AddComponent<Camera>();
@@ -276,6 +293,17 @@ class WindowTest : public ::testing::Test {
     e.key.keysym.sym = key;
     e.key.state = SDL_PRESSED;
     SDL_PushEvent(&e);
+  }
+  void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  }
+  void Tap(WindowFrontEnd& fe, SDL_Point at) {
+    PushButton(fe, SDL_MOUSEBUTTONDOWN, at);
+    PushButton(fe, SDL_MOUSEBUTTONUP, at);
+    fe.Frame(0);
   }
   // Lets the window settle and drops what the server sent meanwhile, so only pushed events count.
   void Settle(WindowFrontEnd& fe) {
@@ -501,6 +529,108 @@ TEST_F(WindowTest, KeysReachTheStep) {
     fe->Frame(Runtime::kFixedStep);
   }
   EXPECT_EQ(seen, (std::vector<Key>{Key::Escape, Key::C, Key::Space}));
+}
+
+TEST_F(WindowTest, TypingFillsAFieldUpToItsLimitAndBackspaceErasesWholeSyllables) {
+  BuildDemo(rt, demo);
+  std::vector<std::string> ended;
+  GameObject* field = AddField(demo, 4, ended);
+  auto fe = Open();
+  Settle(*fe);
+  PushText("z");
+  fe->Frame(0);
+  EXPECT_EQ(field->inputField->text, "") << "typing before the field was tapped";
+
+  Tap(*fe, WindowPointOf(*fe, field));
+  PushText("가나");
+  PushText("ab");
+  PushText("c");
+  fe->Frame(0);
+  EXPECT_EQ(field->inputField->text, "가나ab");
+  for (int i = 0; i < 3; ++i) PushKey(SDLK_BACKSPACE);
+  fe->Frame(0);
+  EXPECT_EQ(field->inputField->text, "가");
+  PushText("다라마바");
+  fe->Frame(0);
+  EXPECT_EQ(field->inputField->text, "가다라마");
+  Log::Clear();
+  PushKey(SDLK_BACKSPACE);
+  PushText("\xff");
+  fe->Frame(0);
+  EXPECT_EQ(field->inputField->text, "가다라");
+  EXPECT_TRUE(Log::Contains("not UTF-8"));
+  EXPECT_TRUE(ended.empty());
+
+  PushKey(SDLK_RETURN);
+  fe->Frame(0);
+  PushText("x");
+  PushKey(SDLK_RETURN);
+  fe->Frame(0);
+  EXPECT_EQ(ended, std::vector<std::string>{"가다라"});
+  EXPECT_EQ(field->inputField->text, "가다라");
+}
+
+TEST_F(WindowTest, EscapeWhileTypingEndsTheEditAndIsNotTheBackKey) {
+  BuildDemo(rt, demo);
+  std::vector<std::string> ended;
+  GameObject* field = AddField(demo, 0, ended);
+  std::vector<Key> seen;
+  rt.CreateObject("Keys")->AddComponent<KeyWatcher>(&seen);
+  auto fe = Open();
+  Settle(*fe);
+  Tap(*fe, WindowPointOf(*fe, field));
+  PushKey(SDLK_c);  // a game key, typed as a letter
+  PushText("c");
+  PushKey(SDLK_ESCAPE);
+  fe->Frame(Runtime::kFixedStep);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(ended, std::vector<std::string>{"c"});
+  PushKey(SDLK_ESCAPE);
+  fe->Frame(Runtime::kFixedStep);
+  EXPECT_EQ(seen, std::vector<Key>{Key::Escape}) << "once the edit is over, Escape is the back key again";
+}
+
+TEST_F(WindowTest, TheEditedFieldShowsItsTextAndACaretUntilAPressElsewhere) {
+  BuildDemo(rt, demo);
+  std::vector<std::string> ended;
+  GameObject* field = AddField(demo, 0, ended);
+  auto fe = Open();
+  Settle(*fe);
+  auto picture = [&] {
+    auto frame = fe->RenderAndRead();
+    EXPECT_TRUE(frame);
+    return frame ? Picture{frame->width, frame->height, frame->rgb} : Picture{};
+  };
+  // Near-white pixels: the field's text and caret are white, its placeholder is not.
+  auto white = [](const Picture& pic, const Rect& r) {
+    Picture area = Crop(pic, r);
+    size_t n = 0;
+    for (int y = 0; y < area.h; ++y)
+      for (int x = 0; x < area.w; ++x) n += area.At(x, y)[0] > 230 && area.At(x, y)[1] > 230 && area.At(x, y)[2] > 230;
+    return n;
+  };
+  Picture untouched = picture();
+  Tap(*fe, WindowPointOf(*fe, field));
+  PushText("가게");
+  fe->Frame(0);
+
+  Picture editing = picture();
+  const DrawItem* text = FieldTextOf(fe->layout(), field);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->font, "Location_Font_Kr");
+  EXPECT_EQ(text->pixelSize, 32);
+  EXPECT_GT(text->rect.w, text->rect.h) << "two syllables are wider than tall";
+  const Rect textRect = text->rect;
+  EXPECT_GT(white(editing, textRect), white(untouched, textRect) + 40) << "the typed syllables have no glyphs";
+  const Rect caret{textRect.x + textRect.w + 1, textRect.y + 2, 2, textRect.h - 4};
+  const double caretArea = double(caret.w * caret.h);
+  EXPECT_GT(double(white(editing, caret)), 0.9 * caretArea) << "no caret after the text";
+
+  Tap(*fe, WindowPointOf(*fe, demo.table));
+  EXPECT_EQ(ended, std::vector<std::string>{"가게"});
+  EXPECT_EQ(demo.tableTaps.release, 1) << "the press that ends the edit still taps";
+  Picture after = picture();
+  EXPECT_LT(double(white(after, caret)), 0.5 * caretArea) << "the caret stays after the edit ended";
 }
 
 TEST_F(WindowTest, ClosingTheWindowPausesTheGameOnce) {

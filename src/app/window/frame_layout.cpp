@@ -76,7 +76,7 @@ int FrameLayout::LayerRank(const std::string& layer) {
 }
 
 bool TakesTaps(const GameObject& o) {
-  return o.onPress || o.onRelease || o.onPointerExit || o.button.has_value();
+  return o.onPress || o.onRelease || o.onPointerExit || o.button.has_value() || o.inputField.has_value();
 }
 
 FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& view, const MeasureText& measure) {
@@ -141,16 +141,25 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
       add(std::move(it));
       drewBody = true;
     }
-    if (o->label && !o->label->text.empty()) {
+    auto addText = [&](DrawKind kind, const plat::UiLabel& label) {
       DrawItem it;
-      it.kind = DrawKind::Label;
-      it.text = o->label->text;
-      it.font = o->label->font;
-      it.pixelSize = std::max(1, int(std::lround(float(o->label->fontSize) * fontScale)));
+      it.kind = kind;
+      it.text = label.text;
+      it.font = label.font;
+      it.pixelSize = std::max(1, int(std::lround(float(label.fontSize) * fontScale)));
       TextSize ts = measure ? measure(it.font, it.pixelSize, it.text)
-                            : TextSize{int(o->label->PreferredWidth() * fontScale), it.pixelSize};
+                            : TextSize{int(label.PreferredWidth() * fontScale), it.pixelSize};
+      if (ts.h == 0) ts.h = it.pixelSize;
       it.rect = boxed(float(ts.w), float(ts.h));
       add(std::move(it));
+    };
+    if (o->inputField) {
+      // Its text may be empty, so it leaves a field without an image its hit area.
+      plat::UiLabel shown = o->label ? *o->label : plat::UiLabel{};
+      shown.text = o->inputField->text;
+      addText(DrawKind::FieldText, shown);
+    } else if (o->label && !o->label->text.empty()) {
+      addText(DrawKind::Label, *o->label);
       drewBody = true;
     }
     if (!drewBody && TakesTaps(*o)) {

@@ -17,6 +17,9 @@
 // World objects are placed in world units through the camera; an empty
 // sorting layer takes the nearest ancestor's. Layers draw in the order of
 // LayerRank, then by sorting order, then in hierarchy order.
+//
+// An input field shows its text where a label would, in its label's font and
+// size, even while empty, so a caret has a place.
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,7 +44,7 @@ struct TextSize {
   int w = 0, h = 0;
 };
 
-enum class DrawKind { Shape, Image, Label, HitArea };
+enum class DrawKind { Shape, Image, Label, FieldText, HitArea };
 
 struct DrawItem {
   DrawKind kind = DrawKind::Shape;

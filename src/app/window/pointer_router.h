@@ -16,9 +16,10 @@ class PointerRouter {
   PointerRouter(plat::Runtime& rt, plat::Input& input) : rt_(rt), input_(input) {}
 
   // Points are on the reference screen; `layout` is the frame the player sees.
-  void Down(const plat::Vec3& p, const FrameLayout& layout);
+  // Down gives the object pressed and Up the object clicked, if any.
+  plat::ObjRef Down(const plat::Vec3& p, const FrameLayout& layout);
   void Move(const plat::Vec3& p, const FrameLayout& layout);
-  void Up(const plat::Vec3& p, const FrameLayout& layout);
+  plat::ObjRef Up(const plat::Vec3& p, const FrameLayout& layout);
 
  private:
   void Exit();

@@ -10,6 +10,7 @@ namespace {
 constexpr int kCaptionPixels = 14;
 constexpr int kArcSegments = 6;
 constexpr float kCornerRadius = 12.0f;
+constexpr int kCaretWidthDivisor = 12;  // of the font size, so a caret keeps to its text's weight
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -39,7 +40,7 @@ SDL_Color SceneRenderer::PlaceholderColour(const std::string& name) {
   return {Byte(r + m), Byte(g + m), Byte(b + m), 255};
 }
 
-void SceneRenderer::Draw(const FrameLayout& layout) {
+void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* editing) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
@@ -49,6 +50,10 @@ void SceneRenderer::Draw(const FrameLayout& layout) {
       case DrawKind::Shape:
       case DrawKind::Image: DrawShape(item); break;
       case DrawKind::Label: DrawLabel(item); break;
+      case DrawKind::FieldText:
+        DrawLabel(item);
+        if (editing && item.object.get() == editing) DrawCaret(item);
+        break;
       case DrawKind::HitArea: break;
     }
   }
@@ -115,6 +120,14 @@ void SceneRenderer::DrawLabel(const DrawItem& item) {
   SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
   SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+// Steady rather than blinking, so a captured frame always shows it.
+void SceneRenderer::DrawCaret(const DrawItem& item) {
+  SDL_SetRenderDrawColor(renderer_, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
+  float width = std::max(2.0f, float(item.pixelSize) / kCaretWidthDivisor);
+  SDL_FRect caret{item.rect.x + item.rect.w + 1, item.rect.y, width, item.rect.h};
+  SDL_RenderFillRectF(renderer_, &caret);
 }
 
 }  // namespace snugwin

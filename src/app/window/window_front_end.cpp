@@ -9,6 +9,7 @@
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_audio_backend.h"
 #include "app/window/text_cache.h"
+#include "app/window/text_entry.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -54,6 +55,7 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
   scene_ = std::make_unique<SceneRenderer>(renderer_, *texts_);
   pointer_ = std::make_unique<PointerRouter>(rt_, input_);
+  typing_ = std::make_unique<TextEntry>();
   if (auto device = SdlAudioBackend::Open()) audio_.SetBackend(std::move(device));
   plat::ScreenCapture::SetSource([this] { return RenderAndRead(); });
   plat::Log::Info(std::string("Window: drawing with ") + info.name + (vsync_ ? ", vsync" : ""));
@@ -62,6 +64,7 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
 WindowFrontEnd::~WindowFrontEnd() {
   if (renderer_) plat::ScreenCapture::SetSource({});
   audio_.SetBackend(nullptr);
+  typing_.reset();
   pointer_.reset();
   scene_.reset();
   texts_.reset();
@@ -97,17 +100,20 @@ SDL_Point WindowFrontEnd::ScreenToWindow(const plat::Vec3& p) const {
 }
 
 void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
+  if (typing_->Handle(e)) return;
   switch (e.type) {
     case SDL_QUIT: Close(); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) pointer_->Down(WindowToScreen(e.button.x, e.button.y), layout_);
+      if (e.button.button == SDL_BUTTON_LEFT)
+        typing_->PressedOn(pointer_->Down(WindowToScreen(e.button.x, e.button.y), layout_).get());
       break;
     case SDL_MOUSEMOTION: pointer_->Move(WindowToScreen(e.motion.x, e.motion.y), layout_); break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) pointer_->Up(WindowToScreen(e.button.x, e.button.y), layout_);
+      if (e.button.button == SDL_BUTTON_LEFT)
+        typing_->Clicked(pointer_->Up(WindowToScreen(e.button.x, e.button.y), layout_).get());
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
@@ -134,7 +140,7 @@ void WindowFrontEnd::Render() {
                                                                         const std::string& text) {
     return texts_->Measure(font, px, text);
   });
-  scene_->Draw(layout_);
+  scene_->Draw(layout_, typing_->focused());
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop window: draws the runtime's scene on a phone-shaped reference
 // screen (720 x 1280, scaled into the window with bars), feeds it real time,
-// turns mouse and keys into taps, swipes and key presses, plays its sound and
-// serves screen captures. One at a time.
+// turns mouse and keys into taps, swipes and key presses (or typing, while an
+// input field is being edited), plays its sound and serves screen captures.
+// One at a time.
 #include <SDL.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@ class FontBook;
 class TextCache;
 class SceneRenderer;
 class PointerRouter;
+class TextEntry;
 
 struct WindowOptions {
   int width = 450, height = 800;  // the window; the picture keeps the phone's shape inside it
@@ -84,6 +86,7 @@ class WindowFrontEnd {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<PointerRouter> pointer_;
+  std::unique_ptr<TextEntry> typing_;
   FrameLayout layout_;
 };
 
