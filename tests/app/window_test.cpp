@@ -373,6 +373,23 @@ TEST_F(WindowTest, CapturedFrameShowsSpriteLabelsAndHalfFilledImage) {
   }
 }
 
+// Compares a region with its stored picture, within a small average difference;
+// SNUGSHOP_REGEN_GOLDEN=1 stores the region instead.
+static void ExpectMatchesGolden(const Picture& area, const char* file, const char* what) {
+  const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / file;
+  if (std::getenv("SNUGSHOP_REGEN_GOLDEN")) {
+    ASSERT_TRUE(WriteFileBytes(golden, EncodePng(area.w, area.h, 3, area.rgb)));
+    GTEST_SKIP() << "golden written to " << golden;
+  }
+  auto expected = ReadStoredPng(golden);
+  ASSERT_TRUE(expected) << golden << " is missing: run with SNUGSHOP_REGEN_GOLDEN=1";
+  ASSERT_EQ(expected->w, area.w);
+  ASSERT_EQ(expected->h, area.h);
+  double diff = 0;
+  for (size_t i = 0; i < area.rgb.size(); ++i) diff += std::abs(int(area.rgb[i]) - int(expected->rgb[i]));
+  EXPECT_LT(diff / double(area.rgb.size()), 6.0) << what << " does not look as it did";
+}
+
 TEST_F(WindowTest, HangulLabelMatchesGolden) {
   BuildDemo(rt, demo);
   auto fe = Open();
@@ -384,18 +401,7 @@ TEST_F(WindowTest, HangulLabelMatchesGolden) {
   Rect box{item->rect.x - 4, item->rect.y - 4, item->rect.w + 8, item->rect.h + 8};
   Picture area = Crop(pic, box);
 
-  const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / "hangul_label.png";
-  if (std::getenv("SNUGSHOP_REGEN_GOLDEN")) {
-    ASSERT_TRUE(WriteFileBytes(golden, EncodePng(area.w, area.h, 3, area.rgb)));
-    GTEST_SKIP() << "golden written to " << golden;
-  }
-  auto expected = ReadStoredPng(golden);
-  ASSERT_TRUE(expected) << golden << " is missing: run with SNUGSHOP_REGEN_GOLDEN=1";
-  ASSERT_EQ(expected->w, area.w);
-  ASSERT_EQ(expected->h, area.h);
-  double diff = 0;
-  for (size_t i = 0; i < area.rgb.size(); ++i) diff += std::abs(int(area.rgb[i]) - int(expected->rgb[i]));
-  EXPECT_LT(diff / double(area.rgb.size()), 6.0) << "the Hangul label does not look as it did";
+  ExpectMatchesGolden(area, "hangul_label.png", "the Hangul label");
 }
 
 TEST_F(WindowTest, GameFontsHaveHangulAndLatinGlyphs) {
@@ -778,18 +784,7 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
     for (int x = 0; x < area.w; ++x) ink += area.At(x, y)[0] > 230 && area.At(x, y)[1] > 230;
   EXPECT_GT(ink, 40u) << "the Korean caption has no glyphs";
 
-  const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / "main_menu_button_kr.png";
-  if (std::getenv("SNUGSHOP_REGEN_GOLDEN")) {
-    ASSERT_TRUE(WriteFileBytes(golden, EncodePng(area.w, area.h, 3, area.rgb)));
-    GTEST_SKIP() << "golden written to " << golden;
-  }
-  auto expected = ReadStoredPng(golden);
-  ASSERT_TRUE(expected) << golden << " is missing: run with SNUGSHOP_REGEN_GOLDEN=1";
-  ASSERT_EQ(expected->w, area.w);
-  ASSERT_EQ(expected->h, area.h);
-  double diff = 0;
-  for (size_t i = 0; i < area.rgb.size(); ++i) diff += std::abs(int(area.rgb[i]) - int(expected->rgb[i]));
-  EXPECT_LT(diff / double(area.rgb.size()), 6.0) << "the menu button's Korean caption does not look as it did";
+  ExpectMatchesGolden(area, "main_menu_button_kr.png", "the menu button's Korean caption");
 }
 
 TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
