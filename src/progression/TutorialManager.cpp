@@ -4,14 +4,27 @@
 
 #include "platform/log.h"
 #include "platform/object.h"
+#include "progression/UI_Tutorial.h"
 
-// The dialogue of each step comes with the tutorial issue; the canvas shows
-// so that the game knows a tutorial is on screen.
+namespace {
+constexpr int kFirstRunFirstGroup = 100;
+constexpr int kFirstRunLastGroup = 170;
+}  // namespace
+
 void TutorialManager::Tutorial_Working_Step2() { plat::Log::Info("Tutorial_Working_Step2"); }
+
+bool TutorialManager::Is_First_Run_Group(int id) { return id >= kFirstRunFirstGroup && id <= kFirstRunLastGroup; }
 
 void TutorialManager::Show_Tutorial(int id) {
   if (Tutorial_Canvas) Tutorial_Canvas->SetActive(true);
   plat::Log::Info("Show_Tutorial " + std::to_string(id));
+  if (!Is_First_Run_Group(id)) return;
+  if (!UI_Tutorial::instance) {
+    plat::Log::Error("Tutorial " + std::to_string(id) + " cannot be skipped: the scene has no tutorial dialogue");
+    return;
+  }
+  UI_Tutorial::instance->Tutorial_AllSkip();
+  plat::Log::Info("Tutorial skipped: the first shop is set up");
 }
 
 void TutorialManager::Tutorial_Employee_Step2() { plat::Log::Info("Tutorial_Employee_Step2"); }

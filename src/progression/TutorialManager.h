@@ -9,10 +9,16 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
   bool Tutorial_Promote = false;
   bool Tutorial_ScreenMove = false;
 
+  // Until the tutorial's pages and steps exist, a group of the first-run chain
+  // (100 to 170) is skipped at once with the dialogue's skip-all, so that a new
+  // player gets a working shop and the normal game.
   void Show_Tutorial(int id);
   // After the first massage is paid: the tutorial points at the dropped apples.
   void Tutorial_Working_Step2();
   // The hiring and rest chapters go on at their second step once the player reaches the rest room.
   void Tutorial_Employee_Step2();
   void Tutorial_Rest_Step2();
+
+ private:
+  static bool Is_First_Run_Group(int id);
 };

@@ -1,15 +1,33 @@
 #pragma once
-// Hiring staff. So far only the tutorial's hire; the rolls, the re-pick and
-// the hire popup's keep come with hiring.
+// Hiring staff. So far the tutorial's hire and the massage roll it makes; the
+// hair roll, the re-pick, the keep of the hire card and its report checks come
+// with the hiring screen.
+#include <memory>
+#include <string>
+
 #include "platform/singleton.h"
+#include "tables/Json_Staff_Massage.h"
+#include "tables/Json_Staff_Massage_Inven.h"
 
 class EmployeeManager : public plat::SceneSingleton<EmployeeManager> {
  public:
-  // The tutorial's first massage staff member, as the hire tutorial would give him.
-  static constexpr int kTutorialHp = 10;
-  static constexpr int kTutorialTip = 5;
-  static constexpr int kTutorialHonor = 1;
+  // While the hire tutorial is pending every massage roll is this newcomer.
+  static constexpr int kTutorialLook = 7;
+  static constexpr int kTutorialGrade = 0;
+  static constexpr int kHonor = 3;
+  static constexpr int kGrades = 4;
 
-  // Puts the tutorial staff member into slot 0 and saves the staff, place and dictionary tables.
+  std::shared_ptr<Data_Staff_Massage> Employee_Data_Massage;
+  std::string staff_class;
+  int inven_num = 0;
+  std::shared_ptr<::Data_Massage_Inven> Data_Massage_Inven;  // the place a kept candidate is bound to
+
+  // A candidate for staff position `inven_num`, held here until it is kept.
+  void EmployeeData_Staff_Massage();
+  // The tutorial's fixed hire into staff position 0 and place 0, with no report or achievement.
   void TutorialSkip_Employee();
+
+ private:
+  // Writes the candidate into the staff, place and dictionary tables, each saved.
+  void Keep_Staff_Massage();
 };

@@ -763,7 +763,8 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   ASSERT_TRUE(pic);
   EXPECT_GT(PaintedSamples(*pic), 20000u) << "the main scene is blank";
 
-  for (const char* name : {"Spot_Massage_Table_0", "Spot_Massage_Table_5", "Object_Counter", "Text_Apple",
+  // Table 0 is the new guest's first table and shows its mat instead of the spot.
+  for (const char* name : {"Spot_Massage_Table_1", "Spot_Massage_Table_5", "Object_Counter", "Text_Apple",
                            "Btn_Facility", "Btn_Staff", "Btn_Promote", "Btn_Menu"}) {
     EXPECT_TRUE(OnScreen(fe.layout().Find(game.rt.FindActive(name)))) << name << " is not on screen";
   }
@@ -772,7 +773,7 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   GameObject* menu = game.rt.FindActive("Btn_Menu");
   EXPECT_EQ(menu->label->text, "메뉴");
   EXPECT_EQ(menu->label->font, "Location_Font_Kr");
-  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "1000");
+  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "1130") << "the start's 1000 and the first massage's pay";
 
   const DrawItem* label = nullptr;
   for (const auto& it : fe.layout().items())

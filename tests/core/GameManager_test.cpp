@@ -51,7 +51,7 @@ class GameManagerTest : public GameFixture {
 };
 
 TEST_F(GameManagerTest, AFreshGuestResumesTheTutorialAndTheStepKeepsStill) {
-  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(BootIntoTutorial());
   auto* gm = GameManager::instance;
   EXPECT_FALSE(gm->isGameInitialize);
   EXPECT_TRUE(Logged("Show_Tutorial 100"));

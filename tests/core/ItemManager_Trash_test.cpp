@@ -82,7 +82,7 @@ TEST_F(TrashTest, TimedTrashComesEachIntervalUpToElevenPiecesAndIsSaved) {
 class TrashTutorialTest : public GameFixture {};
 
 TEST_F(TrashTutorialTest, DuringTheTutorialTheFloorStaysCleanWhateverTheTimeAway) {
-  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(BootIntoTutorial());
   Json_UserData::instance->UserData->UserData_Trash_Count = 7;
   TimeManager::instance->offline_time = 18000;
   ItemManager::instance->Initialize_Trash();

@@ -108,7 +108,7 @@ TEST_F(ScreenControlTest, NoSwipeWithAPopupASelectedGuestOrAStory) {
 }
 
 TEST_F(ScreenControlTest, DuringTheTutorialEachPermissionLetsExactlyOneSwipeThrough) {
-  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(BootIntoTutorial());
   ASSERT_FALSE(GameManager::instance->isGameInitialize);
   auto* tutorial = TutorialManager::instance;
   Swipe("W");
@@ -125,7 +125,7 @@ TEST_F(ScreenControlTest, DuringTheTutorialEachPermissionLetsExactlyOneSwipeThro
 }
 
 TEST_F(ScreenControlTest, TutorialCuesRunOnArrivalBySwipeNotByJump) {
-  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(BootIntoTutorial());
   auto* table = Json_Tutorial::instance;
   ASSERT_FALSE(Json_Tutorial::IsDone(table->Tutorial_EmployeeStaff));
   auto* tutorial = TutorialManager::instance;

@@ -31,7 +31,7 @@ class UIManagerTest : public GameFixture {
 };
 
 TEST_F(UIManagerTest, BeforeStartUpHasFinishedTheMenuButtonOpensNothing) {
-  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(BootIntoTutorial());
   ASSERT_FALSE(GameManager::instance->isGameInitialize);
   rt.popups().Register("UI-Popup_Menu", [](plat::GameObject&) {});
   ASSERT_TRUE(player.Tap("Btn_Menu"));

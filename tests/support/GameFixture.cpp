@@ -3,8 +3,8 @@
 #include "app/common/scenes.h"
 #include "core/GameManager.h"
 #include "platform/log.h"
-#include "playerdata/Json_Tutorial.h"
 #include "platform/random.h"
+#include "playerdata/Json_Tutorial.h"
 
 GameFixture::GameFixture() {
   plat::Log::Clear();
@@ -37,8 +37,19 @@ bool GameFixture::RunUntilMainStarted(double maxSeconds) {
       maxSeconds);
 }
 
+bool GameFixture::BootIntoTutorial(double maxSeconds) {
+  StartGame(rt);
+  rt.Step();
+  if (!rt.RunUntil([] { return plat::Runtime::Current().activeScene() == "Main" && GameManager::instance; },
+                   maxSeconds))
+    return false;
+  if (plat::GameObject* dialogue = GameManager::instance->Tutorial_Canvas->Find("Tutorial_Dialogue"))
+    rt.Destroy(dialogue);
+  return rt.RunUntil([] { return !GameManager::instance->IsCoroutineRunning("GameInitialize"); }, maxSeconds);
+}
+
 bool GameFixture::BootReturningPlayer(double maxSeconds) {
-  if (!BootToMain(maxSeconds) || !Json_Tutorial::instance) return false;
+  if (!BootIntoTutorial(maxSeconds) || !Json_Tutorial::instance) return false;
   Json_Tutorial::instance->Complete_Tutorial_All_Skip();
   env.prefs->SetInt("GetAttendReward", 1);
   rt.RunFor(1.0);

@@ -32,7 +32,12 @@ class GameFixture : public ::testing::Test {
   // Title, login, loading and the main scene's start-up sequence; false when
   // the main scene did not finish starting within the time.
   bool BootToMain(double maxSeconds = 10);
-  // A player who has finished the tutorial, back for another run of the game.
+  // A new guest held in the first-run tutorial: the scene's tutorial dialogue
+  // is taken away before start-up ends, so group 100 is shown, not skipped, and
+  // the game stays before initialisation with the shop empty.
+  bool BootIntoTutorial(double maxSeconds = 10);
+  // A player who has finished the tutorial (with nothing of the first shop
+  // granted), back for another run of the game.
   bool BootReturningPlayer(double maxSeconds = 20);
   // From the title again (as after a long pause), up to the end of start-up.
   bool RunUntilMainStarted(double maxSeconds = 10);

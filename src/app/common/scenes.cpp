@@ -501,7 +501,9 @@ void BuildMainScene(Runtime& rt) {
   hair->Object_SaleStand = Sprite(*hairObj, "Object_SaleStand", "Object_SaleStand", layout::kSaleStand,
                                    layout::kRoomObjectSize, "Room_Main");
   hair->Object_SaleStand->AddComponent<Data_Hair_SaleStand>();
-  Manager<RestManager>(rt, "RestManager");
+  auto* rest = Manager<RestManager>(rt, "RestManager");
+  for (size_t i = 0; i < std::size(layout::kCushions); ++i)
+    rest->List_Cushions.push_back(rt.FindActive("Spot_Cushion_" + std::to_string(i)));
   Manager<StaffTimeManager>(rt, "StaffTimeManager");
   Manager<CraftManager>(rt, "CraftManager");
   Manager<BusinessManager>(rt, "BusinessManager");
@@ -514,8 +516,10 @@ void BuildMainScene(Runtime& rt) {
   auto* tutorial = Manager<TutorialManager>(rt, "TutorialManager");
   tutorial->Tutorial_Canvas = gm->Tutorial_Canvas;
   tutorial->Tutorial_Alpha = Child(*gm->Tutorial_Canvas, "Tutorial_Alpha");
-  auto* dialogue = gm->Tutorial_Canvas->AddComponent<UI_Tutorial>();
-  PopupButton(*gm->Tutorial_Canvas, "Btn_Allskip", "Skip", layout::kPopupButtonCentre,
+  GameObject* dialogueObj = Child(*gm->Tutorial_Canvas, "Tutorial_Dialogue");
+  auto* dialogue = dialogueObj->AddComponent<UI_Tutorial>();
+  dialogue->Tutorial_Canvas = gm->Tutorial_Canvas;
+  PopupButton(*dialogueObj, "Btn_Allskip", "Skip", layout::kPopupButtonCentre,
               [dialogue] { dialogue->Tutorial_AllSkip(); });
   Manager<EmployeeManager>(rt, "EmployeeManager");
   Manager<QuestManager>(rt, "QuestManager");
