@@ -123,7 +123,9 @@ TEST_F(GameManagerTest, ThePauseLengthDecidesBetweenCarryingOnAndRestarting) {
     plat::Log::Clear();
     RunFor(1.0);
     EXPECT_EQ(Logged("Scene loaded: Title"), c.restarts) << c.seconds;
-    if (c.restarts) EXPECT_TRUE(RunUntilMainStarted()) << "a full login and load follow";
+    if (c.restarts) {
+      EXPECT_TRUE(RunUntilMainStarted()) << "a full login and load follow";
+    }
   }
 }
 

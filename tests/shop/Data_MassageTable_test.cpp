@@ -137,7 +137,9 @@ TEST_F(MassageTableTest, StartUpBuysExactlyTheTablesWithAnOwnedObject) {
     auto* t = MassageManager::instance->List_Massage[size_t(n)]->GetComponent<Data_MassageTable>();
     bool bought = n == 0 || n == 2;
     EXPECT_EQ(t->isEnable, bought) << n;
-    if (!bought) EXPECT_FALSE(t->isEmpty) << "no guest takes an unbought table " << n;
+    if (!bought) {
+      EXPECT_FALSE(t->isEmpty) << "no guest takes an unbought table " << n;
+    }
   }
   MassageManager::instance->MassageTable_Buy(5);
   auto* last = MassageManager::instance->List_Massage[5]->GetComponent<Data_MassageTable>();
