@@ -8,6 +8,7 @@
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "platform/screen_capture.h"
+#include "platform/share.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "progression/TutorialManager.h"
@@ -121,7 +122,8 @@ plat::Co UIManager::Capture() {
   co_await plat::Wait(kCaptureShownSeconds);
   if (CaptureCanvas) CaptureCanvas->SetActive(false);
   popups.Hide("UI-Popup_Block");
-  // There is no share sheet on this machine: the picture stays where the sheet would take it from.
-  plat::Log::Info(std::string("Share result: ") + (written ? "Saved " + file.string() : "Failed") +
-                  ", selected app: none");
+  if (!written) plat::Log::Error("UI_Capture: the screenshot could not be written to " + file.string());
+  plat::Share::ShareFile(file, kShareSubject, kShareText, [](const std::string& result, const std::string& target) {
+    plat::Log::Info("Share result: " + result + ", selected app: " + target);
+  });
 }

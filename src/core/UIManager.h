@@ -11,6 +11,9 @@ class UIManager : public plat::SceneSingleton<UIManager> {
  public:
   static constexpr const char* kWaterparkMessage = "Waterpark Developed Scheduled";
   static constexpr const char* kShareFile = "shared img.png";
+  static constexpr const char* kShareSubject = "Subject goes here";
+  // The sentence alone: no page address is configured to link to.
+  static constexpr const char* kShareText = "나의 가게가 멋지죠?";
   static constexpr double kHireDelaySeconds = 0.15;
   static constexpr double kCaptureShownSeconds = 2.0;
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/GameManager.h"
 #include "core/ScreenControl.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/popup.h"
+#include "platform/screen_capture.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "screens/UI_Facility.h"
 #include "screens/UI_Staff.h"
@@ -72,6 +77,49 @@ TEST_F(UIManagerTest, TheMenuPointFollowsAFinishedAchievementWhateverWasJustSet)
   ui()->UI_Dictionary_Point(true);
   RunFor(0.05);
   EXPECT_TRUE(ui()->Menu_Point->activeSelf());
+}
+
+class UIManagerCaptureTest : public UIManagerTest {
+ protected:
+  void SetUp() override {
+    cache = std::filesystem::temp_directory_path() /
+            ("uimanager_capture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(cache);
+    env.device.temporaryCachePath = cache;
+  }
+  void TearDown() override {
+    plat::ScreenCapture::SetSource({});
+    std::filesystem::remove_all(cache);
+  }
+  std::filesystem::path cache;
+};
+
+TEST_F(UIManagerCaptureTest, TheSharedPictureCarriesItsSubjectAndSentenceBesideIt) {
+  ASSERT_TRUE(BootReturningPlayer());
+  plat::ScreenCapture::SetSource([] { return std::optional(plat::ScreenImage{4, 2, std::vector<uint8_t>(24, 90)}); });
+  plat::Log::Clear();
+  ui()->UI_Capture();
+  RunFor(1.0);
+  EXPECT_TRUE(ui()->CaptureCanvas->activeSelf());
+  EXPECT_TRUE(rt.popups().Get("UI-Popup_Block") != nullptr);
+  EXPECT_TRUE(rt.popups().IsAnyVisible()) << "taps are kept away while the capture runs";
+  EXPECT_TRUE(std::filesystem::exists(cache / "shared img.png"));
+  EXPECT_FALSE(std::filesystem::exists(cache / "shared img.txt")) << "shared only once the frame is gone";
+  RunFor(1.5);
+  EXPECT_FALSE(ui()->CaptureCanvas->activeSelf());
+  EXPECT_FALSE(rt.popups().IsAnyVisible());
+  EXPECT_EQ(plat::ReadFile(cache / "shared img.txt").value_or(""), "Subject goes here\n나의 가게가 멋지죠?\n");
+  EXPECT_TRUE(plat::Log::Contains("Share result: Completed, selected app: outbox"));
+}
+
+TEST_F(UIManagerCaptureTest, WithoutAScreenToReadTheShareFailsInTheLogAndLeavesNoText) {
+  ASSERT_TRUE(BootReturningPlayer());
+  plat::Log::Clear();
+  ui()->UI_Capture();
+  RunFor(2.5);
+  EXPECT_FALSE(std::filesystem::exists(cache / "shared img.txt"));
+  EXPECT_TRUE(plat::Log::Contains("UI_Capture: the screenshot could not be written"));
+  EXPECT_TRUE(plat::Log::Contains("Share result: Failed, selected app: "));
 }
 
 }  // namespace

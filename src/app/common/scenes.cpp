@@ -15,16 +15,20 @@
 #include "core/Popup_Hide.h"
 #include "core/ResourcesManager.h"
 #include "core/ScreenControl.h"
+#include "core/Set_CameraSize.h"
 #include "core/SoundManager.h"
 #include "core/TextManager.h"
 #include "core/TimeManager.h"
 #include "core/TitleScene.h"
 #include "core/TitleSoundManager.h"
 #include "core/UIManager.h"
+#include "core/UI_CanvasScaler.h"
+#include "core/UI_ResourceSort.h"
 #include "core/UI_SystemMessage.h"
 #include "core/UI_Popupp_GameExit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/canvas_scaler.h"
 #include "platform/input.h"
 #include "platform/popup.h"
 #include "playerdata/JsonManager.h"
@@ -270,6 +274,15 @@ void RegisterGameExit(Runtime& rt) {
   });
 }
 
+// Keeps taps away while a screenshot is taken: a clear image over the whole screen.
+void RegisterBlock(Runtime& rt) {
+  rt.popups().Register("UI-Popup_Block", [](GameObject& root) {
+    GameObject* block = UiImage(root, "Block", "Popup_Block", {}, 1.0f);
+    block->scale = {plat::kScreenWidth / 100, plat::kScreenHeight / 100, 1};
+    block->color.a = 0;
+  });
+}
+
 void BuildTitleSound(Runtime& rt) {
   GameObject* obj = Object(rt, "TitleSoundManager");
   auto* bgm = Child(*obj, "BGM")->AddComponent<plat::AudioSource>();
@@ -302,7 +315,8 @@ void BuildSound(Runtime& rt) {
 // The camera and the rooms side by side; the room objects' managers attach to the spots.
 GameObject* BuildRooms(Runtime& rt) {
   GameObject* cam = Object(rt, "Main Camera", {ScreenControl::Room_X(ScreenControl::kMassageRoom), 0, 0});
-  cam->AddComponent<plat::Camera>();
+  auto* camera = cam->AddComponent<plat::Camera>();
+  cam->AddComponent<Set_CameraSize>()->cam = camera;
   struct RoomSpec {
     const char* name;
     int room;
@@ -346,6 +360,9 @@ void BuildHud(Runtime& rt, GameManager* gm, ScreenControl* screen) {
   GameObject* hud = Object(rt, "HUD");
   hud->sortingLayer = "UI";
   hud->sortingOrder = 2;
+  hud->AddComponent<plat::CanvasScaler>();
+  hud->AddComponent<UI_CanvasScaler>();
+  hud->AddComponent<UI_ResourceSort>();
   auto* resources = hud->AddComponent<ResourcesManager>();
   resources->Text_Apple = ResourceSlot(*hud, "Icon_Apple", "Text_Apple", layout::kResourceX[0]);
   resources->Text_Honor = ResourceSlot(*hud, "Icon_Honor", "Text_Honor", layout::kResourceX[1]);
@@ -530,6 +547,7 @@ void BuildMainScene(Runtime& rt) {
 
   RegisterGameExit(rt);
   RegisterNeedInternet(rt);
+  RegisterBlock(rt);
   BuildCorePopups(rt, gm);
 }
 

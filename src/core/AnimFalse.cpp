@@ -1,0 +1,3 @@
+#include "core/AnimFalse.h"
+
+void AnimFalse::ActiveFalse() { gameObject()->SetActive(false); }

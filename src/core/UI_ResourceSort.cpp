@@ -1,0 +1,3 @@
+#include "core/UI_ResourceSort.h"
+
+void UI_ResourceSort::Sort(int order) { gameObject()->sortingOrder = order; }

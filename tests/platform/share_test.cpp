@@ -1,0 +1,63 @@
+#include "platform/share.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/env.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+namespace plat {
+namespace {
+
+class ShareTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("share_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void Send(const std::filesystem::path& file) {
+    Share::ShareFile(file, "Subject goes here", "나의 가게가 멋지죠?",
+                     [this](const std::string& r, const std::string& t) {
+                       result = r;
+                       target = t;
+                     });
+  }
+
+  Env env;
+  Runtime rt;
+  std::filesystem::path dir;
+  std::string result = "none", target = "none";
+};
+
+TEST_F(ShareTest, TheSubjectAndTextLandBesideTheFileAndTheOutcomeComesOnALaterStep) {
+  auto png = dir / "shared img.png";
+  ASSERT_TRUE(WriteFileAtomic(png, "png"));
+  Send(png);
+  EXPECT_EQ(result, "none") << "never inside the call";
+  rt.RunFor(1.0 / 60);
+  EXPECT_EQ(result, "Completed");
+  EXPECT_EQ(target, Share::kTarget);
+  EXPECT_EQ(Share::TextFileFor(png), dir / "shared img.txt");
+  EXPECT_EQ(ReadFile(dir / "shared img.txt").value_or(""), "Subject goes here\n나의 가게가 멋지죠?\n");
+  EXPECT_EQ(ReadFile(png).value_or(""), "png");
+}
+
+TEST_F(ShareTest, NothingToShareFailsWithALogLineAndWritesNothing) {
+  Log::Clear();
+  Send(dir / "shared img.png");
+  rt.RunFor(1.0 / 60);
+  EXPECT_EQ(result, "Failed");
+  EXPECT_EQ(target, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "shared img.txt"));
+  EXPECT_TRUE(Log::Contains("Share: nothing to share at"));
+}
+
+}  // namespace
+}  // namespace plat
