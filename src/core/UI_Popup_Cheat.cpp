@@ -6,16 +6,29 @@
 #include "core/ScreenControl.h"
 #include "core/TimeManager.h"
 #include "core/UI_Option.h"
+#include "core/CheatManager.h"
 #include "guests/Guest_BehaviourTree.h"
+#include "guests/Guest_Special_EmperorNyang.h"
+#include "guests/Guest_Special_Giraffe.h"
+#include "guests/Guest_Special_Hotdog.h"
+#include "guests/Guest_Special_HumanBird.h"
+#include "guests/Guest_Special_Polibear.h"
+#include "guests/Guest_Special_Spaceship.h"
+#include "guests/Pooling_Guest.h"
 #include "guests/WaitingManager.h"
+#include "guests/WaterparkManager.h"
 #include "platform/env.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/popup.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_Guest.h"
 #include "playerdata/Json_Report.h"
+#include "services/ADManager.h"
+#include "shop/HairManager.h"
 #include "tables/CalcurationBusinessStaff.h"
 #include "tables/Json_Dictionary_Staff_Hair.h"
 #include "tables/Json_Dictionary_Staff_Massage.h"
@@ -44,6 +57,38 @@ std::string Text_Of(plat::GameObject* field) {
 void Message(const std::string& text) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(text);
   plat::Log::Info(text);
+}
+
+// The special row drawn with that figure; a catalogue without one is said, not guessed at.
+std::shared_ptr<Data_Guest> Special_Row(int figure) {
+  if (const auto* guests = Json_Guest::instance)
+    for (const auto& row : guests->List_Guest_Normal)
+      if (row->Guest_Type == 1 && row->Guest_Sprite_Num == figure) return row;
+  Message("No special guest drawn as figure " + std::to_string(figure) + " in the guest table");
+  return nullptr;
+}
+
+template <typename Special>
+void Invite_At(plat::GameObject* obj, const std::shared_ptr<Data_Guest>& row, plat::Vec3 at) {
+  auto* special = obj ? obj->GetComponent<Special>() : nullptr;
+  if (!special || !row) return;
+  obj->position = at;
+  obj->SetActive(true);
+  special->data_special = row;
+  special->Invite_Special_Guest();
+}
+
+// The pool hands out a special guest only while it is out of the shop, so a
+// guest already in is left alone.
+template <typename Special>
+void Spawn_Special(plat::GameObject* (Pooling_Guest::*free_object)() const, int figure) {
+  if (auto* pool = Pooling_Guest::instance)
+    if (plat::GameObject* obj = (pool->*free_object)())
+      if (auto data = Special_Row(figure))
+        Invite_At<Special>(obj, data,
+                           {plat::Random::Range(UI_Popup_Cheat::kSpecialMinX, UI_Popup_Cheat::kSpecialMaxX),
+                            UI_Popup_Cheat::kSpecialY, 0});
+  plat::Runtime::Current().popups().Hide(CheatManager::kPopup);
 }
 
 }  // namespace
@@ -122,6 +167,33 @@ void UI_Popup_Cheat::Set_Business_Level(int row, plat::GameObject* field) {
   if (lv && Json_Staff_Business::instance) Json_Staff_Business::instance->Cheat_Set_Level(row, *lv);
 }
 
+// ---- special guests ----
+
+void UI_Popup_Cheat::Spawn_Cheat_Humanbird() {
+  Spawn_Special<Guest_Special_HumanBird>(&Pooling_Guest::Get_Special_HumanBird, kFigureHumanBird);
+}
+void UI_Popup_Cheat::Spawn_Cheat_EmeperorNyang() {
+  Spawn_Special<Guest_Special_EmperorNyang>(&Pooling_Guest::Get_Special_EmperorNyang, kFigureEmperorNyang);
+}
+void UI_Popup_Cheat::Spawn_Cheat_Hotdog() {
+  Spawn_Special<Guest_Special_Hotdog>(&Pooling_Guest::Get_Special_Hotdog, kFigureHotdog);
+}
+void UI_Popup_Cheat::Spawn_Cheat_Giraffe() {
+  Spawn_Special<Guest_Special_Giraffe>(&Pooling_Guest::Get_Special_Giraffe, kFigureGiraffe);
+}
+void UI_Popup_Cheat::Spawn_Cheat_Polibear() {
+  Spawn_Special<Guest_Special_Polibear>(&Pooling_Guest::Get_Special_Polibear, kFigurePolibear);
+}
+
+// The ship brings the rabbit, so both must be out of the shop; only the ship is placed.
+void UI_Popup_Cheat::Spawn_Cheat_Spacerabbit() {
+  auto* pool = Pooling_Guest::instance;
+  plat::GameObject* ship = pool ? pool->Get_Special_SpaceShip() : nullptr;
+  if (ship && pool->Get_Special_SpaceRabbit())
+    if (auto data = Special_Row(kFigureSpaceship)) Invite_At<Guest_Special_Spaceship>(ship, data, kSpaceshipAt);
+  plat::Runtime::Current().popups().Hide(CheatManager::kPopup);
+}
+
 // ---- tables ----
 
 void UI_Popup_Cheat::Daily_Complete() {
@@ -139,6 +211,14 @@ void UI_Popup_Cheat::Achievement_Complete() {
     row->Achievement_Quest_Count = int(row->Achievement_Quest_Max_Count);
   achievements->Check_Complete();
   achievements->Save_Json_Achievement_Quest();
+}
+
+void UI_Popup_Cheat::Waterpark_Spawn() {
+  if (WaterparkManager::instance) WaterparkManager::instance->Spawn_TestGuest();
+}
+
+void UI_Popup_Cheat::Waterpark_Release() {
+  if (WaterparkManager::instance) WaterparkManager::instance->Off_TestGuest();
 }
 
 void UI_Popup_Cheat::Get_All_Dictionary() {
@@ -191,6 +271,7 @@ void UI_Popup_Cheat::Cheat_GetAll_Massage_Object() {
 }
 
 void UI_Popup_Cheat::Cheat_GetAll_Hair_Object() {
+  if (HairManager::instance) HairManager::instance->Cheat_HairOpen();
   if (Json_Hair_Object::instance) Json_Hair_Object::instance->Cheat_GetAll();
 }
 
@@ -200,6 +281,15 @@ void UI_Popup_Cheat::Cheat_GetAll_Restroom_Object() {
 
 void UI_Popup_Cheat::Cheat_GetAll_MassageSkill() {
   if (Json_Skill_Massage::instance) Json_Skill_Massage::instance->GetAll_Skill();
+}
+
+void UI_Popup_Cheat::Cheat_AD_OnOff() {
+  auto* ads = ADManager::instance;
+  if (!ads) return;
+  ads->Cheat_Ad = !ads->Cheat_Ad;
+  const std::string text = ads->Cheat_Ad ? "Show AD : True" : "Show AD : False";
+  if (Cheat_Ad_Text && Cheat_Ad_Text->label) Cheat_Ad_Text->label->text = text;
+  plat::Log::Info(text);
 }
 
 void UI_Popup_Cheat::Cheat_AllStaff_ClearTired() {

@@ -1,8 +1,9 @@
 #pragma once
-// The developer menu's pages and actions: grants, business staff levels,
-// finished quests, the whole dictionary and report book, every facility
-// object, trash, tiredness, a full reset, the frame-time overlay, a restart
-// and an orderly quit after the saves have landed.
+// The developer menu's pages and actions: grants, special guests on demand,
+// business staff levels, finished quests, the whole dictionary and report book, every facility
+// object, trash, tiredness, the ad switch, the water park's test guests, a
+// full reset, the frame-time overlay, a restart and an orderly quit after the
+// saves have landed.
 #include <optional>
 #include <string>
 
@@ -16,6 +17,12 @@ class UI_Popup_Cheat : public plat::Behaviour {
   static constexpr int kMaxHonorGrant = 1000000;
   static constexpr double kQuitSettleSeconds = 3.0;
   static constexpr int kBusinessRows = 5;
+  // Each special guest comes as the catalogue's special row drawn with its
+  // figure, the row its own invitation would use.
+  static constexpr int kFigureHumanBird = 5, kFigureEmperorNyang = 1, kFigureHotdog = 9, kFigureGiraffe = 2,
+                       kFigurePolibear = 12, kFigureSpaceship = 10;
+  static constexpr float kSpecialMinX = -1.85f, kSpecialMaxX = -1.55f, kSpecialY = 3.5f;
+  static constexpr plat::Vec3 kSpaceshipAt{0, 10, 0};
 
   plat::GameObject* Cheat_Menu = nullptr;
   plat::GameObject* Cheat_Menu_Money = nullptr;
@@ -55,8 +62,16 @@ class UI_Popup_Cheat : public plat::Behaviour {
   void Get_Cheat_Business_03_Lv() { Set_Business_Level(2, cheat_business_03); }
   void Get_Cheat_Business_04_Lv() { Set_Business_Level(3, cheat_business_04); }
   void Get_Cheat_Business_05_Lv() { Set_Business_Level(4, cheat_business_05); }
+  void Spawn_Cheat_Humanbird();
+  void Spawn_Cheat_EmeperorNyang();
+  void Spawn_Cheat_Hotdog();
+  void Spawn_Cheat_Giraffe();
+  void Spawn_Cheat_Polibear();
+  void Spawn_Cheat_Spacerabbit();
   void Daily_Complete();
   void Achievement_Complete();
+  void Waterpark_Spawn();
+  void Waterpark_Release();
   void Get_All_Dictionary();
   void Cheat_Get_Report();
   void Remove_Wating_Guest();
@@ -67,6 +82,7 @@ class UI_Popup_Cheat : public plat::Behaviour {
   void Cheat_GetAll_Hair_Object();
   void Cheat_GetAll_Restroom_Object();
   void Cheat_GetAll_MassageSkill();
+  void Cheat_AD_OnOff();
   void Cheat_AllStaff_ClearTired();
   void Cheat_AllStaff_MaxTired();
   void Cheat_Data_Reset();

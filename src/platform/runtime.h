@@ -17,7 +17,7 @@ namespace plat {
 class PopupManager;
 class Tweens;
 
-enum class Key { Escape, C, Space };
+enum class Key { Escape, C, Space, A };
 
 struct AsyncOperation {
   float progress = 0;

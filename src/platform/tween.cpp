@@ -17,6 +17,9 @@ double ApplyEase(Ease ease, double t) {
     case Ease::InOutSine: return -(std::cos(M_PI * t) - 1) / 2;
     case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
     case Ease::OutBack: { double u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
+    case Ease::OutElastic:
+      if (t <= 0 || t >= 1) return t;
+      return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (2 * M_PI / 3)) + 1;
     case Ease::OutBounce: {
       const double n = 7.5625, d = 2.75;
       if (t < 1 / d) return n * t * t;

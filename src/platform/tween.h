@@ -8,7 +8,7 @@
 
 namespace plat {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InBack, OutBounce, InOutSine, OutCubic };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InBack, OutBounce, InOutSine, OutCubic, OutElastic };
 enum class LoopType { Restart, Yoyo, Incremental };
 
 double ApplyEase(Ease ease, double t);

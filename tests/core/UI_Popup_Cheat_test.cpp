@@ -7,13 +7,30 @@
 #include "core/ResourcesManager.h"
 #include "core/ScreenControl.h"
 #include "core/UI_Option.h"
+#include "guests/Guest_Special_EmperorNyang.h"
+#include "guests/Guest_Special_Giraffe.h"
+#include "guests/Guest_Special_Hotdog.h"
+#include "guests/Guest_Special_HumanBird.h"
+#include "guests/Guest_Special_Polibear.h"
+#include "guests/Guest_Special_Spaceship.h"
+#include "guests/Pooling_Guest.h"
+#include "guests/WaterparkManager.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
+#include "playerdata/Json_Guest.h"
 #include "playerdata/Json_UserData.h"
+#include "services/ADManager.h"
 #include "tables/Json_Staff_Business.h"
 
 namespace {
+
+template <typename Special>
+std::shared_ptr<Data_Guest> Row_Of(plat::GameObject* obj) {
+  auto* special = obj->GetComponent<Special>();
+  return special ? special->data_special : nullptr;
+}
 
 class CheatTest : public CorePopupFixture {
  protected:
@@ -29,6 +46,13 @@ class CheatTest : public CorePopupFixture {
     // The shipped defaults, with the developer switch turned on.
     env.settings.Load(plat::Resources::Root() / "settings_default.json", {});
     env.settings.Set(UI_Option::kDeveloperSetting, true);
+  }
+  // Taps a button of the special-guest page of a freshly opened menu.
+  bool Tap_Special(const std::string& button) {
+    UI_Popup_Cheat* cheat = Open_From_Options();
+    if (!cheat) return false;
+    cheat->Cheat_SpecialGuest();
+    return player.Tap(std::string(CheatManager::kPopup) + "/Cheat_Menu_Special/" + button);
   }
   int Events() { return int(backend->PlayerEvents(backend->LoggedInPlayerId()).size()); }
   std::optional<plat::Json> Saved(const std::string& key) {
@@ -186,6 +210,116 @@ TEST_F(CheatTest, AFullResetEmptiesThePreferencesAndStartsOverFromTheTitle) {
   auto user = Saved(Json_UserData::kKey);
   ASSERT_TRUE(user);
   EXPECT_EQ((*user)["UserData_Apple"], shipped) << "the shipped record was uploaded";
+}
+
+TEST_F(CheatTest, EachSpecialGuestButtonBringsThatGuestInAsItsSpecialRowAndClosesTheMenu) {
+  Enable_Developer();
+  struct Case {
+    const char* button;
+    plat::GameObject* Pooling_Guest::*object;
+    std::shared_ptr<Data_Guest> (*row_of)(plat::GameObject*);
+    int figure;
+    float minX, maxX, y;
+  };
+  const Case cases[] = {
+      {"Btn_HumanBird", &Pooling_Guest::Special_Guest_HumanBird, &Row_Of<Guest_Special_HumanBird>, 5, -1.85f, -1.55f, 3.5f},
+      {"Btn_EmperorNyang", &Pooling_Guest::Special_Guest_EmperorNyang, &Row_Of<Guest_Special_EmperorNyang>, 1, -1.85f,
+       -1.55f, 3.5f},
+      {"Btn_Hotdog", &Pooling_Guest::Special_Guest_Hotdog, &Row_Of<Guest_Special_Hotdog>, 9, -1.85f, -1.55f, 3.5f},
+      {"Btn_Giraffe", &Pooling_Guest::Special_Guest_Giraffe, &Row_Of<Guest_Special_Giraffe>, 2, -1.85f, -1.55f, 3.5f},
+      {"Btn_Polibear", &Pooling_Guest::Special_Guest_Polibear, &Row_Of<Guest_Special_Polibear>, 12, -1.85f, -1.55f,
+       3.5f},
+      {"Btn_Spacerabbit", &Pooling_Guest::Special_Guest_SpaceShip, &Row_Of<Guest_Special_Spaceship>, 10, 0, 0, 10},
+  };
+  for (const Case& c : cases) {
+    plat::GameObject* obj = Pooling_Guest::instance->*c.object;
+    ASSERT_NE(obj, nullptr) << c.button;
+    plat::Log::Clear();
+    ASSERT_TRUE(Tap_Special(c.button)) << c.button;
+    EXPECT_FALSE(popups().IsVisible(CheatManager::kPopup)) << c.button;
+    auto row = c.row_of(obj);
+    ASSERT_NE(row, nullptr) << c.button;
+    EXPECT_EQ(int(row->Guest_Type), 1) << c.button;
+    EXPECT_EQ(int(row->Guest_Sprite_Num), c.figure) << c.button;
+    EXPECT_TRUE(plat::Log::Contains("Special guest " + std::to_string(int(row->index)) + " looked in and left"))
+        << c.button;
+    EXPECT_GE(obj->position.x, c.minX) << c.button;
+    EXPECT_LE(obj->position.x, c.maxX) << c.button;
+    EXPECT_FLOAT_EQ(obj->position.y, c.y) << c.button;
+    RunFor(0.1);
+  }
+}
+
+TEST_F(CheatTest, ASpecialGuestAlreadyInTheShopIsNotSentAgainYetTheMenuCloses) {
+  Enable_Developer();
+  auto* pool = Pooling_Guest::instance;
+  struct Case {
+    const char* button;
+    plat::GameObject* busy;       // already in the shop
+    plat::GameObject* untouched;  // the object the button would have sent
+  };
+  for (Case c : {Case{"Btn_Giraffe", pool->Special_Guest_Giraffe, pool->Special_Guest_Giraffe},
+                 Case{"Btn_Spacerabbit", pool->Special_Guest_SpaceRabbit, pool->Special_Guest_SpaceShip}}) {
+    c.busy->SetActive(true);
+    const plat::Vec3 before = c.untouched->position;
+    plat::Log::Clear();
+    ASSERT_TRUE(Tap_Special(c.button)) << c.button;
+    EXPECT_FALSE(popups().IsVisible(CheatManager::kPopup)) << c.button;
+    EXPECT_FALSE(plat::Log::Contains("looked in and left")) << c.button;
+    EXPECT_FLOAT_EQ(c.untouched->position.y, before.y) << c.button;
+    EXPECT_TRUE(c.busy->activeSelf()) << c.button;
+    c.busy->SetActive(false);
+    RunFor(0.1);
+  }
+}
+
+TEST_F(CheatTest, TheAdSwitchFlipsTheFlagAndSaysSoOnItsLabelAndInTheLog) {
+  Enable_Developer();
+  UI_Popup_Cheat* cheat = Open_From_Options();
+  ASSERT_NE(cheat, nullptr);
+  ASSERT_NE(ADManager::instance, nullptr);
+  EXPECT_TRUE(ADManager::instance->Cheat_Ad);
+  EXPECT_EQ(cheat->Cheat_Ad_Text->label->text, "Show AD : True");
+  cheat->Select_Cheat_Page(3);
+  for (bool expected : {false, true, false}) {
+    const std::string text = expected ? "Show AD : True" : "Show AD : False";
+    plat::Log::Clear();
+    ASSERT_TRUE(player.Tap(std::string(CheatManager::kPopup) + "/Cheat_Menu/Cheat_Menu_04/Btn_Ad"));
+    EXPECT_EQ(ADManager::instance->Cheat_Ad, expected);
+    EXPECT_EQ(cheat->Cheat_Ad_Text->label->text, text);
+    EXPECT_TRUE(plat::Log::Contains(text)) << text;
+  }
+}
+
+TEST_F(CheatTest, EveryHairObjectAlsoOpensTheHairShopAndItsFinishedSaleStandAndSavesThem) {
+  Enable_Developer();
+  UI_Popup_Cheat* cheat = Open_From_Options();
+  ASSERT_NE(cheat, nullptr);
+  auto& user = *Json_UserData::instance->UserData;
+  user.UserData_Hair_Open = 0;
+  user.UserData_Hair_Salestand_Open = 0;
+  cheat->Cheat_GetAll_Hair_Object();
+  EXPECT_EQ(int(user.UserData_Hair_Open), 1);
+  EXPECT_EQ(int(user.UserData_Hair_Salestand_Open), 2);
+  RunFor(0.5);
+  auto saved = Saved(Json_UserData::kKey);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["UserData_Hair_Open"], 1);
+  EXPECT_EQ((*saved)["UserData_Hair_Salestand_Open"], 2);
+}
+
+TEST_F(CheatTest, TheWaterParkButtonsSendATestGuestInAndOut) {
+  Enable_Developer();
+  UI_Popup_Cheat* cheat = Open_From_Options();
+  ASSERT_NE(cheat, nullptr);
+  ASSERT_NE(WaterparkManager::instance, nullptr);
+  plat::GameObject* guest = WaterparkManager::instance->gameObject()->AddChild("Test_Guest");
+  guest->SetActive(false);
+  WaterparkManager::instance->Test_Guest = {guest};
+  cheat->Waterpark_Spawn();
+  EXPECT_TRUE(guest->activeSelf());
+  cheat->Waterpark_Release();
+  EXPECT_FALSE(guest->activeSelf());
 }
 
 }  // namespace

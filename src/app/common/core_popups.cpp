@@ -17,6 +17,7 @@
 #include "core/UI_Popup_Rename.h"
 #include "core/UI_Popup_Storename.h"
 #include "platform/popup.h"
+#include "services/ADManager.h"
 
 using plat::GameObject;
 using plat::Runtime;
@@ -276,7 +277,15 @@ void RegisterCheat(Runtime& rt) {
     cheat->Cheat_Menu_04 = page("Cheat_Menu_04", {{"Btn_FrameCheck", "Frame time", &UI_Popup_Cheat::Toggle_FrameCheck},
                                                   {"Btn_Restart", "Restart", &UI_Popup_Cheat::Force_Restart},
                                                   {"Btn_Quit", "Save and quit", &UI_Popup_Cheat::Force_Quit},
-                                                  {"Btn_Reset", "Reset all data", &UI_Popup_Cheat::Cheat_Data_Reset}});
+                                                  {"Btn_Reset", "Reset all data", &UI_Popup_Cheat::Cheat_Data_Reset},
+                                                  {"Btn_Ad", "", &UI_Popup_Cheat::Cheat_AD_OnOff},
+                                                  {"Btn_Waterpark_Spawn", "Water park: guest in",
+                                                   &UI_Popup_Cheat::Waterpark_Spawn},
+                                                  {"Btn_Waterpark_Release", "Water park: guest out",
+                                                   &UI_Popup_Cheat::Waterpark_Release}});
+    cheat->Cheat_Ad_Text = cheat->Cheat_Menu_04->Find("Btn_Ad");
+    cheat->Cheat_Ad_Text->label->text =
+        !ADManager::instance || ADManager::instance->Cheat_Ad ? "Show AD : True" : "Show AD : False";
     for (GameObject* p : {cheat->Cheat_Menu_02, cheat->Cheat_Menu_03, cheat->Cheat_Menu_04}) p->SetActive(false);
 
     auto subPage = [&](const char* name) {
@@ -301,6 +310,14 @@ void RegisterCheat(Runtime& rt) {
       PlainButton(*cheat->Cheat_Menu_Money, std::string("Btn_") + g.field, "Grant", Cell(cell++), call(g.handler));
     }
     cheat->Cheat_Menu_Special = subPage("Cheat_Menu_Special");
+    cell = 0;
+    for (Action a : {Action{"Btn_HumanBird", "Human bird", &UI_Popup_Cheat::Spawn_Cheat_Humanbird},
+                     Action{"Btn_EmperorNyang", "Emperor cat", &UI_Popup_Cheat::Spawn_Cheat_EmeperorNyang},
+                     Action{"Btn_Hotdog", "Hot dog", &UI_Popup_Cheat::Spawn_Cheat_Hotdog},
+                     Action{"Btn_Giraffe", "Giraffe", &UI_Popup_Cheat::Spawn_Cheat_Giraffe},
+                     Action{"Btn_Polibear", "Polar bear", &UI_Popup_Cheat::Spawn_Cheat_Polibear},
+                     Action{"Btn_Spacerabbit", "Space rabbit", &UI_Popup_Cheat::Spawn_Cheat_Spacerabbit}})
+      PlainButton(*cheat->Cheat_Menu_Special, a.name, a.caption, Cell(cell++), call(a.handler));
     cheat->Cheat_Menu_BusinessLv = subPage("Cheat_Menu_BusinessLv");
     GameObject* UI_Popup_Cheat::*levels[] = {&UI_Popup_Cheat::cheat_business_01, &UI_Popup_Cheat::cheat_business_02,
                                              &UI_Popup_Cheat::cheat_business_03, &UI_Popup_Cheat::cheat_business_04,

@@ -26,6 +26,7 @@
 #include "core/UI_ResourceSort.h"
 #include "core/UI_SystemMessage.h"
 #include "core/UI_Popupp_GameExit.h"
+#include "guests/WaterparkManager.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/canvas_scaler.h"
@@ -39,6 +40,7 @@
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
+#include "services/ADManager.h"
 #include "services/PlayfabFacebookAuth.h"
 #include "services/TitlePopup_GuestLogin.h"
 #include "services/ToolAdsManager.h"
@@ -506,6 +508,8 @@ void BuildMainScene(Runtime& rt) {
   };
   BuildItemPools(rt);
   Manager<ToolAdsManager>(rt, "ToolAdsManager");
+  Manager<ADManager>(rt, "ADManager");
+  Manager<WaterparkManager>(rt, "WaterparkManager");
 
   GameObject* massageObj = Object(rt, "MassageManager");
   auto* massage = massageObj->AddComponent<MassageManager>();

@@ -121,6 +121,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
         case SDLK_ESCAPE: rt_.PressKey(plat::Key::Escape); break;
         case SDLK_c: rt_.PressKey(plat::Key::C); break;
         case SDLK_SPACE: rt_.PressKey(plat::Key::Space); break;
+        case SDLK_a: rt_.PressKey(plat::Key::A); break;
         default: break;
       }
       break;
