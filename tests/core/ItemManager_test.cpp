@@ -49,17 +49,7 @@ class ItemCollectTest : public GameFixture {
     return item;
   }
 
-  int SavedApples() {
-    auto rec = backend->PeekUserData(backend->LoggedInPlayerId(), "UserData");
-    auto json = rec ? plat::ParseJson(rec->value) : std::nullopt;
-    return json ? (*json)["UserData_Apple"].get<int>() : -1;
-  }
-  int AppleAchievement() {
-    for (auto& row : Json_Achievement_Quest::instance->List_Achievement_Quest)
-      if (int(row->Achievement_Quest_Type) == ResourcesManager::kAchievementApples)
-        return int(row->Achievement_Quest_Count);
-    return -1;
-  }
+  int AppleAchievement() { return AchievementCount(ResourcesManager::kAchievementApples); }
   // The texts rising now, newest last.
   std::vector<std::string> Texts() {
     std::vector<std::string> out;

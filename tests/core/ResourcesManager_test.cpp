@@ -31,18 +31,7 @@ class ResourcesTest : public GameFixture {
     ASSERT_NE(res, nullptr);
   }
   Data_User& User() { return *Json_UserData::instance->UserData; }
-  // Apples as saved on the back-end for this player.
-  int SavedApples() {
-    auto rec = backend->PeekUserData(backend->LoggedInPlayerId(), "UserData");
-    auto json = rec ? plat::ParseJson(rec->value) : std::nullopt;
-    return json ? (*json)["UserData_Apple"].get<int>() : -1;
-  }
-  int AppleAchievement() {
-    for (auto& row : Json_Achievement_Quest::instance->List_Achievement_Quest)
-      if (int(row->Achievement_Quest_Type) == ResourcesManager::kAchievementApples)
-        return int(row->Achievement_Quest_Count);
-    return -1;
-  }
+  int AppleAchievement() { return AchievementCount(ResourcesManager::kAchievementApples); }
   ResourcesManager* res = nullptr;
 };
 

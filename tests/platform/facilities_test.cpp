@@ -19,7 +19,9 @@ TEST(DateTime, RoundTripsItsOneTextForm) {
                  Case{"2026-12-29 05:55:09 trailing", false}}) {
     auto t = DateTime::Parse(c.text);
     EXPECT_EQ(t.has_value(), c.valid) << c.text;
-    if (t) EXPECT_EQ(t->ToString(), c.text);
+    if (t) {
+      EXPECT_EQ(t->ToString(), c.text);
+    }
   }
 }
 
@@ -58,7 +60,7 @@ TEST(Popups, EachShowingIsAFreshCopyAndHidingEndsIt) {
   int built = 0;
   rt.popups().Register("UI-Popup_Test", [&](GameObject& root) {
     ++built;
-    root.AddChild("Label")->label = UiLabel{"hi"};
+    root.AddChild("Label")->label.emplace().text = "hi";
   });
   EXPECT_EQ(rt.popups().Get("UI-Popup_Missing"), nullptr);
   GameObject* first = rt.popups().Show("UI-Popup_Test");

@@ -50,7 +50,9 @@ TEST_F(AttendanceTest, TodayIsTheFirstUnclaimedDayAndANewSheetNeedsAFullOne) {
     Settle();
     EXPECT_EQ(Flags(*table), c.afterReset);
     EXPECT_EQ(Updates(), updates + (c.uploads ? 1 : 0));
-    if (c.uploads) EXPECT_EQ(Saved("AttendData")->dump(), plat::ParseJson(Sheet(c.afterReset))->dump());
+    if (c.uploads) {
+      EXPECT_EQ(Saved("AttendData")->dump(), plat::ParseJson(Sheet(c.afterReset))->dump());
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Tutorial.h"
 
 GameFixture::GameFixture() {
@@ -73,4 +74,16 @@ int GameFixture::CountLogged(const std::string& fragment) {
   for (const auto& line : plat::Log::Lines())
     if (line.find(fragment) != std::string::npos) ++n;
   return n;
+}
+
+int GameFixture::SavedApples() {
+  auto rec = backend->PeekUserData(backend->LoggedInPlayerId(), "UserData");
+  auto json = rec ? plat::ParseJson(rec->value) : std::nullopt;
+  return json && json->contains("UserData_Apple") ? (*json)["UserData_Apple"].get<int>() : -1;
+}
+
+int GameFixture::AchievementCount(int type) {
+  for (auto& row : Json_Achievement_Quest::instance->List_Achievement_Quest)
+    if (int(row->Achievement_Quest_Type) == type) return int(row->Achievement_Quest_Count);
+  return -1;
 }

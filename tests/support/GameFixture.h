@@ -53,6 +53,10 @@ class GameFixture : public ::testing::Test {
   // True when a log line containing the text appeared since the fixture began.
   static bool Logged(const std::string& fragment);
   static int CountLogged(const std::string& fragment);
+  // Apples as saved on the back-end for this player; -1 when nothing is saved.
+  int SavedApples();
+  // The count of the first achievement row of that type; -1 when there is none.
+  static int AchievementCount(int type);
 
   plat::Env env;  // declared first: the runtime's objects go while the facilities still exist
   plat::Runtime rt;
