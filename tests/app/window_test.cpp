@@ -25,11 +25,16 @@
 #include "platform/audio.h"
 #include "core/GameManager.h"
 #include "core/ScreenControl.h"
+#include "guests/Guest_BehaviourTree.h"
+#include "guests/Pooling_Guest.h"
+#include "shop/Data_MassageTable.h"
+#include "shop/MassageManager.h"
 #include "platform/camera.h"
 #include "platform/env.h"
 #include "platform/local_backend.h"
 #include "platform/log.h"
 #include "platform/png.h"
+#include "platform/popup.h"
 #include "platform/runtime.h"
 #include "platform/screen_capture.h"
 #include "platform/social_standin.h"
@@ -814,6 +819,44 @@ TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
   drag(200, 500);
   EXPECT_EQ(ScreenControl::instance->Room_Num, ScreenControl::kMassageRoom);
   EXPECT_NEAR(cam->gameObject()->position.x, 0.0f, 1e-3);
+}
+
+TEST_F(WindowTest, AMouseTapOnASeatedGuestStartsItsMassage) {
+  GameOnDisk game(TempFile("game_guest"));
+  WindowFrontEnd fe(game.rt, {450, 800, false});
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.Boot());  // a new shop: the tutorial's set-up gives it its first table and staff
+  Settle(fe);
+  auto tapObject = [&](GameObject* obj) {
+    const DrawItem* item = fe.layout().Find(obj);
+    if (!item) return false;
+    Tap(fe, fe.ScreenToWindow({item->rect.x + item->rect.w / 2.0f, item->rect.y + item->rect.h / 2.0f, 0}));
+    return true;
+  };
+  // The first report's card is open; a real click closes it.
+  if (GameObject* ok = game.rt.FindActive("Button_Confirm")) {
+    ASSERT_TRUE(tapObject(ok));
+    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+  }
+  ASSERT_FALSE(game.rt.popups().IsAnyVisible());
+
+  GameObject* seated = nullptr;
+  ASSERT_TRUE(game.rt.RunUntil(
+      [&] {
+        for (GameObject* g : Pooling_Guest::instance->List_Guest)
+          if (g->activeInHierarchy() && g->GetComponent<Guest_BehaviourTree>()->GS == Guest_State::Massage_Prepared)
+            seated = g;
+        return seated != nullptr;
+      },
+      90))
+      << "a guest sits down at the first table";
+  auto* table = MassageManager::instance->List_Massage[0]->GetComponent<Data_MassageTable>();
+  EXPECT_FALSE(table->isWorking);
+  Settle(fe);
+  ASSERT_TRUE(tapObject(seated));
+  for (int i = 0; i < 5; ++i) fe.Frame(Runtime::kFixedStep);
+  EXPECT_TRUE(table->isWorking) << "the click started the service";
+  EXPECT_EQ(seated->GetComponent<Guest_BehaviourTree>()->GS, Guest_State::Massage);
 }
 
 // ---- The layout rules, without a window. ----
