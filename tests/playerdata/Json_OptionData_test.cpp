@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "playerdata/Json_OptionData.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class OptionDataTest : public ::testing::Test {
  protected:
   OptionDataTest() {
     dir = std::filesystem::temp_directory_path() /
-          ("snug_options_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("snug_options_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     env.dataDir = dir;
     plat::Log::Clear();

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "playerdata/Json_TextData.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(TextDataTest, OnlyCodeOneReadsTheEnglishTable) {
 }
 
 TEST_F(TextDataTest, LanguageChangeIsWrittenToTheOptionsFile) {
-  env.dataDir = std::filesystem::temp_directory_path() / "snug_text_language";
+  env.dataDir = std::filesystem::temp_directory_path() / ("snug_text_language_" + std::to_string(::getpid()));
   std::filesystem::remove_all(env.dataDir);
   for (int code : {1, 0}) {
     texts->Trans_Location(code);

@@ -2,6 +2,7 @@
 // A logged-in player on a MemoryBackend and a virtual clock, with helpers to
 // read and write the player's saved keys directly, and a resource root that a
 // test may fill with its own small tables.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,7 +71,7 @@ class PlayerDataTest : public ::testing::Test {
     if (fixtureRoot_.empty()) {
       shippedRoot_ = plat::Resources::Root();
       fixtureRoot_ = std::filesystem::temp_directory_path() /
-                     ("snug_pd_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                     ("snug_pd_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
       std::filesystem::create_directories(fixtureRoot_);
       plat::Resources::SetRoot(fixtureRoot_);
     }
