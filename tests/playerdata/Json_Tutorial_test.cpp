@@ -53,7 +53,7 @@ TEST_F(TutorialTest, PagesSplitByIndexAndSaveInDeclarationOrder) {
 
 TEST_F(TutorialTest, EachCompletionSetsItsGroupSendsItsEventAndSaves) {
   struct Case {
-    void (Json_Tutorial::*complete)();
+    std::function<void(Json_Tutorial&)> complete;
     List<Data_Tutorial> Json_Tutorial::*group;
     const char* event;  // null: none
   };
@@ -83,7 +83,7 @@ TEST_F(TutorialTest, EachCompletionSetsItsGroupSendsItsEventAndSaves) {
     const size_t eventsBefore = env.analytics->Sent().size();
     const int updatesBefore = Updates();
     // Twice: no flag test, so the event and the save repeat.
-    for (int round = 0; round < 2; ++round) (table->*c.complete)();
+    for (int round = 0; round < 2; ++round) c.complete(*table);
     Settle();
     EXPECT_TRUE(Json_Tutorial::IsDone(group));
     for (auto& page : group) EXPECT_EQ(int(page->Tutorial_Get), 1);
