@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "playerdata/Json_Tutorial.h"
 
 #include "PlayerDataFixture.h"
