@@ -15,8 +15,8 @@
 
 #include "app/common/AutoPlayer.h"
 #include "app/common/ScenarioScript.h"
+#include "app/common/data_folder.h"
 #include "app/common/scenes.h"
-#include "platform/analytics.h"
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/local_backend.h"
@@ -24,7 +24,6 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
-#include "platform/social_standin.h"
 
 namespace fs = std::filesystem;
 
@@ -45,12 +44,6 @@ struct Options {
   std::optional<uint64_t> seed;
   fs::path script;
 };
-
-fs::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "snugshop";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/snugshop";
-  return fs::current_path() / "snugshop-data";
-}
 
 void Usage() {
   std::cerr << "usage: snugshop-headless [--data-dir DIR] [--run-for SECONDS | --realtime] [--no-internet]\n"
@@ -144,18 +137,8 @@ class HeadlessGame : public ScenarioHost {
     const fs::path& data = options_.dataDir;
     env_ = std::make_unique<plat::Env>();
     rt_ = std::make_unique<plat::Runtime>();
-    env_->dataDir = data;
-    env_->device.persistentDataPath = data;
-    env_->device.temporaryCachePath = data / "cache";
-    env_->settings.Load(resources_ / "settings_default.json", data / "settings.json");
-    env_->prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
-    env_->device.InitIdentifier(data);
+    backend_ = WireDataFolder(*env_, data, resources_);
     env_->device.internetReachable = !options_.noInternet;
-    auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
-    backend_ = backend.get();
-    env_->backend = std::move(backend);
-    env_->social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env_->settings));
-    env_->analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
     RegisterScenes(*rt_);
     StartGame(*rt_);
   }

@@ -4,16 +4,13 @@
 #include <iostream>
 #include <string>
 
+#include "app/common/data_folder.h"
 #include "app/common/scenes.h"
 #include "app/window/window_front_end.h"
-#include "platform/analytics.h"
 #include "platform/env.h"
-#include "platform/local_backend.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
-#include "platform/social_standin.h"
 
 namespace {
 
@@ -24,13 +21,6 @@ struct Args {
   std::filesystem::path dataDir;
   snugwin::RunOptions run;
 };
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "snugshop";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "snugshop";
-  return "snugshop-data";
-}
 
 // The language of the desktop's messages, as the locale variables name it.
 std::string SystemLocale() {
@@ -98,16 +88,8 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path& data = args.dataDir;
   plat::Env env;
-  env.dataDir = data;
-  env.device.persistentDataPath = data;
-  env.device.temporaryCachePath = data / "cache";
-  env.settings.Load(resources / "settings_default.json", data / "settings.json");
-  env.prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
-  env.device.InitIdentifier(data);
+  WireDataFolder(env, data, resources);
   env.device.systemLanguage = plat::SystemLanguageFromLocale(SystemLocale());
-  env.backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
-  env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
-  env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
 
   plat::Runtime rt;
   // Before the scenes, so that their sound and input reach this window.

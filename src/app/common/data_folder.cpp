@@ -1,0 +1,30 @@
+#include "app/common/data_folder.h"
+
+#include <cstdlib>
+
+#include "platform/analytics.h"
+#include "platform/prefs.h"
+#include "platform/social_standin.h"
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "snugshop";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "snugshop";
+  return std::filesystem::current_path() / "snugshop-data";
+}
+
+plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& data,
+                                   const std::filesystem::path& resources) {
+  env.dataDir = data;
+  env.device.persistentDataPath = data;
+  env.device.temporaryCachePath = data / "cache";
+  env.settings.Load(resources / "settings_default.json", data / "settings.json");
+  env.prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
+  env.device.InitIdentifier(data);
+  auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
+  plat::LocalBackend* raw = backend.get();
+  env.backend = std::move(backend);
+  env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
+  env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
+  return raw;
+}
