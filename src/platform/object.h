@@ -30,11 +30,21 @@ struct Color {
 };
 
 // UI parts a scene object may carry.
+enum class TextAlign { Left, Centre, Right };
 struct UiLabel {
   std::string text;
   std::string font;  // a font name; set by the text manager for localised labels
   int fontSize = 24;
   bool localised = true;
+  // The box the text keeps to, in reference-screen pixels before the object's
+  // scale; 0 leaves that side free (one line at its own width).
+  float boxWidth = 0, boxHeight = 0;
+  bool wrap = true;         // break lines at the box's width
+  bool shrinkToFit = true;  // a smaller font, down to minFontSize, until the text fits its box
+  int minFontSize = 12;
+  TextAlign align = TextAlign::Centre;
+  Color textColor{0.353f, 0.251f, 0.251f, 1.0f};  // panel ink
+  std::optional<Color> outline;                   // a thin outline, for white text on coloured buttons
   // Width the text wants at its font size, in pixels (an estimate without a renderer).
   float PreferredWidth() const;
 };

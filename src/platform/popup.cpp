@@ -6,6 +6,12 @@
 
 namespace plat {
 
+std::vector<std::string> PopupManager::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, build] : templates_) names.push_back(name);
+  return names;
+}
+
 void PopupManager::Register(const std::string& name, Template build) { templates_[name] = std::move(build); }
 
 GameObject* PopupManager::canvas() {

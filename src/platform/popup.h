@@ -21,6 +21,8 @@ class PopupManager {
 
   void Register(const std::string& name, Template build);
   bool Has(const std::string& name) const { return templates_.count(name) > 0; }
+  // Every registered popup's name, in name order.
+  std::vector<std::string> Names() const;
   // A fresh, not yet shown copy; null when the popup does not exist.
   GameObject* Get(const std::string& name);
   void Show(GameObject* popup);
