@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Writes our shop art (resources/art/*.svg) and its sprite book (resources/art/shop.json).
+
+The game never runs this; its output is committed. Run it after changing a drawing:
+    python3 scripts/art/make_all.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import svg  # noqa: E402
+import ui  # noqa: E402
+
+MODULES = [ui]
+
+
+def main():
+    for m in MODULES:
+        m.build()
+    with open(os.path.join(svg.ART, "shop.json"), "w", encoding="utf-8") as f:
+        json.dump({k: svg.BOOK[k] for k in sorted(svg.BOOK)}, f, indent=1)
+        f.write("\n")
+    print("wrote %d sprites" % len(svg.WRITTEN))
+
+
+if __name__ == "__main__":
+    main()
