@@ -11,9 +11,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import svg  # noqa: E402
+import rooms  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [ui]
+MODULES = [ui, rooms]
 
 
 def main():
