@@ -12,9 +12,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import svg  # noqa: E402
 import rooms  # noqa: E402
+import things  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [ui, rooms]
+MODULES = [ui, rooms, things]
 
 
 def main():

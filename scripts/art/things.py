@@ -1,0 +1,223 @@
+"""Furniture, wig piles and the items dropped on the floor."""
+import shapes
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, mix, path, poly, rect, save,
+                 shade, shadow)
+
+
+def table_shape(sv):
+    w, d = fill("wood"), dark("wood")
+    return [shadow(128, 238, 112, 10),
+            rect(40, 170, 18, 62, 6, fill=d), rect(198, 170, 18, 62, 6, fill=d),
+            rect(24, 150, 208, 40, 14, fill=sv.linear(light(w, 0.2), w)),
+            rect(28, 96, 200, 74, 22, fill=sv.radial(fill("cream"), WHITE)),
+            rect(40, 102, 46, 60, 18, fill=WHITE, stroke_width=4),
+            rect(50, 108, 160, 8, 4, fill=WHITE, stroke=NO, opacity=0.7)]
+
+
+def furniture():
+    sv = Svg(256, 256)
+    sv.add(table_shape(sv))
+    save("Massage_Table", sv)
+
+    sv = Svg(256, 256)
+    dash = dict(fill=NO, stroke=WHITE, stroke_width=5, stroke_dasharray="14 12", opacity=0.75)
+    sv.add(rect(24, 96, 208, 120, 24, fill=WHITE, stroke=NO, opacity=0.15), rect(24, 96, 208, 120, 24, **dash),
+           circle(128, 156, 22, fill=WHITE, stroke=NO, opacity=0.35),
+           path("M128 144 L128 168 M116 156 L140 156", fill=NO, stroke=WHITE, stroke_width=6, opacity=0.85))
+    save("Table_Placeholder", sv)
+
+    p, dp = fill("peach"), dark("peach")
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 240, 70, 10), ellipse(128, 232, 56, 12, fill=fill("grey")),
+           rect(118, 170, 20, 62, 6, fill=light(fill("grey"), 0.3)),
+           rect(70, 40, 116, 110, 36, fill=sv.radial(p)),
+           rect(92, 56, 72, 60, 20, fill=NO, stroke=dp, stroke_width=3),
+           rect(56, 128, 144, 50, 22, fill=sv.radial(light(p, 0.1))),
+           rect(44, 112, 28, 56, 12, fill=fill("wood")), rect(184, 112, 28, 56, 12, fill=fill("wood")),
+           rect(90, 48, 50, 8, 4, fill=WHITE, stroke=NO, opacity=0.6))
+    save("Hair_Chair", sv)
+
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 244, 96, 8), rect(36, 190, 184, 22, 10, fill=fill("wood")),
+           rect(48, 208, 14, 34, 5, fill=dark("wood")), rect(194, 208, 14, 34, 5, fill=dark("wood")),
+           ellipse(128, 106, 70, 86, fill=fill("wood")),
+           ellipse(128, 106, 56, 72, fill=sv.linear("#e4f6ff", "#a9d6f0")),
+           path("M92 80 L128 44 M98 112 L146 62", fill=NO, stroke=WHITE, stroke_width=7, opacity=0.7),
+           rect(60, 164, 18, 28, 6, fill=fill("pink")), rect(64, 156, 10, 10, 3, fill=fill("grey")),
+           rect(176, 170, 22, 22, 8, fill=fill("mint")), circle(187, 164, 6, fill=WHITE))
+    save("Hair_Mirror", sv)
+
+    l, dl = fill("lavender"), dark("lavender")
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 226, 110, 14), ellipse(128, 178, 112, 50, fill=dl),
+           ellipse(128, 164, 112, 52, fill=sv.radial(l, light(l, 0.6))),
+           path("M40 150 Q128 196 216 150", fill=NO, stroke=dl, stroke_width=3),
+           circle(128, 162, 7, fill=dl), ellipse(94, 140, 30, 10, fill=WHITE, stroke=NO, opacity=0.5))
+    save("Rest_Cushion", sv)
+
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 244, 110, 8), rect(20, 168, 216, 20, 8, fill=fill("wood")),
+           rect(30, 186, 16, 56, 5, fill=dark("wood")), rect(210, 186, 16, 56, 5, fill=dark("wood")),
+           rect(56, 40, 144, 100, 18, fill=fill("cream")), rect(68, 52, 120, 76, 8, fill=sv.linear("#bfe6ff", "#7fb8e8")),
+           at(shapes.paw(WHITE, ink=False), 128, 92, 1.0), rect(116, 140, 24, 20, 4, fill=fill("cream")),
+           rect(88, 156, 80, 12, 5, fill=light(fill("grey"), 0.4)), ellipse(192, 160, 12, 8, fill=WHITE),
+           path("M78 62 L96 56", fill=NO, stroke=WHITE, stroke_width=5, opacity=0.8))
+    save("Object_PC", sv)
+
+    sv = Svg(256, 256)
+    sv.add(circle(128, 74, 90, fill=sv.glow("#fff0b0", 0.6), stroke=NO), shadow(128, 246, 50, 8),
+           ellipse(128, 240, 42, 8, fill=fill("wood")), rect(122, 100, 12, 140, 5, fill=dark("wood")),
+           path("M84 104 L100 30 L156 30 L172 104 Z", fill=sv.linear("#fff4d6", "#f4c542")),
+           path("M100 40 L154 40", fill=NO, stroke=WHITE, stroke_width=4, opacity=0.7))
+    save("Object_Lamp", sv)
+
+    sv = Svg(320, 256)
+    r, dr = fill("red"), dark("red")
+    sv.add(shadow(160, 236, 150, 10), path("M20 214 L300 214", fill=NO, stroke=fill("wood"), stroke_width=8),
+           rect(186, 140, 118, 64, 14, fill=fill("blue")), rect(198, 118, 94, 26, 10, fill=fill("gold")),
+           rect(22, 120, 136, 84, 18, fill=sv.radial(r)), rect(88, 70, 70, 72, 14, fill=sv.radial(r)),
+           rect(98, 82, 50, 34, 8, fill="#fff1b8"), rect(36, 88, 26, 36, 8, fill=fill("grey")),
+           rect(30, 78, 38, 14, 7, fill=dark("grey")), circle(44, 60, 10, fill=WHITE, stroke=NO, opacity=0.8),
+           circle(30, 42, 13, fill=WHITE, stroke=NO, opacity=0.6), rect(158, 170, 32, 10, 4, fill=INK, stroke=NO),
+           rect(30, 134, 50, 10, 5, fill=WHITE, stroke=NO, opacity=0.4))
+    for x in (56, 120, 214, 276):
+        sv.add(circle(x, 208, 20, fill=INK), circle(x, 208, 8, fill=fill("gold")))
+    save("Object_Train", sv)
+
+    sv = Svg(256, 192)
+    sv.add(shadow(128, 180, 110, 10))
+    for x, y in ((58, 146), (104, 150), (150, 150), (196, 146), (80, 112), (126, 114), (172, 112), (104, 78),
+                 (150, 78), (128, 46)):
+        sv.add(at(shapes.apple(sv), x, y, 1.0, lw=4))
+    save("Object_Counter_Apples", sv)
+
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 244, 76, 8), rect(48, 120, 160, 120, 16, fill=fill("wood")),
+           rect(56, 130, 144, 18, 6, fill=dark("wood")), rect(40, 40, 176, 22, 10, fill=fill("coral")))
+    for k, (x, c) in enumerate(((84, "#f4c542"), (128, "#ef8a7a"), (172, "#9cc8f0"))):
+        sv.add(rect(x - 6, 100, 12, 30, 4, fill=fill("cream")), ellipse(x, 100, 24, 8, fill=fill("cream")),
+               ellipse(x, 82, 22, 24, fill=fill("cream")), path("M%d 90 C%d 50 %d 50 %d 90 L%d 104 L%d 104 Z" % (
+                   x - 26, x - 20, x + 20, x + 26, x + 22, x - 22), fill=c))
+    sv.add(rect(150, 168, 44, 30, 8, fill=WHITE), circle(158, 183, 4, fill=INK, stroke=NO))
+    save("Object_SaleStand", sv)
+
+
+HAIR = ["#4a3a3a", "#8a5a3a", "#f4d27a", "#f59a3c", "#f7b6c8", "#9cc8f0", "#c8b4f0", "#a6e0c0", "#ffffff",
+        "#c9c4c0", "#e5483f", "#a0522d", "#f0b860", "#5fb8b0", "#ef8a7a", "#9a70c8"]
+BASKETS = [fill("wood"), fill("cream"), fill("mint"), fill("lavender")]
+
+
+def wig(colour, style, x, y):
+    d = shade(colour, 0.2)
+    if style == 0:
+        return [circle(x + dx, y + dy, 16, fill=colour) for dx, dy in ((-24, 6), (0, -4), (24, 6), (-12, 18),
+                                                                       (12, 18))]
+    if style == 1:
+        return [path("M%d %d C%d %d %d %d %d %d L%d %d L%d %d Z" % (x - 40, y + 26, x - 44, y - 40, x + 44, y - 40,
+                                                                 x + 40, y + 26, x + 20, y + 26, x - 20, y + 26),
+                     fill=colour),
+                path("M%d %d L%d %d M%d %d L%d %d" % (x - 10, y - 14, x - 14, y + 20, x + 12, y - 14, x + 14, y + 20),
+                     fill=NO, stroke=d, stroke_width=3)]
+    if style == 2:
+        return [ellipse(x, y + 12, 40, 22, fill=colour), circle(x, y - 18, 18, fill=colour),
+                path("M%d %d Q%d %d %d %d" % (x - 12, y - 18, x, y - 30, x + 12, y - 18), fill=NO, stroke=d,
+                     stroke_width=3)]
+    return [ellipse(x, y, 36, 20, fill=colour)] + [
+        ellipse(x + dx, y + 22 + k * 12, 8, 8, fill=colour) for dx in (-24, 24) for k in range(2)]
+
+
+def wig_piles():
+    for v in range(16):
+        sv = Svg(256, 256)
+        b = BASKETS[v // 4]
+        second = HAIR[(v + 5) % 16]
+        sv.add(shadow(128, 240, 100, 10), wig(second, (v + 1) % 4, 92, 150), wig(HAIR[v], v % 4, 150, 140),
+               path("M30 170 L226 170 L206 236 L50 236 Z", fill=sv.linear(light(b, 0.2), b)),
+               path("M44 196 L212 196", fill=NO, stroke=shade(b, 0.25), stroke_width=3),
+               rect(22, 160, 212, 22, 10, fill=light(b, 0.3)))
+        save("Wig_Pile_%d" % v, sv)
+
+
+def item(name, draw, s=3.4):
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 232, 72, 12), at(draw(sv), 128, 132, s, lw=6))
+    save(name, sv)
+
+
+def trash_paper(sv):
+    return [path("M-22 -4 C-24 -18 -8 -26 4 -22 C18 -26 26 -10 22 2 C26 16 10 24 -2 22 C-16 24 -26 10 -22 -4 Z",
+                 fill="#f4f0ea"),
+            path("M-12 -12 L-2 -2 L10 -10 M-4 0 L-8 12 M4 2 L14 10", fill=NO, stroke_width=1.5)]
+
+
+def trash_peel(sv):
+    y = fill("gold")
+    return [path("M-4 -20 C-2 -8 -2 4 -4 10 L4 10 C2 4 2 -8 4 -20 Z", fill=y),
+            path("M-4 8 C-20 6 -26 14 -24 22 C-16 18 -8 16 -2 14 Z", fill=y),
+            path("M4 8 C20 6 26 14 24 22 C16 18 8 16 2 14 Z", fill=y),
+            path("M0 8 C-4 16 0 22 2 24 C6 18 6 12 0 8 Z", fill=light(y, 0.3)),
+            rect(-4, -24, 8, 6, 2, fill=dark("wood"))]
+
+
+def trash_can(sv):
+    b = fill("blue")
+    return [rect(-14, -20, 28, 40, 6, fill=sv.radial(b), transform="rotate(70)"),
+            ellipse(-19, -6, 6, 14, fill=fill("grey"), transform="rotate(-20 -19 -6)"),
+            path("M-4 -12 L8 16", fill=NO, stroke=WHITE, stroke_width=3, opacity=0.6)]
+
+
+def trash_hair(sv):
+    c = "#8a5a3a"
+    return [path("M-22 10 C-16 -14 -4 -16 0 -4 C4 -18 18 -14 22 8 C12 2 4 4 0 12 C-6 2 -14 2 -22 10 Z", fill=c),
+            path("M-12 2 C-8 -6 -4 -4 -2 4 M4 -2 C8 -8 14 -4 14 4", fill=NO, stroke=light(c, 0.4), stroke_width=2)]
+
+
+def trash_dust(sv):
+    g = fill("grey")
+    return [circle(-10, 4, 13, fill=g), circle(8, 0, 15, fill=g), circle(0, 10, 12, fill=g, stroke=NO),
+            circle(-6, 0, 3, fill=INK, stroke=NO), circle(6, -2, 3, fill=INK, stroke=NO),
+            path("M-20 -8 l-6 -4 M22 -12 l6 -4 M24 8 l7 0", fill=NO, stroke_width=2)]
+
+
+def trash_sock(sv):
+    r = fill("coral")
+    return [path("M-8 -24 L8 -24 L8 4 C8 14 14 14 20 16 C28 20 24 28 16 28 L-2 26 C-10 24 -10 16 -8 6 Z", fill=r),
+            rect(-10, -26, 20, 8, 3, fill=WHITE),
+            path("M-8 -8 L8 -8 M-8 -2 L8 -2", fill=NO, stroke=WHITE, stroke_width=3),
+            ellipse(18, 22, 7, 5, fill=WHITE, stroke=NO, opacity=0.8)]
+
+
+def trash_bag(sv):
+    g = "#8fa8bf"
+    return [path("M-20 22 C-28 8 -22 -12 -6 -14 L6 -14 C22 -12 28 8 20 22 Z", fill=sv.radial(g)),
+            path("M-6 -14 L-10 -24 L0 -18 L10 -24 L6 -14", fill=g),
+            path("M-10 0 Q-6 10 -12 16", fill=NO, stroke=WHITE, stroke_width=3, opacity=0.6)]
+
+
+def gift(sv):
+    return [rect(-22, -8, 44, 32, 5, fill=sv.radial(fill("red"))), rect(-25, -16, 50, 12, 4, fill=fill("red")),
+            rect(-5, -16, 10, 40, 0, fill=fill("gold")),
+            path("M0 -16 C-12 -30 -24 -20 -10 -16 Z M0 -16 C12 -30 24 -20 10 -16 Z", fill=fill("gold")),
+            at(shapes.sparkle(fill("gold"), 6), 24, -24)]
+
+
+def items():
+    item("Item_Apple", shapes.apple)
+    item("Item_Honor", shapes.coin)
+    item("Item_Churu", shapes.churu)
+    item("Item_Wool", shapes.yarn)
+    sv = Svg(256, 256)
+    sv.add(shadow(128, 230, 100, 12))
+    for x, y in ((80, 170), (176, 170), (128, 110)):
+        sv.add(at(shapes.apple(sv), x, y, 2.1, lw=6))
+    save("Item_Apple_Pile", sv)
+    item("Item_TrainReward", gift)
+    item("Item_Trash", trash_bag, 3.0)
+    for k, draw in enumerate((trash_paper, trash_peel, trash_can, trash_hair, trash_dust, trash_sock)):
+        item("Item_Trash_%d" % k, draw, 3.0)
+
+
+def build():
+    furniture()
+    wig_piles()
+    items()
