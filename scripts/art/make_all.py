@@ -13,9 +13,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svg  # noqa: E402
 import rooms  # noqa: E402
 import things  # noqa: E402
+import effects  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [ui, rooms, things]
+MODULES = [ui, rooms, things, effects]
 
 
 def main():

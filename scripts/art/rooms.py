@@ -1,7 +1,7 @@
 """The three rooms and the massage room's decor, with their numbered looks."""
 import shapes
-from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, group, light, mix, path, poly,
-                 rect, save, shade, shadow, star_points)
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, mix, path, poly, rect,
+                 save, shade, shadow, star_points)
 
 WALL_H = 300
 ROOMS = {"Massage": "mint", "Hair": "peach", "Rest": "lavender"}

@@ -1,7 +1,6 @@
 """Furniture, wig piles and the items dropped on the floor."""
 import shapes
-from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, mix, path, poly, rect, save,
-                 shade, shadow)
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, fill, light, path, rect, save, shade, shadow)
 
 
 def table_shape(sv):

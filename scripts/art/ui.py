@@ -1,7 +1,7 @@
 """HUD icons, buttons, the widget kit and the title and loading screens."""
 import shapes
-from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, mix, path, poly, rect,
-                 save, shade, shadow)
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, mix, path, rect, save,
+                 shade, shadow)
 
 
 def icon(name, draw):
