@@ -1,6 +1,6 @@
 """The three rooms and the massage room's decor, with their numbered looks."""
 import shapes
-from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, mix, path, poly, rect,
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, light, path, poly, rect,
                  save, shade, shadow, star_points)
 
 WALL_H = 300
@@ -27,7 +27,7 @@ def wall(sv, room, h=WALL_H):
 def floor(sv, room, top):
     if room == "Massage":
         w = fill("wood")
-        out = [rect(0, top, 720, 1280 - top, fill=sv.linear(light(w, 0.35), light(w, 0.15)), stroke=NO)]
+        out = [rect(0, top, 720, 1280 - top, fill=sv.linear(light(w, 0.5), light(w, 0.3)), stroke=NO)]
         for k, y in enumerate(range(top, 1280, 64)):
             out.append(path("M0 %d L720 %d" % (y, y), fill=NO, stroke=dark("wood"), stroke_width=3, opacity=0.35))
             for x in range(90 + (k % 3) * 70, 720, 240):
@@ -51,8 +51,9 @@ def rooms():
         sv = Svg(720, 1280)
         sv.add(wall(sv, room), floor(sv, room, WALL_H))
         if room == "Massage":
-            sv.add(rect(410, 110, 110, 190, 50, fill=shade(fill("wood"), 0.3), stroke=dark("wood")),
-                   rect(420, 122, 90, 178, 42, fill=mix(fill("mint"), "#3a2a2a", 0.45), stroke=NO))
+            sv.add(path("M405 300 L405 165 A60 60 0 0 1 525 165 L525 300 Z", fill=fill("wood")),
+                   path("M420 300 L420 167 A45 45 0 0 1 510 167 L510 300 Z", fill=sv.linear("#fff4d6", "#f6ead8"),
+                        stroke=dark("wood"), stroke_width=3))
         save("Room_%s_Floor" % room, sv)
         sv = Svg(720, WALL_H)
         sv.add(wall(sv, room))
