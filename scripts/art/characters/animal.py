@@ -50,6 +50,7 @@ class Pose:
     clothes: object = None      # callable(svg, look) drawing over the body
     held: object = None         # callable(svg) drawing an item in the right paw
     mouth: str = None           # overrides the look's mouth
+    step: int = 0               # walking: 1 lifts the left foot, -1 the right
 
 
 def draw(look, pose=Pose(), svg=None, shadow=True):
@@ -57,7 +58,7 @@ def draw(look, pose=Pose(), svg=None, shadow=True):
     if shadow:
         svg.shape("ellipse", "#000000", False, cx=128, cy=247, rx=70, ry=8, opacity=0.17)
     tail(svg, look)
-    body(svg, look)
+    body(svg, look, pose.step)
     if pose.clothes:
         pose.clothes(svg, look)
     if pose.held:
@@ -103,7 +104,7 @@ def tail(svg, look):
         svg.shape("ellipse", svg.coat(c), cx=178, cy=226, rx=16, ry=10, transform="rotate(-30 178 226)")
 
 
-def body(svg, look):
+def body(svg, look, step=0):
     svg.shape("ellipse", svg.coat(look.coat), cx=BX, cy=BY, rx=BRX, ry=BRY)
     if look.belly:
         svg.shape("ellipse", look.belly, False, cx=BX, cy=BY + 8, rx=30, ry=28)
@@ -113,8 +114,8 @@ def body(svg, look):
     if "bodystripes" in look.markings:
         mirrored(svg, lambda: svg.line("M82 192 Q92 196 96 204", look.mark, 6))
     foot = look.feet or look.coat
-    for x in (106, 150):
-        svg.shape("ellipse", foot, cx=x, cy=FEET_Y, rx=18, ry=9)
+    for x, lift in ((106, step == 1), (150, step == -1)):
+        svg.shape("ellipse", foot, cx=x, cy=FEET_Y - 8 * lift, rx=18, ry=9)
 
 
 ARM_POSES = {
@@ -122,6 +123,7 @@ ARM_POSES = {
     "down": (82, 202, 20),
     "forward": (88, 188, 60),
     "up": (78, 172, -30),
+    "press": (92, 204, 70),
 }
 
 

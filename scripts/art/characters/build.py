@@ -14,6 +14,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import animal  # noqa: E402
 from animal import Pose  # noqa: E402
 from guests import FALLBACK, GUESTS  # noqa: E402
+import loading  # noqa: E402
+import specials  # noqa: E402
+import staff  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 OUT = os.path.join(ROOT, "resources", "art")
@@ -60,10 +63,8 @@ def main():
     blinking(book, "Guest", FALLBACK)
     for i, look in enumerate(GUESTS):
         blinking(book, "Guest_%d" % i, look)
-    import specials
-    import staff
-    specials.add(book)
-    staff.add(book)
+    for part in (specials, staff, loading):
+        part.add(book)
     book.write()
     print("wrote %d SVGs to %s" % (len(book.files), OUT))
 
