@@ -4,10 +4,10 @@ A Look names its parts (ears, tail, nose, markings, accent) and its colours;
 draw() lays them out on the 256 canvas, feet on the bottom edge.
 """
 
-from dataclasses import dataclass, field
+import math
+from dataclasses import dataclass
 
-from svgkit import (CHEEK, DETAIL_WIDTH, EYE, OUTLINE, Svg, darker, el, lighter,
-                    mirrored, num)
+from svgkit import CHEEK, DETAIL_WIDTH, EYE, OUTLINE, Svg, darker, mirrored, num
 import accents
 
 # Where the figure sits: head centre and radii, body centre and radii.
@@ -144,7 +144,6 @@ def arms(svg, look, pose):
 
 def cloud(svg, colour, cx, cy, rx, ry, bumps, r, outline=True):
     """A round fluffy shape: bumps round an ellipse, its inner lines hidden."""
-    import math
     for i in range(bumps):
         a = 2 * math.pi * i / bumps
         svg.shape("circle", colour, outline, cx=cx + rx * math.cos(a), cy=cy + ry * math.sin(a), r=r)
@@ -158,7 +157,6 @@ def behind_head(svg, look):
     elif look.back == "wool":
         cloud(svg, c, HX, HY - 4, 66, 54, 14, 20)
     elif look.back == "spikes":
-        import math
         for deg in range(-200, 25, 15):
             a = math.radians(deg)
             x, y = HX + 70 * math.cos(a), HY + 6 + 62 * math.sin(a)

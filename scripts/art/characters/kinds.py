@@ -40,7 +40,6 @@ KINDS = {
     "monkey": dict(ears="monkey", tail="thin", nose="dot", mouth="smile", markings=("heart",)),
     "squirrel": dict(ears="tufted", tail="squirrel", nose="dot"),
     "seal": dict(ears="none", tail=None, nose="dog", whiskers=True),
-    "husky": dict(ears="pointy", tail="fluffy", nose="dog", markings=("lowerface",), inner="#f4d6d6"),
 }
 
 

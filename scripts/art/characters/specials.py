@@ -4,8 +4,8 @@ import math
 
 import animal
 from animal import Pose
-from kinds import WHITE, look
-from svgkit import DETAIL_WIDTH, Svg, darker, lighter, mirrored
+from kinds import look
+from svgkit import DETAIL_WIDTH, Svg, buttons, darker, mirrored
 
 SHADOW = dict(cx=128, cy=247, rx=70, ry=8, opacity=0.17)
 
@@ -28,8 +28,7 @@ def human_bird():
     svg.shape("path", "#ffffff", d="M108 114 L128 160 L148 114 Z")
     svg.shape("path", "#e5483f", d="M128 124 L136 134 L132 160 L128 166 L124 160 L120 134 Z", stroke_width=3)
     mirrored(svg, lambda: svg.line("M106 116 L122 170", darker(suit), DETAIL_WIDTH))
-    for y in (178, 196):
-        svg.shape("circle", "#f4c542", False, cx=128, cy=y, r=4)
+    buttons(svg, 128, (178, 196), "#f4c542")
     svg.tube("M84 128 Q70 160 78 196", suit, 22)
     svg.tube("M172 128 Q190 160 190 188", suit, 22)
     for x, y in ((78, 204), (190, 196)):
@@ -48,8 +47,7 @@ def emperor_robe(svg, lk):
     svg.shape("path", "#fbf6ee", d="M80 164 Q128 190 176 164 Q182 178 174 186 Q128 206 82 186 Q74 178 80 164 Z")
     for x, y in ((96, 182), (118, 192), (140, 192), (162, 182), (90, 240), (128, 240), (166, 240)):
         svg.shape("ellipse", "#4e4448", False, cx=x, cy=y, rx=2.5, ry=4)
-    for y in (206, 222):
-        svg.shape("circle", "#f4c542", False, cx=128, cy=y, r=4.5)
+    buttons(svg, 128, (206, 222), "#f4c542", 4.5)
 
 
 def emperor():
@@ -106,8 +104,7 @@ def hotdog():
 def guard_jacket(svg, lk):
     svg.shape("path", svg.coat("#4a5a8a"), d="M84 176 Q78 222 88 240 L168 240 Q178 222 172 176 Q128 194 84 176 Z")
     svg.line("M128 188 L128 240", "#3b4470", DETAIL_WIDTH)
-    for y in (204, 224):
-        svg.shape("circle", "#f4c542", False, cx=138, cy=y, r=4)
+    buttons(svg, 138, (204, 224), "#f4c542")
 
 
 def polibear():

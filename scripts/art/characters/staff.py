@@ -6,8 +6,8 @@ uniform is a little fancier than the one before, the last with gold trim.
 
 import animal
 from animal import Pose
-from kinds import BROWN, CREAM, DARK, GINGER, GREY, PINK, WHITE, look
-from svgkit import DETAIL_WIDTH, Svg, darker, lighter, mirrored
+from kinds import BROWN, CREAM, GINGER, GREY, PINK, WHITE, look
+from svgkit import DETAIL_WIDTH, Svg, buttons, darker, lighter
 
 GOLD, GOLD_INK = "#f4c542", "#b58a16"
 MINT, MINT_INK = "#bfe3d0", "#7fbf9f"
@@ -63,8 +63,7 @@ def uniform(fill, ink, grade):
                     'stroke-width="5"/>' % GOLD)
             svg.shape("path", svg.coat(GOLD), d="M152 210 L156 218 L165 219 L158 225 L160 234 L152 229 "
                                                 "L144 234 L146 225 L139 219 L148 218 Z", stroke_width=DETAIL_WIDTH)
-        for y in (214, 228):
-            svg.shape("circle", trim, False, cx=136, cy=y, r=3.5)
+        buttons(svg, 136, (214, 228), trim, 3.5)
     return draw
 
 

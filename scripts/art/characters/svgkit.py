@@ -102,6 +102,12 @@ class Svg:
         return head + defs + outline + "\n".join(self.body) + "</g></svg>\n"
 
 
+def buttons(svg, x, ys, colour, r=4):
+    """A row of coat buttons down a front."""
+    for y in ys:
+        svg.shape("circle", colour, False, cx=x, cy=y, r=r)
+
+
 MIRROR = "translate(256 0) scale(-1 1)"
 
 
