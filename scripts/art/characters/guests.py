@@ -1,0 +1,66 @@
+"""The guest looks: one animal, coat and accent per look number."""
+
+from kinds import BROWN, CREAM, DARK, GINGER, GREY, PINK, WHITE, look
+
+GUESTS = [
+    # cats of several coats
+    look("cat", coat=GINGER, muzzle=CREAM, belly=CREAM, mark="#d9803a", markings=("stripes",),
+         accent=("scarf", "#e5483f")),
+    look("cat", coat="#4e4448", muzzle="#8a7d82", belly="#8a7d82", inner="#c98a9a", accent=("bell", "#e5483f")),
+    look("cat", coat=WHITE, muzzle="#ffffff", inner="#f7b8c4", accent=("bow", "#9cc8f0")),
+    look("cat", coat=GREY, muzzle="#e9e5e8", belly="#e9e5e8", mark="#8d8690", markings=("stripes",),
+         accent=("glasses", "#5a4040")),
+    look("cat", coat=WHITE, muzzle="#ffffff", mark="#f2a65a", back_colour="#5a4a4e", markings=("calico",),
+         accent=("flower", "#f7a1c4")),
+    look("cat", coat="#f2e6d2", muzzle="#a58270", mark="#8a6858", markings=("siamese",), ear_colour="#7a5a4a",
+         tail_colour="#7a5a4a", accent=("beret", "#c94a5a")),
+    # dogs
+    look("shiba", coat="#e9a25e", muzzle=WHITE, belly=WHITE, markings=("lowerface",),
+         accent=("bandana", "#4f8fd6")),
+    look("floppydog", coat=WHITE, ear_colour=BROWN, mark=BROWN, markings=("eyepatch",), muzzle="#ffffff",
+         accent=("cap", "#7cc98a")),
+    look("poodle", coat="#f7d3dc", back_colour="#f7d3dc", muzzle="#fbe6ea", accent=("bow", "#b07ad6")),
+    look("floppydog", coat=WHITE, ear_colour=DARK, mark=DARK, markings=("spots", "bodyspots"),
+         accent=("bowtie", "#e5483f")),
+    look("corgi", coat="#f0a048", belly=WHITE, muzzle=WHITE, markings=("blaze", "lowerface"),
+         accent=("necklace", "#9cc8f0")),
+    # the rest of the animal family
+    look("rabbit", coat="#efe9ec", muzzle="#ffffff", inner="#f7b8c4", accent=("bow", "#e5483f")),
+    look("bear", coat=BROWN, muzzle="#e3c39c", belly="#e3c39c", accent=("tophat", "#5a4a4e")),
+    look("panda", coat=WHITE, ear_colour="#4a4044", arms="#4a4044", feet="#4a4044", mark="#4a4044",
+         muzzle="#ffffff", accent=("leaf", "#7cc98a")),
+    look("fox", coat="#ef8a3c", muzzle=WHITE, belly=WHITE, markings=("lowerface",), feet="#5a4a4e",
+         accent=("scarf", "#7fbf9f")),
+    look("raccoon", coat="#a8a2a8", mark="#4e4448", muzzle=WHITE, tail_colour="#a8a2a8",
+         accent=("beanie", "#f4c542")),
+    look("hamster", coat="#f4b774", muzzle=WHITE, belly=WHITE, markings=("lowerface",),
+         accent=("bow", "#7cc98a")),
+    look("sheep", coat="#e9d8c4", back_colour="#ffffff", muzzle=None, belly=None, inner="#d8b8a8",
+         accent=("bell", "#9cc8f0")),
+    look("pig", coat=PINK, inner="#f29aa4", accent=("flower", "#ffffff")),
+    look("frog", coat="#8fcf7a", belly="#dff0c4", accent=("bandana", "#f59a3c")),
+    look("penguin", coat="#4e5260", belly="#ffffff", arms="#4e5260", feet="#f5a53c", accent=("scarf", "#e5483f")),
+    look("duck", coat="#fff3c4", feet="#f5a53c", accent=("bow", "#9cc8f0")),
+    look("owl", coat="#a9805a", belly="#f1dcc0", eye_ring="#ffffff", feet="#f5a53c",
+         accent=("glasses", "#b58a16")),
+    look("deer", coat="#c98e5a", muzzle="#f3dcc0", belly=None, mark="#fbf0dc", inner="#f3c8b0",
+         accent=("flower", "#f7a1c4")),
+    look("koala", coat="#a6a3ad", muzzle=None, belly="#e8e4ea", inner="#f2eef4", accent=("leaf", "#6fbf7a")),
+    look("otter", coat="#9a6a4a", belly="#ecd3b4", muzzle="#ecd3b4", accent=("necklace", "#f7a1c4")),
+    look("hedgehog", coat="#f1d9b8", back_colour="#8a6248", inner="#d8a890", muzzle=None,
+         accent=("bow", "#e5483f")),
+    look("mouse", coat="#c6c0c4", muzzle="#f2eef0", inner="#f7b8c4", accent=("headphones", "#4f8fd6")),
+    look("cow", coat=WHITE, mark="#4e4448", ear_colour="#4e4448", markings=("spots", "bodyspots"),
+         accent=("bell", "#f4c542")),
+    look("lion", coat="#f4c266", back_colour="#d9803a", muzzle="#fbe6c0", tail_colour="#f4c266",
+         accent=("bowtie", "#4f8fd6")),
+    look("tiger", coat="#f59a3c", muzzle=WHITE, belly=WHITE, mark="#5a4040", accent=("beanie", "#7cc98a")),
+    look("monkey", coat="#8a5e42", belly="#f0d2ae", inner="#f0d2ae", accent=("cap", "#e5483f")),
+    look("squirrel", coat="#d9844a", belly="#f6dfc0", muzzle="#f6dfc0", inner="#f6dfc0",
+         accent=("scarf", "#f4c542")),
+    look("seal", coat="#b8c6d2", muzzle="#e6eef4", belly="#e6eef4", accent=("tophat", "#4e4448")),
+]
+
+# The fallback guest: a plain cream bear with a green scarf.
+FALLBACK = look("bear", coat=CREAM, muzzle="#fff7ea", belly="#fff7ea", inner="#f0c8b0",
+                accent=("scarf", "#7cc98a"))
