@@ -318,7 +318,7 @@ def train(sv, engine, window, car, load, hubs):
 def rail():
     sv = Svg(512, 64, line=5)
     sv.add(shadow(256, 52, 250, 7, 0.12))
-    sv.add([rect(x, 18, 22, 36, 6, fill=fill("wood")) for x in range(14, 500, 40)])
+    sv.add([rect(x, 18, 22, 36, 6, fill=fill("wood")) for x in range(25, 490, 40)])
     for y in (22, 42):
         sv.add(rect(4, y - 4, 504, 9, 4.5, fill=fill("grey")),
                rect(12, y - 3, 488, 3, 1.5, fill=WHITE, stroke=NO, opacity=0.6))
@@ -373,24 +373,23 @@ def sale_stand(sv, body, awning, style, wigs, mark):
 def construction():
     sv = Svg(256, 256)
     w, d, g = fill("wood"), dark("wood"), fill("grey")
-    sv.add(shadow(128, 244, 112, 9))
-    for x in (40, 128, 216):
-        sv.add(rect(x - 5, 34, 10, 208, 4, fill=g))
-    sv.add(path("M40 80 L128 150 M128 80 L40 150 M128 80 L216 150 M216 80 L128 150", fill=NO, stroke=g,
-                stroke_width=6),
-           rect(26, 70, 204, 14, 6, fill=w), rect(26, 148, 204, 14, 6, fill=w),
-           path("M60 160 L60 240 L150 240 L150 160", fill=NO, stroke=light(w, 0.2), stroke_width=10),
-           path("M60 200 L150 200", fill=NO, stroke=light(w, 0.2), stroke_width=10),
-           rect(70, 56, 60, 14, 5, fill=fill("yellow")), rect(150, 58, 30, 12, 5, fill=light(w, 0.3)))
-    # the sawhorse with a plank on it, and a hammer left beside
-    sv.add(path("M160 242 L176 196 M212 242 L196 196 M170 242 L180 196 M204 242 L194 196", fill=NO, stroke=d,
-                stroke_width=7),
-           rect(150, 188, 90, 14, 6, fill=w),
-           rect(144, 174, 100, 12, 5, fill=light(w, 0.35), transform="rotate(-4 194 180)"),
-           rect(18, 226, 40, 8, 4, fill=fill("wood")), rect(50, 216, 16, 24, 5, fill=g))
-    sv.add([rect(x, 104, 14, 34, 2, fill=fill("gold"), stroke=NO) for x in (52, 88, 164, 200)],
-           rect(40, 104, 176, 34, 8, fill=NO),
-           [path("M%d 104 L%d 138" % (x, x - 14), fill=NO, stroke=INK, stroke_width=6) for x in (72, 108, 184, 220)])
+    sv.add(shadow(128, 244, 116, 9))
+    # the scaffold behind, with a walkway plank and a paint pot on it
+    sv.add(rect(26, 34, 10, 208, 4, fill=g), rect(220, 34, 10, 208, 4, fill=g),
+           path("M31 80 L225 150 M225 80 L31 150", fill=NO, stroke=g, stroke_width=6),
+           rect(16, 66, 224, 16, 7, fill=w), rect(62, 40, 26, 28, 6, fill=fill("blue")),
+           path("M62 44 Q75 28 88 44", fill=NO, stroke_width=3), rect(60, 40, 30, 8, 4, fill=light(fill("blue"), 0.4)))
+    # the stand half built: some front planks up, one still missing, its awning leaning on the scaffold
+    for k, (x, top) in enumerate(((52, 130), (80, 124), (108, 134), (164, 150))):
+        sv.add(rect(x, top, 26, 240 - top, 6, fill=light(w, 0.15 * (k % 2))))
+    sv.add(rect(44, 160, 152, 14, 6, fill=d), rect(136, 200, 26, 40, 6, fill=NO, stroke=w, stroke_width=3,
+                                                     stroke_dasharray="6 6"),
+           rect(140, 96, 110, 20, 9, fill=fill("coral"), transform="rotate(24 195 106)"))
+    # the sawhorse with a plank on it, and a hammer left beside it
+    sv.add(path("M176 242 L190 200 M232 242 L218 200", fill=NO, stroke=d, stroke_width=7),
+           rect(170, 192, 70, 12, 5, fill=w),
+           rect(160, 180, 92, 12, 5, fill=light(w, 0.35), transform="rotate(-5 206 186)"),
+           rect(12, 226, 38, 8, 4, fill=w), rect(42, 214, 14, 26, 5, fill=g))
     save("Object_Construction", sv)
 
 
