@@ -104,9 +104,9 @@ def rug(sv, ground, mark, form):
         out += [rect(x, 88, 20, 20, 6, fill=light(mark, 0.3), stroke=NO, transform="rotate(45 %d 98)" % (x + 10))
                 for x in (96, 150, 204)]
     elif form == "flower":
-        out += [at(ellipse(0, -52, 40, 48, fill=ground), 160, 100, rot=a) for a in range(0, 360, 60)]
-        out += [circle(160, 100, 52, fill=ground, stroke=NO), circle(160, 100, 34, fill=mark),
-                circle(160, 100, 14, fill=light(mark, 0.5))]
+        out += [at(ellipse(0, -46, 34, 40, fill=ground), 160, 98, rot=a) for a in range(0, 360, 60)]
+        out += [circle(160, 98, 46, fill=ground, stroke=NO), circle(160, 98, 30, fill=mark),
+                circle(160, 98, 12, fill=light(mark, 0.5))]
     else:
         bands = [fill("coral"), fill("gold"), fill("green"), fill("blue")]
         out += [path("M16 178 A144 144 0 0 1 304 178 Z", fill=ground)]
@@ -326,7 +326,7 @@ def snackbar(sv, body, awning, treats):
            path("M14 36 L306 36 L306 48 Q288 66 270 48 Q252 66 234 48 Q216 66 198 48 Q180 66 162 48 Q144 66 126 48 "
                 "Q108 66 90 48 Q72 66 54 48 Q36 66 14 48 Z", fill=awning),
            rect(10, 14, 300, 26, 12, fill=light(awning, 0.3) if awning != WHITE else fill("coral"))]
-    out += [at(treat(sv, t), x, 112) for t, x in zip(treats, (100, 220))]
+    out += [at(treat(sv, t), x, 112, 1.35, lw=6) for t, x in zip(treats, (96, 224))]
     out += [rect(20, 120, 280, 90, 18, fill=sv.linear(light(body, 0.15), body)),
             rect(10, 106, 300, 22, 11, fill=fill("cream") if body != fill("cream") else fill("wood")),
             rect(24, 110, 272, 5, 2.5, fill=WHITE, stroke=NO, opacity=0.5),
