@@ -1,6 +1,8 @@
-"""The massage room's furniture, the counter's apples, wig piles and the items dropped on the floor."""
+"""The massage room's furniture, the counter's apples, the shop's open and closed signs, wig piles and the
+items dropped on the floor."""
 import shapes
-from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, fill, light, path, rect, save, shade, shadow)
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, group, light, path, rect, save, shade,
+                 shadow)
 
 
 def table_shape(sv):
@@ -40,6 +42,42 @@ def furniture():
                  (150, 78), (128, 46)):
         sv.add(at(shapes.apple(sv), x, y, 1.0, lw=4))
     save("Object_Counter_Apples", sv)
+
+
+def sign(name, board, motif):
+    """A board hanging by two cords from a hook; it sways from the hook."""
+    sv = Svg(256, 256)
+    sv.add(path("M128 22 L52 92 M128 22 L204 92", fill=NO, stroke=dark("wood"), stroke_width=5),
+           circle(128, 20, 9, fill=fill("gold")),
+           rect(28, 92, 200, 132, 30, fill=shade(board, 0.25)),
+           rect(28, 86, 200, 130, 30, fill=sv.radial(board)),
+           rect(44, 102, 168, 98, 20, fill=NO, stroke=light(board, 0.45), stroke_width=4),
+           circle(52, 94, 7, fill=fill("gold")), circle(204, 94, 7, fill=fill("gold")),
+           rect(60, 104, 90, 8, 4, fill=WHITE, stroke=NO, opacity=0.45))
+    sv.add(motif(sv))
+    save(name, sv)
+    entry(name, pivot=[0.5, 0.08])
+
+
+def closed_motif(sv):
+    moon = "#fff1b0"
+    return [path("M112 112 A42 42 0 1 0 152 178 A34 34 0 1 1 112 112 Z", fill=moon),
+            rect(150, 150, 44, 36, 9, fill=fill("gold")),
+            path("M158 150 L158 138 A14 14 0 0 1 186 138 L186 150", fill=NO, stroke_width=6),
+            circle(172, 164, 4, fill=INK, stroke=NO), rect(170, 166, 4, 10, 2, fill=INK, stroke=NO),
+            group([at(shapes.sparkle(WHITE, 9), 176, 118), at(shapes.sparkle(WHITE, 6), 70, 180)], stroke=NO)]
+
+
+def open_motif(sv):
+    return ([at(rect(-4, -44, 8, 14, 4, fill=fill("orange"), stroke=NO), 108, 150, rot=a) for a in range(0, 360, 45)]
+            + [circle(108, 150, 28, fill=sv.radial(fill("gold"), "#fff3b0")),
+               at(shapes.heart(fill("red")), 170, 160, 1.2, lw=5),
+               group([at(shapes.sparkle(WHITE, 8), 190, 118)], stroke=NO)])
+
+
+def signs():
+    sign("Object_Sign_Closed", "#5f6fa8", closed_motif)
+    sign("Object_Sign_Open", fill("green"), open_motif)
 
 
 HAIR = ["#4a3a3a", "#8a5a3a", "#f4d27a", "#f59a3c", "#f7b6c8", "#9cc8f0", "#c8b4f0", "#a6e0c0", "#ffffff",
@@ -159,5 +197,6 @@ def items():
 
 def build():
     furniture()
+    signs()
     wig_piles()
     items()
