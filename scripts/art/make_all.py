@@ -17,8 +17,9 @@ import effects  # noqa: E402
 import ui  # noqa: E402
 import hair  # noqa: E402
 import rest  # noqa: E402
+import icons  # noqa: E402
 
-MODULES = [ui, rooms, things, hair, rest, effects]
+MODULES = [ui, rooms, things, hair, rest, effects, icons]
 
 
 def main():
