@@ -15,8 +15,11 @@ import rooms  # noqa: E402
 import things  # noqa: E402
 import effects  # noqa: E402
 import ui  # noqa: E402
+import hair  # noqa: E402
+import rest  # noqa: E402
+import icons  # noqa: E402
 
-MODULES = [ui, rooms, things, effects]
+MODULES = [ui, rooms, things, hair, rest, effects, icons]
 
 
 def main():

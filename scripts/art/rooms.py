@@ -5,12 +5,18 @@ from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, li
 
 WALL_H = 300
 ROOMS = {"Massage": "mint", "Hair": "peach", "Rest": "lavender"}
+HALL = "cream"
 
 
 def wall(sv, room, h=WALL_H):
-    c, d = fill(ROOMS[room]), dark(ROOMS[room])
+    colour = ROOMS.get(room, HALL)
+    c, d = fill(colour), dark(colour)
     out = [rect(0, 0, 720, h, fill=sv.linear(light(c, 0.25), c), stroke=NO)]
-    if room == "Massage":
+    if room == "Hall":
+        out += [rect(x, 0, 22, h - 70, fill=d, stroke=NO, opacity=0.45) for x in range(24, 720, 72)]
+        out += [at(shapes.heart(light(fill("coral"), 0.4)).replace("<path", '<path stroke="none"'), x + 47, y, 0.5)
+                for y in range(60, h - 90, 90) for x in range(24, 700, 144)]
+    elif room == "Massage":
         out += [rect(x, 40, 8, h - 80, 4, fill=light(c, 0.45), stroke=NO) for x in range(40, 720, 80)]
     elif room == "Hair":
         out += [circle(x + (30 if (y // 60) % 2 else 0), y, 9, fill=light(c, 0.5), stroke=NO)
@@ -38,6 +44,19 @@ def floor(sv, room, top):
         out = [rect(0, top, 720, 1280 - top, fill=a, stroke=NO)]
         out += [rect(x, y, 90, 90, fill=b, stroke=NO) for y in range(top, 1280, 90) for x in range(0, 720, 90)
                 if ((x // 90) + ((y - top) // 90)) % 2 == 0]
+    elif room == "Hall":
+        w = fill("wood")
+        out = [rect(0, top, 720, 1280 - top, fill=sv.linear(light(w, 0.45), light(w, 0.3)), stroke=NO)]
+        for k, x in enumerate(range(0, 720, 80)):
+            out.append(path("M%d %d L%d 1280" % (x, top, x), fill=NO, stroke=dark("wood"), stroke_width=3,
+                            opacity=0.35))
+            out += [path("M%d %d L%d %d" % (x, y, x + 80, y), fill=NO, stroke=dark("wood"), stroke_width=3,
+                         opacity=0.35) for y in range(top + 120 + (k % 3) * 110, 1280, 330)]
+        # the runner down the aisle
+        out += [rect(200, top + 40, 320, 1280 - top, 40, fill=fill("coral")),
+                rect(222, top + 62, 276, 1280 - top, 28, fill=NO, stroke=fill("gold"), stroke_width=8)]
+        out += [at(shapes.paw(light(fill("coral"), 0.35), ink=False), 360 + (-40 if k % 2 else 40), y, 1.4,
+                   rot=-10 if k % 2 else 10) for k, y in enumerate(range(top + 140, 1280, 130))]
     else:
         c = light(fill("lavender"), 0.35)
         out = [rect(0, top, 720, 1280 - top, fill=sv.linear(light(c, 0.3), c), stroke=NO)]
@@ -58,6 +77,9 @@ def rooms():
         sv = Svg(720, WALL_H)
         sv.add(wall(sv, room))
         save("Room_%s_Wall" % room, sv)
+    sv = Svg(720, 1280)
+    sv.add(wall(sv, "Hall"), floor(sv, "Hall", WALL_H))
+    save("Room_Hallway", sv)
 
 
 # ----- numbered decor -----------------------------------------------------------------------------

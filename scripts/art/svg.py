@@ -48,6 +48,14 @@ def mix(a, b, t):
     return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
+def ink_of(c):
+    """The palette's darker ink for one of its fills, else a shade of the colour."""
+    for f, d in PAL.values():
+        if f == c:
+            return d
+    return shade(c)
+
+
 def light(c, t=0.45):
     return mix(c, "#ffffff", t)
 
@@ -203,3 +211,20 @@ def save(name, svg):
     with open(os.path.join(ART, name + ".svg"), "w", encoding="utf-8") as f:
         f.write(svg.text())
     WRITTEN.append(name)
+
+
+LOOKS = 10
+
+
+def looks(kinds):
+    """Writes <stem>_0..9 of each kind, and its plain sprite as the first look."""
+    for stem, plain, w, h, draw, table in kinds:
+        assert len(table) == LOOKS, stem
+        for v, look in enumerate(table):
+            sv = Svg(w, h)
+            sv.add(draw(sv, *look))
+            save("%s_%d" % (stem, v), sv)
+        if plain:
+            sv = Svg(w, h)
+            sv.add(draw(sv, *table[0]))
+            save(plain, sv)

@@ -1,6 +1,8 @@
-"""Furniture, wig piles and the items dropped on the floor."""
+"""The massage room's furniture, the counter's apples, the shop's open and closed signs, wig piles and the
+items dropped on the floor."""
 import shapes
-from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, fill, light, path, rect, save, shade, shadow)
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, entry, fill, group, light, path, rect, save, shade,
+                 shadow)
 
 
 def table_shape(sv):
@@ -25,35 +27,6 @@ def furniture():
            path("M128 144 L128 168 M116 156 L140 156", fill=NO, stroke=WHITE, stroke_width=6, opacity=0.85))
     save("Table_Placeholder", sv)
 
-    p, dp = fill("peach"), dark("peach")
-    sv = Svg(256, 256)
-    sv.add(shadow(128, 240, 70, 10), ellipse(128, 232, 56, 12, fill=fill("grey")),
-           rect(118, 170, 20, 62, 6, fill=light(fill("grey"), 0.3)),
-           rect(70, 40, 116, 110, 36, fill=sv.radial(p)),
-           rect(92, 56, 72, 60, 20, fill=NO, stroke=dp, stroke_width=3),
-           rect(56, 128, 144, 50, 22, fill=sv.radial(light(p, 0.1))),
-           rect(44, 112, 28, 56, 12, fill=fill("wood")), rect(184, 112, 28, 56, 12, fill=fill("wood")),
-           rect(90, 48, 50, 8, 4, fill=WHITE, stroke=NO, opacity=0.6))
-    save("Hair_Chair", sv)
-
-    sv = Svg(256, 256)
-    sv.add(shadow(128, 244, 96, 8), rect(36, 190, 184, 22, 10, fill=fill("wood")),
-           rect(48, 208, 14, 34, 5, fill=dark("wood")), rect(194, 208, 14, 34, 5, fill=dark("wood")),
-           ellipse(128, 106, 70, 86, fill=fill("wood")),
-           ellipse(128, 106, 56, 72, fill=sv.linear("#e4f6ff", "#a9d6f0")),
-           path("M92 80 L128 44 M98 112 L146 62", fill=NO, stroke=WHITE, stroke_width=7, opacity=0.7),
-           rect(60, 164, 18, 28, 6, fill=fill("pink")), rect(64, 156, 10, 10, 3, fill=fill("grey")),
-           rect(176, 170, 22, 22, 8, fill=fill("mint")), circle(187, 164, 6, fill=WHITE))
-    save("Hair_Mirror", sv)
-
-    l, dl = fill("lavender"), dark("lavender")
-    sv = Svg(256, 256)
-    sv.add(shadow(128, 226, 110, 14), ellipse(128, 178, 112, 50, fill=dl),
-           ellipse(128, 164, 112, 52, fill=sv.radial(l, light(l, 0.6))),
-           path("M40 150 Q128 196 216 150", fill=NO, stroke=dl, stroke_width=3),
-           circle(128, 162, 7, fill=dl), ellipse(94, 140, 30, 10, fill=WHITE, stroke=NO, opacity=0.5))
-    save("Rest_Cushion", sv)
-
     sv = Svg(256, 256)
     sv.add(shadow(128, 244, 110, 8), rect(20, 168, 216, 20, 8, fill=fill("wood")),
            rect(30, 186, 16, 56, 5, fill=dark("wood")), rect(210, 186, 16, 56, 5, fill=dark("wood")),
@@ -63,26 +36,6 @@ def furniture():
            path("M78 62 L96 56", fill=NO, stroke=WHITE, stroke_width=5, opacity=0.8))
     save("Object_PC", sv)
 
-    sv = Svg(256, 256)
-    sv.add(circle(128, 74, 90, fill=sv.glow("#fff0b0", 0.6), stroke=NO), shadow(128, 246, 50, 8),
-           ellipse(128, 240, 42, 8, fill=fill("wood")), rect(122, 100, 12, 140, 5, fill=dark("wood")),
-           path("M84 104 L100 30 L156 30 L172 104 Z", fill=sv.linear("#fff4d6", "#f4c542")),
-           path("M100 40 L154 40", fill=NO, stroke=WHITE, stroke_width=4, opacity=0.7))
-    save("Object_Lamp", sv)
-
-    sv = Svg(320, 256)
-    r, dr = fill("red"), dark("red")
-    sv.add(shadow(160, 236, 150, 10), path("M20 214 L300 214", fill=NO, stroke=fill("wood"), stroke_width=8),
-           rect(186, 140, 118, 64, 14, fill=fill("blue")), rect(198, 118, 94, 26, 10, fill=fill("gold")),
-           rect(22, 120, 136, 84, 18, fill=sv.radial(r)), rect(88, 70, 70, 72, 14, fill=sv.radial(r)),
-           rect(98, 82, 50, 34, 8, fill="#fff1b8"), rect(36, 88, 26, 36, 8, fill=fill("grey")),
-           rect(30, 78, 38, 14, 7, fill=dark("grey")), circle(44, 60, 10, fill=WHITE, stroke=NO, opacity=0.8),
-           circle(30, 42, 13, fill=WHITE, stroke=NO, opacity=0.6), rect(158, 170, 32, 10, 4, fill=INK, stroke=NO),
-           rect(30, 134, 50, 10, 5, fill=WHITE, stroke=NO, opacity=0.4))
-    for x in (56, 120, 214, 276):
-        sv.add(circle(x, 208, 20, fill=INK), circle(x, 208, 8, fill=fill("gold")))
-    save("Object_Train", sv)
-
     sv = Svg(256, 192)
     sv.add(shadow(128, 180, 110, 10))
     for x, y in ((58, 146), (104, 150), (150, 150), (196, 146), (80, 112), (126, 114), (172, 112), (104, 78),
@@ -90,15 +43,41 @@ def furniture():
         sv.add(at(shapes.apple(sv), x, y, 1.0, lw=4))
     save("Object_Counter_Apples", sv)
 
+
+def sign(name, board, motif):
+    """A board hanging by two cords from a hook; it sways from the hook."""
     sv = Svg(256, 256)
-    sv.add(shadow(128, 244, 76, 8), rect(48, 120, 160, 120, 16, fill=fill("wood")),
-           rect(56, 130, 144, 18, 6, fill=dark("wood")), rect(40, 40, 176, 22, 10, fill=fill("coral")))
-    for k, (x, c) in enumerate(((84, "#f4c542"), (128, "#ef8a7a"), (172, "#9cc8f0"))):
-        sv.add(rect(x - 6, 100, 12, 30, 4, fill=fill("cream")), ellipse(x, 100, 24, 8, fill=fill("cream")),
-               ellipse(x, 82, 22, 24, fill=fill("cream")), path("M%d 90 C%d 50 %d 50 %d 90 L%d 104 L%d 104 Z" % (
-                   x - 26, x - 20, x + 20, x + 26, x + 22, x - 22), fill=c))
-    sv.add(rect(150, 168, 44, 30, 8, fill=WHITE), circle(158, 183, 4, fill=INK, stroke=NO))
-    save("Object_SaleStand", sv)
+    sv.add(path("M128 22 L52 92 M128 22 L204 92", fill=NO, stroke=dark("wood"), stroke_width=5),
+           circle(128, 20, 9, fill=fill("gold")),
+           rect(28, 92, 200, 132, 30, fill=shade(board, 0.25)),
+           rect(28, 86, 200, 130, 30, fill=sv.radial(board)),
+           rect(44, 102, 168, 98, 20, fill=NO, stroke=light(board, 0.45), stroke_width=4),
+           circle(52, 94, 7, fill=fill("gold")), circle(204, 94, 7, fill=fill("gold")),
+           rect(60, 104, 90, 8, 4, fill=WHITE, stroke=NO, opacity=0.45))
+    sv.add(motif(sv))
+    save(name, sv)
+    entry(name, pivot=[0.5, 0.08])
+
+
+def closed_motif(sv):
+    moon = "#fff1b0"
+    return [path("M112 112 A42 42 0 1 0 152 178 A34 34 0 1 1 112 112 Z", fill=moon),
+            rect(150, 150, 44, 36, 9, fill=fill("gold")),
+            path("M158 150 L158 138 A14 14 0 0 1 186 138 L186 150", fill=NO, stroke_width=6),
+            circle(172, 164, 4, fill=INK, stroke=NO), rect(170, 166, 4, 10, 2, fill=INK, stroke=NO),
+            group([at(shapes.sparkle(WHITE, 9), 176, 118), at(shapes.sparkle(WHITE, 6), 70, 180)], stroke=NO)]
+
+
+def open_motif(sv):
+    return ([at(rect(-4, -44, 8, 14, 4, fill=fill("orange"), stroke=NO), 108, 150, rot=a) for a in range(0, 360, 45)]
+            + [circle(108, 150, 28, fill=sv.radial(fill("gold"), "#fff3b0")),
+               at(shapes.heart(fill("red")), 170, 160, 1.2, lw=5),
+               group([at(shapes.sparkle(WHITE, 8), 190, 118)], stroke=NO)])
+
+
+def signs():
+    sign("Object_Sign_Closed", "#5f6fa8", closed_motif)
+    sign("Object_Sign_Open", fill("green"), open_motif)
 
 
 HAIR = ["#4a3a3a", "#8a5a3a", "#f4d27a", "#f59a3c", "#f7b6c8", "#9cc8f0", "#c8b4f0", "#a6e0c0", "#ffffff",
@@ -218,5 +197,6 @@ def items():
 
 def build():
     furniture()
+    signs()
     wig_piles()
     items()
