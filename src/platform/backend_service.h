@@ -28,6 +28,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_store.h"
+#include "platform/hashing.h"
+#include "platform/social_tokens.h"
 
 namespace plat {
 
@@ -53,90 +56,6 @@ enum class BackendCall {
 };
 inline constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::Count);
 const char* BackendCallName(BackendCall kind);
-
-// Lower-case hex SHA-256 of the bytes (self-contained, FIPS 180-4).
-std::string Sha256Hex(const std::string& data);
-
-enum class LinkKind { CustomId, Social };
-
-struct PlayerEventRecord {
-  std::string playerId;
-  std::string name;
-  std::string body;  // the event body as compact JSON text
-  DateTime at;
-};
-
-// Thrown by a store when its storage fails; the core turns it into a failed call.
-class StoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Storage under the core. Every method completes or throws StoreError; every
-// mutating method is one transaction. Link hashes are what the core hands in
-// (never a plain id). Player ids are the core's own.
-class BackendStore {
- public:
-  virtual ~BackendStore() = default;
-  // False when the storage could not be opened; every call then fails.
-  virtual bool Ready() const { return true; }
-  virtual std::string Problem() const { return {}; }
-
-  virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
-  virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;
-  virtual bool AccountExists(const std::string& playerId) = 0;
-  virtual void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash,
-                             DateTime created) = 0;
-  // The player's link of that kind becomes hash; the player's previous link of
-  // the kind and any other player's claim on hash are dropped.
-  virtual void SetLink(const std::string& playerId, LinkKind kind, const std::string& hash) = 0;
-  virtual std::vector<std::string> PlayersWithLink(LinkKind kind) = 0;
-
-  virtual std::optional<PlayerProfile> Profile(const std::string& playerId) = 0;
-  virtual bool DisplayNameTaken(const std::string& name, const std::string& exceptPlayer) = 0;
-  virtual void SetDisplayName(const std::string& playerId, const std::string& name) = 0;
-  virtual void SetAvatarUrl(const std::string& playerId, const std::string& url) = 0;
-
-  // Empty keys: every key.
-  virtual std::map<std::string, UserDataRecord> UserData(const std::string& playerId,
-                                                         const std::vector<std::string>& keys) = 0;
-  virtual void UpdateUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                              DateTime stamp) = 0;
-  virtual void EraseUserData(const std::string& playerId, const std::string& key) = 0;
-  // The newest last-updated stamp of any record (0 when none).
-  virtual int64_t LatestStamp() = 0;
-
-  // Empty names: every statistic.
-  virtual std::map<std::string, int> Statistics(const std::string& playerId,
-                                                const std::vector<std::string>& names) = 0;
-  virtual void UpdateStatistics(const std::string& playerId, const std::map<std::string, int>& stats) = 0;
-  virtual std::vector<std::pair<std::string, int>> StatisticValues(const std::string& statistic) = 0;
-
-  // Empty keys: every key.
-  virtual std::map<std::string, std::string> TitleData(const std::vector<std::string>& keys) = 0;
-  virtual void SetTitleData(const std::string& key, const std::string& value) = 0;
-
-  virtual void AppendEvent(const PlayerEventRecord& event) = 0;
-  virtual std::vector<PlayerEventRecord> Events(const std::string& playerId) = 0;
-
-  // The core's own small values (server clock floor and offset).
-  virtual std::optional<std::string> Meta(const std::string& key) = 0;
-  virtual void SetMeta(const std::string& key, const std::string& value) = 0;
-};
-
-// Access tokens of the social login stand-in, shared in-process: the stand-in
-// registers a random token for its user id at each login and revokes it at
-// logout; the back-end resolves a token here. Only SHA-256 of tokens is kept.
-class SocialTokenRegistry {
- public:
-  static void Register(const std::string& accessToken, const std::string& socialUserId);
-  static void Revoke(const std::string& accessToken);
-  static std::optional<std::string> Resolve(const std::string& accessToken);
-  static void Clear();
-};
-
-// Everything kept in memory; used by MemoryBackend.
-std::unique_ptr<BackendStore> MakeMemoryStore();
 
 struct BackendOptions {
   double latencySeconds = 0.03;  // real (unscaled) loop seconds before an answer
