@@ -142,9 +142,36 @@ std::string BackendService::NewPlayerId() {
   }
 }
 
+BackendError BackendService::NetworkError() {
+  return {"ConnectionError", "the server cannot be reached: the device has no internet connection"};
+}
+
+bool BackendService::Online() const { return !reachable_ || reachable_(); }
+
+void BackendService::HoldStep() {
+  if (holding_) return;
+  store_->HoldWrites();
+  holding_ = true;
+  std::weak_ptr<int> alive = alive_;
+  Runtime::Current().AtEndOfFrame([this, alive] {
+    if (!alive.expired()) CommitStep();
+  });
+}
+
+void BackendService::CommitStep() {
+  holding_ = false;
+  try {
+    store_->CommitHeld();
+  } catch (const StoreError& e) {
+    Log::Error(std::string("backend: the writes of this step could not be stored: ") + e.what());
+  }
+}
+
 void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorCallback err) {
   ++counts_[static_cast<size_t>(kind)];
-  Fault fault = DecideFault(kind);
+  // Offline, the request never leaves the device: no fault of the server applies.
+  bool sent = Online();
+  Fault fault = sent ? DecideFault(kind) : Fault{};
   if (fault.swallow) return;
   if (!Runtime::HasCurrent()) {
     Log::Error(std::string("backend: no loop to answer ") + BackendCallName(kind) + " on; the call is dropped");
@@ -154,13 +181,15 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
   std::string player = session_;
   Runtime::Current().Schedule(
       latency_ + std::max(0.0, fault.extraDelay),
-      [this, alive, kind, needsLogin, player, work = std::move(work), err = std::move(err),
+      [this, alive, kind, needsLogin, player, sent, work = std::move(work), err = std::move(err),
        injected = std::move(fault.error)]() {
         if (alive.expired()) return;
         std::function<void()> deliver;
         bool succeeded = false;
         BackendError error;
-        if (injected) {
+        if (!sent || !Online()) {
+          error = NetworkError();
+        } else if (injected) {
           error = *injected;
         } else if (needsLogin && player.empty()) {
           error = {"NotLoggedIn", std::string(BackendCallName(kind)) + " needs a logged-in player"};
@@ -168,7 +197,15 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
           error = {"ServiceUnavailable", "the back-end's storage is unavailable: " + store_->Problem()};
         } else {
           try {
-            deliver = work(player);
+            HoldStep();
+            store_->BeginCall();
+            try {
+              deliver = work(player);
+            } catch (...) {
+              store_->EndCall(false);
+              throw;
+            }
+            store_->EndCall(true);
             succeeded = true;
           } catch (const CallFailure& f) {
             error = f.error;

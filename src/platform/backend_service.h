@@ -14,6 +14,13 @@
 // a limit, or fails, writes nothing. A swallowed call is never scheduled.
 // Answers due after the backend was destroyed are dropped.
 //
+// Storage: the writes of every call answered in one loop step go to the store
+// in one transaction, committed at the end of that step (one disk sync for a
+// whole save); each call's writes are still kept or undone as a whole.
+//
+// Offline: while the reachability check (SetReachability) says no, every call
+// is answered with NetworkError() after the latency, and nothing is written.
+//
 // Secrets: custom ids and social user ids are stored only as SHA-256 link
 // hashes; access tokens are resolved through SocialTokenRegistry and never
 // stored. None of them reaches the log whole.
@@ -116,6 +123,13 @@ class BackendService : public Backend {
   const BackendLimits& limits() const { return limits_; }
   void SetLimits(const BackendLimits& limits) { limits_ = limits; }
   bool StorageReady() const;
+  // What is wrong with the storage and where, when it is not ready.
+  std::string StorageProblem() const { return store_->Problem(); }
+  BackendStorageProblem StorageProblemKind() const { return store_->ProblemKind(); }
+  // The device's internet switch, asked at each call and again when its answer is due.
+  void SetReachability(std::function<bool()> online) { reachable_ = std::move(online); }
+  // The client's answer to a call made without a network.
+  static BackendError NetworkError();
   // The server's time now, as GetTime would answer it.
   DateTime ServerNow();
   // Title data, as the title's administrator sets it. False when storage fails.
@@ -161,11 +175,16 @@ class BackendService : public Backend {
   std::vector<LeaderboardEntry> Entries(const std::vector<std::pair<std::string, int>>& ranked, size_t from,
                                         size_t count);
   void SaveClock();
+  bool Online() const;
+  void HoldStep();
+  void CommitStep();
 
   std::unique_ptr<BackendStore> store_;
   double latency_;
   BackendLimits limits_;
   std::string session_;
+  std::function<bool()> reachable_;
+  bool holding_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::array<int, kBackendCallKinds> counts_{};
   std::mt19937_64 idRng_;

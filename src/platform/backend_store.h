@@ -23,6 +23,9 @@ struct PlayerEventRecord {
   DateTime at;
 };
 
+// Why a store could not be used, for the front ends to tell the player.
+enum class BackendStorageProblem { None, Unopenable, Damaged, WrongSchema };
+
 // Thrown by a store when its storage fails; the core turns it into a failed call.
 class StoreError : public std::runtime_error {
  public:
@@ -30,14 +33,25 @@ class StoreError : public std::runtime_error {
 };
 
 // Storage under the core. Every method completes or throws StoreError; every
-// mutating method is one transaction. Link hashes are what the core hands in
+// mutating method is atomic. A user-data write whose value equals the stored
+// one is skipped (its stamp stays). Link hashes are what the core hands in
 // (never a plain id). Player ids are the core's own.
 class BackendStore {
  public:
   virtual ~BackendStore() = default;
   // False when the storage could not be opened; every call then fails.
   virtual bool Ready() const { return true; }
+  // What is wrong and where (the file's path), for a person.
   virtual std::string Problem() const { return {}; }
+  virtual BackendStorageProblem ProblemKind() const { return BackendStorageProblem::None; }
+
+  // From HoldWrites to CommitHeld, writes gather in one open transaction (the
+  // core holds a loop step's writes and commits them at the step's end).
+  virtual void HoldWrites() {}
+  virtual void CommitHeld() {}
+  // The writes of one call, kept or undone together.
+  virtual void BeginCall() {}
+  virtual void EndCall(bool keep) {}
 
   virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
   virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;

@@ -74,7 +74,10 @@ class MemoryStore : public BackendStore {
                       DateTime stamp) override {
     Account& a = accounts_[playerId];  // a poke may write for an id without account
     if (a.profile.playerId.empty()) a.profile.playerId = playerId;
-    for (const auto& [k, v] : data) a.data[k] = UserDataRecord{v, stamp};
+    for (const auto& [k, v] : data) {
+      auto it = a.data.find(k);
+      if (it == a.data.end() || it->second.value != v) a.data[k] = UserDataRecord{v, stamp};
+    }
     latest_ = std::max(latest_, stamp.seconds);
   }
   void EraseUserData(const std::string& playerId, const std::string& key) override {
