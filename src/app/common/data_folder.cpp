@@ -23,6 +23,9 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.device.InitIdentifier(data);
   auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
   plat::LocalBackend* raw = backend.get();
+  // Offline is offline: the device's switch decides whether a call reaches the back-end.
+  plat::Env* wired = &env;
+  backend->SetReachability([wired] { return wired->device.internetReachable; });
   env.backend = std::move(backend);
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
