@@ -67,6 +67,8 @@ int64_t WallClockNow() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+constexpr const char* kInstallationIdKey = "installation_id";
+
 double LoopTime() { return Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0; }
 
 template <class T>
@@ -637,6 +639,27 @@ std::optional<PlayerProfile> BackendService::PeekProfile(const std::string& play
     return store_->Profile(playerId);
   } catch (const StoreError&) {
     return std::nullopt;
+  }
+}
+
+std::optional<std::string> BackendService::InstallationId() {
+  if (!store_->Ready()) return std::nullopt;
+  try {
+    return store_->Meta(kInstallationIdKey);
+  } catch (const StoreError& e) {
+    Log::Error(std::string("backend: cannot read the installation identifier's copy: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+bool BackendService::KeepInstallationId(const std::string& id) {
+  if (!store_->Ready()) return false;
+  try {
+    store_->SetMeta(kInstallationIdKey, id);
+    return true;
+  } catch (const StoreError& e) {
+    Log::Error(std::string("backend: cannot keep the installation identifier's copy: ") + e.what());
+    return false;
   }
 }
 

@@ -153,6 +153,10 @@ class BackendService : public Backend {
   std::string PlayerIdForSocialUser(const std::string& socialUserId);
   std::vector<PlayerEventRecord> PlayerEvents(const std::string& playerId);
   std::optional<PlayerProfile> PeekProfile(const std::string& playerId);
+  // The installation identifier's copy in the back-end's own metadata (see
+  // IdentifierBackup): none when unset or the storage cannot be used.
+  std::optional<std::string> InstallationId();
+  bool KeepInstallationId(const std::string& id);
 
  protected:
   struct Fault {
