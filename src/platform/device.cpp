@@ -89,6 +89,12 @@ void Device::InitIdentifier(const std::filesystem::path& dataDir, const Identifi
     else if (asWritten && deviceId_ == *fromFile)
       Log::Error("device identifier file " + file.string() + " was not in lower case; read and rewritten in lower case");
   }
+  if (present && !fromFile) {
+    // What is left of a damaged file stays beside it, for a person to look at.
+    auto aside = file;
+    aside += ".damaged";
+    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, ec);
+  }
   if (!text || *text != deviceId_ + "\n") {
     if (WriteFileAtomic(file, deviceId_ + "\n", 0600)) {
       std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,

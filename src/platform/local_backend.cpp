@@ -75,7 +75,7 @@ class SqliteStore : public BackendStore {
     int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | (file.empty() ? SQLITE_OPEN_CREATE : 0),
                              nullptr);
     if (rc != SQLITE_OK) {
-      Broken(BackendStorageProblem::Unopenable, std::string("it cannot be opened: ") +
+      Broken(BackendStorageProblem::Unopenable, std::string("cannot be opened: ") +
                                                     (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
       return;
     }
@@ -93,12 +93,12 @@ class SqliteStore : public BackendStore {
       if (verdict != "ok") {
         int code = sqlite3_extended_errcode(db_);
         if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
-          Broken(BackendStorageProblem::Unopenable, "it is locked by another program: " + verdict);
+          Broken(BackendStorageProblem::Unopenable, "is locked by another program: " + verdict);
         } else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR ||
                    (code & 0xff) == SQLITE_PERM) {
-          Broken(BackendStorageProblem::Unopenable, "it cannot be read: " + verdict);
+          Broken(BackendStorageProblem::Unopenable, "cannot be read: " + verdict);
         } else {
-          Broken(BackendStorageProblem::Damaged, "it is damaged (" + verdict + ")" + CopyAside());
+          Broken(BackendStorageProblem::Damaged, "is damaged (" + verdict + ")" + CopyAside());
         }
         return;
       }
@@ -109,11 +109,11 @@ class SqliteStore : public BackendStore {
       }
       if (v > kSchemaVersion) {
         Broken(BackendStorageProblem::WrongSchema,
-               "it was made by a newer version of the game (schema " + std::to_string(v) + ")");
+               "was made by a newer version of the game (schema " + std::to_string(v) + ")");
         return;
       }
       if (std::string wrong = SchemaProblem(); !wrong.empty()) {
-        Broken(BackendStorageProblem::WrongSchema, "it does not hold this game's tables: " + wrong);
+        Broken(BackendStorageProblem::WrongSchema, "does not hold this game's tables: " + wrong);
         return;
       }
       Exec("PRAGMA journal_mode=WAL");
@@ -128,7 +128,7 @@ class SqliteStore : public BackendStore {
         throw;
       }
     } catch (const StoreError& e) {
-      Broken(BackendStorageProblem::Unopenable, std::string("it cannot be used: ") + e.what());
+      Broken(BackendStorageProblem::Unopenable, std::string("cannot be used: ") + e.what());
       return;
     }
     if (!file.empty()) {
@@ -509,7 +509,7 @@ class SqliteStore : public BackendStore {
     ready_ = false;
     problemKind_ = kind;
     problem_ = "the game's database " + file_.string() + " " + why;
-    Log::Error("backend: cannot use the database " + file_.string() + ": " + why +
+    Log::Error("backend: cannot use the database: " + problem_ +
                "; online calls will fail until it is repaired or removed");
   }
 
