@@ -19,23 +19,12 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "support/TempDir.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/snug_data_folder_XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 // The file's content as a digest (short to print when it differs).
 std::string Bytes(const fs::path& p) {
   auto text = ReadFile(p);
@@ -152,7 +141,7 @@ const std::vector<StorageCase>& Cases() {
 TEST(DataFolderStorage, EachDamagedRoadIsReportedAndTheShopIsKeptOrRepaired) {
   for (const StorageCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
+    TempDir dir("snug_data_folder");
     const fs::path data = dir.path / "data";
     const Shop shop = PlayShop(data);
     ASSERT_FALSE(shop.playerId.empty());
@@ -191,7 +180,7 @@ TEST(DataFolderStorage, EachDamagedRoadIsReportedAndTheShopIsKeptOrRepaired) {
 }
 
 TEST(DataFolderStorage, AFolderWhereNothingCanBeWrittenIsReportedAndNothingCrashes) {
-  TempDir dir;
+  TempDir dir("snug_data_folder");
   const fs::path data = dir.path / "data";
   WriteText(data, "a file where the folder should be");
   Log::Clear();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,23 +13,13 @@
 
 #include "platform/local_backend.h"
 #include "platform/runtime.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/snug_backend_step_XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 // The rows another program sees in the file right now: key -> value.
 std::map<std::string, std::string> RowsSeenFromOutside(const fs::path& file) {
   std::map<std::string, std::string> rows;
@@ -66,7 +55,7 @@ off_t SizeOf(const fs::path& p) {
 }  // namespace
 
 TEST(LocalBackendStep, AStepsWritesLandTogetherAtItsEndAndAFailedCallWritesNothing) {
-  TempDir dir;
+  TempDir dir("snug_backend_step");
   fs::path file = LocalBackend::DefaultFile(dir.path);
   Runtime rt;
   LocalBackend be(file);
@@ -96,7 +85,7 @@ TEST(LocalBackendStep, AStepsWritesLandTogetherAtItsEndAndAFailedCallWritesNothi
 }
 
 TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
-  TempDir dir;
+  TempDir dir("snug_backend_step");
   fs::path file = LocalBackend::DefaultFile(dir.path);
   Runtime rt;
   LocalBackend be(file);
@@ -127,33 +116,28 @@ TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
 }
 
 TEST(LocalBackendStep, AProcessKilledBetweenTwoStepsKeepsEveryWriteOfTheEarlierStep) {
-  TempDir dir;
+  TempDir dir("snug_backend_step");
   fs::path file = LocalBackend::DefaultFile(dir.path);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The child saves every key in one step, then dies in the middle of the
-    // next step's save, without a destructor or a commit.
-    Runtime rt;
-    auto* be = new LocalBackend(file);
-    be->LoginWithCustomID("device-kill", true, nullptr, nullptr);
-    rt.RunFor(0.5);
-    int answered = 0;
-    for (int part = 0; part < 3; ++part) {
-      std::map<std::string, std::string> data;
-      for (int i = 0; i < 8; ++i) data["Part" + std::to_string(part) + "_" + std::to_string(i)] = "first";
-      be->UpdateUserData(data, [&] { ++answered; }, nullptr);
-    }
-    if (!rt.RunUntil([&] { return answered == 3; }, 1.0)) _exit(3);
-    rt.Step();  // the step that answered has ended; the next one begins clean
-    be->UpdateUserData({{"Part0_0", "second"}, {"Later", "second"}}, [] { _exit(0); }, nullptr);
-    rt.RunFor(1.0);
-    _exit(4);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  // The child saves every key in one step, then dies in the middle of the
+  // next step's save, without a destructor or a commit.
+  ASSERT_EQ(ExitCodeOfChild([&] {
+              Runtime rt;
+              auto* be = new LocalBackend(file);
+              be->LoginWithCustomID("device-kill", true, nullptr, nullptr);
+              rt.RunFor(0.5);
+              int answered = 0;
+              for (int part = 0; part < 3; ++part) {
+                std::map<std::string, std::string> data;
+                for (int i = 0; i < 8; ++i) data["Part" + std::to_string(part) + "_" + std::to_string(i)] = "first";
+                be->UpdateUserData(data, [&] { ++answered; }, nullptr);
+              }
+              if (!rt.RunUntil([&] { return answered == 3; }, 1.0)) return 3;
+              rt.Step();  // the step that answered has ended; the next one begins clean
+              be->UpdateUserData({{"Part0_0", "second"}, {"Later", "second"}}, [] { _exit(0); }, nullptr);
+              rt.RunFor(1.0);
+              return 4;
+            }),
+            0);
 
   auto rows = RowsSeenFromOutside(file);
   for (int part = 0; part < 3; ++part)
