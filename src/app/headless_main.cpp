@@ -131,6 +131,8 @@ class HeadlessGame : public ScenarioHost {
     return rec->value;
   }
   void Print(const std::string& line) override { std::cout << line << std::endl; }
+  // Why the data folder's database cannot be used; empty when it can.
+  std::string StorageProblem() const { return backend_->StorageReady() ? std::string() : backend_->StorageProblem(); }
 
  private:
   void Boot() {
@@ -139,6 +141,7 @@ class HeadlessGame : public ScenarioHost {
     rt_ = std::make_unique<plat::Runtime>();
     backend_ = WireDataFolder(*env_, data, resources_);
     env_->device.internetReachable = !options_.noInternet;
+    if (!backend_->StorageReady()) return;  // main refuses to run on it
     RegisterScenes(*rt_);
     StartGame(*rt_);
   }
@@ -200,6 +203,10 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   HeadlessGame game(*options, resources);
+  if (std::string problem = game.StorageProblem(); !problem.empty()) {
+    std::cerr << "snugshop-headless: " << problem << "\n";
+    return 3;
+  }
   int code = 0;
   if (script) {
     ScenarioResult result = script->Run(game);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/data_folder.h"
+#include "app/common/data_folder_notice.h"
 #include "app/common/scenes.h"
 #include "app/window/window_front_end.h"
 #include "platform/env.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path& data = args.dataDir;
   plat::Env env;
-  WireDataFolder(env, data, resources);
+  plat::LocalBackend* backend = WireDataFolder(env, data, resources);
   env.device.systemLanguage = plat::SystemLanguageFromLocale(SystemLocale());
 
   plat::Runtime rt;
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   snugwin::WindowFrontEnd window(rt);
   if (!window.ok()) return 1;
   RegisterScenes(rt);
+  if (!backend->StorageReady()) ShowDataFolderProblem(rt, backend->StorageProblem());
   StartGame(rt);
   int code = window.Run(args.run);
   rt.RunFor(kDrainSeconds);

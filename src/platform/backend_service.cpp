@@ -7,80 +7,12 @@
 #include <cstdio>
 #include <map>
 #include <set>
-#include <unordered_map>
 
-#include "platform/device.h"
+#include "platform/hashing.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace plat {
-
-// ---------------------------------------------------------------- SHA-256
-
-namespace {
-constexpr uint32_t kK[64] = {
-    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
-
-inline uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
-
-void Compress(uint32_t h[8], const unsigned char* block) {
-  uint32_t w[64];
-  for (int i = 0; i < 16; ++i)
-    w[i] = uint32_t(block[4 * i]) << 24 | uint32_t(block[4 * i + 1]) << 16 | uint32_t(block[4 * i + 2]) << 8 |
-           uint32_t(block[4 * i + 3]);
-  for (int i = 16; i < 64; ++i) {
-    uint32_t s0 = Rotr(w[i - 15], 7) ^ Rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
-    uint32_t s1 = Rotr(w[i - 2], 17) ^ Rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
-    w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-  }
-  uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
-  for (int i = 0; i < 64; ++i) {
-    uint32_t S1 = Rotr(e, 6) ^ Rotr(e, 11) ^ Rotr(e, 25);
-    uint32_t ch = (e & f) ^ (~e & g);
-    uint32_t t1 = hh + S1 + ch + kK[i] + w[i];
-    uint32_t S0 = Rotr(a, 2) ^ Rotr(a, 13) ^ Rotr(a, 22);
-    uint32_t maj = (a & b) ^ (a & c) ^ (b & c);
-    uint32_t t2 = S0 + maj;
-    hh = g;
-    g = f;
-    f = e;
-    e = d + t1;
-    d = c;
-    c = b;
-    b = a;
-    a = t1 + t2;
-  }
-  h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
-}
-}  // namespace
-
-std::string Sha256Hex(const std::string& data) {
-  uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-  size_t n = data.size(), i = 0;
-  for (; i + 64 <= n; i += 64) Compress(h, bytes + i);
-  unsigned char tail[128] = {0};
-  size_t rest = n - i;
-  std::copy(bytes + i, bytes + n, tail);
-  tail[rest] = 0x80;
-  size_t tailLen = rest + 1 + 8 <= 64 ? 64 : 128;
-  uint64_t bits = uint64_t(n) * 8;
-  for (int k = 0; k < 8; ++k) tail[tailLen - 1 - k] = static_cast<unsigned char>(bits >> (8 * k));
-  Compress(h, tail);
-  if (tailLen == 128) Compress(h, tail + 64);
-  char out[65];
-  for (int k = 0; k < 8; ++k) std::snprintf(out + 8 * k, 9, "%08x", h[k]);
-  return std::string(out, 64);
-}
-
-// ---------------------------------------------------------------- names
 
 const char* BackendCallName(BackendCall kind) {
   switch (kind) {
@@ -105,165 +37,6 @@ const char* BackendCallName(BackendCall kind) {
   }
   return "?";
 }
-
-// ---------------------------------------------------------------- token registry
-
-namespace {
-std::unordered_map<std::string, std::string>& Tokens() {
-  static std::unordered_map<std::string, std::string> tokens;  // sha256(token) -> social user id
-  return tokens;
-}
-}  // namespace
-
-void SocialTokenRegistry::Register(const std::string& token, const std::string& userId) {
-  if (!token.empty()) Tokens()[Sha256Hex(token)] = userId;
-}
-void SocialTokenRegistry::Revoke(const std::string& token) { Tokens().erase(Sha256Hex(token)); }
-std::optional<std::string> SocialTokenRegistry::Resolve(const std::string& token) {
-  if (token.empty()) return std::nullopt;
-  auto it = Tokens().find(Sha256Hex(token));
-  if (it == Tokens().end()) return std::nullopt;
-  return it->second;
-}
-void SocialTokenRegistry::Clear() { Tokens().clear(); }
-
-// ---------------------------------------------------------------- memory store
-
-namespace {
-class MemoryStore : public BackendStore {
- public:
-  struct Account {
-    PlayerProfile profile;
-    DateTime created;
-    std::map<std::string, UserDataRecord> data;
-    std::map<std::string, int> stats;
-  };
-
-  std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) override {
-    auto it = links_.find({kind, hash});
-    if (it == links_.end()) return std::nullopt;
-    return it->second;
-  }
-  std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) override {
-    for (const auto& [k, p] : links_)
-      if (k.first == kind && p == playerId) return k.second;
-    return std::nullopt;
-  }
-  bool AccountExists(const std::string& playerId) override { return accounts_.count(playerId) > 0; }
-  void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash, DateTime created) override {
-    Account& a = accounts_[playerId];
-    a.profile.playerId = playerId;
-    a.created = created;
-    SetLink(playerId, kind, hash);
-  }
-  void SetLink(const std::string& playerId, LinkKind kind, const std::string& hash) override {
-    if (auto old = LinkOf(playerId, kind)) links_.erase({kind, *old});
-    links_[{kind, hash}] = playerId;
-  }
-  std::vector<std::string> PlayersWithLink(LinkKind kind) override {
-    std::vector<std::string> out;
-    for (const auto& [k, p] : links_)
-      if (k.first == kind) out.push_back(p);
-    return out;
-  }
-  std::optional<PlayerProfile> Profile(const std::string& playerId) override {
-    auto it = accounts_.find(playerId);
-    if (it == accounts_.end()) return std::nullopt;
-    return it->second.profile;
-  }
-  bool DisplayNameTaken(const std::string& name, const std::string& exceptPlayer) override {
-    for (const auto& [id, a] : accounts_)
-      if (id != exceptPlayer && a.profile.displayName == name) return true;
-    return false;
-  }
-  void SetDisplayName(const std::string& playerId, const std::string& name) override {
-    accounts_.at(playerId).profile.displayName = name;
-  }
-  void SetAvatarUrl(const std::string& playerId, const std::string& url) override {
-    accounts_.at(playerId).profile.avatarUrl = url;
-  }
-  std::map<std::string, UserDataRecord> UserData(const std::string& playerId,
-                                                 const std::vector<std::string>& keys) override {
-    auto it = accounts_.find(playerId);
-    if (it == accounts_.end()) return {};
-    if (keys.empty()) return it->second.data;
-    std::map<std::string, UserDataRecord> out;
-    for (const auto& k : keys) {
-      auto d = it->second.data.find(k);
-      if (d != it->second.data.end()) out[k] = d->second;
-    }
-    return out;
-  }
-  void UpdateUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                      DateTime stamp) override {
-    Account& a = accounts_[playerId];  // a poke may write for an id without account
-    if (a.profile.playerId.empty()) a.profile.playerId = playerId;
-    for (const auto& [k, v] : data) a.data[k] = UserDataRecord{v, stamp};
-    latest_ = std::max(latest_, stamp.seconds);
-  }
-  void EraseUserData(const std::string& playerId, const std::string& key) override {
-    auto it = accounts_.find(playerId);
-    if (it != accounts_.end()) it->second.data.erase(key);
-  }
-  int64_t LatestStamp() override { return latest_; }
-  std::map<std::string, int> Statistics(const std::string& playerId, const std::vector<std::string>& names) override {
-    auto it = accounts_.find(playerId);
-    if (it == accounts_.end()) return {};
-    if (names.empty()) return it->second.stats;
-    std::map<std::string, int> out;
-    for (const auto& n : names) {
-      auto s = it->second.stats.find(n);
-      if (s != it->second.stats.end()) out[n] = s->second;
-    }
-    return out;
-  }
-  void UpdateStatistics(const std::string& playerId, const std::map<std::string, int>& stats) override {
-    for (const auto& [n, v] : stats) accounts_.at(playerId).stats[n] = v;
-  }
-  std::vector<std::pair<std::string, int>> StatisticValues(const std::string& statistic) override {
-    std::vector<std::pair<std::string, int>> out;
-    for (const auto& [id, a] : accounts_) {
-      auto s = a.stats.find(statistic);
-      if (s != a.stats.end()) out.emplace_back(id, s->second);
-    }
-    return out;
-  }
-  std::map<std::string, std::string> TitleData(const std::vector<std::string>& keys) override {
-    if (keys.empty()) return title_;
-    std::map<std::string, std::string> out;
-    for (const auto& k : keys) {
-      auto it = title_.find(k);
-      if (it != title_.end()) out[k] = it->second;
-    }
-    return out;
-  }
-  void SetTitleData(const std::string& key, const std::string& value) override { title_[key] = value; }
-  void AppendEvent(const PlayerEventRecord& event) override { events_.push_back(event); }
-  std::vector<PlayerEventRecord> Events(const std::string& playerId) override {
-    std::vector<PlayerEventRecord> out;
-    for (const auto& e : events_)
-      if (playerId.empty() || e.playerId == playerId) out.push_back(e);
-    return out;
-  }
-  std::optional<std::string> Meta(const std::string& key) override {
-    auto it = meta_.find(key);
-    if (it == meta_.end()) return std::nullopt;
-    return it->second;
-  }
-  void SetMeta(const std::string& key, const std::string& value) override { meta_[key] = value; }
-
- private:
-  std::map<std::string, Account> accounts_;
-  std::map<std::pair<LinkKind, std::string>, std::string> links_;
-  std::map<std::string, std::string> title_, meta_;
-  std::vector<PlayerEventRecord> events_;
-  int64_t latest_ = 0;
-};
-}  // namespace
-
-std::unique_ptr<BackendStore> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
-
-// ---------------------------------------------------------------- the core
 
 namespace {
 struct CallFailure {
@@ -293,6 +66,8 @@ int64_t WallClockNow() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
+
+constexpr const char* kInstallationIdKey = "installation_id";
 
 double LoopTime() { return Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0; }
 
@@ -369,9 +144,36 @@ std::string BackendService::NewPlayerId() {
   }
 }
 
+BackendError BackendService::NetworkError() {
+  return {"ConnectionError", "the server cannot be reached: the device has no internet connection"};
+}
+
+bool BackendService::Online() const { return !reachable_ || reachable_(); }
+
+void BackendService::HoldStep() {
+  if (holding_) return;
+  store_->HoldWrites();
+  holding_ = true;
+  std::weak_ptr<int> alive = alive_;
+  Runtime::Current().AtEndOfFrame([this, alive] {
+    if (!alive.expired()) CommitStep();
+  });
+}
+
+void BackendService::CommitStep() {
+  holding_ = false;
+  try {
+    store_->CommitHeld();
+  } catch (const StoreError& e) {
+    Log::Error(std::string("backend: the writes of this step could not be stored: ") + e.what());
+  }
+}
+
 void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorCallback err) {
   ++counts_[static_cast<size_t>(kind)];
-  Fault fault = DecideFault(kind);
+  // Offline, the request never leaves the device: no fault of the server applies.
+  bool sent = Online();
+  Fault fault = sent ? DecideFault(kind) : Fault{};
   if (fault.swallow) return;
   if (!Runtime::HasCurrent()) {
     Log::Error(std::string("backend: no loop to answer ") + BackendCallName(kind) + " on; the call is dropped");
@@ -381,13 +183,15 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
   std::string player = session_;
   Runtime::Current().Schedule(
       latency_ + std::max(0.0, fault.extraDelay),
-      [this, alive, kind, needsLogin, player, work = std::move(work), err = std::move(err),
+      [this, alive, kind, needsLogin, player, sent, work = std::move(work), err = std::move(err),
        injected = std::move(fault.error)]() {
         if (alive.expired()) return;
         std::function<void()> deliver;
         bool succeeded = false;
         BackendError error;
-        if (injected) {
+        if (!sent || !Online()) {
+          error = NetworkError();
+        } else if (injected) {
           error = *injected;
         } else if (needsLogin && player.empty()) {
           error = {"NotLoggedIn", std::string(BackendCallName(kind)) + " needs a logged-in player"};
@@ -395,7 +199,15 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
           error = {"ServiceUnavailable", "the back-end's storage is unavailable: " + store_->Problem()};
         } else {
           try {
-            deliver = work(player);
+            HoldStep();
+            store_->BeginCall();
+            try {
+              deliver = work(player);
+            } catch (...) {
+              store_->EndCall(false);
+              throw;
+            }
+            store_->EndCall(true);
             succeeded = true;
           } catch (const CallFailure& f) {
             error = f.error;
@@ -827,6 +639,27 @@ std::optional<PlayerProfile> BackendService::PeekProfile(const std::string& play
     return store_->Profile(playerId);
   } catch (const StoreError&) {
     return std::nullopt;
+  }
+}
+
+std::optional<std::string> BackendService::InstallationId() {
+  if (!store_->Ready()) return std::nullopt;
+  try {
+    return store_->Meta(kInstallationIdKey);
+  } catch (const StoreError& e) {
+    Log::Error(std::string("backend: cannot read the installation identifier's copy: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+bool BackendService::KeepInstallationId(const std::string& id) {
+  if (!store_->Ready()) return false;
+  try {
+    store_->SetMeta(kInstallationIdKey, id);
+    return true;
+  } catch (const StoreError& e) {
+    Log::Error(std::string("backend: cannot keep the installation identifier's copy: ") + e.what());
+    return false;
   }
 }
 

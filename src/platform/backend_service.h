@@ -14,6 +14,13 @@
 // a limit, or fails, writes nothing. A swallowed call is never scheduled.
 // Answers due after the backend was destroyed are dropped.
 //
+// Storage: the writes of every call answered in one loop step go to the store
+// in one transaction, committed at the end of that step (one disk sync for a
+// whole save); each call's writes are still kept or undone as a whole.
+//
+// Offline: while the reachability check (SetReachability) says no, every call
+// is answered with NetworkError() after the latency, and nothing is written.
+//
 // Secrets: custom ids and social user ids are stored only as SHA-256 link
 // hashes; access tokens are resolved through SocialTokenRegistry and never
 // stored. None of them reaches the log whole.
@@ -28,6 +35,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_store.h"
+#include "platform/hashing.h"
+#include "platform/social_tokens.h"
 
 namespace plat {
 
@@ -53,90 +63,6 @@ enum class BackendCall {
 };
 inline constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::Count);
 const char* BackendCallName(BackendCall kind);
-
-// Lower-case hex SHA-256 of the bytes (self-contained, FIPS 180-4).
-std::string Sha256Hex(const std::string& data);
-
-enum class LinkKind { CustomId, Social };
-
-struct PlayerEventRecord {
-  std::string playerId;
-  std::string name;
-  std::string body;  // the event body as compact JSON text
-  DateTime at;
-};
-
-// Thrown by a store when its storage fails; the core turns it into a failed call.
-class StoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Storage under the core. Every method completes or throws StoreError; every
-// mutating method is one transaction. Link hashes are what the core hands in
-// (never a plain id). Player ids are the core's own.
-class BackendStore {
- public:
-  virtual ~BackendStore() = default;
-  // False when the storage could not be opened; every call then fails.
-  virtual bool Ready() const { return true; }
-  virtual std::string Problem() const { return {}; }
-
-  virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
-  virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;
-  virtual bool AccountExists(const std::string& playerId) = 0;
-  virtual void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash,
-                             DateTime created) = 0;
-  // The player's link of that kind becomes hash; the player's previous link of
-  // the kind and any other player's claim on hash are dropped.
-  virtual void SetLink(const std::string& playerId, LinkKind kind, const std::string& hash) = 0;
-  virtual std::vector<std::string> PlayersWithLink(LinkKind kind) = 0;
-
-  virtual std::optional<PlayerProfile> Profile(const std::string& playerId) = 0;
-  virtual bool DisplayNameTaken(const std::string& name, const std::string& exceptPlayer) = 0;
-  virtual void SetDisplayName(const std::string& playerId, const std::string& name) = 0;
-  virtual void SetAvatarUrl(const std::string& playerId, const std::string& url) = 0;
-
-  // Empty keys: every key.
-  virtual std::map<std::string, UserDataRecord> UserData(const std::string& playerId,
-                                                         const std::vector<std::string>& keys) = 0;
-  virtual void UpdateUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                              DateTime stamp) = 0;
-  virtual void EraseUserData(const std::string& playerId, const std::string& key) = 0;
-  // The newest last-updated stamp of any record (0 when none).
-  virtual int64_t LatestStamp() = 0;
-
-  // Empty names: every statistic.
-  virtual std::map<std::string, int> Statistics(const std::string& playerId,
-                                                const std::vector<std::string>& names) = 0;
-  virtual void UpdateStatistics(const std::string& playerId, const std::map<std::string, int>& stats) = 0;
-  virtual std::vector<std::pair<std::string, int>> StatisticValues(const std::string& statistic) = 0;
-
-  // Empty keys: every key.
-  virtual std::map<std::string, std::string> TitleData(const std::vector<std::string>& keys) = 0;
-  virtual void SetTitleData(const std::string& key, const std::string& value) = 0;
-
-  virtual void AppendEvent(const PlayerEventRecord& event) = 0;
-  virtual std::vector<PlayerEventRecord> Events(const std::string& playerId) = 0;
-
-  // The core's own small values (server clock floor and offset).
-  virtual std::optional<std::string> Meta(const std::string& key) = 0;
-  virtual void SetMeta(const std::string& key, const std::string& value) = 0;
-};
-
-// Access tokens of the social login stand-in, shared in-process: the stand-in
-// registers a random token for its user id at each login and revokes it at
-// logout; the back-end resolves a token here. Only SHA-256 of tokens is kept.
-class SocialTokenRegistry {
- public:
-  static void Register(const std::string& accessToken, const std::string& socialUserId);
-  static void Revoke(const std::string& accessToken);
-  static std::optional<std::string> Resolve(const std::string& accessToken);
-  static void Clear();
-};
-
-// Everything kept in memory; used by MemoryBackend.
-std::unique_ptr<BackendStore> MakeMemoryStore();
 
 struct BackendOptions {
   double latencySeconds = 0.03;  // real (unscaled) loop seconds before an answer
@@ -197,6 +123,13 @@ class BackendService : public Backend {
   const BackendLimits& limits() const { return limits_; }
   void SetLimits(const BackendLimits& limits) { limits_ = limits; }
   bool StorageReady() const;
+  // What is wrong with the storage and where, when it is not ready.
+  std::string StorageProblem() const { return store_->Problem(); }
+  BackendStorageProblem StorageProblemKind() const { return store_->ProblemKind(); }
+  // The device's internet switch, asked at each call and again when its answer is due.
+  void SetReachability(std::function<bool()> online) { reachable_ = std::move(online); }
+  // The client's answer to a call made without a network.
+  static BackendError NetworkError();
   // The server's time now, as GetTime would answer it.
   DateTime ServerNow();
   // Title data, as the title's administrator sets it. False when storage fails.
@@ -220,6 +153,10 @@ class BackendService : public Backend {
   std::string PlayerIdForSocialUser(const std::string& socialUserId);
   std::vector<PlayerEventRecord> PlayerEvents(const std::string& playerId);
   std::optional<PlayerProfile> PeekProfile(const std::string& playerId);
+  // The installation identifier's copy in the back-end's own metadata (see
+  // IdentifierBackup): none when unset or the storage cannot be used.
+  std::optional<std::string> InstallationId();
+  bool KeepInstallationId(const std::string& id);
 
  protected:
   struct Fault {
@@ -242,11 +179,16 @@ class BackendService : public Backend {
   std::vector<LeaderboardEntry> Entries(const std::vector<std::pair<std::string, int>>& ranked, size_t from,
                                         size_t count);
   void SaveClock();
+  bool Online() const;
+  void HoldStep();
+  void CommitStep();
 
   std::unique_ptr<BackendStore> store_;
   double latency_;
   BackendLimits limits_;
   std::string session_;
+  std::function<bool()> reachable_;
+  bool holding_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::array<int, kBackendCallKinds> counts_{};
   std::mt19937_64 idRng_;

@@ -1,6 +1,8 @@
 #pragma once
 // Device and app facilities the game asks about.
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/datetime.h"
@@ -9,11 +11,21 @@ namespace plat {
 
 enum class SystemLanguage { Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Chinese, French, Unknown };
 
+// A second copy of the installation's identifier, kept apart from its file (the
+// back-end's metadata), so a damaged or lost file is repaired, not replaced.
+struct IdentifierBackup {
+  std::function<std::optional<std::string>()> read;
+  std::function<void(const std::string&)> write;
+  // Whether an account is linked to an identifier: decides between two copies that disagree.
+  std::function<bool(const std::string&)> known;
+};
+
 class Device {
  public:
-  // The installation's own identifier: random, 128 bits, made once and kept in
-  // the data folder. An empty folder keeps it in memory.
-  void InitIdentifier(const std::filesystem::path& dataDir);
+  // The installation's own identifier: random, 128 bits as 32 lower-case hex
+  // digits, made once and kept in the data folder's device_id (and in the
+  // backup). An empty folder keeps it in memory.
+  void InitIdentifier(const std::filesystem::path& dataDir, const IdentifierBackup& backup = {});
   const std::string& deviceUniqueIdentifier() const { return deviceId_; }
   void SetIdentifierForTest(const std::string& id) { deviceId_ = id; }
 
@@ -37,6 +49,9 @@ class Device {
   mutable DateTime bootTime_ = DateTime::FromUnix(0);
   double clockOffset_ = 0;
 };
+
+// The identifier in its one form (lower case), or none when the text is not one.
+std::optional<std::string> NormalisedIdentifier(const std::string& text);
 
 // A short, safe form of a secret for log lines.
 std::string Redact(const std::string& secret);

@@ -1,6 +1,8 @@
 #pragma once
-// Whole files in the app's folders; writes go through a temporary file and a
-// rename, so a crash never leaves half a file.
+// Whole files in the app's folders. A write goes to a temporary file that is
+// synced, renamed over the old one, and then the folder is synced: a crash or a
+// power cut leaves the old file or the new one, never half a file, and a write
+// that returned true is on the disk.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 namespace plat {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
-bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content);
+// mode: the new file's permission bits (before the umask). Failures are logged with the path.
+bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, unsigned mode = 0666);
 
 }  // namespace plat

@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -30,35 +33,91 @@ CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, player_i
   name TEXT NOT NULL, body TEXT NOT NULL, at INTEGER NOT NULL);
 )";
 
+// What a sound file holds: each table's columns in order and its primary key.
+struct TableShape {
+  const char* name;
+  std::vector<std::string> columns;
+  std::vector<std::string> primaryKey;
+};
+const std::vector<TableShape>& ExpectedTables() {
+  static const std::vector<TableShape> tables = {
+      {"meta", {"key", "value"}, {"key"}},
+      {"accounts", {"player_id", "display_name", "avatar_url", "created"}, {"player_id"}},
+      {"links", {"kind", "hash", "player_id"}, {"kind", "hash"}},
+      {"user_data", {"player_id", "key", "value", "updated"}, {"player_id", "key"}},
+      {"statistics", {"player_id", "name", "value"}, {"player_id", "name"}},
+      {"title_data", {"key", "value"}, {"key"}},
+      {"events", {"id", "player_id", "name", "body", "at"}, {"id"}},
+  };
+  return tables;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
+  return out;
+}
+
 class SqliteStore : public BackendStore {
  public:
   explicit SqliteStore(const std::filesystem::path& file) : file_(file) {
     std::string name = file.empty() ? std::string(":memory:") : file.string();
-    if (!file.empty() && file.has_parent_path()) {
-      std::error_code ec;
-      std::filesystem::create_directories(file.parent_path(), ec);
-    }
-    if (!file.empty()) {
+    std::error_code ec;
+    bool existed = !file.empty() && std::filesystem::exists(file, ec);
+    if (!file.empty() && !existed) {
+      if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
       // Made the owner's before SQLite sees it: the -wal and -shm files copy its mode.
-      int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd >= 0) ::close(fd);
     }
     // No SQLITE_OPEN_URI: the name is a plain path, never parsed for options.
-    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // No SQLITE_OPEN_CREATE either: the file exists by now, or it cannot be made.
+    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | (file.empty() ? SQLITE_OPEN_CREATE : 0),
+                             nullptr);
     if (rc != SQLITE_OK) {
-      Broken(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+      Broken(BackendStorageProblem::Unopenable, std::string("cannot be opened: ") +
+                                                    (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
       return;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 3000);
+    // Checked before anything is written: a file that fails is left exactly as it is.
     try {
+      std::string verdict;
+      try {
+        Stmt check(*this, "PRAGMA quick_check");
+        verdict = check.Step() ? check.Text(0) : "no answer";
+      } catch (const StoreError& e) {
+        verdict = e.what();
+      }
+      if (verdict != "ok") {
+        int code = sqlite3_extended_errcode(db_);
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+          Broken(BackendStorageProblem::Unopenable, "is locked by another program: " + verdict);
+        } else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR ||
+                   (code & 0xff) == SQLITE_PERM) {
+          Broken(BackendStorageProblem::Unopenable, "cannot be read: " + verdict);
+        } else {
+          Broken(BackendStorageProblem::Damaged, "is damaged (" + verdict + ")" + CopyAside());
+        }
+        return;
+      }
+      int v = 0;
+      {
+        Stmt version(*this, "PRAGMA user_version");
+        if (version.Step()) v = int(version.Int(0));
+      }
+      if (v > kSchemaVersion) {
+        Broken(BackendStorageProblem::WrongSchema,
+               "was made by a newer version of the game (schema " + std::to_string(v) + ")");
+        return;
+      }
+      if (std::string wrong = SchemaProblem(); !wrong.empty()) {
+        Broken(BackendStorageProblem::WrongSchema, "does not hold this game's tables: " + wrong);
+        return;
+      }
       Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=FULL");
-      Stmt check(*this, "PRAGMA quick_check");
-      if (!check.Step() || check.Text(0) != "ok") throw StoreError("the integrity check failed: " + check.Text(0));
-      Stmt version(*this, "PRAGMA user_version");
-      int v = version.Step() ? int(version.Int(0)) : 0;
-      if (v > kSchemaVersion) throw StoreError("the file was made by a newer version (schema " + std::to_string(v) + ")");
       Exec("BEGIN IMMEDIATE");
       try {
         Exec(kSchema);
@@ -69,29 +128,38 @@ class SqliteStore : public BackendStore {
         throw;
       }
     } catch (const StoreError& e) {
-      Broken(e.what());
+      Broken(BackendStorageProblem::Unopenable, std::string("cannot be used: ") + e.what());
       return;
     }
     if (!file.empty()) {
-      std::error_code ec;
       std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::replace, ec);
     }
   }
   ~SqliteStore() override {
-    if (db_) sqlite3_close_v2(db_);
+    if (db_) {
+      try {
+        CommitHeld();
+      } catch (const StoreError& e) {
+        Log::Error("backend: the last writes could not be stored in " + file_.string() + ": " + e.what());
+      }
+      for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
+      sqlite3_close_v2(db_);
+    }
   }
 
   bool Ready() const override { return ready_; }
   std::string Problem() const override { return problem_; }
+  BackendStorageProblem ProblemKind() const override { return problemKind_; }
 
-  // ---- statements
+  // ---- statements: prepared once, kept for the life of the connection
   class Stmt {
    public:
-    Stmt(SqliteStore& s, const std::string& sql) : db_(s.db_) {
-      if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &st_, nullptr) != SQLITE_OK) Throw();
+    Stmt(SqliteStore& s, const std::string& sql) : db_(s.db_), st_(s.Prepared(sql)) {}
+    ~Stmt() {
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
     }
-    ~Stmt() { sqlite3_finalize(st_); }
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     Stmt& Bind(int i, const std::string& v) {
@@ -123,27 +191,58 @@ class SqliteStore : public BackendStore {
     }
 
    private:
+    // The statement is reset by its destructor, after the error code was read.
     [[noreturn]] void Throw() { throw StoreError(sqlite3_errmsg(db_)); }
     sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
+    sqlite3_stmt* st_;
   };
 
-  // One transaction; rolled back unless committed.
+  // One atomic write: a savepoint, so it nests in a held step or a call and is
+  // its own transaction otherwise. Undone unless committed.
   class Tx {
    public:
-    explicit Tx(SqliteStore& s) : s_(s) { s_.Exec("BEGIN IMMEDIATE"); }
+    explicit Tx(SqliteStore& s) : s_(s) {
+      s_.OpenHeld();
+      s_.Run("SAVEPOINT w");
+    }
     void Commit() {
-      s_.Exec("COMMIT");
+      s_.Run("RELEASE w");
       done_ = true;
     }
     ~Tx() {
-      if (!done_) sqlite3_exec(s_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!done_) s_.Undo("w");
     }
 
    private:
     SqliteStore& s_;
     bool done_ = false;
   };
+
+  // ---- held steps and calls
+  void HoldWrites() override { hold_ = true; }
+  void CommitHeld() override {
+    hold_ = false;
+    if (!open_) return;
+    open_ = false;
+    try {
+      Run("COMMIT");
+    } catch (const StoreError&) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+  void BeginCall() override {
+    if (!hold_) return;
+    OpenHeld();
+    Run("SAVEPOINT call");
+    inCall_ = true;
+  }
+  void EndCall(bool keep) override {
+    if (!inCall_) return;
+    inCall_ = false;
+    if (keep) Run("RELEASE call");
+    else Undo("call");
+  }
 
   // ---- BackendStore
   std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) override {
@@ -193,10 +292,16 @@ class SqliteStore : public BackendStore {
     return q.Step();
   }
   void SetDisplayName(const std::string& playerId, const std::string& name) override {
-    Stmt(*this, "UPDATE accounts SET display_name=?2 WHERE player_id=?1").Bind(1, playerId).Bind(2, name).Run();
+    Tx tx(*this);
+    Stmt(*this, "UPDATE accounts SET display_name=?2 WHERE player_id=?1 AND display_name IS NOT ?2")
+        .Bind(1, playerId).Bind(2, name).Run();
+    tx.Commit();
   }
   void SetAvatarUrl(const std::string& playerId, const std::string& url) override {
-    Stmt(*this, "UPDATE accounts SET avatar_url=?2 WHERE player_id=?1").Bind(1, playerId).Bind(2, url).Run();
+    Tx tx(*this);
+    Stmt(*this, "UPDATE accounts SET avatar_url=?2 WHERE player_id=?1 AND avatar_url IS NOT ?2")
+        .Bind(1, playerId).Bind(2, url).Run();
+    tx.Commit();
   }
   std::map<std::string, UserDataRecord> UserData(const std::string& playerId,
                                                  const std::vector<std::string>& keys) override {
@@ -218,9 +323,11 @@ class SqliteStore : public BackendStore {
   void UpdateUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
                       DateTime stamp) override {
     Tx tx(*this);
+    // An unchanged value is not written at all, so an unchanged save costs no disk write.
     Stmt q(*this,
            "INSERT INTO user_data(player_id, key, value, updated) VALUES(?1, ?2, ?3, ?4) "
-           "ON CONFLICT(player_id, key) DO UPDATE SET value=excluded.value, updated=excluded.updated");
+           "ON CONFLICT(player_id, key) DO UPDATE SET value=excluded.value, updated=excluded.updated "
+           "WHERE user_data.value IS NOT excluded.value");
     for (const auto& [k, v] : data) {
       q.Reset();
       q.Bind(1, playerId).Bind(2, k).Bind(3, v).Bind(4, stamp.seconds).Run();
@@ -228,7 +335,9 @@ class SqliteStore : public BackendStore {
     tx.Commit();
   }
   void EraseUserData(const std::string& playerId, const std::string& key) override {
+    Tx tx(*this);
     Stmt(*this, "DELETE FROM user_data WHERE player_id=?1 AND key=?2").Bind(1, playerId).Bind(2, key).Run();
+    tx.Commit();
   }
   int64_t LatestStamp() override {
     Stmt q(*this, "SELECT COALESCE(MAX(updated), 0) FROM user_data");
@@ -249,7 +358,7 @@ class SqliteStore : public BackendStore {
     Tx tx(*this);
     Stmt q(*this,
            "INSERT INTO statistics(player_id, name, value) VALUES(?1, ?2, ?3) "
-           "ON CONFLICT(player_id, name) DO UPDATE SET value=excluded.value");
+           "ON CONFLICT(player_id, name) DO UPDATE SET value=excluded.value WHERE statistics.value IS NOT excluded.value");
     for (const auto& [n, v] : stats) {
       q.Reset();
       q.Bind(1, playerId).Bind(2, n).Bind(3, int64_t(v)).Run();
@@ -274,12 +383,18 @@ class SqliteStore : public BackendStore {
     return picked;
   }
   void SetTitleData(const std::string& key, const std::string& value) override {
-    Stmt(*this, "INSERT INTO title_data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value")
+    Tx tx(*this);
+    Stmt(*this,
+         "INSERT INTO title_data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value "
+         "WHERE title_data.value IS NOT excluded.value")
         .Bind(1, key).Bind(2, value).Run();
+    tx.Commit();
   }
   void AppendEvent(const PlayerEventRecord& e) override {
+    Tx tx(*this);
     Stmt(*this, "INSERT INTO events(player_id, name, body, at) VALUES(?1, ?2, ?3, ?4)")
         .Bind(1, e.playerId).Bind(2, e.name).Bind(3, e.body).Bind(4, e.at.seconds).Run();
+    tx.Commit();
   }
   std::vector<PlayerEventRecord> Events(const std::string& playerId) override {
     Stmt q(*this, "SELECT player_id, name, body, at FROM events WHERE ?1='' OR player_id=?1 ORDER BY id");
@@ -295,11 +410,25 @@ class SqliteStore : public BackendStore {
     return q.Text(0);
   }
   void SetMeta(const std::string& key, const std::string& value) override {
-    Stmt(*this, "INSERT INTO meta(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value")
+    Tx tx(*this);
+    Stmt(*this,
+         "INSERT INTO meta(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value "
+         "WHERE meta.value IS NOT excluded.value")
         .Bind(1, key).Bind(2, value).Run();
+    tx.Commit();
   }
 
  private:
+  sqlite3_stmt* Prepared(const std::string& sql) {
+    auto it = prepared_.find(sql);
+    if (it != prepared_.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+      throw StoreError(sqlite3_errmsg(db_));
+    prepared_.emplace(sql, st);
+    return st;
+  }
+  void Run(const std::string& sql) { Stmt(*this, sql).Run(); }
   void Exec(const std::string& sql) {
     char* msg = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
@@ -308,23 +437,89 @@ class SqliteStore : public BackendStore {
       throw StoreError(text);
     }
   }
+  // The held step's transaction begins at its first write.
+  void OpenHeld() {
+    if (!hold_ || open_) return;
+    Run("BEGIN IMMEDIATE");
+    open_ = true;
+  }
+  void Undo(const std::string& savepoint) {
+    sqlite3_exec(db_, ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).c_str(), nullptr, nullptr, nullptr);
+  }
   void SetLinkIn(const std::string& playerId, LinkKind kind, const std::string& hash) {
     Stmt(*this, "DELETE FROM links WHERE kind=?2 AND (player_id=?1 OR hash=?3)")
         .Bind(1, playerId).Bind(2, KindText(kind)).Bind(3, hash).Run();
     Stmt(*this, "INSERT INTO links(kind, hash, player_id) VALUES(?1, ?2, ?3)")
         .Bind(1, KindText(kind)).Bind(2, hash).Bind(3, playerId).Run();
   }
-  void Broken(const std::string& why) {
+  // Empty when the file holds none of the tables (a new file) or all of them as
+  // this build makes them; otherwise what is wrong.
+  std::string SchemaProblem() {
+    int present = 0;
+    std::string wrong;
+    for (const TableShape& table : ExpectedTables()) {
+      std::vector<std::string> columns;
+      std::vector<std::pair<int, std::string>> key;
+      Stmt q(*this, std::string("PRAGMA table_info(") + table.name + ")");
+      while (q.Step()) {
+        columns.push_back(q.Text(1));
+        if (int pk = int(q.Int(5)); pk > 0) key.emplace_back(pk, q.Text(1));
+      }
+      if (columns.empty()) {
+        if (wrong.empty()) wrong = std::string("table ") + table.name + " is missing";
+        continue;
+      }
+      ++present;
+      std::sort(key.begin(), key.end());
+      std::vector<std::string> keyNames;
+      for (auto& [pos, n] : key) keyNames.push_back(n);
+      if (columns != table.columns) {
+        wrong = std::string("table ") + table.name + " has the columns (" + Joined(columns) + "), not (" +
+                Joined(table.columns) + ")";
+        break;
+      }
+      if (keyNames != table.primaryKey) {
+        wrong = std::string("table ") + table.name + " has " +
+                (keyNames.empty() ? std::string("no primary key") : "the primary key (" + Joined(keyNames) + ")") +
+                ", not (" + Joined(table.primaryKey) + ")";
+        break;
+      }
+    }
+    if (present == 0) {
+      Stmt any(*this, "SELECT name FROM sqlite_schema WHERE type='table' LIMIT 1");
+      if (any.Step()) return "it holds other tables (" + any.Text(0) + ")";
+      return {};
+    }
+    return wrong;
+  }
+  // Keeps a copy of a damaged file (and its journal) beside it, so that no
+  // repair, by SQLite or by a person, can lose what is left in it.
+  std::string CopyAside() {
+    if (file_.empty()) return {};
+    std::filesystem::path copy = file_;
+    copy += ".damaged";
+    std::error_code ec;
+    if (std::filesystem::exists(copy, ec)) return "; an earlier copy is kept at " + copy.string();
+    if (!std::filesystem::copy_file(file_, copy, ec)) return "; it could not be copied aside: " + ec.message();
+    std::filesystem::path wal = file_.string() + "-wal";
+    if (std::filesystem::exists(wal, ec)) std::filesystem::copy_file(wal, copy.string() + "-wal", ec);
+    return "; a copy is kept at " + copy.string();
+  }
+  void Broken(BackendStorageProblem kind, const std::string& why) {
     ready_ = false;
-    problem_ = why;
-    Log::Error("backend: cannot use the database " + file_.string() + ": " + why +
+    problemKind_ = kind;
+    problem_ = "the game's database " + file_.string() + " " + why;
+    Log::Error("backend: cannot use the database: " + problem_ +
                "; online calls will fail until it is repaired or removed");
   }
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> prepared_;
   bool ready_ = true;
+  BackendStorageProblem problemKind_ = BackendStorageProblem::None;
   std::string problem_;
+  bool hold_ = false, open_ = false, inCall_ = false;
 };
 
 }  // namespace

@@ -4,15 +4,22 @@
 //
 //   auto be = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(env.dataDir));
 //
-// Durability: WAL journal with synchronous=FULL, one transaction per updating
-// call, so an update that was answered survives the process being killed.
-// Statements are prepared with bound parameters only. Custom ids and social
-// user ids are stored only as SHA-256 link hashes; the file is made 0600.
-// A file that cannot be opened or is not a sound database (corrupt, made by a
-// newer schema) gives one error log line; the game goes on and every call
-// fails with "ServiceUnavailable". The file is left as it is, for a person.
-// The server clock's floor and offset are kept in the file, so its time never
-// goes backwards across runs. An empty path keeps everything in memory.
+// Durability: WAL journal with synchronous=FULL. The writes of the calls
+// answered in one loop step are one transaction, committed at the step's end
+// (one disk sync for a whole save); so a process killed between two steps keeps
+// every write of the earlier one. Statements are prepared once, with bound
+// parameters only; a value equal to the stored one is not rewritten.
+// Custom ids and social user ids are stored only as SHA-256 link hashes (the
+// installation identifier's spare copy is the exception: it must be readable to
+// repair its file); the file is made 0600.
+// At open the file is checked before anything is written to it: SQLite's quick
+// check, the schema version, and every table's columns and primary key. A file
+// that cannot be opened, is damaged or has another schema is left as it is (a
+// damaged one is also copied to FILE.damaged), is reported once in the log and
+// by StorageProblem() with its path, and every call fails with
+// "ServiceUnavailable". The server clock's floor and offset are kept in the
+// file, so its time never goes backwards across runs. An empty path keeps
+// everything in memory.
 #include <filesystem>
 
 #include "platform/backend_service.h"

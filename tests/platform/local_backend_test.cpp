@@ -12,23 +12,13 @@
 #include "platform/local_backend.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/snug_local_backend_XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 bool LoginAs(Runtime& rt, Backend& be, const std::string& id, bool create, BackendError* error = nullptr) {
   bool ok = false;
   be.LoginWithCustomID(id, create, [&](const LoginResult&) { ok = true; },
@@ -53,7 +43,7 @@ std::string FileText(const fs::path& p) {
 }  // namespace
 
 TEST(LocalBackend, AWriteSurvivesReopeningTheDatabase) {
-  TempDir dir;
+  TempDir dir("snug_local_backend");
   fs::path file = LocalBackend::DefaultFile(dir.path);
   {
     Runtime rt;
@@ -82,25 +72,20 @@ TEST(LocalBackend, AWriteSurvivesReopeningTheDatabase) {
 }
 
 TEST(LocalBackend, ACommittedUpdateSurvivesAKilledProcess) {
-  TempDir dir;
+  TempDir dir("snug_local_backend");
   fs::path file = LocalBackend::DefaultFile(dir.path);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The child logs in, writes, waits for the answer, and dies without any destructor.
-    Runtime rt;
-    auto* be = new LocalBackend(file);
-    bool ok = false;
-    be->LoginWithCustomID("dev-kill", true, nullptr, nullptr);
-    rt.RunFor(0.5);
-    be->UpdateUserData({{"UserData", "after-kill"}}, [&] { ok = true; }, nullptr);
-    rt.RunFor(0.5);
-    _exit(ok ? 0 : 3);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  // The child logs in, writes, waits for the answer, and dies without any destructor.
+  ASSERT_EQ(ExitCodeOfChild([&] {
+              Runtime rt;
+              auto* be = new LocalBackend(file);
+              bool ok = false;
+              be->LoginWithCustomID("dev-kill", true, nullptr, nullptr);
+              rt.RunFor(0.5);
+              be->UpdateUserData({{"UserData", "after-kill"}}, [&] { ok = true; }, nullptr);
+              rt.RunFor(0.5);
+              return ok ? 0 : 3;
+            }),
+            0);
 
   Runtime rt;
   LocalBackend be(file);
@@ -109,7 +94,7 @@ TEST(LocalBackend, ACommittedUpdateSurvivesAKilledProcess) {
 }
 
 TEST(LocalBackend, ServerTimeNeverGoesBackwardsAcrossRuns) {
-  TempDir dir;
+  TempDir dir("snug_local_backend");
   fs::path file = LocalBackend::DefaultFile(dir.path);
   const DateTime start = DateTime::FromCivil(2030, 1, 1);
   DateTime served;
@@ -145,7 +130,7 @@ TEST(LocalBackend, ServerTimeNeverGoesBackwardsAcrossRuns) {
 }
 
 TEST(LocalBackend, ACorruptFileFailsCallsWithALogLineAndNoCrash) {
-  TempDir dir;
+  TempDir dir("snug_local_backend");
   fs::path file = LocalBackend::DefaultFile(dir.path);
   {
     std::ofstream out(file, std::ios::binary);
@@ -188,7 +173,7 @@ TEST(LocalBackend, ACorruptFileFailsCallsWithALogLineAndNoCrash) {
 }
 
 TEST(LocalBackend, AnUnopenablePathFailsCalls) {
-  TempDir dir;
+  TempDir dir("snug_local_backend");
   Log::Clear();
   Runtime rt;
   LocalBackend be(dir.path);  // a folder, not a file
@@ -200,7 +185,7 @@ TEST(LocalBackend, AnUnopenablePathFailsCalls) {
 }
 
 TEST(LocalBackend, SqlTextInInputIsJustData) {
-  TempDir dir;
+  TempDir dir("snug_local_backend");
   Runtime rt;
   LocalBackend be(LocalBackend::DefaultFile(dir.path));
   const std::string evil = "x'); DROP TABLE user_data; --";

@@ -14,6 +14,7 @@ GameFixture::GameFixture() {
   env.device.SetBootTime(StartTime());
   auto be = std::make_unique<plat::MemoryBackend>(StartTime());
   backend = be.get();
+  backend->SetReachability([this] { return env.device.internetReachable; });
   env.backend = std::move(be);
   auto so = std::make_unique<plat::SocialStandin>();
   social = so.get();

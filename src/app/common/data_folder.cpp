@@ -20,9 +20,15 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.device.temporaryCachePath = data / "cache";
   env.settings.Load(resources / "settings_default.json", data / "settings.json");
   env.prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
-  env.device.InitIdentifier(data);
   auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
   plat::LocalBackend* raw = backend.get();
+  env.device.InitIdentifier(
+      data, plat::IdentifierBackup{[raw] { return raw->InstallationId(); },
+                                   [raw](const std::string& id) { raw->KeepInstallationId(id); },
+                                   [raw](const std::string& id) { return !raw->PlayerIdForCustomId(id).empty(); }});
+  // Offline is offline: the device's switch decides whether a call reaches the back-end.
+  plat::Env* wired = &env;
+  backend->SetReachability([wired] { return wired->device.internetReachable; });
   env.backend = std::move(backend);
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
