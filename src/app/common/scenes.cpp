@@ -139,6 +139,17 @@ GameObject* Object(Runtime& rt, const std::string& name, Vec3 at = {}) {
   return obj;
 }
 
+// The title's labels fill themselves once the title has read the language's
+// texts: before that, a label would show its text key.
+class TitleTexts : public plat::Behaviour {
+ public:
+  void FixedUpdate() override {
+    if (!Json_TextData::instance || Json_TextData::instance->readJson.empty()) return;
+    TextManager::Refresh_Labels();
+    enabled = false;
+  }
+};
+
 template <typename T>
 T* Manager(Runtime& rt, const std::string& name) {
   return Object(rt, name)->AddComponent<T>();
@@ -329,6 +340,7 @@ void BuildTitleScene(Runtime& rt) {
                if (TitleScene::instance) TitleScene::instance->LoginToGuest();
              });
   title->Fade = Solid(*titleObj, "Fade", {}, layout::kScreen, {0, 0, 0, 0});
+  titleObj->AddComponent<TitleTexts>();
   BuildTitleSound(rt);
   Manager<PlayfabFacebookAuth>(rt, "PlayfabFacebookAuth");
 

@@ -132,22 +132,37 @@ GameObject* Sprite(GameObject& parent, const std::string& name, const std::strin
 
 // ---- Buttons ----
 
+namespace {
+// The look's own handler run before whatever the object had, so the game's still runs.
+struct Chained {
+  std::function<void()> mine, before;
+  void operator()() const {
+    mine();
+    if (before) before();
+  }
+};
+void Chain(std::function<void()>& slot, const std::function<void()>& mine) {
+  if (!slot.target<Chained>()) slot = Chained{mine, std::move(slot)};
+}
+}  // namespace
+
 void ButtonLook::Awake() {
+  Hook();
+  if (gameObject()->button && !gameObject()->button->interactable) ShowInteractable(false);
+}
+
+// The game may set the object's handlers after the look woke: the look goes in front of them again.
+void ButtonLook::Hook() {
   GameObject* obj = gameObject();
-  auto chain = [](std::function<void()>& slot, std::function<void()> mine) {
-    slot = [before = std::move(slot), mine = std::move(mine)] {
-      mine();
-      if (before) before();
-    };
-  };
-  chain(obj->onPress, Guard([this] { Press(); }));
-  chain(obj->onRelease, Guard([this] { Lift(); }));
-  chain(obj->onPointerExit, Guard([this] { Lift(); }));
-  if (obj->button && !obj->button->interactable) ShowInteractable(false);
+  Chain(obj->onPress, Guard([this] { Press(); }));
+  Chain(obj->onRelease, Guard([this] { Lift(); }));
+  Chain(obj->onPointerExit, Guard([this] { Lift(); }));
 }
 
 void ButtonLook::FixedUpdate() {
-  const GameObject* obj = gameObject();
+  GameObject* obj = gameObject();
+  if (!obj->onPress.target<Chained>() || !obj->onRelease.target<Chained>() || !obj->onPointerExit.target<Chained>())
+    Hook();
   const bool interactable = !obj->button || obj->button->interactable;
   if (interactable != shownInteractable_) ShowInteractable(interactable);
 }
@@ -347,7 +362,8 @@ float ScrollList::MaxOffset() const { return std::max(0.0f, rowHeight * float(ro
 
 void ScrollList::ScrollTo(float offset) {
   offset_ = std::clamp(offset, 0.0f, MaxOffset());
-  if (content) content->position.y = offset_;
+  // The content's place is in its well's scaled units; its own scale undoes the well's.
+  if (content) content->position.y = offset_ * content->scale.y;
 }
 
 ScrollList* MakeScrollList(GameObject& parent, const std::string& name, Vec3 at, Size box, float rowHeight) {

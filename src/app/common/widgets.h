@@ -140,6 +140,7 @@ class ButtonLook : public plat::Behaviour {
   void Press();
   void Lift();
   void ShowInteractable(bool interactable);
+  void Hook();
   bool pressed_ = false;
   Color before_;
   bool shownInteractable_ = true;
