@@ -33,6 +33,7 @@ namespace {
 // Scene geometry of the shop, in world units.
 namespace layout {
 constexpr float kItemSize = 0.4f;
+constexpr widgets::Size kItemTextBox{220, 44};  // the amount that floats up from a payment
 constexpr double kCloudSeconds = 0.5;
 constexpr float kTrashSeconds = 180;  // between two pieces of timed trash
 constexpr int kTrashLooks = 6;       // look 5 is the one whose cleaning counts toward a report
@@ -159,7 +160,8 @@ void BuildTextsAndClouds(Runtime& rt) {
   textPool->Panel_Text = texts->AddChild("Panel_Text");
   textPool->Item_Text = [](GameObject& text) {
     text.sortingLayer = "UI";
-    text.label.emplace();
+    widgets::FitLabel(text, layout::kItemTextBox,
+                      widgets::TextStyle{}.Sized(30, 30).Inked(widgets::kWhite, widgets::kInk).OneLine());
     text.label->localised = false;
     text.AddComponent<UI_GetItemText>();
   };
