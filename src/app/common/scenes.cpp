@@ -121,9 +121,15 @@ constexpr Vec3 kBanner{0, 400, 0};
 constexpr Size kBannerPanel{660, 92};
 constexpr Size kBannerText{560, 72};
 
-// The boost timer under the HUD bar.
-constexpr Vec3 kBoost{-200, 470, 0};
-constexpr Size kBoostBar{200, 28};
+// The boost offer under the HUD bar, clear of the store button.
+constexpr Vec3 kBoost{-160, 478, 0};
+constexpr Size kBoostPlate{330, 76};
+constexpr Vec3 kBoostApple{-125, 0, 0};
+constexpr float kBoostAppleSize = 0.9f;  // the game plays its scale between 0.6 and 0.8
+constexpr Vec3 kBoostText{30, 8, 0};
+constexpr Size kBoostTextBox{240, 40};
+constexpr Vec3 kBoostBar{30, -22, 0};
+constexpr Size kBoostBarBox{230, 14};
 
 constexpr Vec3 kSkipButton{250, 470, 0};
 constexpr Size kSkipButtonBox{170, 64};
@@ -317,12 +323,21 @@ void BuildSystemMessage(GameManager* gm, GameObject& gmObj) {
   gm->Canvas_SystemMessage->SetActive(false);
 }
 
-// The boost's icon and time left, under the HUD bar while a boost runs.
+// The boost: an offer that pops up under the HUD bar, then its time left.
 void BuildBoost(GameManager* gm, GameObject& gmObj) {
-  gm->UI_Boost = Node(*Canvas(gmObj, "Canvas_Boost", 3), "UI_Boost", layout::kBoost);
-  gm->BoostTime_Fill = Gauge(*gm->UI_Boost, "BoostTime_Fill", {}, layout::kBoostBar, 1.0f);
-  gm->UI_BoostTime = Label(*gm->UI_Boost, "UI_BoostTime", "", {}, {layout::kBoostBar.w, layout::kBoostBar.h},
-                           TextStyle{}.Sized(20, 20).Inked(kWhite, kInk).OneLine());
+  using namespace layout;
+  gm->UI_Boost = Node(*Canvas(gmObj, "Canvas_Boost", 3), "UI_Boost", kBoost);
+  gm->UI_Boost->button.emplace();
+  gm->UI_Boost->button->AddListener([] {
+    if (GameManager::instance) GameManager::instance->Open_BoostMode();
+  });
+  AddButtonLook(*gm->UI_Boost, Image(*gm->UI_Boost, "Boost_Plate", kPositive.sprite, {}, kBoostPlate));
+  gm->BoostApple = Sprite(*gm->UI_Boost, "BoostApple", "Item_Apple", kBoostApple, kBoostAppleSize);
+  gm->BoostApple->scale = {0.6f, 0.6f, 1};
+  gm->BoostApple_Spirte = {"Item_Apple", "Item_Apple_Pile"};
+  gm->BoostTime_Fill = Gauge(*gm->UI_Boost, "BoostTime_Fill", kBoostBar, kBoostBarBox, 1.0f);
+  gm->UI_BoostTime = Label(*gm->UI_Boost, "UI_BoostTime", "", kBoostText, kBoostTextBox,
+                           TextStyle{}.Sized(20, 20).Inked(kWhite, kPositive.outline));
   gm->UI_Boost->SetActive(false);
 }
 
