@@ -8,12 +8,11 @@ using namespace popup_layout;
 
 void RegisterGameExit(plat::Runtime& rt) {
   rt.popups().Register("UI-Popup_GameExit", [](GameObject& root) {
-    Frame(root, kSmallPanel, "Popup_GameExit_Title");
-    Text(root, "Label_Message", "Popup_GameExit_Content_00", kMessage, kMessageBox);
+    MessagePanel(root, "Popup_GameExit_Title", "Popup_GameExit_Content_00");
     auto* popup = root.AddComponent<UI_Popupp_GameExit>();
-    TextButton(root, "Button_Exit", "Popup_GameExit_Button_00", {-kButtonGap / 2, kButtonRowY, 0}, kButton, kNegative,
+    TextButton(root, "Button_Exit", "Popup_GameExit_Button_00", ButtonAt(-1), kButton, kNegative,
                [popup] { popup->GameExit(); });
-    TextButton(root, "Button_Cancle", "Popup_GameExit_Button_01", {kButtonGap / 2, kButtonRowY, 0}, kButton,
-               kNeutral, [popup] { popup->Cancle(); });
+    TextButton(root, "Button_Cancle", "Popup_GameExit_Button_01", ButtonAt(1), kButton, kNeutral,
+               [popup] { popup->Cancle(); });
   });
 }

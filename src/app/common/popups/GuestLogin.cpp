@@ -8,12 +8,11 @@ using namespace popup_layout;
 
 void RegisterGuestLogin(plat::Runtime& rt) {
   rt.popups().Register("UI-TitlePopup_GuestLogin", [](GameObject& root) {
-    Frame(root, kSmallPanel, "Popup_GuestLogin_Title");
-    Text(root, "Label_Message", "Popup_GuestLogin_Content_00", kMessage, kMessageBox);
+    MessagePanel(root, "Popup_GuestLogin_Title", "Popup_GuestLogin_Content_00");
     auto* popup = root.AddComponent<TitlePopup_GuestLogin>();
-    TextButton(root, "Button_Confirm", "Popup_GuestLogin_Button_00", {-kButtonGap / 2, kButtonRowY, 0}, kButton,
-               kPositive, [popup] { popup->Guest_Login(); });
-    TextButton(root, "Button_Close", "Popup_GuestLogin_Button_01", {kButtonGap / 2, kButtonRowY, 0}, kButton,
-               kNegative, [popup] { popup->GuestLogin_Close(); });
+    TextButton(root, "Button_Confirm", "Popup_GuestLogin_Button_00", ButtonAt(-1), kButton, kPositive,
+               [popup] { popup->Guest_Login(); });
+    TextButton(root, "Button_Close", "Popup_GuestLogin_Button_01", ButtonAt(1), kButton, kNegative,
+               [popup] { popup->GuestLogin_Close(); });
   });
 }

@@ -18,8 +18,8 @@ void RegisterLanguage(plat::Runtime& rt) {
       const char* caption;
       float x;
     };
-    for (Choice c : {Choice{0, "Btn_Language_Kr", "한국어", -kButtonGap / 2},
-                     Choice{1, "Btn_Language_En", "English", kButtonGap / 2}}) {
+    for (Choice c : {Choice{0, "Btn_Language_Kr", "한국어", ButtonAt(-1).x},
+                     Choice{1, "Btn_Language_En", "English", ButtonAt(1).x}}) {
       GameObject* button = LabelButton(root, c.name, c.caption, {c.x, -40, 0}, kButton, {"Btn_Language", {}},
                                        [chooser, id = c.id] { chooser->Translation_Language(id); });
       auto* language = button->AddComponent<UI_Option_Btn_Language>();

@@ -8,15 +8,14 @@ using namespace widgets;
 void RegisterNotice(plat::Runtime& rt, const std::string& name, const NoticeTexts& texts,
                     const std::string& buttonName, std::function<void()> onButton) {
   rt.popups().Register(name, [name, texts, buttonName, onButton](GameObject& root) {
-    Frame(root, popup_layout::kSmallPanel, texts.title);
-    Text(root, "Label_Message", texts.message, popup_layout::kMessage, popup_layout::kMessageBox);
+    popup_layout::MessagePanel(root, texts.title, texts.message);
     std::function<void()> action = onButton;
     if (!action) {
       auto* hide = root.AddComponent<Popup_Hide>();
       hide->popup_name = name;
       action = [hide] { hide->HidePopup(); };
     }
-    TextButton(root, buttonName, texts.button, {0, popup_layout::kButtonRowY, 0}, popup_layout::kButton, kPositive,
+    TextButton(root, buttonName, texts.button, popup_layout::ButtonAt(0), popup_layout::kButton, kPositive,
                std::move(action));
   });
 }

@@ -8,13 +8,12 @@ using namespace popup_layout;
 
 void RegisterRename(plat::Runtime& rt) {
   rt.popups().Register(UI_Popup_Rename::kPopup, [](GameObject& root) {
-    Frame(root, kSmallPanel, "Popup_Rename_Title");
-    Text(root, "Label_Message", "Popup_Rename_Content_00", kMessage, kMessageBox);
+    MessagePanel(root, "Popup_Rename_Title", "Popup_Rename_Content_00");
     auto* rename = root.AddComponent<UI_Popup_Rename>();
-    TextButton(root, "Btn_Accept", "Popup_Rename_Button_00", {-kButtonGap / 2, kButtonRowY, 0}, kButton, kPositive,
+    TextButton(root, "Btn_Accept", "Popup_Rename_Button_00", ButtonAt(-1), kButton, kPositive,
                [rename] { rename->Rename_ViewAd(); });
     // The cancel button grows in after a moment.
-    rename->Btn_Cancle = ScalingButton(root, "Btn_Cancle", "Popup_Rename_Button_01", {kButtonGap / 2, kButtonRowY, 0},
-                                       kButton, kNegative, [rename] { rename->Rename_Cancle(); });
+    rename->Btn_Cancle = ScalingButton(root, "Btn_Cancle", "Popup_Rename_Button_01", ButtonAt(1), kButton, kNegative,
+                                       [rename] { rename->Rename_Cancle(); });
   });
 }

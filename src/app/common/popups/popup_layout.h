@@ -1,6 +1,8 @@
 #pragma once
 // Sizes the popups share, in reference pixels, so that a family of popups
 // looks like one.
+#include <string>
+
 #include "app/common/widgets.h"
 
 namespace popup_layout {
@@ -23,4 +25,12 @@ inline widgets::Vec3 GridCell(int index, float firstY = 340) {
   return {kColumnX[index % 2], firstY - kRowStep * float(index / 2), 0};
 }
 inline constexpr widgets::Size kGridButton{270, 84};
+
+// A small panel with its title and a message, the shape of every question and notice.
+inline void MessagePanel(widgets::GameObject& root, const std::string& titleKey, const std::string& messageKey) {
+  widgets::Frame(root, kSmallPanel, titleKey);
+  widgets::Text(root, "Label_Message", messageKey, kMessage, kMessageBox);
+}
+// Where a small panel's buttons stand: -1 left, 0 in the middle, 1 right.
+inline widgets::Vec3 ButtonAt(int side) { return {kButtonGap / 2 * float(side), kButtonRowY, 0}; }
 }  // namespace popup_layout
