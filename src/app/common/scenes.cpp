@@ -80,11 +80,14 @@ constexpr Size kProgressBarBox{560, 46};
 
 // The rooms, side by side; each room's objects are placed from its centre.
 // Tables keep the left column above y 1.1 free for the waiting line.
-constexpr float kTableSize = 1.4f;
-constexpr Vec3 kMassageTables[] = {{-1.5f, 0.4f, 0},  {1.5f, 0.4f, 0},  {-1.5f, -1.5f, 0},
-                                   {1.5f, -1.5f, 0}, {-1.5f, -3.4f, 0}, {1.5f, -3.4f, 0}};
+// The camera looks a little below the rooms' middle, so that the game's lowest
+// floor (y -5.5, where trash lands in the hair room) stays above the menu bar.
+constexpr float kCameraY = -0.8f;
+constexpr float kTableSize = 1.3f;
+constexpr Vec3 kMassageTables[] = {{-1.5f, 0.45f, 0}, {1.5f, 0.45f, 0},  {-1.5f, -1.25f, 0},
+                                   {1.5f, -1.25f, 0}, {-1.5f, -2.95f, 0}, {1.5f, -2.95f, 0}};
 constexpr float kPlaceholderAlpha = 0.55f;  // an unbought place is only a hint on the floor
-constexpr Vec3 kCounter{2.2f, 3.9f, 0};
+constexpr Vec3 kCounter{2.3f, 3.7f, 0};
 constexpr float kCounterSize = 1.6f;
 constexpr Vec3 kHairChairs[] = {{-1.5f, 1.0f, 0}, {1.5f, 1.0f, 0}, {-1.5f, -1.8f, 0}, {1.5f, -1.8f, 0}};
 constexpr float kChairSize = 1.4f;
@@ -98,12 +101,12 @@ constexpr Size kHudBarBox{720, 100};
 constexpr float kResourceX[] = {-290, -150, -10, 130};  // apples, honor, churu, wool
 constexpr float kResourceIconDx = -38;
 constexpr float kResourceIconSize = 52;
-constexpr float kResourceTextDx = 34;
-constexpr Size kResourceTextBox{88, 44};
+constexpr float kResourceTextDx = 32;
+constexpr Size kResourceTextBox{84, 44};
 constexpr Vec3 kStoreButton{292, 590, 0};
 constexpr float kStoreButtonSize = 88;
 constexpr Vec3 kBadgeCorner{34, 34, 0};
-constexpr Vec3 kMenuBar{0, -575, 0};
+constexpr Vec3 kMenuBar{0, -565, 0};
 constexpr Size kMenuBarBox{720, 150};
 constexpr float kMainButtonY = -565;
 constexpr float kMainButtonX[] = {-270, -90, 90, 270};  // facility, staff, promote, menu
@@ -207,7 +210,8 @@ void BuildSound(Runtime& rt) {
 
 // The camera and the rooms side by side; the room objects' managers attach to the spots.
 GameObject* BuildRooms(Runtime& rt) {
-  GameObject* cam = Object(rt, "Main Camera", {ScreenControl::Room_X(ScreenControl::kMassageRoom), 0, 0});
+  GameObject* cam =
+      Object(rt, "Main Camera", {ScreenControl::Room_X(ScreenControl::kMassageRoom), layout::kCameraY, 0});
   auto* camera = cam->AddComponent<plat::Camera>();
   cam->AddComponent<Set_CameraSize>()->cam = camera;
   struct RoomSpec {

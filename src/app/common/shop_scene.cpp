@@ -47,8 +47,8 @@ constexpr float kSpeechBoxSize = 1.3f;
 constexpr widgets::Size kSpeechText{112, 64};  // reference pixels inside the bubble
 constexpr plat::Vec3 kSkillIcon{0, 0.95f, 0};
 constexpr plat::Vec3 kStaff{0.75f, 0.2f, 0};
-constexpr float kTableLookSize = 1.4f;
-constexpr float kMatSize = 1.1f;
+constexpr float kTableLookSize = 1.3f;
+constexpr float kMatSize = 1.0f;
 constexpr float kMarkSize = 0.6f;   // bubbles, hands and effect marks over a table
 constexpr float kIconSize = 0.4f;   // the skill icon inside the wish bubble
 constexpr float kEffectSize = 1.2f; // clouds, glows and the grade's sparkle over the whole table
@@ -60,12 +60,12 @@ struct Decor {
   plat::Vec3 at;
   float size;
 };
-constexpr Decor kWindow{{-2.4f, 4.6f, 0}, 1.3f};
-constexpr Decor kFrame{{-0.5f, 4.8f, 0}, 0.9f};
+constexpr Decor kWindow{{-2.9f, 3.9f, 0}, 1.0f};
+constexpr Decor kFrame{{-0.3f, 4.0f, 0}, 0.8f};
 constexpr Decor kRug{{0, -1.5f, 0}, 1.5f};
 constexpr Decor kPond{{-2.95f, 2.4f, 0}, 1.0f};
 constexpr Decor kProp{{2.95f, -4.3f, 0}, 1.0f};
-constexpr Decor kDoorLight{{1.0f, 4.2f, 0}, 0.8f};
+constexpr Decor kDoorLight{{0.9f, 4.0f, 0}, 0.7f};
 constexpr int kLooks = 10;   // sprites prepared per decor category and per table mat
 constexpr int kStaffLooks = 20;
 constexpr int kSkills = 28;
