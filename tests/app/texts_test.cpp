@@ -219,6 +219,19 @@ TEST_P(BothLanguages, TheTitlesLabelsShowTheirTexts) {
   EXPECT_EQ(login->label->text, Json_TextData::instance->GetTextData("Title_Button_GuestLogin"));
 }
 
+TEST_P(BothLanguages, TheLoadingScreensLabelsShowTheirTexts) {
+  ASSERT_TRUE(Boot());
+  rt.LoadScene(kLoadingSceneIndex);
+  rt.Step();
+  rt.Step();
+  std::vector<Problem> problems;
+  CheckLabels(*rt.sceneRoot(), "Loading", *Json_TextData::instance, nullptr, problems);
+  EXPECT_TRUE(problems.empty()) << Report(problems);
+  GameObject* text = rt.FindActive("Text_Loading");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->label->text, Json_TextData::instance->GetTextData("Loading_Text"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BothLanguages,
                          ::testing::Values(plat::SystemLanguage::Korean, plat::SystemLanguage::English), LanguageName);
 

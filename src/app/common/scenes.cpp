@@ -91,6 +91,8 @@ constexpr Vec3 kCounter{2.3f, 3.7f, 0};
 constexpr float kCounterSize = 1.6f;
 constexpr Vec3 kHairChairs[] = {{-1.5f, 1.0f, 0}, {1.5f, 1.0f, 0}, {-1.5f, -1.8f, 0}, {1.5f, -1.8f, 0}};
 constexpr float kChairSize = 1.4f;
+constexpr Vec3 kMirror{0, 0.75f, 0};  // from its chair
+constexpr float kMirrorSize = 1.0f;
 constexpr Vec3 kSaleStand{-12.8f, 3.9f, 0};  // in the world: the hair room's left wall
 constexpr Vec3 kCushions[] = {{-1.5f, 1.0f, 0}, {1.5f, 1.0f, 0}, {0, -1.8f, 0}};
 constexpr float kCushionSize = 1.4f;
@@ -234,6 +236,11 @@ GameObject* BuildRooms(Runtime& rt) {
   for (size_t i = 0; i < std::size(layout::kMassageTables); ++i)
     rt.FindActive("Spot_Massage_Table_" + std::to_string(i))->color.a = layout::kPlaceholderAlpha;
   spots("Room_Hair", "Spot_Hair_Chair", "Hair_Chair", layout::kHairChairs, layout::kChairSize);
+  // Each chair faces its mirror, standing behind it.
+  for (size_t i = 0; i < std::size(layout::kHairChairs); ++i) {
+    GameObject* chair = rt.FindActive("Spot_Hair_Chair_" + std::to_string(i));
+    Sprite(*chair, "Hair_Mirror", "Hair_Mirror", layout::kMirror, layout::kMirrorSize)->sortingOrder = -1;
+  }
   spots("Room_Rest", "Spot_Cushion", "Rest_Cushion", layout::kCushions, layout::kCushionSize);
   return cam;
 }
