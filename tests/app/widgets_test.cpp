@@ -98,20 +98,21 @@ class DisabledLook : public WidgetKit, public ::testing::WithParamInterface<Disa
 TEST_P(DisabledLook, ShowsWhileNotInteractableAndComesBack) {
   const DisabledCase c = GetParam();
   GameObject* b = Button(*canvas, "Btn", {}, {120, 120}, c.sprite, {});
+  b->color = {0.9f, 0.8f, 1, 1};
   rt.Step();
   b->button->interactable = false;
   rt.Step();
   if (c.plate) {
     EXPECT_EQ(b->image->sprite, kDisabledSprite);
-    EXPECT_EQ(b->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(b->color, (Color{0.9f, 0.8f, 1, 1}));
   } else {
     EXPECT_EQ(b->image->sprite, c.sprite) << "a picture keeps its art";
-    EXPECT_LT(b->color.r, 0.7f) << "and is greyed";
+    EXPECT_LT(b->color.r, 0.6f) << "and is greyed";
   }
   b->button->interactable = true;
   rt.Step();
   EXPECT_EQ(b->image->sprite, c.sprite);
-  EXPECT_NEAR(b->color.r, 1.0f, 1e-5);
+  EXPECT_EQ(b->color, (Color{0.9f, 0.8f, 1, 1})) << "its own colour again, exactly";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisabledLook,
@@ -128,6 +129,7 @@ TEST_F(WidgetKit, TheGamesOwnDisabledSpriteIsNotUndone) {
   b->button->interactable = true;
   rt.Step();
   EXPECT_EQ(b->image->sprite, "Switch_Off");
+  EXPECT_EQ(b->color, (Color{1, 1, 1, 1})) << "a plate is never greyed";
 }
 
 // ---- Geometry: boxes in reference pixels whatever the scale ----

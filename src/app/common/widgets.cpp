@@ -167,12 +167,16 @@ void ButtonLook::FixedUpdate() {
   if (interactable != shownInteractable_) ShowInteractable(interactable);
 }
 
+namespace {
+Color Shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+}  // namespace
+
 void ButtonLook::Press() {
   GameObject* obj = face ? face : gameObject();
   if (pressed_ || (gameObject()->button && !gameObject()->button->interactable)) return;
   pressed_ = true;
-  before_ = obj->color;
-  obj->color = {before_.r * kPressedShade, before_.g * kPressedShade, before_.b * kPressedShade, before_.a};
+  beforePress_ = obj->color;
+  obj->color = Shaded(beforePress_, kPressedShade);
 }
 
 void ButtonLook::Lift() {
@@ -180,8 +184,7 @@ void ButtonLook::Lift() {
   pressed_ = false;
   GameObject* obj = face ? face : gameObject();
   // Whatever the game set while the button was held stays.
-  const Color shaded{before_.r * kPressedShade, before_.g * kPressedShade, before_.b * kPressedShade, before_.a};
-  if (obj->color == shaded) obj->color = before_;
+  if (obj->color == Shaded(beforePress_, kPressedShade)) obj->color = beforePress_;
 }
 
 void ButtonLook::ShowInteractable(bool interactable) {
@@ -189,25 +192,23 @@ void ButtonLook::ShowInteractable(bool interactable) {
   GameObject* obj = face ? face : gameObject();
   if (!obj->image) return;
   std::string& sprite = obj->image->sprite;
-  // Plates have a disabled plate; any other picture is greyed.
-  const bool plate = sprite.rfind("Popup_Button", 0) == 0 && sprite != "Popup_Button_Close";
   if (!interactable) {
     Lift();
-    if (plate) {
+    // Plates have a disabled plate; any other picture is greyed.
+    if (sprite.rfind("Popup_Button", 0) == 0 && sprite != "Popup_Button_Close") {
       enabledSprite_ = sprite;
       sprite = kDisabledSprite;
     } else {
-      obj->color.r *= 0.6f, obj->color.g *= 0.6f, obj->color.b *= 0.6f;
+      greyed_ = true;
+      beforeGrey_ = obj->color;
+      obj->color = Shaded(beforeGrey_, kDisabledShade);
     }
     return;
   }
-  if (sprite == kDisabledSprite && !enabledSprite_.empty()) {
-    sprite = enabledSprite_;
-  } else if (!plate) {
-    obj->color.r = std::min(1.0f, obj->color.r / 0.6f);
-    obj->color.g = std::min(1.0f, obj->color.g / 0.6f);
-    obj->color.b = std::min(1.0f, obj->color.b / 0.6f);
-  }
+  if (sprite == kDisabledSprite && !enabledSprite_.empty()) sprite = enabledSprite_;
+  if (greyed_ && obj->color == Shaded(beforeGrey_, kDisabledShade)) obj->color = beforeGrey_;
+  greyed_ = false;
+  enabledSprite_.clear();
 }
 
 void AddButtonLook(GameObject& obj, GameObject* face) {

@@ -131,6 +131,7 @@ void AddButtonLook(GameObject& obj, GameObject* face = nullptr);
 class ButtonLook : public plat::Behaviour {
  public:
   static constexpr float kPressedShade = 0.8f;
+  static constexpr float kDisabledShade = 0.6f;
   GameObject* face = nullptr;  // the object that shows the look; the button itself when null
   void Awake() override;
   void FixedUpdate() override;
@@ -142,8 +143,10 @@ class ButtonLook : public plat::Behaviour {
   void ShowInteractable(bool interactable);
   void Hook();
   bool pressed_ = false;
-  Color before_;
+  Color beforePress_;
   bool shownInteractable_ = true;
+  bool greyed_ = false;
+  Color beforeGrey_;
   std::string enabledSprite_;
 };
 
