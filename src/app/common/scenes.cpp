@@ -302,7 +302,7 @@ void BuildHud(Runtime& rt, GameManager* gm, ScreenControl* screen) {
   ui->Btn_Promote = MainButton(*hud, "Btn_Promote", "UI_Button_Promote", layout::kMainButtonX[2],
                                call(&UIManager::UI_Promote));
   ui->Btn_Menu = MainButton(*hud, "Btn_Menu", "UI_Button_Menu", layout::kMainButtonX[3], call(&UIManager::UI_Menu_Open));
-  ui->Menu_Point = Badge(*ui->Btn_Menu, "Menu_Point", layout::kMenuPoint);
+  ui->Menu_Point = Badge(*ui->Btn_Menu, "Menu_Point", layout::kMenuPoint, "Menu_Point");
   ui->CaptureCanvas = Node(*uiObj, "CaptureCanvas");
   ui->CaptureImage = Solid(*ui->CaptureCanvas, "CaptureImage", {}, layout::kScreen, {0, 0, 0, 0});
   ui->CaptureCanvas->SetActive(false);

@@ -379,10 +379,11 @@ ScrollList* MakeScrollList(GameObject& parent, const std::string& name, Vec3 at,
 
 // ---- Marks ----
 
-GameObject* Badge(GameObject& widget, const std::string& name, Vec3 atPixels, float diameter) {
+GameObject* Badge(GameObject& widget, const std::string& name, Vec3 atPixels, const std::string& sprite,
+                  float diameter) {
   const bool plain = DrawnScale(widget) == Vec3{1, 1, 1};
   GameObject* holder = plain ? &widget : Inside(widget, name + "_Place", atPixels);
-  GameObject* badge = Image(*holder, name, "Notice_Point", plain ? atPixels : Vec3{}, {diameter, diameter});
+  GameObject* badge = Image(*holder, name, sprite, plain ? atPixels : Vec3{}, {diameter, diameter});
   badge->SetActive(false);
   return badge;
 }

@@ -210,7 +210,8 @@ ScrollList* MakeScrollList(GameObject& parent, const std::string& name, Vec3 at,
 
 // ---- Marks ----
 // A small red dot on a widget's corner, hidden until the game shows it.
-GameObject* Badge(GameObject& widget, const std::string& name, Vec3 atPixels, float diameter = 28);
+GameObject* Badge(GameObject& widget, const std::string& name, Vec3 atPixels, const std::string& sprite = "Badge",
+                  float diameter = 28);
 
 // ---- Popups ----
 struct PopupFrame {

@@ -17,10 +17,10 @@ void RegisterMenu(plat::Runtime& rt) {
     constexpr Vec3 kPoint{122, 30, 0};  // the badge on a button's top right corner
     menu->Dictionary_Point =
         Badge(*entry(0, "Btn_Dictionary", "Popup_Menu_Button_Dictionary", &UI_Popup_Menu::UI_Popup_Dictionary),
-              "Notice_Point", kPoint);
+              "Notice_Point", kPoint, "Notice_Point");
     GameObject* quest = entry(1, "Btn_Quest", "Popup_Menu_Button_Quest", &UI_Popup_Menu::UI_Popup_Quest);
-    menu->Achievement_Quest_Point = Badge(*quest, "Notice_Point", kPoint);
-    menu->Daily_Quest_Point = Badge(*quest, "Daily_Point", {kPoint.x, -kPoint.y, 0});
+    menu->Achievement_Quest_Point = Badge(*quest, "Notice_Point", kPoint, "Notice_Point");
+    menu->Daily_Quest_Point = Badge(*quest, "Daily_Point", {kPoint.x, -kPoint.y, 0}, "Notice_Point");
     entry(2, "Btn_Rank", "Popup_Menu_Button_Rank", &UI_Popup_Menu::UI_Rank);
     entry(3, "Btn_Option", "Popup_Menu_Button_Option", &UI_Popup_Menu::UI_Option);
     entry(4, "Btn_Attendance", "Popup_Menu_Button_Attendance", &UI_Popup_Menu::UI_Popup_Attend);
