@@ -122,6 +122,7 @@ TEST_F(Composition, TheWaitingLineStaysClearOfTheTables) {
   GameObject* body = Pooling_Guest::instance->List_Guest.front()->Find("Body");
   ASSERT_TRUE(body);
   const float guest = body->size * DrawnScale(*body).y;
+  EXPECT_EQ(body->animController.rfind("Guest_", 0), 0u) << "the body carries the guest's look: " << body->animController;
   const std::vector<Box> tables = Tables();
   for (int place = 1; place <= 8; ++place) {
     for (float x : {WaitingManager::kLineMinX, WaitingManager::kLineMaxX}) {
@@ -131,6 +132,29 @@ TEST_F(Composition, TheWaitingLineStaysClearOfTheTables) {
         for (const Box& t : tables) EXPECT_FALSE(g.Overlaps(t)) << g << t;
         EXPECT_GE(g.y0, hudBottom) << g;
       }
+    }
+  }
+}
+
+TEST_F(Composition, ABoughtTableShowsTheTableAndAnUnboughtPlaceOnlyAFaintHint) {
+  // A new shop: the first table is bought for it, the other five are places to buy.
+  for (int i = 0; i < 6; ++i) {
+    GameObject* spot = rt.FindActive("Spot_Massage_Table_" + std::to_string(i));
+    ASSERT_TRUE(spot) << i;
+    GameObject* mat = spot->Find("Mat");
+    ASSERT_TRUE(mat) << i;
+    GameObject* table = mat->Find("Table");
+    ASSERT_TRUE(table) << i;
+    if (i == 0) {
+      EXPECT_TRUE(spot->sprite.empty()) << "the placeholder gave way";
+      EXPECT_TRUE(table->activeInHierarchy());
+      EXPECT_EQ(table->sprite, "Massage_Table");
+      EXPECT_EQ(mat->sprite.rfind("Massage_Mat_", 0), 0u) << mat->sprite;
+      EXPECT_LT(table->sortingOrder, mat->sortingOrder) << "the mat lies on the table";
+    } else {
+      EXPECT_EQ(spot->sprite, "Table_Placeholder") << i;
+      EXPECT_LT(spot->color.a, 0.8f) << i;
+      EXPECT_FALSE(table->activeInHierarchy()) << "no table stands on an unbought place " << i;
     }
   }
 }
