@@ -203,33 +203,29 @@ TEST_P(BothLanguages, EveryLabelOfTheMainSceneAndEveryPopupFitsItsBoxAndShowsRea
   EXPECT_TRUE(problems.empty()) << Report(problems);
 }
 
-TEST_P(BothLanguages, TheTitlesLabelsShowTheirTexts) {
+TEST_P(BothLanguages, TheTitleAndLoadingLabelsShowTheirTexts) {
   ASSERT_TRUE(Boot());
-  rt.LoadScene(kTitleSceneIndex);
-  rt.Step();
-  rt.Step();
-  std::vector<Problem> problems;
-  CheckLabels(*rt.sceneRoot(), "Title", *Json_TextData::instance, nullptr, problems);
-  EXPECT_TRUE(problems.empty()) << Report(problems);
-  GameObject* name = rt.FindActive("Text_GameName");
-  ASSERT_TRUE(name);
-  EXPECT_EQ(name->label->text, Json_TextData::instance->GetTextData("Title_GameName"));
-  GameObject* login = rt.FindActive("Button_GuestLogin");
-  ASSERT_TRUE(login);
-  EXPECT_EQ(login->label->text, Json_TextData::instance->GetTextData("Title_Button_GuestLogin"));
-}
-
-TEST_P(BothLanguages, TheLoadingScreensLabelsShowTheirTexts) {
-  ASSERT_TRUE(Boot());
-  rt.LoadScene(kLoadingSceneIndex);
-  rt.Step();
-  rt.Step();
-  std::vector<Problem> problems;
-  CheckLabels(*rt.sceneRoot(), "Loading", *Json_TextData::instance, nullptr, problems);
-  EXPECT_TRUE(problems.empty()) << Report(problems);
-  GameObject* text = rt.FindActive("Text_Loading");
-  ASSERT_TRUE(text);
-  EXPECT_EQ(text->label->text, Json_TextData::instance->GetTextData("Loading_Text"));
+  struct Screen {
+    int scene;
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> labels;  // object, text key
+  };
+  for (const Screen& screen : {Screen{kTitleSceneIndex, "Title",
+                                      {{"Text_GameName", "Title_GameName"},
+                                       {"Button_GuestLogin", "Title_Button_GuestLogin"}}},
+                               Screen{kLoadingSceneIndex, "Loading", {{"Text_Loading", "Loading_Text"}}}}) {
+    rt.LoadScene(screen.scene);
+    rt.Step();
+    rt.Step();
+    std::vector<Problem> problems;
+    CheckLabels(*rt.sceneRoot(), screen.name, *Json_TextData::instance, nullptr, problems);
+    EXPECT_TRUE(problems.empty()) << Report(problems);
+    for (const auto& [object, key] : screen.labels) {
+      GameObject* label = rt.FindActive(object);
+      ASSERT_TRUE(label) << object;
+      EXPECT_EQ(label->label->text, Json_TextData::instance->GetTextData(key)) << object;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BothLanguages,
