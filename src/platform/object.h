@@ -164,6 +164,7 @@ class GameObject {
   std::optional<UiSlider> slider;
   std::optional<UiInputField> inputField;
   std::optional<float> groupAlpha;  // an alpha group over the object and its children
+  bool clipChildren = false;        // its descendants show only inside its box (a scroll list's well)
 
   // Taps: press, release (a click), pointer leaving the object.
   std::function<void()> onPress, onRelease, onPointerExit;

@@ -761,6 +761,10 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   WindowFrontEnd fe(game.rt, {450, 800, false});
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot());
+  // The first report's card dims the whole screen; the player closes it first.
+  if (GameObject* ok = game.rt.FindActive("Button_Confirm")) game.rt.Tap(ok);
+  for (int i = 0; i < 3; ++i) game.rt.Step();
+  ASSERT_FALSE(game.rt.popups().IsAnyVisible());
   fe.Frame(0);
   auto file = TempFile("main_scene.png");
   ASSERT_TRUE(ScreenCapture::CaptureToPng(file));

@@ -27,10 +27,7 @@ using Points = std::vector<Vec3>;
 
 namespace {
 
-// Scene units. The massage room is centred on x 0, the hair room on x -10.8.
-// Guests come in at the top left (the game manager places them at y 4), wait
-// in a column at x -1.7 (the waiting line's own rule), and leave at the top right.
-// Scene units, in the world. Guests come in at the top left of the massage room
+// Scene units, in the world: the massage room is centred on x 0, the hair room on x -10.8. Guests come in at the top left of the massage room
 // (the game manager places them at y 4), wait in a column at x -1.7 growing up
 // from y 1.5 (the waiting line's own rule), walk the top aisle between the
 // rooms and leave by the door at the top right. The places themselves are the
@@ -48,6 +45,11 @@ constexpr Vec3 kDoorOutside{1.0f, 4.6f, 0};
 constexpr float kApproach = 0.6f;     // how far above its place a guest stops before lying or sitting down
 constexpr float kSideAisle = 1.6f;    // the side way out runs this many times the place's distance from the middle
 Vec3 Above(Vec3 p) { return {p.x, p.y + kApproach, 0}; }
+constexpr float kGuestSize = 0.8f;
+constexpr Vec3 kAngryMark{0.3f, 0.45f, 0};
+constexpr Vec3 kPromoteMark{0, 0.55f, 0};
+constexpr float kMarkSize = 0.35f;
+constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
 constexpr int kTables = 6;
@@ -111,22 +113,29 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   }
 }
 
-// One normal guest: the body, its animator, the angry mark, the night light
-// and the promotion marker.
+// One normal guest: the body (its art follows the look the game gives its
+// animator), the angry mark, the night light and the promotion marker.
 void BuildGuest(GameObject& root) {
-  root.size = 0.8f;
+  using namespace layout;
+  root.size = kGuestSize;
   auto* guest = root.AddComponent<Guest_BehaviourTree>();
   guest->guest_sprite = root.AddChild("Body");
   guest->guest_sprite->sprite = "Guest";
+  guest->guest_sprite->size = kGuestSize;
   guest->guest_anim = guest->guest_sprite;
   for (int look = 0; look <= 33; ++look) guest->Guest_Anims.push_back("Guest_" + std::to_string(look));
-  guest->Angry = root.AddChild("Angry");
-  guest->Angry->sprite = "Angry";
-  guest->Angry->SetActive(false);
-  guest->m_Light = root.AddChild("Light");
-  guest->m_Light->SetActive(false);
-  guest->promote_Marker = root.AddChild("Promote_Marker");
-  guest->promote_Marker->SetActive(false);
+  guest->guest_anim->animController = guest->Guest_Anims.front();
+  auto mark = [&root](const char* name, const char* sprite, Vec3 at, float size) {
+    GameObject* obj = root.AddChild(name);
+    obj->sprite = sprite;
+    obj->position = at;
+    obj->size = size;
+    obj->SetActive(false);
+    return obj;
+  };
+  guest->Angry = mark("Angry", "Angry", kAngryMark, kMarkSize);
+  guest->m_Light = mark("Light", "m_Light", {}, kLightSize);
+  guest->promote_Marker = mark("Promote_Marker", "Promote_Marker", kPromoteMark, kMarkSize);
 }
 
 template <typename Special>

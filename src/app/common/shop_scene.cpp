@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/common/widgets.h"
 #include "core/ItemManager.h"
-#include "core/Popup_Hide.h"
 #include "core/Pooling_Item.h"
 #include "core/Pooling_PublicEffect.h"
 #include "core/Pooling_UI_Item.h"
 #include "core/UI_GetItemText.h"
 #include "platform/coroutine.h"
-#include "platform/popup.h"
-#include "progression/UI_Report_Result.h"
-#include "shop/ReportManager.h"
 #include "guests/Data_Minigame_Apple.h"
 #include "shop/Data_Apple.h"
 #include "shop/Data_Apple_ByEmperor.h"
@@ -36,29 +33,42 @@ namespace {
 // Scene geometry of the shop, in world units.
 namespace layout {
 constexpr float kItemSize = 0.4f;
+constexpr widgets::Size kItemTextBox{220, 44};  // the amount that floats up from a payment
 constexpr double kCloudSeconds = 0.5;
 constexpr float kTrashSeconds = 180;  // between two pieces of timed trash
 constexpr int kTrashLooks = 6;       // look 5 is the one whose cleaning counts toward a report
 // Massage room: parts of a table from its spot, decor from the room's centre.
 constexpr plat::Vec3 kBed{0, 0.1f, 0};
-constexpr plat::Vec3 kWishBubble{0.5f, 0.9f, 0};
-constexpr plat::Vec3 kTimer{0, -0.7f, 0};
-constexpr plat::Vec3 kSpeechBox{-0.6f, 1.0f, 0};
-constexpr plat::Vec3 kSkillIcon{0, 0.9f, 0};
-constexpr plat::Vec3 kStaff{0.7f, 0.2f, 0};
+constexpr plat::Vec3 kWishBubble{0.55f, 0.95f, 0};
+constexpr plat::Vec3 kTimer{0, -0.85f, 0};
+constexpr plat::Vec3 kTimerScale{1.1f, 0.18f, 1};  // a flat bar under the table
+constexpr plat::Vec3 kSpeechBox{-0.6f, 1.05f, 0};
+constexpr float kSpeechBoxSize = 1.3f;
+constexpr widgets::Size kSpeechText{112, 64};  // reference pixels inside the bubble
+constexpr plat::Vec3 kSkillIcon{0, 0.95f, 0};
+constexpr plat::Vec3 kStaff{0.75f, 0.2f, 0};
+constexpr float kTableLookSize = 1.3f;
+constexpr float kMatSize = 1.0f;
+constexpr float kMarkSize = 0.6f;   // bubbles, hands and effect marks over a table
+constexpr float kIconSize = 0.4f;   // the skill icon inside the wish bubble
+constexpr float kEffectSize = 1.2f; // clouds, glows and the grade's sparkle over the whole table
 constexpr plat::Vec3 kHotdog[] = {{-0.9f, 0.2f, 0}, {-0.4f, 0.1f, 0}};
 constexpr plat::Vec3 kPolibear[] = {{0.9f, -0.3f, 0}, {0.4f, -0.2f, 0}};
-constexpr plat::Vec3 kWindow{-2.2f, 4.6f, 0};
-constexpr plat::Vec3 kFrame{0, 4.8f, 0};
-constexpr plat::Vec3 kRug{0, -5.0f, 0};
-constexpr plat::Vec3 kPond{-2.6f, 3.6f, 0};
-constexpr plat::Vec3 kProp{2.9f, -4.6f, 0};
-constexpr plat::Vec3 kDoorLight{-3.1f, -5.6f, 0};
+// Decor from the room's centre, clear of the waiting line (x -1.7 above y 1.1),
+// the door (top right), the HUD bar and the menu bar.
+struct Decor {
+  plat::Vec3 at;
+  float size;
+};
+constexpr Decor kWindow{{-2.9f, 3.9f, 0}, 1.0f};
+constexpr Decor kFrame{{-0.3f, 4.0f, 0}, 0.8f};
+constexpr Decor kRug{{0, -1.5f, 0}, 1.5f};
+constexpr Decor kPond{{-2.95f, 2.4f, 0}, 1.0f};
+constexpr Decor kProp{{2.95f, -4.3f, 0}, 1.0f};
+constexpr Decor kDoorLight{{0.9f, 4.0f, 0}, 0.7f};
 constexpr int kLooks = 10;   // sprites prepared per decor category and per table mat
 constexpr int kStaffLooks = 20;
 constexpr int kSkills = 28;
-constexpr plat::Vec3 kReportContent{0, 60, 0};   // popup pixels from the screen's centre
-constexpr plat::Vec3 kReportConfirm{0, -110, 0};
 }  // namespace layout
 
 // The cloud's animation: it hides itself once played.
@@ -150,7 +160,8 @@ void BuildTextsAndClouds(Runtime& rt) {
   textPool->Panel_Text = texts->AddChild("Panel_Text");
   textPool->Item_Text = [](GameObject& text) {
     text.sortingLayer = "UI";
-    text.label.emplace();
+    widgets::FitLabel(text, layout::kItemTextBox,
+                      widgets::TextStyle{}.Sized(30, 30).Inked(widgets::kWhite, widgets::kInk).OneLine());
     text.label->localised = false;
     text.AddComponent<UI_GetItemText>();
   };
@@ -179,23 +190,6 @@ void BuildItemPools(Runtime& rt) {
   for (int type = 0; type < layout::kTrashLooks; ++type) items->Trash_Sprites.push_back("Item_Trash_" + std::to_string(type));
 }
 
-void RegisterReportResult(Runtime& rt) {
-  rt.popups().Register(ReportManager::kResultPopup, [](GameObject& root) {
-    auto* result = root.AddComponent<UI_Report_Result>();
-    result->Text_Content = root.AddChild("Text_Content");
-    result->Text_Content->position = layout::kReportContent;
-    result->Text_Content->label.emplace();
-    auto* hide = root.AddComponent<Popup_Hide>();
-    hide->popup_name = ReportManager::kResultPopup;
-    GameObject* confirm = root.AddChild("Button_Confirm");
-    confirm->position = layout::kReportConfirm;
-    confirm->label.emplace();
-    confirm->label->text = "OK";
-    confirm->button.emplace();
-    confirm->button->AddListener([hide] { hide->HidePopup(); });
-  });
-}
-
 namespace {
 
 std::vector<std::string> Numbered(const std::string& stem, int count) {
@@ -204,46 +198,56 @@ std::vector<std::string> Numbered(const std::string& stem, int count) {
   return out;
 }
 
-GameObject* Part(GameObject& parent, const std::string& name, plat::Vec3 at, bool shown = false) {
+GameObject* Part(GameObject& parent, const std::string& name, plat::Vec3 at, float size, bool shown = false) {
   GameObject* obj = parent.AddChild(name);
   obj->position = at;
   obj->sprite = name;
+  obj->size = size;
   obj->sortingLayer = "Room_Main";
   obj->SetActive(shown);
   return obj;
 }
 
 GameObject* Marker(GameObject& parent, const std::string& name, plat::Vec3 at) {
-  GameObject* obj = Part(parent, name, at, true);
+  GameObject* obj = Part(parent, name, at, 1.0f, true);
   obj->sprite.clear();
   return obj;
 }
 
 void BuildTable(GameObject& spot, int number) {
+  using namespace layout;
   auto* table = spot.AddComponent<Data_MassageTable>();
   table->id = 10100 + 100 * number;
-  table->Mat = Part(spot, "Mat", {}, true);
-  table->Bed_Postion = Marker(spot, "Bed_Postion", layout::kBed);
+  // The mat shows once the table is bought, and the table under it with it.
+  table->Mat = Part(spot, "Mat", {}, kMatSize);
+  table->Mat->sprite.clear();
+  Part(*table->Mat, "Table", {}, kTableLookSize, true)->sprite = "Massage_Table";
+  table->Mat->Find("Table")->sortingOrder = -1;
+  table->Bed_Postion = Marker(spot, "Bed_Postion", kBed);
   // Where special guests stand: places, not pictures.
-  for (plat::Vec3 at : layout::kHotdog) table->Hotdog_Postion.push_back(Marker(spot, "Hotdog_Postion", at));
-  for (plat::Vec3 at : layout::kPolibear) table->Polibear_Postion.push_back(Marker(spot, "Polibear_Postion", at));
-  table->Cloud_Effect = Part(spot, "Cloud_Effect", layout::kBed);
-  table->Behaviour_Massage = Part(spot, "Behaviour_Massage", layout::kWishBubble);
-  table->Behaviour_Skill = Part(*table->Behaviour_Massage, "Behaviour_Skill", {}, true);
-  table->Behaviour_Skill_Icon = Numbered("Wish_Skill", layout::kSkills);
-  table->Hand_Massage = Part(spot, "Hand_Massage", layout::kStaff);
-  table->Foot_Massage = Part(spot, "Foot_Massage", layout::kStaff);
-  table->Skill_Object = Part(spot, "Skill_Object", layout::kSkillIcon);
-  table->HardWorking_Effect = Part(spot, "HardWorking_Effect", layout::kStaff);
-  table->Grade_Effect = Part(spot, "Grade_Effect", {});
-  table->Timer = Part(spot, "Timer", layout::kTimer);
-  table->timer = Part(*table->Timer, "Timer_Fill", {}, true);
+  for (plat::Vec3 at : kHotdog) table->Hotdog_Postion.push_back(Marker(spot, "Hotdog_Postion", at));
+  for (plat::Vec3 at : kPolibear) table->Polibear_Postion.push_back(Marker(spot, "Polibear_Postion", at));
+  table->Cloud_Effect = Part(spot, "Cloud_Effect", kBed, kEffectSize);
+  table->Behaviour_Massage = Part(spot, "Behaviour_Massage", kWishBubble, kMarkSize);
+  table->Behaviour_Skill = Part(*table->Behaviour_Massage, "Behaviour_Skill", {}, kIconSize, true);
+  table->Behaviour_Skill_Icon = Numbered("Wish_Skill", kSkills);
+  table->Behaviour_Skill->sprite = table->Behaviour_Skill_Icon.front();
+  table->Hand_Massage = Part(spot, "Hand_Massage", kStaff, kMarkSize);
+  table->Foot_Massage = Part(spot, "Foot_Massage", kStaff, kMarkSize);
+  table->Skill_Object = Part(spot, "Skill_Object", kSkillIcon, kMarkSize);
+  table->HardWorking_Effect = Part(spot, "HardWorking_Effect", kStaff, kMarkSize);
+  table->Grade_Effect = Part(spot, "Grade_Effect", {}, kEffectSize);
+  table->Timer = Part(spot, "Timer", kTimer, 1.0f);
+  table->Timer->scale = kTimerScale;
+  table->timer = Part(*table->Timer, "Timer_Fill", {}, 1.0f, true);
   table->timer->image.emplace();
-  table->Speech_Box = Part(spot, "Speech_Box", layout::kSpeechBox);
-  table->Speech_Text = Part(*table->Speech_Box, "Speech_Text", {}, true);
-  table->Speech_Text->label.emplace();
+  table->timer->image->sprite = "Timer_Fill";
+  table->Speech_Box = Part(spot, "Speech_Box", kSpeechBox, kSpeechBoxSize);
+  table->Speech_Text = Part(*table->Speech_Box, "Speech_Text", {}, 1.0f, true);
+  table->Speech_Text->sprite.clear();
+  widgets::FitLabel(*table->Speech_Text, kSpeechText, widgets::TextStyle{}.Sized(18, 18).Smallest(11));
   table->Speech_Text->label->localised = false;
-  table->m_Light = Part(spot, "m_Light", layout::kWishBubble);
+  table->m_Light = Part(spot, "m_Light", kWishBubble, kEffectSize);
 }
 
 }  // namespace
@@ -261,21 +265,23 @@ void BuildMassageRoom(Runtime& rt) {
   }
   manager->Sprite_Mat = Numbered("Massage_Mat", layout::kLooks);
   manager->Sprite_Counter = Numbered("Massage_Counter", layout::kLooks);
-  manager->Object_Window = Part(*room, "Object_Window", layout::kWindow, true);
+  auto decor = [room](const char* name, layout::Decor d) { return Part(*room, name, d.at, d.size, true); };
+  manager->Object_Window = decor("Object_Window", layout::kWindow);
   manager->Sprite_Window = Numbered("Massage_Window", layout::kLooks);
-  manager->Object_Frame = Part(*room, "Object_Frame", layout::kFrame, true);
+  manager->Object_Frame = decor("Object_Frame", layout::kFrame);
   manager->Sprite_Frame = Numbered("Massage_Frame", layout::kLooks);
-  manager->Object_Rug = Part(*room, "Object_Rug", layout::kRug, true);
+  manager->Object_Rug = decor("Object_Rug", layout::kRug);
+  manager->Object_Rug->sortingOrder = -5;  // on the floor, under whoever walks over it
   manager->Sprite_Rug = Numbered("Massage_Rug", layout::kLooks);
-  manager->Object_Pond = Part(*room, "Object_Pond", layout::kPond, true);
+  manager->Object_Pond = decor("Object_Pond", layout::kPond);
   manager->Sprite_Pond = Numbered("Massage_Pond", layout::kLooks);
   manager->Anim_Pond = Numbered("Massage_Pond_Anim", layout::kLooks);
-  manager->Object_Prop = Part(*room, "Object_Prop", layout::kProp, true);
+  manager->Object_Prop = decor("Object_Prop", layout::kProp);
   manager->Sprite_Prop = Numbered("Massage_Prop", layout::kLooks);
   manager->Sprite_Popup_MassageStaff = Numbered("Massage_Staff_Portrait", layout::kStaffLooks);
   manager->Anims_MassageStaff = Numbered("Massage_Staff_Work", layout::kStaffLooks);
   manager->Sprite_Massage_Skill = Numbered("Massage_Skill", layout::kSkills);
   manager->Sprite_Massage_Rest = Numbered("Massage_Staff_Rest", layout::kStaffLooks);
   manager->Anims_Massage_Rest = Numbered("Massage_Staff_Rest_Anim", layout::kStaffLooks);
-  Part(*room, "MassageDoor_Light", layout::kDoorLight, true)->AddComponent<MassageDoor_Lighting>();
+  decor("MassageDoor_Light", layout::kDoorLight)->AddComponent<MassageDoor_Lighting>();
 }

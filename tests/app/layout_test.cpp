@@ -1,0 +1,185 @@
+// The main scene's composition on the 720 x 1280 screen: the HUD bar on top,
+// the menu bar at the bottom, the room between them with its furniture apart,
+// the waiting line clear of the tables and the trash on the floor above the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/ItemManager.h"
+#include "core/Pooling_Item.h"
+#include "core/ScreenControl.h"
+#include "guests/Pooling_Guest.h"
+#include "guests/WaitingManager.h"
+#include "platform/camera.h"
+#include "platform/popup.h"
+#include "support/GameFixture.h"
+
+using plat::GameObject;
+
+namespace {
+
+struct Box {
+  std::string name;
+  float x0, y0, x1, y1;  // screen pixels, y down
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool Within(float left, float top, float right, float bottom) const {
+    return x0 >= left && y0 >= top && x1 <= right && y1 <= bottom;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << b.name << " [" << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", " << b.y1 << "]";
+}
+
+plat::Vec3 DrawnScale(const GameObject& o) {
+  plat::Vec3 s{1, 1, 1};
+  for (const GameObject* a = &o; a; a = a->parent()) s = {s.x * std::fabs(a->scale.x), s.y * std::fabs(a->scale.y), 1};
+  return s;
+}
+
+class Composition : public GameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BootToMain());
+    for (const std::string& shown : rt.popups().VisibleNames()) rt.popups().Hide(shown);
+    RunFor(0.5);
+    ASSERT_TRUE(plat::Camera::Main());
+    pixelsPerUnit = plat::kScreenHeight / 2 / plat::Camera::Main()->orthographicSize;
+    cameraY = plat::Camera::Main()->gameObject()->WorldPosition().y;
+    hudBottom = Ui("HUD_Bar").y1;
+    menuTop = Ui("Menu_Bar").y0;
+  }
+  // A world object as the camera shows it when it looks at the room centred on roomX.
+  Box World(const GameObject& o, float roomX = 0) const {
+    const plat::Vec3 c = o.WorldPosition();
+    const plat::Vec3 s = DrawnScale(o);
+    return World(o.name, c, o.size * s.x, o.size * s.y, roomX);
+  }
+  Box World(const std::string& name, plat::Vec3 c, float w, float h, float roomX = 0) const {
+    const float sx = plat::kScreenWidth / 2 + (c.x - roomX) * pixelsPerUnit;
+    const float sy = plat::kScreenHeight / 2 - (c.y - cameraY) * pixelsPerUnit;
+    const float hw = w * pixelsPerUnit / 2, hh = h * pixelsPerUnit / 2;
+    return {name, sx - hw, sy - hh, sx + hw, sy + hh};
+  }
+  // An object of the HUD canvas.
+  Box Ui(const std::string& name) const {
+    GameObject* o = rt.FindActive(name);
+    EXPECT_TRUE(o) << name;
+    if (!o) return {name, 0, 0, 0, 0};
+    const plat::Vec3 c = o->WorldPosition();
+    const plat::Vec3 s = DrawnScale(*o);
+    float w = o->size * 100 * s.x, h = o->size * 100 * s.y;
+    if (o->label && o->label->boxWidth > 0 && !o->image) w = o->label->boxWidth * s.x, h = o->label->boxHeight * s.y;
+    const float sx = plat::kScreenWidth / 2 + c.x, sy = plat::kScreenHeight / 2 - c.y;
+    return {name, sx - w / 2, sy - h / 2, sx + w / 2, sy + h / 2};
+  }
+  std::vector<Box> Tables() const {
+    std::vector<Box> out;
+    for (int i = 0; i < 6; ++i) out.push_back(World(*rt.FindActive("Spot_Massage_Table_" + std::to_string(i))));
+    return out;
+  }
+
+  float pixelsPerUnit = 100, cameraY = 0, hudBottom = 0, menuTop = 0;
+};
+
+TEST_F(Composition, TheHudSitsOnItsBarsAndTheButtonsStandApart) {
+  EXPECT_NEAR(Ui("HUD_Bar").y0, 0, 0.5) << "the HUD bar is at the top";
+  EXPECT_NEAR(Ui("Menu_Bar").y1, plat::kScreenHeight, 0.5) << "the menu bar is at the bottom";
+  for (const char* name : {"Icon_Apple", "Text_Apple", "Icon_Honor", "Text_Honor", "Icon_Churu", "Text_Churu"}) {
+    const Box b = Ui(name);
+    EXPECT_TRUE(b.Within(0, 0, plat::kScreenWidth, hudBottom)) << b;
+  }
+  std::vector<Box> buttons;
+  for (const char* name : {"Btn_Facility", "Btn_Staff", "Btn_Promote", "Btn_Menu"}) buttons.push_back(Ui(name));
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(buttons[i].Within(0, menuTop, plat::kScreenWidth, plat::kScreenHeight)) << buttons[i];
+    for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << buttons[i] << buttons[j];
+  }
+  // The amounts do not run into the next slot's icon.
+  EXPECT_LE(Ui("Text_Apple").x1, Ui("Icon_Honor").x0);
+  EXPECT_LE(Ui("Text_Honor").x1, Ui("Icon_Churu").x0);
+}
+
+TEST_F(Composition, TheMassageRoomsFurnitureStandsBetweenTheBarsWithoutOverlapping) {
+  std::vector<Box> pieces = Tables();
+  for (const char* name : {"Object_Counter", "Object_Window", "Object_Frame", "Object_Pond", "Object_Prop",
+                           "MassageDoor_Light"}) {
+    GameObject* o = rt.FindActive(name);
+    ASSERT_TRUE(o) << name;
+    pieces.push_back(World(*o));
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_TRUE(pieces[i].Within(0, hudBottom, plat::kScreenWidth, menuTop)) << pieces[i];
+    for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << pieces[i] << pieces[j];
+  }
+}
+
+TEST_F(Composition, TheWaitingLineStaysClearOfTheTables) {
+  ASSERT_TRUE(RunUntil([] { return !Pooling_Guest::instance->List_Guest.empty(); }, 60)) << "a guest comes in";
+  GameObject* body = Pooling_Guest::instance->List_Guest.front()->Find("Body");
+  ASSERT_TRUE(body);
+  const float guest = body->size * DrawnScale(*body).y;
+  EXPECT_EQ(body->animController.rfind("Guest_", 0), 0u) << "the body carries the guest's look: " << body->animController;
+  const std::vector<Box> tables = Tables();
+  for (int place = 1; place <= 8; ++place) {
+    for (float x : {WaitingManager::kLineMinX, WaitingManager::kLineMaxX}) {
+      for (float y : {WaitingManager::kJoinBaseY + WaitingManager::kSpacing * float(place),
+                      WaitingManager::kMoveUpBaseY + WaitingManager::kSpacing * float(place - 1)}) {
+        const Box g = World("guest at place " + std::to_string(place), {x, y, 0}, guest, guest);
+        for (const Box& t : tables) EXPECT_FALSE(g.Overlaps(t)) << g << t;
+        EXPECT_GE(g.y0, hudBottom) << g;
+      }
+    }
+  }
+}
+
+TEST_F(Composition, ABoughtTableShowsTheTableAndAnUnboughtPlaceOnlyAFaintHint) {
+  // A new shop: the first table is bought for it, the other five are places to buy.
+  for (int i = 0; i < 6; ++i) {
+    GameObject* spot = rt.FindActive("Spot_Massage_Table_" + std::to_string(i));
+    ASSERT_TRUE(spot) << i;
+    GameObject* mat = spot->Find("Mat");
+    ASSERT_TRUE(mat) << i;
+    GameObject* table = mat->Find("Table");
+    ASSERT_TRUE(table) << i;
+    if (i == 0) {
+      EXPECT_TRUE(spot->sprite.empty()) << "the placeholder gave way";
+      EXPECT_TRUE(table->activeInHierarchy());
+      EXPECT_EQ(table->sprite, "Massage_Table");
+      EXPECT_EQ(mat->sprite.rfind("Massage_Mat_", 0), 0u) << mat->sprite;
+      EXPECT_LT(table->sortingOrder, mat->sortingOrder) << "the mat lies on the table";
+    } else {
+      EXPECT_EQ(spot->sprite, "Table_Placeholder") << i;
+      EXPECT_LT(spot->color.a, 0.8f) << i;
+      EXPECT_FALSE(table->activeInHierarchy()) << "no table stands on an unbought place " << i;
+    }
+  }
+}
+
+TEST_F(Composition, TrashLiesOnTheFloorAboveTheMenu) {
+  ASSERT_TRUE(ItemManager::instance && Pooling_Item::instance);
+  int made = 0;
+  for (int i = 0; i < 40; ++i) made += ItemManager::instance->Create_Trash();
+  ASSERT_GT(made, 10);
+  std::vector<Box> tables = Tables();
+  int checked = 0;
+  for (const auto& piece : Pooling_Item::instance->Panel_Trash->children()) {
+    if (!piece->activeInHierarchy()) continue;
+    const float x = piece->WorldPosition().x;
+    // Each piece is seen with the room it lies in.
+    float roomX = ScreenControl::Room_X(ScreenControl::kMassageRoom);
+    for (int room : {ScreenControl::kRestRoom, ScreenControl::kHairRoom})
+      if (std::fabs(x - ScreenControl::Room_X(room)) < std::fabs(x - roomX)) roomX = ScreenControl::Room_X(room);
+    const Box b = World(*piece, roomX);
+    EXPECT_TRUE(b.Within(0, hudBottom, plat::kScreenWidth, menuTop)) << b;
+    if (roomX == ScreenControl::Room_X(ScreenControl::kMassageRoom))
+      for (const Box& t : tables) EXPECT_FALSE(b.Overlaps(t)) << "trash on a table: " << b << t;
+    ++checked;
+  }
+  EXPECT_EQ(checked, made);
+}
+
+}  // namespace
