@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects and the behaviours attached to them.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,9 +84,32 @@ class ObjRef {
 
 class Behaviour {
  public:
+  // Reads and assigns like a bool; an assignment goes through SetEnabled, so the
+  // runtime learns at once whether to start or step the behaviour.
+  class EnabledFlag {
+   public:
+    explicit EnabledFlag(Behaviour& owner) : owner_(owner) {}
+    EnabledFlag(const EnabledFlag&) = delete;
+    EnabledFlag& operator=(const EnabledFlag& other) { return *this = bool(other); }
+    EnabledFlag& operator=(bool on) {
+      owner_.SetEnabled(on);
+      return *this;
+    }
+    operator bool() const { return on_; }
+
+   private:
+    friend class Behaviour;
+    Behaviour& owner_;
+    bool on_ = true;
+  };
+
+  Behaviour() = default;
   virtual ~Behaviour() = default;
   GameObject* gameObject() const { return go_; }
-  bool enabled = true;
+  EnabledFlag enabled{*this};
+  // On an awake behaviour of an active object, disabling calls OnDisable and
+  // enabling calls OnEnable (and Start on the next step if it never started).
+  void SetEnabled(bool on);
   bool IsActiveAndEnabled() const;
 
   virtual void Awake() {}
@@ -115,8 +139,10 @@ class Behaviour {
   friend class GameObject;
   friend class Runtime;
   friend class BuildScope;
+  friend class BehaviourList;
   void DropFinished();
   GameObject* go_ = nullptr;
+  uint64_t order_ = 0;  // when it was added: the runtime steps behaviours in this order
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
