@@ -31,9 +31,11 @@ class AutoPlayer {
 
  private:
   void Tap(plat::GameObject* obj);
+  static constexpr const char* kSkipButton = "Btn_Allskip";
 
   plat::Runtime& rt_;
   double nextBeat_ = 0;
   int taps_ = 0;
   std::map<plat::GameObject*, double> lastGuestTap_;
+  plat::ObjRef skipDialogue_, skipButton_;
 };
