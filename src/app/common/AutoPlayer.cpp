@@ -9,6 +9,7 @@
 #include "guests/Pooling_Guest.h"
 #include "platform/popup.h"
 #include "progression/UI_Tutorial.h"
+#include "shop/Data_Trash.h"
 #include "shop/Pickup_Flight.h"
 
 namespace {
@@ -23,7 +24,8 @@ void AutoPlayer::Update() {
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;
   if (Tap_Dropped_Item()) return;
-  Tap_Seated_Guest();
+  if (Tap_Seated_Guest()) return;
+  Tap_Trash();
 }
 
 void AutoPlayer::PlayFor(double seconds) {
@@ -110,6 +112,17 @@ bool AutoPlayer::Tap_Seated_Guest() {
     if (last != lastGuestTap_.end() && rt_.time() - last->second < kRetryGuestSeconds) continue;
     lastGuestTap_[guest] = rt_.time();
     Tap(guest);
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::Tap_Trash() {
+  auto* pool = Pooling_Item::instance;
+  if (!pool) return false;
+  for (plat::GameObject* piece : pool->List_Item_Trash) {
+    if (!piece->activeInHierarchy() || piece->destroyPending() || !piece->GetComponent<Data_Trash>()) continue;
+    Tap(piece);
     return true;
   }
   return false;
