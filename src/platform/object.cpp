@@ -34,6 +34,8 @@ void Behaviour::SetEnabled(bool on) {
   go_->runtime()->RefreshActivity(this);
 }
 
+void Behaviour::FixedUpdate() { stepless_ = true; }
+
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled && !destroyed_ && go_ && go_->activeInHierarchy();
 }

@@ -115,7 +115,9 @@ class Behaviour {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
+  // A behaviour that keeps this one (has no fixed step of its own) is stepped
+  // once and then left out of the step.
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -146,6 +148,7 @@ class Behaviour {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool stepless_ = false;  // its class has no fixed step
   std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
   std::vector<std::shared_ptr<CoState>> coroutines_;
 };

@@ -101,7 +101,12 @@ void Runtime::Step() {
   RunTimers(realTimers_, unscaledTime_);
   RunTimers(scaledTimers_, time_);
 
-  if (deltaTime_ > 0) updating_.Walk(behaviourSeq_ + 1, [](Behaviour* b) { b->FixedUpdate(); });
+  if (deltaTime_ > 0) {
+    updating_.Walk(behaviourSeq_ + 1, [this](Behaviour* b) {
+      b->FixedUpdate();
+      if (b->stepless_) updating_.Erase(b);
+    });
+  }
   tweens_->Update(deltaTime_, kFixedStep);
 
   auto eof = std::move(endOfFrame_);
@@ -309,7 +314,7 @@ void Runtime::RefreshActivity(Behaviour* b) {
   bool live = b->awoken_ && !b->destroyed_ && b->enabled && b->go_ && b->go_->activeInHierarchy();
   if (live && !b->started_) starting_.Insert(b);
   else starting_.Erase(b);
-  if (live && b->started_) updating_.Insert(b);
+  if (live && b->started_ && !b->stepless_) updating_.Insert(b);
   else updating_.Erase(b);
 }
 

@@ -291,4 +291,15 @@ TEST(RuntimeLifecycle, AStepVisitsOnlyWhatIsActive) {
   rt.Destroy(rt.FindActive("live"));
   rt.Step();
   EXPECT_EQ(rt.steppedCount(), 2u);
+
+  // One without a fixed step of its own is stepped once, then left out; it still starts.
+  struct Still : Behaviour {
+    int starts = 0;
+    void Start() override { ++starts; }
+  };
+  auto* still = rt.CreateObject("still")->AddComponent<Still>();
+  rt.Step();
+  rt.Step();
+  EXPECT_EQ(still->starts, 1);
+  EXPECT_EQ(rt.steppedCount(), 2u);
 }
