@@ -1,28 +1,9 @@
-// The main scene's fixed step and the full table load, on the test fixture's game.
+// The full table load, on the test fixture's game.
 #include <benchmark/benchmark.h>
 
-#include "support/GameFixture.h"
+#include "bench_game.h"
 
 namespace {
-
-class BenchGame : public GameFixture {
- public:
-  void TestBody() override {}
-  using GameFixture::BootReturningPlayer;
-  using GameFixture::RunUntilMainStarted;
-  using GameFixture::rt;
-};
-
-void BM_MainSceneFixedStep(benchmark::State& state) {
-  BenchGame game;
-  if (!game.BootReturningPlayer()) {
-    state.SkipWithError("the main scene did not start");
-    return;
-  }
-  for (auto _ : state) game.rt.Step();
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_MainSceneFixedStep);
 
 // A known player's loading scene: every table read and laid over its shipped rows.
 void BM_FullTableLoad(benchmark::State& state) {
@@ -40,5 +21,23 @@ void BM_FullTableLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullTableLoad)->Unit(benchmark::kMillisecond);
+
+// A known player back after 30 days away: the load with every offline catch-up.
+void BM_OfflineCatchUp30Days(benchmark::State& state) {
+  BenchGame game;
+  if (!game.BootReturningPlayer()) {
+    state.SkipWithError("the main scene did not start");
+    return;
+  }
+  for (auto _ : state) {
+    game.AdvanceServerTime(30.0 * 24 * 3600);
+    game.rt.LoadScene(0);
+    if (!game.RunUntilMainStarted()) {
+      state.SkipWithError("the return did not finish");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_OfflineCatchUp30Days)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -231,9 +231,12 @@ void GameManager::Step_Boost(float dt) {
     BoostTime -= dt;
     if (BoostTime_Fill && BoostTime_Fill->image) BoostTime_Fill->image->SetFill(BoostTime / 60.0f);
     if (UI_BoostTime) {
-      if (!UI_BoostTime->label) UI_BoostTime->label.emplace();
-      UI_BoostTime->label->text = std::to_string(TimeManager::GetMinute(BoostTime)) + "m " +
-                                  std::to_string(TimeManager::GetSecond(BoostTime)) + "s";
+      int minute = TimeManager::GetMinute(BoostTime), second = TimeManager::GetSecond(BoostTime);
+      if (int shown = minute * 60 + second; shown != boostShownSeconds_ || boostCountdownText_.empty()) {
+        boostShownSeconds_ = shown;
+        boostCountdownText_ = std::to_string(minute) + "m " + std::to_string(second) + "s";
+      }
+      Set_Boost_Label(boostCountdownText_);
     }
     if (BoostTime <= 0) Off_Boostmode();
   } else {
@@ -352,8 +355,18 @@ void GameManager::Save_Options() {
 }
 void GameManager::Show_Boost_Offer_Text() {
   if (!UI_BoostTime || !Json_TextData::instance) return;
+  auto& texts = *Json_TextData::instance;
+  if (boostOfferTextVersion_ != texts.tableVersion()) {
+    // Looked up again only when the table is read again (a language change).
+    boostOfferTextVersion_ = texts.tableVersion();
+    boostOfferText_ = texts.GetTextData(kBoostOfferKey);
+  }
+  Set_Boost_Label(boostOfferText_);
+}
+
+void GameManager::Set_Boost_Label(const std::string& text) {
   if (!UI_BoostTime->label) UI_BoostTime->label.emplace();
-  UI_BoostTime->label->text = Json_TextData::instance->GetTextData("AD_Apple_Button");
+  if (UI_BoostTime->label->text != text) UI_BoostTime->label->text = text;
 }
 
 void GameManager::Select_Scale(plat::GameObject* target) {

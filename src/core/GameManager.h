@@ -1,6 +1,7 @@
 #pragma once
 // The hub of the main scene: start-up sequence, the fixed-rate step with its
 // timers, save-all, offline catch-up, pause handling and the exit popup.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -153,4 +154,12 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   void Count_Invitation();
   void Save_Options();
   void Show_Boost_Offer_Text();
+  // Writes the boost label only when its text changes; the texts are kept between steps.
+  void Set_Boost_Label(const std::string& text);
+
+  static constexpr const char* kBoostOfferKey = "AD_Apple_Button";
+  std::string boostOfferText_;  // as the text table had it at boostOfferTextVersion_
+  uint64_t boostOfferTextVersion_ = UINT64_MAX;
+  int boostShownSeconds_ = -1;  // the whole seconds the countdown text was made for
+  std::string boostCountdownText_;
 };

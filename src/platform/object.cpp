@@ -23,6 +23,19 @@ float UiLabel::PreferredWidth() const {
 
 void UiImage::SetFill(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
+void Behaviour::SetEnabled(bool on) {
+  if (enabled.on_ == on) return;
+  enabled.on_ = on;
+  if (!go_ || destroyed_) return;
+  if (awoken_ && go_->activeInHierarchy()) {
+    if (on) OnEnable();
+    else OnDisable();
+  }
+  go_->runtime()->RefreshActivity(this);
+}
+
+void Behaviour::FixedUpdate() { stepless_ = true; }
+
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled && !destroyed_ && go_ && go_->activeInHierarchy();
 }
@@ -103,6 +116,7 @@ void GameObject::PropagateActivation(bool wasActive) {
     } else if (b->awoken_ && b->enabled) {
       b->OnDisable();
     }
+    runtime_->RefreshActivity(b);
   }
   for (size_t i = 0; i < children_.size(); ++i) {
     GameObject* c = children_[i].get();

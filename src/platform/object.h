@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects and the behaviours attached to them.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,15 +84,40 @@ class ObjRef {
 
 class Behaviour {
  public:
+  // Reads and assigns like a bool; an assignment goes through SetEnabled, so the
+  // runtime learns at once whether to start or step the behaviour.
+  class EnabledFlag {
+   public:
+    explicit EnabledFlag(Behaviour& owner) : owner_(owner) {}
+    EnabledFlag(const EnabledFlag&) = delete;
+    EnabledFlag& operator=(const EnabledFlag& other) { return *this = bool(other); }
+    EnabledFlag& operator=(bool on) {
+      owner_.SetEnabled(on);
+      return *this;
+    }
+    operator bool() const { return on_; }
+
+   private:
+    friend class Behaviour;
+    Behaviour& owner_;
+    bool on_ = true;
+  };
+
+  Behaviour() = default;
   virtual ~Behaviour() = default;
   GameObject* gameObject() const { return go_; }
-  bool enabled = true;
+  EnabledFlag enabled{*this};
+  // On an awake behaviour of an active object, disabling calls OnDisable and
+  // enabling calls OnEnable (and Start on the next step if it never started).
+  void SetEnabled(bool on);
   bool IsActiveAndEnabled() const;
 
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
+  // A behaviour that keeps this one (has no fixed step of its own) is stepped
+  // once and then left out of the step.
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -115,11 +141,14 @@ class Behaviour {
   friend class GameObject;
   friend class Runtime;
   friend class BuildScope;
+  friend class BehaviourList;
   void DropFinished();
   GameObject* go_ = nullptr;
+  uint64_t order_ = 0;  // when it was added: the runtime steps behaviours in this order
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool stepless_ = false;  // its class has no fixed step
   std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
   std::vector<std::shared_ptr<CoState>> coroutines_;
 };

@@ -79,11 +79,17 @@ bool PopupManager::IsAnyVisible() const {
 
 std::vector<std::string> PopupManager::VisibleNames() const {
   std::vector<std::string> names;
+  for (GameObject* o : VisibleObjects()) names.push_back(o->name);
+  return names;
+}
+
+std::vector<GameObject*> PopupManager::VisibleObjects() const {
+  std::vector<GameObject*> shown;
   for (auto& ref : copies_) {
     GameObject* o = ref.get();
-    if (o && !o->destroyPending() && o->activeInHierarchy()) names.push_back(o->name);
+    if (o && !o->destroyPending() && o->activeInHierarchy()) shown.push_back(o);
   }
-  return names;
+  return shown;
 }
 
 void PopupManager::ClearScene() {

@@ -32,6 +32,8 @@ class PopupManager {
   bool IsVisible(const std::string& name) const;
   bool IsAnyVisible() const;
   std::vector<std::string> VisibleNames() const;
+  // The shown copies themselves, in the order they were shown.
+  std::vector<GameObject*> VisibleObjects() const;
   GameObject* Visible(const std::string& name) const;
 
   void SetBackButtonEnabled(bool enabled) { backButtonEnabled_ = enabled; }

@@ -18,6 +18,35 @@ void ForEachObject(GameObject* root, const std::function<void(GameObject*)>& fn)
 }
 }  // namespace
 
+uint64_t BehaviourList::OrderOf(const Behaviour* b) { return b->order_; }
+
+size_t BehaviourList::LowerBound(uint64_t order) const {
+  return size_t(std::lower_bound(items_.begin(), items_.end(), order,
+                                 [](const Behaviour* b, uint64_t o) { return b->order_ < o; }) -
+                items_.begin());
+}
+
+size_t BehaviourList::After(uint64_t order) const { return LowerBound(order + 1); }
+
+bool BehaviourList::Contains(const Behaviour* b) const {
+  size_t i = LowerBound(b->order_);
+  return i < items_.size() && items_[i] == b;
+}
+
+void BehaviourList::Insert(Behaviour* b) {
+  size_t i = LowerBound(b->order_);
+  if (i < items_.size() && items_[i] == b) return;
+  items_.insert(items_.begin() + std::ptrdiff_t(i), b);
+  ++version_;
+}
+
+void BehaviourList::Erase(Behaviour* b) {
+  size_t i = LowerBound(b->order_);
+  if (i >= items_.size() || items_[i] != b) return;
+  items_.erase(items_.begin() + std::ptrdiff_t(i));
+  ++version_;
+}
+
 Runtime::Runtime()
     : sceneRoot_(std::make_unique<GameObject>(this, "<scene>")),
       persistentRoot_(std::make_unique<GameObject>(this, "<survivors>")),
@@ -73,11 +102,10 @@ void Runtime::Step() {
   RunTimers(scaledTimers_, time_);
 
   if (deltaTime_ > 0) {
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b->started_ && b->IsActiveAndEnabled()) b->FixedUpdate();
-    }
+    updating_.Walk(behaviourSeq_ + 1, [this](Behaviour* b) {
+      b->FixedUpdate();
+      if (b->stepless_) updating_.Erase(b);
+    });
   }
   tweens_->Update(deltaTime_, kFixedStep);
 
@@ -238,6 +266,7 @@ void Runtime::DestroyTree(GameObject* obj) {
     b->StopAllCoroutines();
     b->destroyed_ = true;
     *b->life_ = false;
+    RefreshActivity(b.get());
     behavioursDirty_ = true;
   }
   tweens_->KillTarget(obj);
@@ -269,6 +298,7 @@ void Runtime::CompactBehaviours() {
 }
 
 void Runtime::RegisterBehaviour(Behaviour* b) {
+  b->order_ = ++behaviourSeq_;
   behaviours_.push_back(b);
   if (deferAwake()) awakeQueue_.push_back(b);
 }
@@ -277,17 +307,23 @@ void Runtime::AwakeNow(Behaviour* b) {
   if (b->awoken_ || b->destroyed_) return;
   b->awoken_ = true;
   b->Awake();
+  RefreshActivity(b);
+}
+
+void Runtime::RefreshActivity(Behaviour* b) {
+  bool live = b->awoken_ && !b->destroyed_ && b->enabled && b->go_ && b->go_->activeInHierarchy();
+  if (live && !b->started_) starting_.Insert(b);
+  else starting_.Erase(b);
+  if (live && b->started_ && !b->stepless_) updating_.Insert(b);
+  else updating_.Erase(b);
 }
 
 void Runtime::StartPending() {
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->awoken_ && !b->started_ && b->IsActiveAndEnabled()) {
-      b->started_ = true;
-      b->Start();
-    }
-  }
+  starting_.Walk(behaviourSeq_ + 1, [this](Behaviour* b) {
+    b->started_ = true;
+    RefreshActivity(b);
+    b->Start();
+  });
 }
 
 void Runtime::ResumeCoroutine(const std::shared_ptr<CoState>& state) {

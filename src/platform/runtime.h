@@ -19,6 +19,41 @@ class Tweens;
 
 enum class Key { Escape, C, Space, A };
 
+// Behaviours kept in the order they were added. A walk tolerates the changes the
+// visited behaviours make: one removed before its turn is skipped, one inserted
+// ahead of the walk is visited, and one added after the walk began waits.
+class BehaviourList {
+ public:
+  void Insert(Behaviour* b);
+  void Erase(Behaviour* b);
+  bool Contains(const Behaviour* b) const;
+  size_t size() const { return items_.size(); }
+
+  // Visits, in order, the members added before `limit` (an order number).
+  template <typename F>
+  void Walk(uint64_t limit, F&& visit) {
+    uint64_t last = 0, seen = version_;
+    size_t i = 0;
+    while (true) {
+      if (version_ != seen) {
+        i = After(last);
+        seen = version_;
+      }
+      if (i >= items_.size() || OrderOf(items_[i]) >= limit) return;
+      Behaviour* b = items_[i++];
+      last = OrderOf(b);
+      visit(b);
+    }
+  }
+
+ private:
+  static uint64_t OrderOf(const Behaviour* b);
+  size_t After(uint64_t order) const;
+  size_t LowerBound(uint64_t order) const;
+  std::vector<Behaviour*> items_;
+  uint64_t version_ = 0;
+};
+
 struct AsyncOperation {
   float progress = 0;
   bool isDone = false;
@@ -100,6 +135,11 @@ class Runtime {
   // Behaviour bookkeeping (used by GameObject).
   void RegisterBehaviour(Behaviour* b);
   void AwakeNow(Behaviour* b);
+  // Re-reads whether the behaviour waits to start or is stepped; called wherever
+  // its waking, starting, enabled flag, object's activation or life changes.
+  void RefreshActivity(Behaviour* b);
+  size_t steppedCount() const { return updating_.size(); }
+  size_t waitingToStartCount() const { return starting_.size(); }
   bool deferAwake() const { return buildDepth_ > 0; }
   void ResumeCoroutine(const std::shared_ptr<CoState>& state);
   void DestroyCoroutine(const std::shared_ptr<CoState>& state);
@@ -145,7 +185,10 @@ class Runtime {
   const SceneEntry* asyncEntry_ = nullptr;
   double asyncStarted_ = 0;
   std::unique_ptr<GameObject> sceneRoot_, persistentRoot_;
-  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> behaviours_;  // every live one, for the app's pause and resume
+  uint64_t behaviourSeq_ = 0;
+  // Awake, enabled and active in the hierarchy: started ones are stepped, the rest wait to start.
+  BehaviourList updating_, starting_;
   std::vector<Behaviour*> awakeQueue_;
   std::vector<GameObject*> destroyQueue_;
   bool behavioursDirty_ = false;

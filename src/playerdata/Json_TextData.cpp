@@ -22,14 +22,22 @@ void Json_TextData::CheckJson() {
   auto parsed = text ? plat::ParseJson(*text) : std::nullopt;
   if (parsed && parsed->is_object()) readJson = std::move(*parsed);
   else plat::Log::Error(std::string("Text table ") + table + (text ? " is not a JSON object" : " is missing"));
+  IndexTexts();
+}
+
+void Json_TextData::IndexTexts() {
+  texts_.clear();
+  texts_.reserve(readJson.size());
+  for (auto it = readJson.begin(); it != readJson.end(); ++it) {
+    if (it->is_string()) texts_.try_emplace(it.key(), it->get<std::string>());
+    else if (std::string t = plat::JsonText(*it); !t.empty()) texts_.try_emplace(it.key(), std::move(t));
+  }
+  static uint64_t readings = 0;  // across instances: a later scene's table is never taken for an earlier one
+  tableVersion_ = ++readings;
 }
 
 std::string Json_TextData::GetTextData(const std::string& content) {
-  auto it = readJson.find(content);
-  if (it != readJson.end()) {
-    if (it->is_string()) return it->get<std::string>();
-    if (std::string t = plat::JsonText(*it); !t.empty()) return t;
-  }
+  if (auto it = texts_.find(content); it != texts_.end()) return it->second;
   if (reportedMissing_.insert(content).second) plat::Log::Error("Text key " + content + " is not in the text table");
   return content;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The text table of the current language: text key to text.
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "platform/json.h"
 #include "platform/singleton.h"
@@ -18,8 +20,13 @@ class Json_TextData : public plat::SceneSingleton<Json_TextData> {
   void CheckJson();
   // The text under the key; a key the table lacks yields the key itself.
   std::string GetTextData(const std::string& content);
+  // New at every reading of any text table, so a cached text knows when to look again.
+  uint64_t tableVersion() const { return tableVersion_; }
   void Trans_Location(int id);
 
  private:
+  void IndexTexts();
+  std::unordered_map<std::string, std::string> texts_;  // readJson by key, as text
+  uint64_t tableVersion_ = 0;
   std::set<std::string> reportedMissing_;  // each missing key is logged once
 };

@@ -6,6 +6,7 @@
 #include "guests/Pooling_Guest.h"
 #include "platform/log.h"
 #include "platform/popup.h"
+#include "playerdata/Json_TextData.h"
 #include "services/ToolAdsManager.h"
 #include "support/GameFixture.h"
 
@@ -188,6 +189,32 @@ TEST_F(GameManagerTest, BoostModeCountsDownOnTheBarAndEndsInItsCoolDown) {
   EXPECT_EQ(gm->BoostTime, 0);
   EXPECT_FALSE(gm->UI_Boost->activeSelf());
   EXPECT_NEAR(gm->BoostCoolTime, 180 - (31 - 30.5), 0.1);
+}
+
+TEST_F(GameManagerTest, TheBoostLabelFollowsTheLanguageAndReturnsToTheOfferAfterABoost) {
+  ASSERT_TRUE(BootReturningPlayer());
+  auto* gm = GameManager::instance;
+  auto& texts = *Json_TextData::instance;
+  texts.Trans_Location(0);
+  const std::string korean = texts.GetTextData("AD_Apple_Button");
+  RunFor(plat::Runtime::kFixedStep);
+  EXPECT_EQ(gm->UI_BoostTime->label->text, korean);
+
+  texts.Trans_Location(1);
+  const std::string english = texts.GetTextData("AD_Apple_Button");
+  ASSERT_NE(english, korean);
+  RunFor(plat::Runtime::kFixedStep);
+  EXPECT_EQ(gm->UI_BoostTime->label->text, english) << "a language change reaches the label on the next step";
+
+  gm->UI_Boost->SetActive(true);
+  gm->BoostTime = 62.5f + float(plat::Runtime::kFixedStep);
+  RunFor(plat::Runtime::kFixedStep);
+  EXPECT_EQ(gm->UI_BoostTime->label->text, "1m 2s");
+  gm->UI_BoostTime->label->text = "scribbled";
+  RunFor(plat::Runtime::kFixedStep);
+  EXPECT_EQ(gm->UI_BoostTime->label->text, "1m 2s") << "the same second is written again over another text";
+  RunFor(64);
+  EXPECT_EQ(gm->UI_BoostTime->label->text, english);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/popup.h"
+#include "progression/UI_Tutorial.h"
+#include "shop/Data_Trash.h"
 #include "shop/Pickup_Flight.h"
 
 namespace {
@@ -22,7 +24,8 @@ void AutoPlayer::Update() {
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;
   if (Tap_Dropped_Item()) return;
-  Tap_Seated_Guest();
+  if (Tap_Seated_Guest()) return;
+  Tap_Trash();
 }
 
 void AutoPlayer::PlayFor(double seconds) {
@@ -48,9 +51,7 @@ void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out)
 
 bool AutoPlayer::Close_Popup() {
   auto& popups = rt_.popups();
-  for (const std::string& name : popups.VisibleNames()) {
-    plat::GameObject* popup = popups.Visible(name);
-    if (!popup) continue;
+  for (plat::GameObject* popup : popups.VisibleObjects()) {
     std::vector<plat::GameObject*> buttons;
     Collect_Buttons(popup, buttons);
     for (plat::GameObject* button : buttons) {
@@ -70,8 +71,16 @@ bool AutoPlayer::Close_Popup() {
 }
 
 bool AutoPlayer::Skip_Tutorial() {
-  plat::GameObject* skip = rt_.FindActive("Btn_Allskip");
-  if (!skip) return false;
+  auto* dialogue = UI_Tutorial::instance;
+  if (!dialogue || !dialogue->gameObject()->activeInHierarchy()) return false;
+  // The dialogue's skip button is looked for once per dialogue, not at every beat.
+  if (skipDialogue_.get() != dialogue->gameObject() || !skipButton_) {
+    skipDialogue_ = dialogue->gameObject()->Ref();
+    plat::GameObject* found = dialogue->gameObject()->Find(kSkipButton);
+    skipButton_ = found ? found->Ref() : plat::ObjRef();
+  }
+  plat::GameObject* skip = skipButton_.get();
+  if (!skip || !skip->activeInHierarchy() || skip->destroyPending()) return false;
   Tap(skip);
   return true;
 }
@@ -103,6 +112,17 @@ bool AutoPlayer::Tap_Seated_Guest() {
     if (last != lastGuestTap_.end() && rt_.time() - last->second < kRetryGuestSeconds) continue;
     lastGuestTap_[guest] = rt_.time();
     Tap(guest);
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::Tap_Trash() {
+  auto* pool = Pooling_Item::instance;
+  if (!pool) return false;
+  for (plat::GameObject* piece : pool->List_Item_Trash) {
+    if (!piece->activeInHierarchy() || piece->destroyPending() || !piece->GetComponent<Data_Trash>()) continue;
+    Tap(piece);
     return true;
   }
   return false;

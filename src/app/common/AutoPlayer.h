@@ -1,7 +1,7 @@
 #pragma once
 // Plays the game as a patient person would, so that it can be soaked without
 // a window: closes what pops up, skips the tutorial, collects what guests drop,
-// starts the service of seated guests, and otherwise waits. One action per
+// starts the service of seated guests, sweeps up trash, and otherwise waits. One action per
 // beat of game time.
 #include <map>
 
@@ -25,15 +25,20 @@ class AutoPlayer {
   bool Skip_Tutorial();
   bool Tap_Dropped_Item();
   bool Tap_Seated_Guest();
+  // Sweeps a piece of trash off the floor when there is nothing else to do:
+  // past a few pieces, guests refuse service.
+  bool Tap_Trash();
   void Press_Back();
 
   int taps() const { return taps_; }
 
  private:
   void Tap(plat::GameObject* obj);
+  static constexpr const char* kSkipButton = "Btn_Allskip";
 
   plat::Runtime& rt_;
   double nextBeat_ = 0;
   int taps_ = 0;
   std::map<plat::GameObject*, double> lastGuestTap_;
+  plat::ObjRef skipDialogue_, skipButton_;
 };
