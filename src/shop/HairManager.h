@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/singleton.h"
@@ -12,6 +13,8 @@ class HairManager : public plat::SceneSingleton<HairManager> {
   plat::GameObject* Hairshop_Buy = nullptr;
   plat::GameObject* Salestand_Buy = nullptr;
   plat::GameObject* Salestand_Cooltime = nullptr;
+  std::vector<std::string> Sprite_Hair_Rest;  // by staff look, for a member resting on a cushion
+  std::vector<std::string> Anims_Hair_Rest;
 
   void Initialize_HairRoom();
   void Check_OfflineTime();

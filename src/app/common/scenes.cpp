@@ -6,6 +6,7 @@
 
 #include "app/common/core_popups.h"
 #include "app/common/guest_scene.h"
+#include "app/common/rooms_scene.h"
 #include "app/common/shop_scene.h"
 #include "core/GameManager.h"
 #include "core/GetText.h"
@@ -529,6 +530,7 @@ void BuildMainScene(Runtime& rt) {
   Manager<CraftManager>(rt, "CraftManager");
   Manager<BusinessManager>(rt, "BusinessManager");
   Manager<StoreManager>(rt, "StoreManager");
+  BuildShopRooms(rt);
   Manager<ReportManager>(rt, "ReportManager");
   RegisterReportResult(rt);
 

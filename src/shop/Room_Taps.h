@@ -1,0 +1,24 @@
+#pragma once
+// Small things every room object's taps and drawing ask of the scene.
+#include "platform/object.h"
+
+namespace room {
+
+void Show(plat::GameObject* obj, bool on);
+bool Shown(const plat::GameObject* obj);
+void Sound(int id);
+bool Popup_Visible();
+// The special guests' story canvas is up: taps on room objects wait.
+bool Story_Shown();
+bool Game_Initialized();
+// The object pressed last, as the game manager keeps it.
+bool Is_Selected(const plat::GameObject* obj);
+// A press selects the object unless it is selected already or a popup is up.
+void Press_Select(plat::GameObject* obj);
+// Unselects the object only if it is the selected one, so that leaving one
+// object never drops another's selection.
+void Unselect_If_Selected(plat::GameObject* obj);
+// The label of the object, made on first use.
+plat::UiLabel& Label(plat::GameObject& obj);
+
+}  // namespace room
