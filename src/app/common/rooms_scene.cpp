@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/Data_Rest_PC.h"
 #include "shop/HairManager.h"
@@ -28,6 +29,21 @@ constexpr plat::Vec3 kSnackbar{0, 4.4f, 0};
 constexpr plat::Vec3 kRestRug{0, -0.2f, 0};
 constexpr plat::Vec3 kFaceRug{0, -4.6f, 0};
 constexpr int kCushions = 3;
+// Parts of a hair chair from its spot.
+constexpr plat::Vec3 kSeat{0, 0.15f, 0};
+constexpr plat::Vec3 kHairWish{0.55f, 1.0f, 0};
+constexpr plat::Vec3 kHairTimer{0, -0.75f, 0};
+constexpr plat::Vec3 kCutStaff{0.7f, 0.25f, 0};
+constexpr plat::Vec3 kHairSpeech{-0.6f, 1.05f, 0};
+constexpr plat::Vec3 kMirror{0, 0.95f, 0};
+// Hair room decor, from the room's centre.
+constexpr plat::Vec3 kHairProp{2.8f, -4.6f, 0};
+constexpr plat::Vec3 kHairLamp{2.6f, 4.4f, 0};
+constexpr plat::Vec3 kRail{0, -4.9f, 0};
+constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
+constexpr plat::Vec3 kShopSign{0, 4.7f, 0};
+constexpr int kWigs = 16;
+constexpr int kHairServices = 3;
 }  // namespace layout
 
 std::vector<std::string> Looks(const std::string& stem, int count, const std::string& first = {}) {
@@ -69,7 +85,76 @@ T* Manager_Of(Runtime& rt, const char* name) {
   return obj ? obj->GetComponent<T>() : nullptr;
 }
 
+void BuildChair(GameObject& spot, int n, HairManager& manager) {
+  auto* chair = spot.AddComponent<Data_Hair_Chair>();
+  chair->id = 20200 + 100 * n;
+  chair->Cut_Table = Piece(spot, "Cut_Table", "", {}, true);
+  chair->SitDown_Postion.push_back(Piece(spot, "SitDown_Postion", "", layout::kSeat, true));
+  chair->Behaviour_Hair = Piece(spot, "Behaviour_Hair", "Behaviour_Massage", layout::kHairWish, false);
+  chair->Behaviour_Skill = Piece(*chair->Behaviour_Hair, "Behaviour_Skill", "", {}, true);
+  chair->Behaviour_Skill_Icon = Looks("Hair_Service", layout::kHairServices);
+  // Gowns, machines and effects have no art of their own yet: places that show nothing.
+  for (GameObject** part : {&chair->Cut_Gown, &chair->Perm_Gown, &chair->Shampoo_Gown, &chair->Perm_Smoke,
+                            &chair->Shampoo_Anim, &chair->Shampoo_Effect})
+    *part = Piece(spot, "Part", "", layout::kSeat, false);
+  chair->Cloud_Effect = Piece(spot, "Cloud_Effect", "Cloud_Effect", layout::kSeat, false);
+  chair->HardWorking_Effect = Piece(spot, "HardWorking_Effect", "HardWorking_Effect", layout::kCutStaff, false);
+  chair->Perm_Object = Piece(spot, "Perm_Object", "", layout::kSeat, false);
+  chair->Perm_Machine = Piece(*chair->Perm_Object, "Perm_Machine", "", {}, true);
+  chair->Perm_Machine->AddComponent<Object_Perm_Machine>();
+  chair->Shampoo_Object = Piece(spot, "Shampoo_Object", "", layout::kSeat, false);
+  chair->Timer = Piece(spot, "Timer", "Timer", layout::kHairTimer, false);
+  chair->timer = Piece(*chair->Timer, "Timer_Fill", "Timer_Fill", {}, true);
+  chair->timer->image.emplace();
+  chair->timer->image->sprite = "Timer_Fill";
+  chair->Cut_Staff = Piece(spot, "Cut_Staff", "", layout::kCutStaff, false);
+  chair->Speech_Box = Piece(spot, "Speech_Box", "Speech_Box", layout::kHairSpeech, false);
+  chair->Speech_Text = Piece(*chair->Speech_Box, "Speech_Text", "", {}, true);
+  chair->Speech_Text->label.emplace();
+  chair->Speech_Text->label->localised = false;
+  chair->m_Light = Piece(spot, "m_Light", "m_Light", layout::kHairWish, false);
+  manager.List_Hair_Chair.push_back(&spot);
+  manager.List_Hair_Mirror.push_back(Piece(spot, "Hair_Mirror", "Hair_Mirror", layout::kMirror, true));
+}
+
 }  // namespace
+
+void BuildHairRoom(Runtime& rt) {
+  GameObject* room = rt.sceneRoot()->Find("Room_Hair");
+  auto* manager = Manager_Of<HairManager>(rt, "HairManager");
+  if (!room || !manager) return;
+  manager->List_Hair_Chair.clear();
+  manager->List_Hair_Mirror.clear();
+  for (int n = 0; n < HairManager::kChairs; ++n) {
+    GameObject* spot = room->Find("Spot_Hair_Chair_" + std::to_string(n));
+    if (!spot) spot = Piece(*room, "Spot_Hair_Chair_" + std::to_string(n), "", {}, true);
+    BuildChair(*spot, n, *manager);
+  }
+  // Look 0 of each category is the plain piece every shop starts with.
+  manager->Sprite_Hair_Chair = Looks("Hair_Chair", layout::kLooks, "Hair_Chair");
+  manager->Sprite_Hair_Mirror = Looks("Hair_Mirror", layout::kLooks, "Hair_Mirror");
+  manager->Sprite_SaleStand = Looks("Object_SaleStand", layout::kLooks, "Object_SaleStand");
+  manager->Object_Hair_Prop = Piece(*room, "Object_Hair_Prop", "", layout::kHairProp, true);
+  manager->Sprite_Hair_Prop = Looks("Hair_Prop", layout::kLooks);
+  manager->Object_Hair_Lamp = Piece(*room, "Object_Lamp", "Object_Lamp", layout::kHairLamp, true);
+  manager->Sprite_Hair_Lamp = Looks("Object_Lamp", layout::kLooks, "Object_Lamp");
+  manager->Object_Hair_Rail = Piece(*room, "Object_Hair_Rail", "", layout::kRail, false);
+  manager->Object_Hair_Train = Piece(*room, "Object_Train", "Object_Train", layout::kTrain, false);
+  manager->Sprite_Hair_Train = Looks("Object_Train", layout::kLooks, "Object_Train");
+  manager->Anim_Hair_Train.assign(size_t(layout::kLooks), std::string());
+  manager->Sprite_Popup_HairStaff = Looks("Hair_Staff_Portrait", layout::kStaffLooks);
+  manager->Anims_HairStaff = Looks("Hair_Staff_Work", layout::kStaffLooks);
+  manager->Wig_Sprites = Looks("Wig_Pile", layout::kWigs);
+  // The shop's states: closed with its buy sign, open, the stand to buy or being built.
+  manager->Hairshop_Buy = Piece(*room, "Hairshop_Buy", "", layout::kShopSign, true);
+  manager->Hairshop_Buy->onRelease = [manager] { manager->Buy_Hairshop(); };
+  manager->Hairshop_Open = Piece(*room, "Hairshop_Open", "", {}, false);
+  manager->Salestand_Buy = Piece(*room, "Salestand_Buy", "", layout::kShopSign, false);
+  manager->Salestand_Cooltime = Piece(*room, "Salestand_Cooltime", "Timer", layout::kShopSign, false);
+  manager->Text_Salestand_Cooltime = Piece(*manager->Salestand_Cooltime, "Text_Salestand_Cooltime", "", {}, true);
+  manager->Text_Salestand_Cooltime->label.emplace();
+  manager->Text_Salestand_Cooltime->label->localised = false;
+}
 
 void BuildRestRoom(Runtime& rt) {
   GameObject* room = rt.sceneRoot()->Find("Room_Rest");
@@ -99,4 +184,7 @@ void BuildRestRoom(Runtime& rt) {
   }
 }
 
-void BuildShopRooms(Runtime& rt) { BuildRestRoom(rt); }
+void BuildShopRooms(Runtime& rt) {
+  BuildHairRoom(rt);
+  BuildRestRoom(rt);
+}

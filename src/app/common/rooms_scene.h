@@ -4,6 +4,7 @@
 // to their managers. Runs once the rooms and their managers are in the scene.
 #include "platform/runtime.h"
 
+void BuildHairRoom(plat::Runtime& rt);
 void BuildRestRoom(plat::Runtime& rt);
 // Every room of this file, in the order their managers expect.
 void BuildShopRooms(plat::Runtime& rt);
