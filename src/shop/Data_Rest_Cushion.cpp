@@ -129,6 +129,18 @@ void Data_Rest_Cushion::Seat(int staff_id, const std::string& type, const std::s
   }
 }
 
+void Data_Rest_Cushion::Record_Seat(int staff_id, double t, int position) {
+  if (Data_Cushion* row = Row()) {
+    row->Cushion_using = 1;
+    row->Cushion_time = t;
+    row->Cushion_staff = staff_id;
+    row->Cushion_position = position;
+    Save_Row();
+  }
+  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementRest, 1);
+  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyRest, 1);
+}
+
 void Data_Rest_Cushion::Rest_Staff_Massage(int staff_id) {
   auto member = Massage_Staff(staff_id);
   if (!member) {
@@ -143,15 +155,7 @@ void Data_Rest_Cushion::Rest_Staff_Massage(int staff_id) {
   member->Staff_Massage_work = kResting;
   member->Staff_Massage_time = t;
   Json_Staff_Massage::instance->Save_Json_Staff_Massage();
-  if (Data_Cushion* row = Row()) {
-    row->Cushion_using = 1;
-    row->Cushion_time = t;
-    row->Cushion_staff = staff_id;
-    row->Cushion_position = kPositionMassage;
-    Save_Row();
-  }
-  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementRest, 1);
-  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyRest, 1);
+  Record_Seat(staff_id, t, kPositionMassage);
   if (Tutorial_Pending(&Json_Tutorial::Tutorial_Rest)) {
     Json_Tutorial::instance->Complete_Tutorial_Rest();
     if (auto* tutorial = TutorialManager::instance) {
@@ -176,15 +180,7 @@ void Data_Rest_Cushion::Rest_Staff_Hair(int staff_id) {
   member->Staff_Hair_work = kResting;
   member->Staff_Hair_time = t;
   Json_Staff_Hair::instance->Save_Json_Staff_Hair();
-  if (Data_Cushion* row = Row()) {
-    row->Cushion_using = 1;
-    row->Cushion_time = t;
-    row->Cushion_staff = staff_id;
-    row->Cushion_position = kPositionHair;
-    Save_Row();
-  }
-  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementRest, 1);
-  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyRest, 1);
+  Record_Seat(staff_id, t, kPositionHair);
   GetRand_Report_MirelloBand();
 }
 

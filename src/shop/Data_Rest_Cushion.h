@@ -91,6 +91,8 @@ class Data_Rest_Cushion : public plat::Behaviour {
   double Rest_Time(float tired, float hp, int lv) const;
   void Seat(int staff_id, const std::string& type, const std::string& sprite, const std::string& anim);
   void Save_Row() const;
+  // The cushion's row takes the seated member, and the rest counts for the quests.
+  void Record_Seat(int staff_id, double t, int position);
   void Press();
   void Release();
 };
