@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/Data_Rest_PC.h"
 #include "shop/HairManager.h"
+#include "shop/MassageManager.h"
 #include "shop/RestManager.h"
 
 using plat::GameObject;
@@ -43,6 +45,9 @@ constexpr plat::Vec3 kRail{0, -4.9f, 0};
 constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
 constexpr plat::Vec3 kShopSign{0, 4.7f, 0};
 constexpr int kWigs = 16;
+// The apple pile on the massage room's counter, from the counter.
+constexpr plat::Vec3 kCounterPile{0, 0.35f, 0};
+constexpr plat::Vec3 kCounterPileValue{0, 0.5f, 0};
 constexpr int kHairServices = 3;
 }  // namespace layout
 
@@ -184,7 +189,19 @@ void BuildRestRoom(Runtime& rt) {
   }
 }
 
+void BuildCounter(Runtime& rt) {
+  auto* massage = Manager_Of<MassageManager>(rt, "MassageManager");
+  GameObject* counterObj = massage ? massage->Object_Counter : nullptr;
+  auto* counter = counterObj ? counterObj->GetComponent<Data_Counter>() : nullptr;
+  if (!counter) return;
+  counter->Counter_Apple = Piece(*counterObj, "Counter_Apple", "Object_Counter_Apples", layout::kCounterPile, false);
+  counter->Counter_Apple_Value = Piece(*counter->Counter_Apple, "Counter_Apple_Value", "", layout::kCounterPileValue, true);
+  counter->Counter_Apple_Value->label.emplace();
+  counter->Counter_Apple_Value->label->localised = false;
+}
+
 void BuildShopRooms(Runtime& rt) {
+  BuildCounter(rt);
   BuildHairRoom(rt);
   BuildRestRoom(rt);
 }

@@ -4,6 +4,8 @@
 // to their managers. Runs once the rooms and their managers are in the scene.
 #include "platform/runtime.h"
 
+// The apple pile on the massage room's counter.
+void BuildCounter(plat::Runtime& rt);
 void BuildHairRoom(plat::Runtime& rt);
 void BuildRestRoom(plat::Runtime& rt);
 // Every room of this file, in the order their managers expect.
