@@ -14,6 +14,7 @@
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_Hair_Chair.h"
+#include "shop/Data_Hair_Train.h"
 #include "shop/ReportManager.h"
 #include "shop/Room_Taps.h"
 
@@ -113,12 +114,13 @@ void HairManager::Initialize_HairRoom() {
     if (int(trains[i]->Hair_get) == 1) room::Show(Object_Hair_Rail, true);
     if (int(trains[i]->Hair_set) != 1) continue;
     Hair_Initialize_Equip("Hair_Train", int(i));
-    train_id = int(i);
+    if (_Train) _Train->train_id = int(i);
     break;
   }
   Data_User* user = User();
-  // Away on its trip, the train is not in the room; home, it is.
-  room::Show(Object_Hair_Train, !(user && double(user->UserData_TrainAdventure_Time) > 0));
+  if (user && double(user->UserData_TrainAdventure_Time) > 0) room::Show(Object_Hair_Train, false);
+  else if (user && int(user->UserData_TrainAdventure_Reward) != 0) Return_TrainAdventure();
+  else room::Show(Object_Hair_Train, true);
 }
 
 // ---- Equipping ----
@@ -144,7 +146,7 @@ void HairManager::Hair_Initialize_Equip(const std::string& object_type, int obje
   } else if (object_type == "Hair_Lamp") {
     if ((target = Object_Hair_Lamp)) target->sprite = look(Sprite_Hair_Lamp);
   } else if (object_type == "Hair_Train") {
-    if ((target = Object_Hair_Train)) {
+    if ((target = _Train && _Train->m_Train ? _Train->m_Train : Object_Hair_Train)) {
       target->sprite = look(Sprite_Hair_Train);
       target->animController = look(Anim_Hair_Train);
     }
@@ -250,6 +252,7 @@ void HairManager::FixedUpdate() {
 void HairManager::Step_Train(float dt) {
   Data_User* user = User();
   const double left = double(user->UserData_TrainAdventure_Time);
+  if (_Train) _Train->isAction = left > 0;
   if (left <= 0) return;
   user->UserData_TrainAdventure_Time = left - dt;
   if (left - dt > 0) return;
@@ -257,7 +260,10 @@ void HairManager::Step_Train(float dt) {
   Return_TrainAdventure();
 }
 
-void HairManager::Return_TrainAdventure() { room::Show(Object_Hair_Train, true); }
+void HairManager::Return_TrainAdventure() {
+  if (_Train) _Train->Train_Return();
+  else room::Show(Object_Hair_Train, true);
+}
 
 void HairManager::Speech() {
   std::vector<Data_Hair_Chair*> cutting;

@@ -10,6 +10,7 @@
 #include "tables/Json_Hair_Object.h"
 
 class Data_Hair_Chair;
+class Data_Hair_Train;
 
 class HairManager : public plat::SceneSingleton<HairManager> {
  public:
@@ -41,6 +42,7 @@ class HairManager : public plat::SceneSingleton<HairManager> {
   std::vector<std::string> Sprite_Hair_Lamp;
   plat::GameObject* Object_Hair_Rail = nullptr;
   plat::GameObject* Object_Hair_Train = nullptr;
+  Data_Hair_Train* _Train = nullptr;
   std::vector<std::string> Sprite_Hair_Train;
   std::vector<std::string> Anim_Hair_Train;
   std::vector<std::string> Sprite_Popup_HairStaff;
@@ -50,7 +52,6 @@ class HairManager : public plat::SceneSingleton<HairManager> {
   std::vector<std::string> Wig_Sprites;
   bool isSpeech = false;
   float SpeechTime = 0;
-  int train_id = 0;  // the equipped train look
 
   void FixedUpdate() override;
 

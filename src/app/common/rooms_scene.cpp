@@ -5,6 +5,7 @@
 
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Chair.h"
+#include "shop/Data_Hair_Train.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/Data_Rest_PC.h"
 #include "shop/HairManager.h"
@@ -43,6 +44,7 @@ constexpr plat::Vec3 kHairProp{2.8f, -4.6f, 0};
 constexpr plat::Vec3 kHairLamp{2.6f, 4.4f, 0};
 constexpr plat::Vec3 kRail{0, -4.9f, 0};
 constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
+constexpr plat::Vec3 kTrainSign{0, 0.7f, 0};
 constexpr plat::Vec3 kShopSign{0, 4.7f, 0};
 constexpr int kWigs = 16;
 // The apple pile on the massage room's counter, from the counter.
@@ -144,7 +146,12 @@ void BuildHairRoom(Runtime& rt) {
   manager->Object_Hair_Lamp = Piece(*room, "Object_Lamp", "Object_Lamp", layout::kHairLamp, true);
   manager->Sprite_Hair_Lamp = Looks("Object_Lamp", layout::kLooks, "Object_Lamp");
   manager->Object_Hair_Rail = Piece(*room, "Object_Hair_Rail", "", layout::kRail, false);
-  manager->Object_Hair_Train = Piece(*room, "Object_Train", "Object_Train", layout::kTrain, false);
+  manager->Object_Hair_Train = Piece(*room, "Object_Train", "", layout::kTrain, false);
+  manager->_Train = manager->Object_Hair_Train->AddComponent<Data_Hair_Train>();
+  manager->_Train->m_Train = Piece(*manager->Object_Hair_Train, "m_Train", "Object_Train", {}, true);
+  manager->_Train->m_Train->scale = {Data_Hair_Train::kScale, Data_Hair_Train::kScale, 1};
+  manager->_Train->m_Train_Effect = Piece(*manager->Object_Hair_Train, "m_Train_Effect", "Cloud_Effect", {}, false);
+  manager->_Train->m_Train_Reward = Piece(*manager->Object_Hair_Train, "m_Train_Reward", "Item_TrainReward", layout::kTrainSign, false);
   manager->Sprite_Hair_Train = Looks("Object_Train", layout::kLooks, "Object_Train");
   manager->Anim_Hair_Train.assign(size_t(layout::kLooks), std::string());
   manager->Sprite_Popup_HairStaff = Looks("Hair_Staff_Portrait", layout::kStaffLooks);
