@@ -14,6 +14,7 @@
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_Hair_Chair.h"
+#include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_Hair_Train.h"
 #include "shop/ReportManager.h"
 #include "shop/Room_Taps.h"
@@ -84,6 +85,10 @@ void HairManager::Show_Salestand_State(int state) {
       room::Show(Salestand_Cooltime, false);
       room::Show(Object_SaleStand, true);
       if (Object_SaleStand) Object_SaleStand->name = "Hair_SaleStand";
+      if (auto* stand = Stand()) {
+        stand->isEnable = Check_Get_Data("Hair_SaleStand") == 1;
+        stand->Init_SaleStand();
+      }
       break;
     default: break;
   }
@@ -139,8 +144,10 @@ void HairManager::Hair_Initialize_Equip(const std::string& object_type, int obje
   } else if (int m = Place_Number(object_type, "Hair_Mirror_"); m >= 0) {
     if (m < int(List_Hair_Mirror.size()) && (target = List_Hair_Mirror[size_t(m)])) target->sprite = look(Sprite_Hair_Mirror);
   } else if (object_type == "Hair_SaleStand") {
-    target = Object_SaleStand;
-    if (target) target->sprite = look(Sprite_SaleStand);
+    if (auto* stand = Stand()) {
+      stand->Equip_SaleStand();
+      target = stand->gameObject();
+    }
   } else if (object_type == "Hair_Prop") {
     if ((target = Object_Hair_Prop)) target->sprite = look(Sprite_Hair_Prop);
   } else if (object_type == "Hair_Lamp") {
@@ -160,6 +167,14 @@ void HairManager::Hair_Object_Equip(const std::string& object_type, int object_n
   if (object_type == "Hair_Train" && Object_Hair_Rail && !Object_Hair_Rail->activeSelf())
     Object_Hair_Rail->SetActive(true);
   if (room::Game_Initialized() && ScreenControl::instance) ScreenControl::instance->SwipeToHair();
+}
+
+Data_Hair_SaleStand* HairManager::Stand() const {
+  return Object_SaleStand ? Object_SaleStand->GetComponent<Data_Hair_SaleStand>() : nullptr;
+}
+
+void HairManager::Buy_Salestand() {
+  if (auto* stand = Stand()) stand->Buy_SaleStand();
 }
 
 void HairManager::Buy_Chair(int id) {

@@ -11,6 +11,7 @@
 
 class Data_Hair_Chair;
 class Data_Hair_Train;
+class Data_Hair_SaleStand;
 
 class HairManager : public plat::SceneSingleton<HairManager> {
  public:
@@ -60,6 +61,7 @@ class HairManager : public plat::SceneSingleton<HairManager> {
   void Buy_Hairshop();
   void Buy_Salestand_Field();
   void Buy_Chair(int id);
+  void Buy_Salestand();
   void Hair_Object_Equip(const std::string& object_type, int object_num);
   void Hair_Initialize_Equip(const std::string& object_type, int object_num);
   // Opens the shop and finishes its sale stand at once, free of apples and honor.
@@ -73,6 +75,7 @@ class HairManager : public plat::SceneSingleton<HairManager> {
   // The build countdown's text for s seconds left: "10H 0M".
   static std::string CooltimeText(double s);
   Data_Hair_Chair* Chair(int n) const;
+  Data_Hair_SaleStand* Stand() const;
 
  private:
   void Show_Shop_Open(bool open);

@@ -1,5 +1,6 @@
 #include "shop/StoreManager.h"
 
+#include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "core/TimeManager.h"
 #include "platform/runtime.h"
@@ -37,6 +38,12 @@ std::shared_ptr<Data_Store> StoreManager::First_Wool_Offer() { return First(&Jso
 bool StoreManager::Check_BoosterPack() const {
   auto booster = Booster();
   return booster && double(booster->Shop_Remaintime) > 0;
+}
+
+int StoreManager::Income_Multiplier() {
+  const bool booster = instance && instance->Check_BoosterPack();
+  const bool boost = GameManager::instance && GameManager::instance->BoostTime > 0;
+  return (booster ? 2 : 1) * (boost ? 2 : 1);
 }
 
 void StoreManager::FixedUpdate() {

@@ -17,6 +17,9 @@ class StoreManager : public plat::SceneSingleton<StoreManager> {
   void Check_OfflineTime();
   // Whether the booster pack runs now.
   bool Check_BoosterPack() const;
+  // What service and wig-sale apples are multiplied by: 2 for each of the
+  // booster pack and boost mode that runs.
+  static int Income_Multiplier();
   void BoosterPack_End();
   void Ad_Apple_Cooltime_Complete();
   void Ad_Wool_Cooltime_Complete();

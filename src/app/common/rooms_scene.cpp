@@ -5,6 +5,7 @@
 
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Chair.h"
+#include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_Hair_Train.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/Data_Rest_PC.h"
@@ -47,6 +48,10 @@ constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
 constexpr plat::Vec3 kTrainSign{0, 0.7f, 0};
 constexpr plat::Vec3 kShopSign{0, 4.7f, 0};
 constexpr int kWigs = 16;
+// The sale stand's slots, from the stand, and where the proceeds of sales while away land.
+constexpr int kStandSlots = 6;
+constexpr float kSlotStartX = -0.5f, kSlotStepX = 0.2f, kSlotY = 0.3f;
+constexpr plat::Vec3 kOfflineApples{0.9f, -0.6f, 0};
 // The apple pile on the massage room's counter, from the counter.
 constexpr plat::Vec3 kCounterPile{0, 0.35f, 0};
 constexpr plat::Vec3 kCounterPileValue{0, 0.5f, 0};
@@ -157,6 +162,17 @@ void BuildHairRoom(Runtime& rt) {
   manager->Sprite_Popup_HairStaff = Looks("Hair_Staff_Portrait", layout::kStaffLooks);
   manager->Anims_HairStaff = Looks("Hair_Staff_Work", layout::kStaffLooks);
   manager->Wig_Sprites = Looks("Wig_Pile", layout::kWigs);
+  if (auto* stand = manager->Object_SaleStand ? manager->Object_SaleStand->GetComponent<Data_Hair_SaleStand>() : nullptr) {
+    GameObject* standObj = manager->Object_SaleStand;
+    stand->SaleStand = Piece(*standObj, "SaleStand", "", {}, true);
+    stand->OfflineApple_Pos = layout::kOfflineApples;
+    for (int i = 0; i < layout::kStandSlots; ++i) {
+      GameObject* slot =
+          Piece(*standObj, "Wig_Stand_" + std::to_string(i), "", {layout::kSlotStartX + layout::kSlotStepX * float(i), layout::kSlotY, 0}, false);
+      slot->AddComponent<Data_Hair_WigStand>()->Wig = Piece(*slot, "Wig", "", {}, true);
+      stand->Wig_Stand.push_back(slot);
+    }
+  }
   // The shop's states: closed with its buy sign, open, the stand to buy or being built.
   manager->Hairshop_Buy = Piece(*room, "Hairshop_Buy", "", layout::kShopSign, true);
   manager->Hairshop_Buy->onRelease = [manager] { manager->Buy_Hairshop(); };
