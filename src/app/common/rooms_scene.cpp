@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenControl.h"
+#include "shop/BusinessManager.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Hair_SaleStand.h"
@@ -52,6 +54,18 @@ constexpr int kWigs = 16;
 constexpr int kStandSlots = 6;
 constexpr float kSlotStartX = -0.5f, kSlotStepX = 0.2f, kSlotY = 0.3f;
 constexpr plat::Vec3 kOfflineApples{0.9f, -0.6f, 0};
+// Business staff in the world (the massage room is at x 0, the rest room right of it, the hair room left).
+constexpr plat::Vec3 kCounterStaff{2.9f, 3.3f, 0};
+constexpr plat::Vec3 kPromoteStaff{-2.6f, -5.0f, 0};
+constexpr plat::Vec3 kServiceStaff{0, -1.9f, 0};
+constexpr plat::Vec3 kCleaningStaff{-2.6f, 0.4f, 0};
+constexpr plat::Vec3 kWigStaff{-11.2f, 3.0f, 0};
+constexpr plat::Vec3 kPromoteEffect{0.05f, 0.3f, 0};
+constexpr plat::Vec3 kCleaningWork[] = {{-2.4f, 2.6f, 0}, {2.4f, 0.4f, 0}, {-2.4f, -2.0f, 0}, {2.4f, -4.2f, 0}};
+constexpr plat::Vec3 kCleaningRest[] = {{-1.5f, -3.4f, 0}, {1.5f, -3.4f, 0}, {0, -4.4f, 0}};  // from the rest room
+constexpr float kStaffSize = 1.4f;
+// Portraits and figures by role: counter, promotion, service, cleaning, wig.
+constexpr int kBusinessLooks[] = {2, 1, 4, 0, 3};
 // The apple pile on the massage room's counter, from the counter.
 constexpr plat::Vec3 kCounterPile{0, 0.35f, 0};
 constexpr plat::Vec3 kCounterPileValue{0, 0.5f, 0};
@@ -223,8 +237,36 @@ void BuildCounter(Runtime& rt) {
   counter->Counter_Apple_Value->label->localised = false;
 }
 
+void BuildBusinessStaff(Runtime& rt) {
+  auto* manager = Manager_Of<BusinessManager>(rt, "BusinessManager");
+  if (!manager) return;
+  GameObject& root = *manager->gameObject();
+  auto figure = [&](const char* name, int role, plat::Vec3 at) {
+    GameObject* obj = Piece(root, name, "Business_Staff_" + std::to_string(layout::kBusinessLooks[role]), at, false);
+    obj->size = layout::kStaffSize;
+    return obj;
+  };
+  manager->Business_Staff_Counter = figure("Business_Staff_Counter", BusinessManager::kCounter, layout::kCounterStaff);
+  manager->Business_Staff_Promote = figure("Business_Staff_Promote", BusinessManager::kPromote, layout::kPromoteStaff);
+  manager->Business_Staff_Promote_Effect =
+      Piece(*manager->Business_Staff_Promote, "Business_Staff_Promote_Effect", "Promote_Marker", layout::kPromoteEffect, false);
+  manager->Business_Staff_Service = figure("Business_Staff_Service", BusinessManager::kService, layout::kServiceStaff);
+  manager->Business_Staff_Cleaning = figure("Business_Staff_Cleaning", BusinessManager::kCleaning, layout::kCleaningStaff);
+  manager->Business_Staff_Cleaning_Effect =
+      Piece(*manager->Business_Staff_Cleaning, "Business_Staff_Cleaning_Effect", "Cloud_Effect", {}, false);
+  manager->Business_Staff_Wig = figure("Business_Staff_Wig", BusinessManager::kWig, layout::kWigStaff);
+  manager->Business_Staff_Cleaning_RandomPosition.assign(std::begin(layout::kCleaningWork), std::end(layout::kCleaningWork));
+  const plat::Vec3 rest{ScreenControl::Room_X(ScreenControl::kRestRoom), 0, 0};
+  manager->Business_Staff_Cleaning_Rest_RandomPosition.clear();
+  for (plat::Vec3 at : layout::kCleaningRest) manager->Business_Staff_Cleaning_Rest_RandomPosition.push_back(rest + at);
+  manager->Service_Rest_Position = rest + plat::Vec3{2.0f, -3.5f, 0};
+  manager->Sprite_Popup_BusinessStaff.clear();
+  for (int look : layout::kBusinessLooks) manager->Sprite_Popup_BusinessStaff.push_back("Business_Staff_" + std::to_string(look));
+}
+
 void BuildShopRooms(Runtime& rt) {
   BuildCounter(rt);
+  BuildBusinessStaff(rt);
   BuildHairRoom(rt);
   BuildRestRoom(rt);
 }

@@ -7,6 +7,8 @@
 // The apple pile on the massage room's counter.
 void BuildCounter(plat::Runtime& rt);
 void BuildHairRoom(plat::Runtime& rt);
+// The five business staff figures and the spots they walk to.
+void BuildBusinessStaff(plat::Runtime& rt);
 void BuildRestRoom(plat::Runtime& rt);
 // Every room of this file, in the order their managers expect.
 void BuildShopRooms(plat::Runtime& rt);
