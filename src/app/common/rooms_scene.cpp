@@ -13,7 +13,9 @@
 #include "shop/Data_Rest_PC.h"
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
+#include "shop/Object_Action.h"
 #include "shop/RestManager.h"
+#include "shop/Scene_Lighting.h"
 
 using plat::GameObject;
 using plat::Runtime;
@@ -70,6 +72,7 @@ constexpr int kBusinessLooks[] = {2, 1, 4, 0, 3};
 constexpr plat::Vec3 kCounterPile{0, 0.35f, 0};
 constexpr plat::Vec3 kCounterPileValue{0, 0.5f, 0};
 constexpr int kHairServices = 3;
+constexpr int kPropSoundId = 0;
 }  // namespace layout
 
 std::vector<std::string> Looks(const std::string& stem, int count, const std::string& first = {}) {
@@ -163,6 +166,9 @@ void BuildHairRoom(Runtime& rt) {
   manager->Object_Hair_Prop = Piece(*room, "Object_Hair_Prop", "", layout::kHairProp, true);
   manager->Sprite_Hair_Prop = Looks("Hair_Prop", layout::kLooks);
   manager->Object_Hair_Lamp = Piece(*room, "Object_Lamp", "Object_Lamp", layout::kHairLamp, true);
+  manager->Object_Hair_Lamp->AddComponent<CheckLightObject>()->target_sprite = manager->Object_Hair_Lamp;
+  // The prop sways when tapped.
+  manager->Object_Hair_Prop->AddComponent<Object_ActionWithSound>()->sfx_id = layout::kPropSoundId;
   manager->Sprite_Hair_Lamp = Looks("Object_Lamp", layout::kLooks, "Object_Lamp");
   manager->Object_Hair_Rail = Piece(*room, "Object_Hair_Rail", "", layout::kRail, false);
   manager->Object_Hair_Train = Piece(*room, "Object_Train", "", layout::kTrain, false);
@@ -219,7 +225,12 @@ void BuildRestRoom(Runtime& rt) {
   manager->Sprite_Restroom_Rug = Looks("Restroom_Rug", layout::kLooks);
   manager->Object_Restroom_FaceRug = Piece(*room, "Object_Restroom_FaceRug", "", layout::kFaceRug, true);
   manager->Sprite_Restroom_FaceRug = Looks("Restroom_FaceRug", layout::kLooks);
-  Piece(*room, "Object_PC", "Object_PC", layout::kPC, true)->AddComponent<Data_Rest_PC>();
+  GameObject* pc = Piece(*room, "Object_PC", "Object_PC", layout::kPC, true);
+  pc->AddComponent<Data_Rest_PC>();
+  pc->AddComponent<PC_Lighting>();
+  // The snack bar's lamp glows while a snack bar is shown.
+  auto* glow = Piece(*manager->Object_Snackbar, "Snackbar_Light", "", {}, true)->AddComponent<CheckLightObject>();
+  glow->target_sprite = manager->Object_Snackbar;
   if (auto* hair = Manager_Of<HairManager>(rt, "HairManager")) {
     hair->Sprite_Hair_Rest = Looks("Hair_Staff_Work", layout::kStaffLooks);
     hair->Anims_Hair_Rest.assign(size_t(layout::kStaffLooks), std::string());
