@@ -41,11 +41,6 @@ void Save_Business() {
   if (Json_Staff_Business::instance) Json_Staff_Business::instance->Save_Json_Staff_Business();
 }
 
-Data_User* User() {
-  auto* users = Json_UserData::instance;
-  return users && users->UserData ? users->UserData.get() : nullptr;
-}
-
 void Working(GameObject* staff, bool on) {
   if (staff) staff->SetBool("Working", on);
 }
@@ -82,7 +77,7 @@ void BusinessManager::FixedUpdate() {
   BusinessStaff_Service(dt);
   BusinessStaff_Cleaning(dt);
   Data_Staff_Business* wig = Row(kWig);
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (wig && int(wig->Staff_Business_get) == kHired && user && int(user->UserData_Hair_Salestand_Open) == 2)
     BusinessStaff_Wig();
 }
@@ -257,7 +252,7 @@ void BusinessManager::Service_Work(float dt) {
     Move_To(staff, target, [this] { BusinessStaff_ReciveService(); });
     if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) tree->ReceiveService_Auto();
   } else {
-    Data_User* user = User();
+    Data_User* user = room::User();
     int spots = int(Business_Staff_Service_RandomPosition.size());
     if (user && int(user->UserData_Hair_Open) == 0) spots -= kHairSeats;
     if (spots <= 0) {

@@ -152,14 +152,7 @@ void Data_Hair_SaleStand::Drop_Pile(int value, int image_num) {
   pile->sortingOrder = 2;
   pile->SetActive(true);
   const plat::Vec3 p = gameObject()->WorldPosition() + OfflineApple_Pos;
-  const plat::Vec3 first{plat::Random::Range(p.x - 0.6f, p.x + 0.6f), p.y - 0.1f, 0};
-  const plat::Vec3 second{first.x >= p.x ? first.x + 0.1f : first.x - 0.1f, first.y - 0.1f, 0};
-  auto& tweens = plat::Runtime::Current().tweens();
-  auto hop = tweens.Jump(pile, first, 0.6f, 1, 0.6);
-  hop->SetEase(plat::Ease::Linear);
-  auto settle = tweens.Jump(pile, second, 0.2f, 1, 0.3);
-  settle->SetEase(plat::Ease::Linear);
-  tweens.NewSequence()->Append(hop).Append(settle);
+  room::Hop_Down(pile, p, 0.6f, 0.1f);
 }
 
 // ---- Taps ----

@@ -9,19 +9,6 @@
 #include "shop/HairManager.h"
 #include "shop/Room_Taps.h"
 
-namespace {
-
-Data_User* User() {
-  auto* users = Json_UserData::instance;
-  return users && users->UserData ? users->UserData.get() : nullptr;
-}
-
-void Save_User() {
-  if (Json_UserData::instance) Json_UserData::instance->Save_Json_UserData();
-}
-
-}  // namespace
-
 void Data_Hair_Train::Awake() { Set_Tap_Area(true); }
 
 void Data_Hair_Train::Set_Tap_Area(bool on) {
@@ -44,12 +31,12 @@ void Data_Hair_Train::Drive(float to_x, void (Data_Hair_Train::*arrival)()) {
 }
 
 void Data_Hair_Train::Action_Train() {
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (isAction || !user) return;
   room::Sound(kSoundTrain);
   user->UserData_TrainAdventure_Reward = 0;
   user->UserData_TrainAdventure_Time = kTripSeconds;
-  Save_User();
+  room::Save_User();
   Set_Tap_Area(false);
   room::Show(m_Train_Effect, true);
   if (m_Train) {
@@ -75,9 +62,9 @@ void Data_Hair_Train::Train_Return() {
 }
 
 void Data_Hair_Train::Train_Arrived() {
-  if (Data_User* user = User(); user && int(user->UserData_TrainAdventure_Reward) == 0) {
+  if (Data_User* user = room::User(); user && int(user->UserData_TrainAdventure_Reward) == 0) {
     user->UserData_TrainAdventure_Reward = plat::Random::Range(1, kRewardKinds + 1);
-    Save_User();
+    room::Save_User();
   }
   room::Show(m_Train_Reward, true);
   Set_Tap_Area(true);
@@ -96,7 +83,7 @@ void Data_Hair_Train::Release() {
   auto* gm = GameManager::instance;
   plat::GameObject* self = gameObject();
   if (!gm || !room::Is_Selected(self) || room::Popup_Visible() || gm->isTutorial || room::Story_Shown()) return;
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (user && int(user->UserData_TrainAdventure_Reward) != 0) {
     room::Sound(kSoundTouch);
     // The tap area goes off only once the popup is up, so that a missing

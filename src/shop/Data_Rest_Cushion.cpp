@@ -365,14 +365,7 @@ void Data_Rest_Cushion::Drop_Honor() {
   item->sortingLayer = "Room_Main";
   item->sortingOrder = 2;
   item->SetActive(true);
-  const plat::Vec3 p1{plat::Random::Range(at.x - 0.3f, at.x + 0.3f), at.y - 0.75f, 0};
-  const plat::Vec3 p2{p1.x >= at.x ? p1.x + 0.1f : p1.x - 0.1f, p1.y - 0.1f, 0};
-  auto& tweens = plat::Runtime::Current().tweens();
-  auto hop = tweens.Jump(item, p1, 0.6f, 1, 0.6);
-  hop->SetEase(plat::Ease::Linear);
-  auto settle = tweens.Jump(item, p2, 0.2f, 1, 0.3);
-  settle->SetEase(plat::Ease::Linear);
-  tweens.NewSequence()->Append(hop).Append(settle);
+  room::Hop_Down(item, at, 0.3f, 0.75f);
 }
 
 // ---- Taps ----

@@ -23,15 +23,6 @@ using plat::GameObject;
 
 namespace {
 
-Data_User* User() {
-  auto* users = Json_UserData::instance;
-  return users && users->UserData ? users->UserData.get() : nullptr;
-}
-
-void Save_User() {
-  if (Json_UserData::instance) Json_UserData::instance->Save_Json_UserData();
-}
-
 // "HairChair_01".."_04" and "Hair_Mirror_01".."_04" name places 0..3; anything else is none.
 int Place_Number(const std::string& name, const std::string& stem) {
   if (name.size() != stem.size() + 2 || name.rfind(stem + "0", 0) != 0) return -1;
@@ -95,7 +86,7 @@ void HairManager::Show_Salestand_State(int state) {
 }
 
 void HairManager::Initialize_HairRoom() {
-  if (Data_User* user = User()) {
+  if (Data_User* user = room::User()) {
     Show_Shop_Open(int(user->UserData_Hair_Open) == 1);
     if (int(user->UserData_Hair_Open) == 1) Show_Salestand_State(user->UserData_Hair_Salestand_Open);
   }
@@ -122,7 +113,7 @@ void HairManager::Initialize_HairRoom() {
     if (_Train) _Train->train_id = int(i);
     break;
   }
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (user && double(user->UserData_TrainAdventure_Time) > 0) room::Show(Object_Hair_Train, false);
   else if (user && int(user->UserData_TrainAdventure_Reward) != 0) Return_TrainAdventure();
   else room::Show(Object_Hair_Train, true);
@@ -186,7 +177,7 @@ void HairManager::Buy_Chair(int id) {
 
 void HairManager::Buy_Hairshop() {
   auto* resources = ResourcesManager::instance;
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (!resources || !user) return;
   const bool honor = double(resources->Value_Honor) >= kShopHonor;
   if (!honor) {
@@ -202,7 +193,7 @@ void HairManager::Buy_Hairshop() {
   }
   resources->Update_Apple_DontSave("-", kShopApples, 0);
   user->UserData_Hair_Open = 1;
-  Save_User();
+  room::Save_User();
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementHairShop, 1);
   if (ReportManager::instance) ReportManager::instance->Get_Report(kReportHairShop);
   Show_Shop_Open(true);
@@ -211,20 +202,20 @@ void HairManager::Buy_Hairshop() {
 }
 
 void HairManager::Buy_Salestand_Field() {
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (!user) return;
   user->UserData_Hair_Salestand_Open = 1;
   user->UserData_Hair_Salestand_Cooltime = kSalestandBuildSeconds;
-  Save_User();
+  room::Save_User();
   Show_Shop_Open(true);
   Show_Salestand_State(1);
 }
 
 void HairManager::Cheat_HairOpen() {
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (!user) return;
   user->UserData_Hair_Open = 1;
-  Save_User();
+  room::Save_User();
   Show_Shop_Open(true);
   room::Show(Salestand_Buy, true);
   room::Show(Salestand_Cooltime, false);
@@ -232,11 +223,11 @@ void HairManager::Cheat_HairOpen() {
 }
 
 void HairManager::Cooltime_Complete_Salestand() {
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (!user) return;
   user->UserData_Hair_Salestand_Open = 2;
   Show_Salestand_State(2);
-  Save_User();
+  room::Save_User();
 }
 
 std::string HairManager::CooltimeText(double s) {
@@ -248,7 +239,7 @@ std::string HairManager::CooltimeText(double s) {
 
 void HairManager::FixedUpdate() {
   const float dt = float(plat::Runtime::Current().deltaTime());
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (user && room::Shown(Salestand_Cooltime)) {
     const double left = double(user->UserData_Hair_Salestand_Cooltime) - dt;
     user->UserData_Hair_Salestand_Cooltime = left;
@@ -265,7 +256,7 @@ void HairManager::FixedUpdate() {
 }
 
 void HairManager::Step_Train(float dt) {
-  Data_User* user = User();
+  Data_User* user = room::User();
   const double left = double(user->UserData_TrainAdventure_Time);
   if (_Train) _Train->isAction = left > 0;
   if (left <= 0) return;
@@ -291,7 +282,7 @@ void HairManager::Speech() {
 // ---- Time away ----
 
 void HairManager::Check_OfflineTime() {
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (!user) return;
   const double away = TimeManager::instance ? TimeManager::instance->offline_time : 0;
   auto take_off = [away](MaskedDouble& countdown) {
@@ -301,5 +292,5 @@ void HairManager::Check_OfflineTime() {
   };
   take_off(user->UserData_Hair_Salestand_Cooltime);
   take_off(user->UserData_TrainAdventure_Time);
-  Save_User();
+  room::Save_User();
 }

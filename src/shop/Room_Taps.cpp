@@ -4,6 +4,9 @@
 #include "core/SoundManager.h"
 #include "guests/SpecialGuestManager.h"
 #include "platform/popup.h"
+#include "platform/random.h"
+#include "platform/tween.h"
+#include "playerdata/Json_UserData.h"
 #include "platform/runtime.h"
 
 namespace room {
@@ -42,6 +45,26 @@ void Unselect_If_Selected(plat::GameObject* obj) {
 plat::UiLabel& Label(plat::GameObject& obj) {
   if (!obj.label) obj.label.emplace();
   return *obj.label;
+}
+
+Data_User* User() {
+  auto* users = Json_UserData::instance;
+  return users && users->UserData ? users->UserData.get() : nullptr;
+}
+
+void Save_User() {
+  if (Json_UserData::instance) Json_UserData::instance->Save_Json_UserData();
+}
+
+void Hop_Down(plat::GameObject* item, plat::Vec3 from, float spread, float depth) {
+  const plat::Vec3 first{plat::Random::Range(from.x - spread, from.x + spread), from.y - depth, 0};
+  const plat::Vec3 second{first.x >= from.x ? first.x + 0.1f : first.x - 0.1f, first.y - 0.1f, 0};
+  auto& tweens = plat::Runtime::Current().tweens();
+  auto hop = tweens.Jump(item, first, 0.6f, 1, 0.6);
+  hop->SetEase(plat::Ease::Linear);
+  auto settle = tweens.Jump(item, second, 0.2f, 1, 0.3);
+  settle->SetEase(plat::Ease::Linear);
+  tweens.NewSequence()->Append(hop).Append(settle);
 }
 
 }  // namespace room

@@ -2,6 +2,8 @@
 // Small things every room object's taps and drawing ask of the scene.
 #include "platform/object.h"
 
+struct Data_User;
+
 namespace room {
 
 void Show(plat::GameObject* obj, bool on);
@@ -20,5 +22,11 @@ void Press_Select(plat::GameObject* obj);
 void Unselect_If_Selected(plat::GameObject* obj);
 // The label of the object, made on first use.
 plat::UiLabel& Label(plat::GameObject& obj);
+// The player's user record (null before the tables are read), and its save.
+Data_User* User();
+void Save_User();
+// A dropped item hops out of `from` and settles: to a point up to `spread` to
+// either side and `depth` lower, then a little further out and down.
+void Hop_Down(plat::GameObject* item, plat::Vec3 from, float spread, float depth);
 
 }  // namespace room
