@@ -221,11 +221,15 @@ void BusinessManager::Active_Promote_Effect() {
   effect->position = {0.05f, 0.3f, 0};
   auto up = tweens.MoveLocal(effect, {0.05f, 0.55f, 0}, 0.4);
   up->SetEase(plat::Ease::Linear);
-  auto down = tweens.MoveLocal(effect, {0.05f, 0.45f, 0}, 0.4);
-  down->SetEase(plat::Ease::Linear);
-  tweens.NewSequence()->Append(up).Append(down);
+  up->OnComplete(Guard([this] { Active_Promote_Effect_2(); }));
   effect->color.a = 1;
   tweens.Fade(effect, 0, 1.2)->SetEase(plat::Ease::Linear);
+}
+
+void BusinessManager::Active_Promote_Effect_2() {
+  if (Business_Staff_Promote_Effect)
+    plat::Runtime::Current().tweens().MoveLocal(Business_Staff_Promote_Effect, {0.05f, 0.45f, 0}, 0.4)->SetEase(
+        plat::Ease::Linear);
 }
 
 void BusinessManager::GetReport_Marketing() { Report(kReportMarketing); }

@@ -88,6 +88,7 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void Cleaning_Rest(float dt);
   void Cleaning_End();
   void Active_Promote_Effect();
+  void Active_Promote_Effect_2();
   void GetReport_Marketing();
   void GetRand_Report_TrueCriminal();
 

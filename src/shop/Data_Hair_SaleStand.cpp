@@ -91,11 +91,11 @@ bool Data_Hair_SaleStand::Sell_One() {
   if (stocked.empty()) return false;
   auto slot = stocked[size_t(plat::Random::Range(0, int(stocked.size())))];
   slot->Salestand_Item_Value = slot->Salestand_Item_Value - 1;
-  buy_wig = Data_Wig();
+  data_wig = Data_Wig();
   if (Json_Hair_Wig::instance)
     for (const auto& wig : Json_Hair_Wig::instance->List_Hair_Wig)
       if (wig->index == slot->Salestand_Item_Index) {
-        buy_wig = *wig;
+        data_wig = *wig;
         break;
       }
   if (slot->Salestand_Item_Value <= 0) {
@@ -114,7 +114,7 @@ void Data_Hair_SaleStand::Buy_Wig() {
 bool Data_Hair_SaleStand::Offline_BuyWig() {
   if (!Sell_One()) return false;
   const int factor = StoreManager::Income_Multiplier();
-  Drop_Pile(CalcurationWig::CalcurationWigSellPrice(buy_wig.index, buy_wig.Hair_Wig_Lv) * factor, factor > 1 ? 1 : 0);
+  Drop_Pile(CalcurationWig::CalcurationWigSellPrice(data_wig.index, data_wig.Hair_Wig_Lv) * factor, factor > 1 ? 1 : 0);
   return true;
 }
 

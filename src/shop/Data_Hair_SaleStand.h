@@ -28,6 +28,7 @@ class Data_Hair_SaleStand : public plat::Behaviour {
   bool isEnable = false;
   plat::Vec3 OfflineApple_Pos;                // where the proceeds of sales while away land
   std::string Unbought_Sprite = "Table_Placeholder";
+  Data_Wig data_wig;  // the wig row of the last sale (a blank wig before any)
 
   void Awake() override;
 
@@ -38,8 +39,7 @@ class Data_Hair_SaleStand : public plat::Behaviour {
   void Check_WigStand();
   // A guest buys one wig from a random stocked slot; the slot empties with its last wig.
   void Buy_Wig();
-  // The wig of the last sale (a blank wig before any).
-  Data_Wig GetData_BuyWig() const { return buy_wig; }
+  Data_Wig GetData_BuyWig() const { return data_wig; }
   void Check_OfflineSale();
   // One sale while away, with its pile of apples; false when no slot is stocked.
   bool Offline_BuyWig();
@@ -49,6 +49,4 @@ class Data_Hair_SaleStand : public plat::Behaviour {
   bool Sell_One();
   void Drop_Pile(int value, int image_num);
   void Release();
-
-  Data_Wig buy_wig;
 };

@@ -56,6 +56,7 @@ class Data_Rest_Cushion : public plat::Behaviour {
   plat::GameObject* Cushion = nullptr;
   plat::GameObject* staff = nullptr;
   plat::GameObject* TimeStamp = nullptr;
+  plat::GameObject* Rest_Effect = nullptr;  // scene decoration only
   plat::GameObject* TimeText = nullptr;
   plat::GameObject* Speech = nullptr;  // carries a Data_Rest_Cushion_Speech
   int Staff_Id = -1;

@@ -141,22 +141,16 @@ void EmployeeManager::Repick_Employee() {
 void EmployeeManager::Pick_Employee() {
   // Accepting clears the candidate: a repeated accept must neither write the
   // member again nor count the hire twice.
-  bool kept = false;
   if (staff_class == "Massage" && Employee_Data_Massage) {
-    Keep_Staff_Massage();
+    Pick_Staff_Massage();
     Employee_Data_Massage.reset();
-    kept = true;
   } else if (staff_class == "Hair" && Employee_Data_Hair) {
-    Keep_Staff_Hair();
+    Pick_Staff_Hair();
     Employee_Data_Hair.reset();
-    kept = true;
-  }
-  if (!kept) {
+  } else {
     plat::Log::Info("No " + staff_class + " candidate to accept");
     return;
   }
-  GetReport_StaffCount_10();
-  GetReport_Staff_Twin();
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementHire, 1);
 }
 
@@ -201,6 +195,18 @@ void EmployeeManager::Keep_Staff_Hair() {
                  &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Type,
                  &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Get, Employee_Data_Hair->Staff_Hair_type,
                  &Json_Dictionary_Staff_Hair::Save_Json_Dictionary_Staff_Hair);
+}
+
+void EmployeeManager::Pick_Staff_Massage() {
+  Keep_Staff_Massage();
+  GetReport_StaffCount_10();
+  GetReport_Staff_Twin();
+}
+
+void EmployeeManager::Pick_Staff_Hair() {
+  Keep_Staff_Hair();
+  GetReport_StaffCount_10();
+  GetReport_Staff_Twin();
 }
 
 void EmployeeManager::GetReport_StaffCount_10() {

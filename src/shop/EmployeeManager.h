@@ -46,7 +46,10 @@ class EmployeeManager : public plat::SceneSingleton<EmployeeManager> {
   void TutorialSkip_Employee();
 
  private:
-  // Writes the candidate into the staff, place and dictionary tables, each saved.
+  // Write the candidate into the staff, place and dictionary tables, each saved.
   void Keep_Staff_Massage();
   void Keep_Staff_Hair();
+  // The accepting halves: written, then the two report checks.
+  void Pick_Staff_Massage();
+  void Pick_Staff_Hair();
 };
