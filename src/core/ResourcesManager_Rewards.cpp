@@ -12,7 +12,9 @@
 #include "platform/random.h"
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_CounterReward_Apple.h"
+#include "shop/Data_Hair_Train.h"
 #include "shop/Data_TrainReward_Item.h"
+#include "shop/HairManager.h"
 #include "tables/Json_MassageObject.h"
 
 namespace {
@@ -108,6 +110,7 @@ void ResourcesManager::Get_TrainAdventure_Reward_Complete() {
     user->UserData_TrainAdventure_Time = 0.0;
     user->UserData_TrainAdventure_Reward = 0;
   }
+  if (HairManager::instance && HairManager::instance->_Train) HairManager::instance->_Train->Train_Reset();
   Save_User();
 }
 

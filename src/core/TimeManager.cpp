@@ -137,6 +137,7 @@ void TimeManager::CheckPauseTime() {
   }
   double away = plat::Env::Current().device.Now().SecondsSince(*paused);
   if (away >= kRestartAfterPauseSeconds) {
+    restart_pending = true;
     if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
     if (GameManager::instance) GameManager::instance->GameDataSaveWithRestart();
     plat::Log::Info("Pause Over");
@@ -152,7 +153,7 @@ std::string TimeManager::RecordLoginTime() const {
 
 void TimeManager::Store_Login_Time() {
   auto* user = Json_UserData::instance;
-  if (!user || !user->UserData) return;
+  if (!user || !user->UserData || restart_pending) return;
   user->UserData->Set_Login_Time(current_ServerTime);
   user->Save_Json_UserData();
 }

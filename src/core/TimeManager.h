@@ -20,6 +20,9 @@ class TimeManager : public plat::SceneSingleton<TimeManager> {
   std::string prev_login_time;
   double offline_time = 0;
   std::string pause_time;
+  // Set once a long pause has decided on a restart: the login time stays at
+  // what it was before the pause, so that the restart counts the time away.
+  bool restart_pending = false;
   plat::DateTime current_ServerTime;  // unset until the first answer
   TimeType TT = TimeType::None;       // the type last asked for; answers carry their own
 

@@ -3,9 +3,14 @@
 #include "core/UIManager.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Tutorial.h"
+#include "shop/HairManager.h"
 #include "shop/MassageManager.h"
+#include "shop/ReportManager.h"
+#include "tables/Json_Dictionary_Staff_Hair.h"
 #include "tables/Json_Dictionary_Staff_Massage.h"
+#include "tables/Json_Staff_Business.h"
 
 namespace {
 
@@ -20,7 +25,52 @@ bool Hire_Tutorial_Pending() {
   return !Json_Tutorial::instance || !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_EmployeeStaff);
 }
 
+int Random_Look(const std::vector<std::string>& portraits) { return plat::Random::Range(0, int(portraits.size())); }
+
+// Binds the staff record at `inven` to the place and saves the place table.
+template <typename Place, typename Table>
+void Bind_Place(Table* places, List<Place>& list, const std::shared_ptr<Place>& place, MaskedInt Place::*bound,
+                int inven, void (Table::*save)()) {
+  if (!places || !place) return;
+  (*place).*bound = inven;
+  for (auto& row : list) {
+    if (int(row->index) != int(place->index)) continue;
+    row = place;
+    break;
+  }
+  (places->*save)();
+}
+
+// Marks the look collected in the dictionary (lighting the menu's notice) and saves it.
+template <typename Row, typename Table>
+void Collect_Look(Table* dictionary, List<Row>& rows, MaskedInt Row::*type, MaskedInt Row::*got, int look,
+                  void (Table::*save)()) {
+  if (!dictionary) return;
+  for (auto& row : rows) {
+    if (int((*row).*type) != look || int((*row).*got) != 0) continue;
+    (*row).*got = 1;
+    if (UIManager::instance) UIManager::instance->Dictionary_Notice = true;
+  }
+  (dictionary->*save)();
+}
+
 }  // namespace
+
+void EmployeeManager::Employee_Staff_Massage(const std::string& Class, int inven,
+                                             std::shared_ptr<::Data_Massage_Inven> inven_massage) {
+  staff_class = Class;
+  inven_num = inven;
+  Data_Massage_Inven = std::move(inven_massage);
+  EmployeeData_Staff_Massage();
+}
+
+void EmployeeManager::Employee_Staff_Hair(const std::string& Class, int inven,
+                                          std::shared_ptr<::Data_Hair_Inven> inven_hair) {
+  staff_class = Class;
+  inven_num = inven;
+  Data_Hair_Inven = std::move(inven_hair);
+  EmployeeData_Staff_Hair();
+}
 
 void EmployeeManager::EmployeeData_Staff_Massage() {
   auto* staff = Json_Staff_Massage::instance;
@@ -31,14 +81,14 @@ void EmployeeManager::EmployeeData_Staff_Massage() {
   const Data_Staff_Massage& slot = *staff->List_Massage_Staff[size_t(inven_num)];
   auto candidate = std::make_shared<Data_Staff_Massage>();
   candidate->index = int(slot.index);
+  candidate->Staff_Massage_lv = 1;
   if (Hire_Tutorial_Pending()) {
     candidate->Staff_Massage_type = kTutorialLook;
-    candidate->Staff_Massage_lv = 1;
     candidate->Staff_Massage_stat = kTutorialGrade;
   } else {
-    const int looks = MassageManager::instance ? int(MassageManager::instance->Sprite_Popup_MassageStaff.size()) : 0;
-    candidate->Staff_Massage_type = looks > 0 ? plat::Random::Range(0, looks) : 0;
-    candidate->Staff_Massage_lv = 1;
+    candidate->Staff_Massage_type =
+        Random_Look(MassageManager::instance ? MassageManager::instance->Sprite_Popup_MassageStaff
+                                             : std::vector<std::string>{});
     candidate->Staff_Massage_stat = plat::Random::Range(0, kGrades);
   }
   candidate->Staff_Massage_inven = inven_num;
@@ -53,6 +103,55 @@ void EmployeeManager::EmployeeData_Staff_Massage() {
   candidate->Staff_Massage_honor = kHonor;
   candidate->Staff_Massage_hp = values.hp;
   Employee_Data_Massage = std::move(candidate);
+}
+
+void EmployeeManager::EmployeeData_Staff_Hair() {
+  auto* staff = Json_Staff_Hair::instance;
+  if (!staff || inven_num < 0 || inven_num >= int(staff->List_Staff_Hair.size())) {
+    plat::Log::Error("No hair staff position " + std::to_string(inven_num) + " to hire into");
+    return;
+  }
+  const Data_Staff_Hair& slot = *staff->List_Staff_Hair[size_t(inven_num)];
+  auto candidate = std::make_shared<Data_Staff_Hair>();
+  candidate->index = int(slot.index);
+  candidate->Staff_Hair_type =
+      Random_Look(HairManager::instance ? HairManager::instance->Sprite_Popup_HairStaff : std::vector<std::string>{});
+  candidate->Staff_Hair_lv = 1;
+  candidate->Staff_Hair_stat = plat::Random::Range(0, kGrades);
+  candidate->Staff_Hair_inven = inven_num;
+  candidate->Staff_Hair_get = 1;
+  candidate->Staff_Hair_field_01 = std::string(slot.Staff_Hair_field_01);
+  candidate->Staff_Hair_field_02 = std::string(slot.Staff_Hair_field_02);
+  candidate->Staff_Hair_field_03 = std::string(slot.Staff_Hair_field_03);
+  candidate->Staff_Hair_field_04 = std::string(slot.Staff_Hair_field_04);
+  const GradeValues& values = kByGrade[int(candidate->Staff_Hair_stat)];
+  candidate->Staff_Hair_speed = values.speed;
+  candidate->Staff_Hair_tip = values.tip;
+  candidate->Staff_Hair_honor = kHonor;
+  candidate->Staff_Hair_hp = values.hp;
+  candidate->Staff_Hair_material = kMaterial;
+  Employee_Data_Hair = std::move(candidate);
+}
+
+void EmployeeManager::Repick_Employee() {
+  if (staff_class == "Massage") EmployeeData_Staff_Massage();
+  else if (staff_class == "Hair") EmployeeData_Staff_Hair();
+}
+
+void EmployeeManager::Pick_Employee() {
+  // Accepting clears the candidate: a repeated accept must neither write the
+  // member again nor count the hire twice.
+  if (staff_class == "Massage" && Employee_Data_Massage) {
+    Pick_Staff_Massage();
+    Employee_Data_Massage.reset();
+  } else if (staff_class == "Hair" && Employee_Data_Hair) {
+    Pick_Staff_Hair();
+    Employee_Data_Hair.reset();
+  } else {
+    plat::Log::Info("No " + staff_class + " candidate to accept");
+    return;
+  }
+  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementHire, 1);
 }
 
 void EmployeeManager::TutorialSkip_Employee() {
@@ -73,25 +172,58 @@ void EmployeeManager::Keep_Staff_Massage() {
   auto* staff = Json_Staff_Massage::instance;
   staff->List_Massage_Staff[size_t(inven_num)] = Employee_Data_Massage;
   staff->Save_Json_Staff_Massage();
+  if (auto* places = Json_Staff_Massage_Inven::instance)
+    Bind_Place(places, places->List_Massage_Inven, Data_Massage_Inven, &Data_Massage_Inven::Staff_Massage_inven_index,
+               inven_num, &Json_Staff_Massage_Inven::Save_Json_Massage_Inven);
+  if (auto* dictionary = Json_Dictionary_Staff_Massage::instance)
+    Collect_Look(dictionary, dictionary->List_Dictionary_Staff_Massage,
+                 &Data_Dictionary_Staff_Massage::Dictionary_Staff_Massage_Type,
+                 &Data_Dictionary_Staff_Massage::Dictionary_Staff_Massage_Get,
+                 Employee_Data_Massage->Staff_Massage_type,
+                 &Json_Dictionary_Staff_Massage::Save_Json_Dictionary_Staff_Massage);
+}
 
-  if (auto* places = Json_Staff_Massage_Inven::instance; places && Data_Massage_Inven) {
-    Data_Massage_Inven->Staff_Massage_inven_index = inven_num;
-    for (auto& place : places->List_Massage_Inven) {
-      if (int(place->index) == int(Data_Massage_Inven->index)) {
-        place = Data_Massage_Inven;
-        break;
-      }
-    }
-    places->Save_Json_Massage_Inven();
-  }
+void EmployeeManager::Keep_Staff_Hair() {
+  auto* staff = Json_Staff_Hair::instance;
+  staff->List_Staff_Hair[size_t(inven_num)] = Employee_Data_Hair;
+  staff->Save_Json_Staff_Hair();
+  if (auto* places = Json_Staff_Hair_Inven::instance)
+    Bind_Place(places, places->List_Hair_Inven, Data_Hair_Inven, &Data_Hair_Inven::Staff_Hair_inven_index, inven_num,
+               &Json_Staff_Hair_Inven::Save_Json_Hair_Inven);
+  if (auto* dictionary = Json_Dictionary_Staff_Hair::instance)
+    Collect_Look(dictionary, dictionary->List_Dictionary_Staff_Hair,
+                 &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Type,
+                 &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Get, Employee_Data_Hair->Staff_Hair_type,
+                 &Json_Dictionary_Staff_Hair::Save_Json_Dictionary_Staff_Hair);
+}
 
-  if (auto* dictionary = Json_Dictionary_Staff_Massage::instance) {
-    const int look = Employee_Data_Massage->Staff_Massage_type;
-    for (auto& row : dictionary->List_Dictionary_Staff_Massage) {
-      if (int(row->Dictionary_Staff_Massage_Type) != look || int(row->Dictionary_Staff_Massage_Get) != 0) continue;
-      row->Dictionary_Staff_Massage_Get = 1;
-      if (UIManager::instance) UIManager::instance->Dictionary_Notice = true;
-    }
-    dictionary->Save_Json_Dictionary_Staff_Massage();
-  }
+void EmployeeManager::Pick_Staff_Massage() {
+  Keep_Staff_Massage();
+  GetReport_StaffCount_10();
+  GetReport_Staff_Twin();
+}
+
+void EmployeeManager::Pick_Staff_Hair() {
+  Keep_Staff_Hair();
+  GetReport_StaffCount_10();
+  GetReport_Staff_Twin();
+}
+
+void EmployeeManager::GetReport_StaffCount_10() {
+  int hired = 0;
+  if (Json_Staff_Massage::instance) hired += Json_Staff_Massage::instance->Count_Staff_Massage();
+  if (Json_Staff_Hair::instance) hired += Json_Staff_Hair::instance->Count_Staff_Hair();
+  if (Json_Staff_Business::instance) hired += Json_Staff_Business::instance->Count_Dictionary_Business();
+  if (hired == kStaffForReport && ReportManager::instance) ReportManager::instance->Get_Report(kReportTenStaff);
+}
+
+void EmployeeManager::GetReport_Staff_Twin() {
+  auto* massage = Json_Dictionary_Staff_Massage::instance;
+  auto* hair = Json_Dictionary_Staff_Hair::instance;
+  if (!massage || !hair || massage->List_Dictionary_Staff_Massage.size() <= kTwinRow ||
+      hair->List_Dictionary_Staff_Hair.size() <= kTwinRow || !ReportManager::instance)
+    return;
+  if (int(massage->List_Dictionary_Staff_Massage[kTwinRow]->Dictionary_Staff_Massage_Get) == 1 &&
+      int(hair->List_Dictionary_Staff_Hair[kTwinRow]->Dictionary_Staff_Hair_Get) == 1)
+    ReportManager::instance->Get_Report(kReportTwin);
 }

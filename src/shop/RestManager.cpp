@@ -1,13 +1,22 @@
 #include "shop/RestManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/ScreenControl.h"
-#include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "platform/log.h"
 #include "platform/object.h"
-#include "tables/Json_Rest_Object.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shop/Data_Rest_Cushion.h"
+#include "shop/Room_Taps.h"
+#include "tables/Json_Rest_Cushion.h"
 
 namespace {
+
+const char* const kDecor[] = {"Restroom_Bookcase", "Restroom_Snackbar", "Restroom_Rug", "Restroom_FaceRug"};
 
 // "Cushion_01".."Cushion_03" name cushions 0..2; anything else is no cushion.
 int Cushion_Number(const std::string& name) {
@@ -18,28 +27,139 @@ int Cushion_Number(const std::string& name) {
 
 }  // namespace
 
-// Rest timers and cushion states come with the cushions.
-void RestManager::Initialize_RestRoom() {}
-void RestManager::Check_Rest_OfflineTime() {}
-
-void RestManager::Restroom_Cushion_Buy(int id) {
-  if (id < 0 || id >= int(List_Cushions.size()) || !List_Cushions[size_t(id)]) {
-    plat::Log::Error("No cushion " + std::to_string(id) + " in the rest room to buy");
-    return;
-  }
-  List_Cushions[size_t(id)]->SetActive(true);
+Data_Rest_Cushion* RestManager::Cushion(int n) const {
+  if (n < 0 || n >= int(List_Cushions.size()) || !List_Cushions[size_t(n)]) return nullptr;
+  return List_Cushions[size_t(n)]->GetComponent<Data_Rest_Cushion>();
 }
 
-void RestManager::Restroom_Object_Equip(const std::string& object_type, int object_num) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundFacilityBuy);
-  Initialize_Equip(object_type, object_num);
-  if (GameManager::instance && GameManager::instance->isGameInitialize && ScreenControl::instance)
-    ScreenControl::instance->SwipeToRestroom();
+List<Data_RestObject> RestManager::Get_RestroomObjectData(const std::string& Object_Name) const {
+  auto* objects = Json_Rest_Object::instance;
+  if (!objects) return {};
+  const std::vector<std::string>& names = Json_Rest_Object::CategoryNames();
+  auto it = std::find(names.begin(), names.end(), Object_Name);
+  if (it == names.end()) return {};
+  return *objects->Lists()[size_t(it - names.begin())];
+}
+
+bool RestManager::Check_Get_Cushion(const std::string& Object_Name) const {
+  List<Data_RestObject> rows = Get_RestroomObjectData(Object_Name);
+  return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return int(row->Restroom_get) == 1; });
+}
+
+void RestManager::Initialize_RestRoom() {
+  for (size_t i = 0; i < List_Cushions.size(); ++i) {
+    if (!List_Cushions[i]) continue;
+    List_Cushions[i]->SetActive(true);
+    if (auto* cushion = Cushion(int(i))) {
+      cushion->isEnable = Check_Get_Cushion("Cushion_0" + std::to_string(i + 1));
+      cushion->Initialize_Cushion();
+    }
+  }
+  Initialize_Object();
+  speechTime = {};
+  speech_rate = kSpeechRate;
+}
+
+void RestManager::Initialize_Object() {
+  for (const char* name : kDecor) {
+    List<Data_RestObject> rows = Get_RestroomObjectData(name);
+    auto equipped = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return int(r->Restroom_set) == 1; });
+    if (equipped != rows.end()) Initialize_Equip(name, int(equipped - rows.begin()));
+  }
 }
 
 void RestManager::Initialize_Equip(const std::string& object_type, int object_num) {
   if (Json_Rest_Object::instance) Json_Rest_Object::instance->Json_Equip(object_type, object_num);
-  const int n = Cushion_Number(object_type);
-  if (n < 0 || n >= int(List_Cushions.size())) return;
-  if (GameManager::instance) GameManager::instance->Effect_Cloud(List_Cushions[size_t(n)]);
+  plat::GameObject* target = nullptr;
+  if (int n = Cushion_Number(object_type); n >= 0) {
+    if (auto* cushion = Cushion(n)) {
+      cushion->Equip_Cushion();
+      target = cushion->gameObject();
+    }
+  } else {
+    struct Decor {
+      const char* name;
+      plat::GameObject* object;
+      const std::vector<std::string>* sprites;
+    };
+    const Decor decor[] = {{"Restroom_Bookcase", Object_Bookcase, &Sprite_Bookcase},
+                           {"Restroom_Snackbar", Object_Snackbar, &Sprite_Snackbar},
+                           {"Restroom_Rug", Object_Restroom_Rug, &Sprite_Restroom_Rug},
+                           {"Restroom_FaceRug", Object_Restroom_FaceRug, &Sprite_Restroom_FaceRug}};
+    for (const Decor& d : decor) {
+      if (object_type != d.name || !d.object) continue;
+      if (object_num >= 0 && object_num < int(d.sprites->size())) d.object->sprite = (*d.sprites)[size_t(object_num)];
+      target = d.object;
+    }
+  }
+  if (target && GameManager::instance) GameManager::instance->Effect_Cloud(target);
+}
+
+void RestManager::Restroom_Object_Equip(const std::string& object_type, int object_num) {
+  room::Sound(kSoundFacilityBuy);
+  Initialize_Equip(object_type, object_num);
+  if (room::Game_Initialized() && ScreenControl::instance) ScreenControl::instance->SwipeToRestroom();
+}
+
+void RestManager::Restroom_Cushion_Buy(int id) {
+  auto* cushion = Cushion(id);
+  if (!cushion) {
+    plat::Log::Error("No cushion " + std::to_string(id) + " in the rest room to buy");
+    return;
+  }
+  cushion->Buy_Cushion();
+}
+
+// ---- The countdown ----
+
+void RestManager::FixedUpdate() {
+  if (!room::Game_Initialized()) return;
+  const float dt = float(plat::Runtime::Current().deltaTime());
+  for (int n = 0; n < int(List_Cushions.size()) && n < int(speechTime.size()); ++n) Step_Cushion(n, dt);
+}
+
+void RestManager::Step_Cushion(int n, float dt) {
+  Data_Rest_Cushion* cushion = Cushion(n);
+  Data_Cushion* row = cushion ? cushion->Row() : nullptr;
+  if (!row) return;
+  double t = row->Cushion_time;
+  if (t <= 0) {
+    // A seated member whose rest already reads 0 (saved so by an older game) is done now.
+    if (int(row->Cushion_staff) != -1) cushion->Rest_Complete();
+    return;
+  }
+  room::Show(cushion->TimeStamp, true);
+  t -= dt;
+  row->Cushion_time = t;
+  if (cushion->TimeText) room::Label(*cushion->TimeText).text = CountdownText(t);
+  cushion->TimeSync();
+  if (t <= 0) cushion->Rest_Complete();
+  if (room::Shown(cushion->Speech)) return;
+  speechTime[size_t(n)] += dt;
+  if (speechTime[size_t(n)] < kSpeechCheckSeconds) return;
+  if (plat::Random::Range(0, 100) < speech_rate && !cushion->isEmpty) cushion->OnSpeech();
+  speechTime[size_t(n)] = 0;
+}
+
+std::string RestManager::CountdownText(double t) {
+  const float left = float(t);
+  // Whole hours: a rest of a day and more still reads as the hours it lasts.
+  const int h = int(left / 3600);
+  const int m = int(std::fmod(left / 60, 60.0f));
+  const int s = int(std::fmod(left, 60.0f));
+  if (h >= 1) return std::to_string(h) + "h " + (m >= 1 ? std::to_string(m) + "m" : "");
+  if (m >= 1) return std::to_string(m) + "m " + (s >= 1 ? std::to_string(s) + "s" : "");
+  return std::to_string(std::max(s, 0)) + "s";
+}
+
+void RestManager::Check_Rest_OfflineTime() {
+  auto* table = Json_Rest_Cushion::instance;
+  if (!table) return;
+  const double away = TimeManager::instance ? TimeManager::instance->offline_time : 0;
+  for (auto& row : table->List_Cushions) {
+    if (double(row->Cushion_time) <= 0) continue;
+    const double left = double(row->Cushion_time) - away;
+    row->Cushion_time = left <= 0 ? Data_Rest_Cushion::kFinishSoon : left;
+  }
+  table->Save_Json_Rest_Cushion();
 }

@@ -1,11 +1,97 @@
 #include "shop/StoreManager.h"
 
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/TimeManager.h"
+#include "platform/runtime.h"
 #include "playerdata/Json_Store.h"
+#include "services/UI_Store.h"
+#include "shop/Room_Taps.h"
 
-// Store clocks come with the store issue.
-void StoreManager::Check_OfflineTime() {}
+namespace {
+
+constexpr double kFinishSoon = double(0.1f);
+
+std::shared_ptr<Data_Store> First(List<Data_Store> Json_Store::*list) {
+  auto* store = Json_Store::instance;
+  return store && !(store->*list).empty() ? (store->*list).front() : nullptr;
+}
+
+std::shared_ptr<Data_Store> Booster() {
+  auto* store = Json_Store::instance;
+  return store && !store->List_Data_BoosterPack.empty() ? store->List_Data_BoosterPack.front() : nullptr;
+}
+
+void Save_Store() {
+  if (Json_Store::instance) Json_Store::instance->Save_Json_Store();
+}
+
+void Show_Badge(bool on) {
+  if (ResourcesManager::instance) room::Show(ResourcesManager::instance->Store_Notice, on);
+}
+
+}  // namespace
+
+std::shared_ptr<Data_Store> StoreManager::First_Apple_Offer() { return First(&Json_Store::List_Data_Store_Apple); }
+std::shared_ptr<Data_Store> StoreManager::First_Wool_Offer() { return First(&Json_Store::List_Data_Store_Wool); }
 
 bool StoreManager::Check_BoosterPack() const {
-  auto* store = Json_Store::instance;
-  return store && !store->List_Data_BoosterPack.empty() && store->List_Data_BoosterPack.front()->Shop_Remaintime > 0;
+  auto booster = Booster();
+  return booster && double(booster->Shop_Remaintime) > 0;
+}
+
+int StoreManager::Income_Multiplier() {
+  const bool booster = instance && instance->Check_BoosterPack();
+  const bool boost = GameManager::instance && GameManager::instance->BoostTime > 0;
+  return (booster ? 2 : 1) * (boost ? 2 : 1);
+}
+
+void StoreManager::FixedUpdate() {
+  if (!room::Game_Initialized()) return;
+  const float dt = float(plat::Runtime::Current().deltaTime());
+  if (auto booster = Booster(); booster && double(booster->Shop_Remaintime) > 0) {
+    booster->Shop_Remaintime = double(booster->Shop_Remaintime) - dt;
+    if (double(booster->Shop_Remaintime) < 0) BoosterPack_End();
+  }
+  isAppleAdAble = Step_Ad_Offer(First_Apple_Offer().get(), dt, &StoreManager::Ad_Apple_Cooltime_Complete);
+  isWoolAdAble = Step_Ad_Offer(First_Wool_Offer().get(), dt, &StoreManager::Ad_Wool_Cooltime_Complete);
+  Show_Badge(isAppleAdAble || isWoolAdAble);
+}
+
+bool StoreManager::Step_Ad_Offer(Data_Store* offer, float dt, void (StoreManager::*complete)()) {
+  if (!offer) return false;
+  if (double(offer->Shop_Remaintime) <= 0) return true;
+  offer->Shop_Remaintime = double(offer->Shop_Remaintime) - dt;
+  if (double(offer->Shop_Remaintime) < 0) (this->*complete)();
+  return false;
+}
+
+void StoreManager::BoosterPack_End() {
+  if (auto booster = Booster()) booster->Shop_Remaintime = 0.0;
+  Save_Store();
+  Check_Popup_Data();
+}
+
+void StoreManager::End_Ad_Cooltime(Data_Store* offer) {
+  if (offer) offer->Shop_Remaintime = 0.0;
+  Save_Store();
+  Show_Badge(true);
+  Check_Popup_Data();
+}
+
+void StoreManager::Ad_Apple_Cooltime_Complete() { End_Ad_Cooltime(First_Apple_Offer().get()); }
+void StoreManager::Ad_Wool_Cooltime_Complete() { End_Ad_Cooltime(First_Wool_Offer().get()); }
+
+void StoreManager::Check_Popup_Data() {
+  if (UI_Store::instance) UI_Store::instance->Open_Store();
+}
+
+void StoreManager::Check_OfflineTime() {
+  const double away = TimeManager::instance ? TimeManager::instance->offline_time : 0;
+  for (auto clock : {Booster(), First_Apple_Offer(), First_Wool_Offer()}) {
+    if (!clock || double(clock->Shop_Remaintime) <= 0) continue;
+    const double left = double(clock->Shop_Remaintime) - away;
+    clock->Shop_Remaintime = left < 0 ? kFinishSoon : left;
+  }
+  Save_Store();
 }

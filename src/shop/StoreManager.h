@@ -1,10 +1,35 @@
 #pragma once
+// The store's clocks: the booster pack's run and the cool-downs of the apple
+// and wool ad offers, counted down on each step and after time away, and the
+// HUD's store badge that shows while an ad offer is ready.
+#include <memory>
+
 #include "platform/singleton.h"
 
-// The store's cool-downs and booster pack.
+struct Data_Store;
+
 class StoreManager : public plat::SceneSingleton<StoreManager> {
  public:
+  bool isAppleAdAble = false;
+  bool isWoolAdAble = false;
+
+  void FixedUpdate() override;
   void Check_OfflineTime();
   // Whether the booster pack runs now.
   bool Check_BoosterPack() const;
+  // What service and wig-sale apples are multiplied by: 2 for each of the
+  // booster pack and boost mode that runs.
+  static int Income_Multiplier();
+  void BoosterPack_End();
+  void Ad_Apple_Cooltime_Complete();
+  void Ad_Wool_Cooltime_Complete();
+  void Check_Popup_Data();
+
+ private:
+  // The first offer of the apple or wool list; null when the table has none.
+  static std::shared_ptr<Data_Store> First_Apple_Offer();
+  static std::shared_ptr<Data_Store> First_Wool_Offer();
+  // Counts an ad offer's cool-down down; true while it is ready.
+  bool Step_Ad_Offer(Data_Store* offer, float dt, void (StoreManager::*complete)());
+  void End_Ad_Cooltime(Data_Store* offer);
 };

@@ -8,6 +8,7 @@
 #include "app/common/popups/popups.h"
 #include "app/common/widgets.h"
 #include "app/common/guest_scene.h"
+#include "app/common/rooms_scene.h"
 #include "app/common/shop_scene.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
@@ -448,6 +449,7 @@ void BuildMainScene(Runtime& rt) {
   Manager<CraftManager>(rt, "CraftManager");
   Manager<BusinessManager>(rt, "BusinessManager");
   Manager<StoreManager>(rt, "StoreManager");
+  BuildShopRooms(rt);
   Manager<ReportManager>(rt, "ReportManager");
   RegisterReportResult(rt);
 
