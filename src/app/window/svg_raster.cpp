@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
+#include "app/window/sprite_book.h"
+
 namespace snugwin {
 namespace {
 
@@ -47,6 +51,18 @@ bool HasInk(const SDL_Surface* argb) {
 
 bool IsOpaque(const SDL_Surface* argb) {
   return argb && AllPixels(argb, [](Uint32 a) { return a == 255; });
+}
+
+std::string SvgProblem(const std::string& svgText) {
+  if (svgText.find_first_not_of(" \t\r\n") == std::string::npos) return "empty";
+  auto size = SpriteBook::ParseSize(svgText);
+  if (!size) return "no viewBox or size";
+  const int w = std::max(1, int(std::ceil(size->w))), h = std::max(1, int(std::ceil(size->h)));
+  SDL_Surface* s = RasteriseSvg(svgText, w, h);
+  if (!s) return "unreadable";
+  const bool ink = HasInk(s);
+  SDL_FreeSurface(s);
+  return ink ? std::string() : "fully transparent";
 }
 
 }  // namespace snugwin

@@ -14,4 +14,8 @@ SDL_Surface* RasteriseSvg(const std::string& svgText, int w, int h);
 bool HasInk(const SDL_Surface* argb);
 bool IsOpaque(const SDL_Surface* argb);
 
+// Why an SVG cannot be shipped: no size, unreadable, or nothing visible at
+// its own size; empty when it draws.
+std::string SvgProblem(const std::string& svgText);
+
 }  // namespace snugwin
