@@ -165,12 +165,13 @@ const SpriteImage* SpriteAtlas::Get(const std::string& name, int w, int h) {
   if (!svg || broken_.count(name)) return nullptr;
   SDL_Surface* pixels = Pixels(name, *svg, w, h);
   Raster r{w, h, {}};
-  bool placed = pixels && Place(pixels, r.image);
+  const char* why = !pixels ? "the SVG is unreadable" : !HasInk(pixels) ? "nothing in it is visible" : nullptr;
+  if (!why && !Place(pixels, r.image)) why = "no texture";
   if (pixels) SDL_FreeSurface(pixels);
-  if (!placed) {
+  if (why) {
     broken_[name] = true;
     plat::Log::Error("Art: " + name + ".svg could not be drawn at " + std::to_string(w) + "x" + std::to_string(h) +
-                     (pixels ? ": no texture" : ": the SVG is unreadable"));
+                     ": " + why);
     return nullptr;
   }
   made.push_back(r);
