@@ -65,6 +65,22 @@ inline std::optional<Picture> ReadPng(const std::filesystem::path& file) {
   return p;
 }
 
+inline WindowOptions Windowed(int width, int height) {
+  WindowOptions o;
+  o.width = width;
+  o.height = height;
+  o.vsync = false;
+  return o;
+}
+
+inline UiLabel Label(const std::string& text, const std::string& font, int size) {
+  UiLabel l;
+  l.text = text;
+  l.font = font;
+  l.fontSize = size;
+  return l;
+}
+
 // Pixels far from the picture's most common colour: a text's ink on whatever it is drawn over.
 inline size_t InkPixels(const Picture& area, int distance = 120) {
   std::map<uint32_t, size_t> counts;

@@ -62,7 +62,7 @@ struct Demo {
 GameObject* AddField(Demo& d, int characterLimit, std::vector<std::string>& ended) {
   GameObject* field = d.canvas->AddChild("Name_Field");
   field->image = UiImage{"Input_Field"};
-  field->label = UiLabel{"", "Location_Font_Kr", 40};
+  field->label = Label("", "Location_Font_Kr", 40);
   field->label->textColor = {1, 1, 1, 1};
   field->inputField = UiInputField{"", characterLimit, [&ended](const std::string& t) { ended.push_back(t); }};
   field->position = {0, 300, 0};
@@ -89,11 +89,11 @@ void BuildDemo(Runtime& rt, Demo& d) {
   d.canvas = rt.CreateObject("Canvas_HUD");
   d.canvas->sortingLayer = "UI";
   d.korean = d.canvas->AddChild("Label_Kr");
-  d.korean->label = UiLabel{"안녕하세요", "Location_Font_Kr", 56};
+  d.korean->label = Label("안녕하세요", "Location_Font_Kr", 56);
   d.korean->label->textColor = {1, 1, 1, 1};
   d.korean->position = {0, -120, 0};
   d.english = d.canvas->AddChild("Label_En");
-  d.english->label = UiLabel{"Hello, shop!", "Location_Font_En", 40};
+  d.english->label = Label("Hello, shop!", "Location_Font_En", 40);
   d.english->label->textColor = {1, 1, 1, 1};
   d.english->position = {0, -220, 0};
   d.gauge = d.canvas->AddChild("Gauge");
@@ -108,7 +108,7 @@ void BuildDemo(Runtime& rt, Demo& d) {
   d.button->position = {250, 560, 0};
   Wire(d.button, d.buttonTaps);
   d.buttonText = d.button->AddChild("Text");
-  d.buttonText->label = UiLabel{"Menu", "Location_Font_En", 20};
+  d.buttonText->label = Label("Menu", "Location_Font_En", 20);
   d.buttonText->label->textColor = {1, 1, 1, 1};
   d.buttonText->color = {0, 0, 0, 1};
 }
@@ -226,7 +226,7 @@ class WindowTapTest : public WindowTest, public ::testing::WithParamInterface<Ta
 TEST_P(WindowTapTest, MouseButtonsBecomeTaps) {
   const TapCase& c = GetParam();
   BuildDemo(rt, demo);
-  auto fe = Open({600, 600});  // not the phone's shape: the picture has bars
+  auto fe = Open(Windowed(600, 600));  // not the phone's shape: the picture has bars
   Settle(*fe);
   GameObject* target = c.pressOnButton ? demo.button : demo.table;
   SDL_Point at = WindowPointOf(*fe, target);
@@ -490,7 +490,7 @@ TEST_F(WindowTest, NoSoundDeviceMeansSilenceNotFailure) {
 
 TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   GameOnDisk game(TempFile("game_korean"));
-  WindowFrontEnd fe(game.rt, {450, 800, false});
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot());
   fe.Frame(0);
@@ -524,7 +524,7 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
 
 TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
   GameOnDisk game(TempFile("game_swipe"));
-  WindowFrontEnd fe(game.rt, {450, 800, false});
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.BootReturning());
   Settle(fe);
@@ -552,7 +552,7 @@ TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
 
 TEST_F(WindowTest, AMouseTapOnASeatedGuestStartsItsMassage) {
   GameOnDisk game(TempFile("game_guest"));
-  WindowFrontEnd fe(game.rt, {450, 800, false});
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot());  // a new shop: the tutorial's set-up gives it its first table and staff
   Settle(fe);
@@ -680,7 +680,7 @@ TEST(FrameLayout, TapsReachTheFrontmostTakerUiFirst) {
   button->button = UiButton{};
   button->position = {0, 400, 0};
   GameObject* caption = button->AddChild("Caption");
-  caption->label = UiLabel{"OK", "", 30};
+  caption->label = Label("OK", "", 30);
   GameObject* panel = canvas->AddChild("Panel");
   panel->image = UiImage{"Panel"};
   panel->position = {0, -400, 0};

@@ -67,7 +67,9 @@ const std::string& ShownSprite(const GameObject& o, const SpriteBook* book) {
   if (!o.animController.empty() && book && book->HasArt(o.animController)) return o.animController;
   if (o.image && !o.image->sprite.empty()) return o.image->sprite;
   if (!o.sprite.empty()) return o.sprite;
-  return o.image ? o.name : o.sprite;
+  // An image that names no sprite is a flat box of its colour (a fade, a bar).
+  static const std::string kSolid = SpriteBook::kSolid;
+  return o.image ? kSolid : o.sprite;
 }
 
 struct Keyed {

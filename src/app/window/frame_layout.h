@@ -22,7 +22,8 @@
 // size, even while empty, so a caret has a place.
 //
 // What a sprite item shows: the image's sprite, else the object's; an
-// animator controller with art wins over both. With a sprite book, a name
+// animator controller with art wins over both; an image that names none is
+// "Solid", a box of its colour. With a sprite book, a name
 // without art is marked a placeholder. A label with a box keeps to it: the
 // text wraps at the box's width and shrinks (down to its least size) until it
 // fits; the item's rect is the text block, placed in the box by its alignment.
