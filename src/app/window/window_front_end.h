@@ -65,6 +65,8 @@ class WindowFrontEnd {
   SDL_Point ScreenToWindow(const plat::Vec3& p) const;
   uint32_t windowId() const;
 
+  // Draws the scene as it stands now into the reference-sized frame, not yet shown.
+  void Render();
   // Draws the scene as it stands now and reads the picture back.
   std::optional<plat::ScreenImage> RenderAndRead();
   const FrameLayout& layout() const { return layout_; }
@@ -76,7 +78,6 @@ class WindowFrontEnd {
 
  private:
   void HandleEvent(const SDL_Event& e);
-  void Render();
   void Present();
   SDL_Rect Letterbox(int outW, int outH) const;
   void Close();
