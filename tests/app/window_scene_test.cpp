@@ -264,3 +264,39 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"menu_options_language", SystemLanguage::Korean, ToLanguageChoice},
                       GoldenCase{"report_card", SystemLanguage::Korean, ToReportCard}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pay's floating text and a collected item in flight are drawn over every
+// room object, the guest they leave included.
+TEST_F(WindowSceneTest, FloatingTextsAndFlyingItemsDrawOverTheRoom) {
+  Session s = Start("over_the_room", FixtureArt());
+  Runtime& rt = s.game->rt;
+  ASSERT_TRUE(s.game->Boot());
+  AutoPlayer player(rt);
+  auto isText = [](const GameObject* o) { return o->name == "UI_Item_Text" && o->label && !o->label->text.empty(); };
+  auto isFlying = [](const GameObject* o) {
+    return o->sortingLayer == "UI" && o->parent() && o->parent()->parent() &&
+           o->parent()->parent()->name == "Pooling_Item";
+  };
+  std::set<std::string> checked;
+  for (int beat = 0; beat < 60 * 600 && checked.size() < 2; ++beat) {
+    rt.Step();
+    player.Update();
+    bool any = false;
+    for (GameObject* o : rt.AllActiveObjects()) any = any || isText(o) || isFlying(o);
+    if (!any) continue;
+    s.fe->Frame(0);
+    const auto& items = s.fe->layout().items();
+    size_t lastRoom = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const GameObject* o = items[i].object.get();
+      if (o && !items[i].ui && o->sortingLayer.rfind("Room_", 0) == 0) lastRoom = i;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+      const GameObject* o = items[i].object.get();
+      if (!o || !(isText(o) || isFlying(o))) continue;
+      checked.insert(isText(o) ? "text" : "item");
+      EXPECT_GT(i, lastRoom) << o->name << " is drawn under a room object";
+    }
+  }
+  EXPECT_EQ(checked.size(), 2u) << "a floating text and a flying item were both seen";
+}
