@@ -144,8 +144,12 @@ bool SpriteAtlas::Place(SDL_Surface* pixels, SpriteImage& out) {
     if (!page.texture) return false;
     SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
-    std::vector<Uint32> clear(size_t(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page.texture, nullptr, clear.data(), kPageSize * 4);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    if (!(info.flags & SDL_RENDERER_SOFTWARE)) {  // a software texture starts cleared; a GPU one does not
+      std::vector<Uint32> clear(size_t(kPageSize) * kPageSize, 0);
+      SDL_UpdateTexture(page.texture, nullptr, clear.data(), kPageSize * 4);
+    }
     pages_.push_back(std::move(page));
     ++stats_.pages;
     target = &pages_.back();

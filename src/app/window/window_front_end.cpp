@@ -54,6 +54,10 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
     return;
   }
   if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Software drawing is shown through the window's own surface, not through an emulated GL texture.
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      driver && std::string(driver) == "software" && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
