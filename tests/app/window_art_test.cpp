@@ -520,3 +520,65 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, {{360, 640, kRed}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Labels in their boxes. ----
+
+TEST(LabelLayout, TheBoxScalesWithTheObjectAndAlignmentPlacesTheText) {
+  struct Case {
+    TextAlign align;
+    float left;  // where the text starts, from the box's left edge, as a share of the free width
+  };
+  for (auto c : {Case{TextAlign::Left, 0}, Case{TextAlign::Centre, 0.5f}, Case{TextAlign::Right, 1}}) {
+    Runtime rt;
+    GameObject* ui = rt.CreateObject("Canvas");
+    ui->sortingLayer = "UI";
+    GameObject* o = ui->AddChild("Caption");
+    o->label = Label("OK", "Location_Font_En", 20);
+    o->label->boxWidth = 200;
+    o->label->boxHeight = 40;
+    o->label->align = c.align;
+    o->scale = {1.5f, 1.5f, 1};
+    auto layout = FrameLayout::Build(rt, CameraView{}, [](const TextRequest& r) {
+      return TextFit{r.pixelSize, r.boxWidth, {40, r.pixelSize}};
+    });
+    const DrawItem* it = layout.Find(o);
+    ASSERT_TRUE(it);
+    EXPECT_FLOAT_EQ(it->box.w, 300);
+    EXPECT_FLOAT_EQ(it->box.h, 60);
+    EXPECT_FLOAT_EQ(it->box.CentreX(), 360);
+    EXPECT_EQ(it->pixelSize, 30);
+    EXPECT_EQ(it->wrapWidth, 300);
+    EXPECT_FLOAT_EQ(it->rect.x, it->box.x + c.left * (300 - 40)) << int(c.align);
+  }
+}
+
+TEST(LabelLayout, InkIsTheTextColourTimesTheObjectsAndAnOutlineRimsIt) {
+  Canvas canvas;
+  canvas.UseArt(FixtureArt());
+  auto draw = [&](bool outlined) {
+    Runtime rt;
+    GameObject* ui = rt.CreateObject("Canvas");
+    ui->sortingLayer = "UI";
+    GameObject* o = ui->AddChild("Caption");
+    o->label = Label("Hello", "Location_Font_En", 60);
+    o->label->textColor = {1, 1, 0, 1};
+    o->color = {1, 0.5f, 1, 1};
+    if (outlined) o->label->outline = Color{0, 0, 1, 1};
+    auto layout = canvas.Draw(rt, 0);
+    const DrawItem* it = layout.Find(o);
+    size_t ink = 0, rim = 0;
+    for (int y = int(it->rect.y) - 4; y < int(it->rect.y + it->rect.h) + 4; ++y)
+      for (int x = int(it->rect.x) - 4; x < int(it->rect.x + it->rect.w) + 4; ++x) {
+        SDL_Color c = canvas.At(x, y);
+        ink += Distance(c, {255, 128, 0, 255}) < 40;
+        rim += Distance(c, {0, 0, 255, 255}) < 40;
+      }
+    return std::make_pair(ink, rim);
+  };
+  auto [plainInk, plainRim] = draw(false);
+  auto [ink, rim] = draw(true);
+  EXPECT_GT(plainInk, 200u) << "the text is orange: yellow ink on an object tinted half green";
+  EXPECT_EQ(plainRim, 0u);
+  EXPECT_GT(ink, 100u);
+  EXPECT_GT(rim, 100u) << "no blue outline";
+}

@@ -170,11 +170,6 @@ TextFit TextCache::Fit(const TextRequest& r) {
   return fits_.emplace(key, best).first->second;
 }
 
-TextSize TextCache::Measure(const std::string& font, int pixelSize, const std::string& text) {
-  if (const Entry* e = Get(font, pixelSize, text)) return {e->w, e->h};
-  return {};
-}
-
 const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, const std::string& text,
                                        int wrapWidth, plat::TextAlign align, int outlinePixels) {
   pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);

@@ -56,7 +56,6 @@ class TextCache {
   // The largest size (from the request's down to its least) at which the
   // text fits its box; the least size when none does.
   TextFit Fit(const TextRequest& request);
-  TextSize Measure(const std::string& font, int pixelSize, const std::string& text);
   // White text (and outline), to be tinted when drawn; null when the text cannot be rendered.
   const Entry* Get(const std::string& font, int pixelSize, const std::string& text, int wrapWidth = 0,
                    plat::TextAlign align = plat::TextAlign::Centre, int outlinePixels = 0);
