@@ -122,9 +122,8 @@ TEST_F(WindowSceneTest, ThePlaceholderCheckFindsNamesWithoutArt) {
   }
   GameObject* missingOne = canvas->AddChild("Not_Drawn_Yet");
   missingOne->image = UiImage{"Not_Drawn_Yet"};
-  for (auto& root : {rt.sceneRoot()})
-    for (auto& child : root->children())
-      if (child.get() != canvas) child->SetActive(false);
+  for (const auto& child : rt.sceneRoot()->children())
+    if (child.get() != canvas) child->SetActive(false);
   s.fe->Frame(0);
   Findings fixture = PlaceholdersOf(s.fe->layout(), "fixture");
   EXPECT_EQ(fixture.size(), 1u) << Listed(fixture);

@@ -694,3 +694,20 @@ TEST(FrameLayout, TapsReachTheFrontmostTakerUiFirst) {
                  Case{362, 242, button}, Case{360, 1040, nullptr}, Case{700, 20, nullptr}})
     EXPECT_EQ(layout.HitTest(c.x, c.y), c.want) << c.x << "," << c.y;
 }
+
+// A capture is a real compressed PNG holding exactly the frame's pixels.
+TEST_F(WindowTest, CapturesAreCompressedAndLossless) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  fe->Frame(0);
+  auto file = TempFile("compressed.png");
+  ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
+  auto frame = fe->RenderAndRead();
+  ASSERT_TRUE(frame);
+  auto pic = ReadPng(file);
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->rgb, frame->rgb);
+  const auto raw = size_t(frame->width) * size_t(frame->height) * 3;
+  EXPECT_LT(std::filesystem::file_size(file), raw / 20) << "a mostly flat frame compresses far below its raw size";
+  EXPECT_TRUE(EncodeCompressedPng(3, 2, std::vector<uint8_t>(17)).empty()) << "a buffer of the wrong size";
+}
