@@ -5,7 +5,8 @@
 // fitted inside it, moved a little by the motion of animated ones), the
 // "Solid" sprite as a flat box of its colour, a plain rounded square for a
 // name without art, labels with their ink and outline, and input fields'
-// texts with a caret after the one being edited.
+// texts with a caret after the one being edited. Nine-slice sprites are
+// neither turned nor mirrored: panels and bars stay square to the screen.
 #include <SDL.h>
 
 #include "app/window/frame_layout.h"
