@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   nlohmann-json3-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-nanum
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-nanum
   xvfb xauth
 )
 

@@ -9,7 +9,13 @@ ScreenCapture::Source& InstalledSource() {
   static ScreenCapture::Source source;
   return source;
 }
+ScreenCapture::Encoder& InstalledEncoder() {
+  static ScreenCapture::Encoder encoder;
+  return encoder;
+}
 }  // namespace
+
+void ScreenCapture::SetEncoder(Encoder encoder) { InstalledEncoder() = std::move(encoder); }
 
 void ScreenCapture::SetSource(Source source) { InstalledSource() = std::move(source); }
 
@@ -28,7 +34,7 @@ std::optional<ScreenImage> ScreenCapture::ReadScreen() {
 bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
   auto image = ReadScreen();
   if (!image) return false;
-  auto png = EncodePng(image->width, image->height, 3, image->rgb);
+  auto png = InstalledEncoder() ? InstalledEncoder()(*image) : EncodePng(image->width, image->height, 3, image->rgb);
   if (png.empty() || !WriteFileBytes(file, png)) return false;
   Log::Info("Screen captured to " + file.string());
   return true;

@@ -18,10 +18,14 @@ struct ScreenImage {
 class ScreenCapture {
  public:
   using Source = std::function<std::optional<ScreenImage>()>;
+  // PNG bytes of an image; empty when it cannot be encoded.
+  using Encoder = std::function<std::vector<uint8_t>(const ScreenImage&)>;
 
   // The front end's reader of the frame as the scene stands now; empty to remove it.
   static void SetSource(Source source);
   static bool Available();
+  // A front end's compressing encoder; empty: the platform's plain one.
+  static void SetEncoder(Encoder encoder);
 
   // The whole screen; empty (and a log line) when there is no screen to read.
   static std::optional<ScreenImage> ReadScreen();

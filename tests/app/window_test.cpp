@@ -4,159 +4,31 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
-#include "app/common/scenes.h"
-#include "app/window/frame_layout.h"
-#include "app/window/scene_renderer.h"
 #include "app/window/sdl_audio_backend.h"
 #include "app/window/text_cache.h"
-#include "app/window/window_front_end.h"
-#include "platform/audio.h"
-#include "core/GameManager.h"
 #include "core/ScreenControl.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/popup.h"
+#include "platform/screen_capture.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/MassageManager.h"
-#include "platform/camera.h"
-#include "platform/env.h"
-#include "platform/local_backend.h"
-#include "platform/log.h"
-#include "platform/png.h"
-#include "platform/popup.h"
-#include "platform/runtime.h"
-#include "platform/screen_capture.h"
-#include "platform/social_standin.h"
-#include "playerdata/Json_Tutorial.h"
+#include "window_harness.h"
 
 using namespace plat;
 using namespace snugwin;
+using namespace snugtest;
 
 namespace {
-
-// ---- Reading back the PNGs this game writes (stored deflate only). ----
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgb;
-  const uint8_t* At(int x, int y) const { return &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
-};
-
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
-}
-
-std::optional<Picture> ReadStoredPng(const std::filesystem::path& file) {
-  std::ifstream f(file, std::ios::binary);
-  std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), {});
-  if (b.size() < 8 + 25) return std::nullopt;
-  Picture p;
-  std::vector<uint8_t> z;
-  int channels = 3;
-  for (size_t at = 8; at + 12 <= b.size();) {
-    uint32_t len = U32(b, at);
-    std::string type(b.begin() + long(at + 4), b.begin() + long(at + 8));
-    if (type == "IHDR") {
-      p.w = int(U32(b, at + 8));
-      p.h = int(U32(b, at + 12));
-      channels = b[at + 17] == 6 ? 4 : 3;
-    } else if (type == "IDAT") {
-      z.insert(z.end(), b.begin() + long(at + 8), b.begin() + long(at + 8 + len));
-    }
-    at += 12 + len;
-  }
-  std::vector<uint8_t> raw;
-  for (size_t at = 2; at + 5 <= z.size();) {
-    bool last = z[at] & 1;
-    size_t len = size_t(z[at + 1] | z[at + 2] << 8);
-    raw.insert(raw.end(), z.begin() + long(at + 5), z.begin() + long(at + 5 + len));
-    at += 5 + len;
-    if (last) break;
-  }
-  size_t row = size_t(p.w) * size_t(channels);
-  if (raw.size() != (row + 1) * size_t(p.h)) return std::nullopt;
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x)
-      for (int c = 0; c < 3; ++c) p.rgb.push_back(raw[size_t(y) * (row + 1) + 1 + size_t(x * channels + c)]);
-  return p;
-}
-
-Picture Crop(const Picture& src, const Rect& r) {
-  Picture out;
-  int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
-  out.w = std::min(src.w - x0, int(std::ceil(r.w)));
-  out.h = std::min(src.h - y0, int(std::ceil(r.h)));
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x) out.rgb.insert(out.rgb.end(), src.At(x0 + x, y0 + y), src.At(x0 + x, y0 + y) + 3);
-  return out;
-}
-
-bool IsBackground(const uint8_t* px) {
-  auto bg = SceneRenderer::kBackground;
-  return std::abs(px[0] - bg.r) + std::abs(px[1] - bg.g) + std::abs(px[2] - bg.b) < 12;
-}
-
-bool Near(const uint8_t* px, SDL_Color c, int tolerance = 12) {
-  return std::abs(px[0] - c.r) + std::abs(px[1] - c.g) + std::abs(px[2] - c.b) < tolerance;
-}
-
-// ---- A private X server. ----
-
-class Xvfb {
- public:
-  static std::string Find() {
-    for (const char* dir : {"/usr/bin/", "/usr/local/bin/"})
-      if (access((std::string(dir) + "Xvfb").c_str(), X_OK) == 0) return std::string(dir) + "Xvfb";
-    return {};
-  }
-  bool Start() {
-    std::string bin = Find();
-    int fds[2];
-    if (bin.empty() || pipe(fds) != 0) return false;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 2);
-      execl(bin.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c;
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return false;
-    display_ = ":" + number;
-    return true;
-  }
-  void Stop() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-    }
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // ---- The demo scene. ----
 
@@ -190,7 +62,8 @@ struct Demo {
 GameObject* AddField(Demo& d, int characterLimit, std::vector<std::string>& ended) {
   GameObject* field = d.canvas->AddChild("Name_Field");
   field->image = UiImage{"Input_Field"};
-  field->label = UiLabel{"", "Location_Font_Kr", 40};
+  field->label = Label("", "Location_Font_Kr", 40);
+  field->label->textColor = {1, 1, 1, 1};
   field->inputField = UiInputField{"", characterLimit, [&ended](const std::string& t) { ended.push_back(t); }};
   field->position = {0, 300, 0};
   field->scale = {2.6f, 0.8f, 1};
@@ -216,10 +89,12 @@ void BuildDemo(Runtime& rt, Demo& d) {
   d.canvas = rt.CreateObject("Canvas_HUD");
   d.canvas->sortingLayer = "UI";
   d.korean = d.canvas->AddChild("Label_Kr");
-  d.korean->label = UiLabel{"안녕하세요", "Location_Font_Kr", 56};
+  d.korean->label = Label("안녕하세요", "Location_Font_Kr", 56);
+  d.korean->label->textColor = {1, 1, 1, 1};
   d.korean->position = {0, -120, 0};
   d.english = d.canvas->AddChild("Label_En");
-  d.english->label = UiLabel{"Hello, shop!", "Location_Font_En", 40};
+  d.english->label = Label("Hello, shop!", "Location_Font_En", 40);
+  d.english->label->textColor = {1, 1, 1, 1};
   d.english->position = {0, -220, 0};
   d.gauge = d.canvas->AddChild("Gauge");
   d.gauge->image = UiImage{"Gauge_Bar", 0.5f};
@@ -233,100 +108,20 @@ void BuildDemo(Runtime& rt, Demo& d) {
   d.button->position = {250, 560, 0};
   Wire(d.button, d.buttonTaps);
   d.buttonText = d.button->AddChild("Text");
-  d.buttonText->label = UiLabel{"Menu", "Location_Font_En", 20};
+  d.buttonText->label = Label("Menu", "Location_Font_En", 20);
+  d.buttonText->label->textColor = {1, 1, 1, 1};
   d.buttonText->color = {0, 0, 0, 1};
 }
 
-class WindowTest : public ::testing::Test {
+// The demo draws with the fixture's few sprites: its own names have no art there.
+class WindowTest : public WindowHarness {
  protected:
-  static void SetUpTestSuite() {
-    if (Xvfb::Find().empty()) return;
-    server_ = new Xvfb;
-    if (!server_->Start()) return;
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);  // the same pixels on every machine
-  }
-  static void TearDownTestSuite() {
-    if (server_) server_->Stop();
-    delete server_;
-    server_ = nullptr;
-  }
-  void SetUp() override {
-    if (Xvfb::Find().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(server_ && !server_->display().empty()) << "Xvfb did not start";
-  }
-
   std::unique_ptr<WindowFrontEnd> Open(WindowOptions options = {}) {
-    options.vsync = false;
-    auto fe = std::make_unique<WindowFrontEnd>(rt, options);
-    EXPECT_TRUE(fe->ok());
-    return fe;
+    if (options.artDir.empty()) options.artDir = FixtureArt();
+    return WindowHarness::Open(options);
   }
-
-  SDL_Point WindowPointOf(WindowFrontEnd& fe, const GameObject* o) {
-    const DrawItem* item = fe.layout().Find(o);
-    EXPECT_NE(item, nullptr) << o->name << " was not drawn";
-    if (!item) return {};
-    return fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0});
-  }
-
-  void PushButton(WindowFrontEnd& fe, Uint32 type, SDL_Point at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = fe.windowId();
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-  }
-  void PushMotion(WindowFrontEnd& fe, SDL_Point at) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = fe.windowId();
-    e.motion.state = SDL_BUTTON_LMASK;
-    e.motion.x = at.x;
-    e.motion.y = at.y;
-    SDL_PushEvent(&e);
-  }
-  void PushKey(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    e.key.state = SDL_PRESSED;
-    SDL_PushEvent(&e);
-  }
-  void PushText(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
-    SDL_PushEvent(&e);
-  }
-  void Tap(WindowFrontEnd& fe, SDL_Point at) {
-    PushButton(fe, SDL_MOUSEBUTTONDOWN, at);
-    PushButton(fe, SDL_MOUSEBUTTONUP, at);
-    fe.Frame(0);
-  }
-  // Lets the window settle and drops what the server sent meanwhile, so only pushed events count.
-  void Settle(WindowFrontEnd& fe) {
-    for (int i = 0; i < 3; ++i) fe.Frame(0);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  }
-
-  std::filesystem::path TempFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("snug_window_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / name;
-  }
-
-  Runtime rt;
   Demo demo;
-  static Xvfb* server_;
 };
-Xvfb* WindowTest::server_ = nullptr;
 
 }  // namespace
 
@@ -336,7 +131,7 @@ TEST_F(WindowTest, CapturedFrameShowsSpriteLabelsAndHalfFilledImage) {
   fe->Frame(0);
   auto file = TempFile("demo.png");
   ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
-  auto pic = ReadStoredPng(file);
+  auto pic = ReadPng(file);
   ASSERT_TRUE(pic);
   ASSERT_EQ(pic->w, 720);
   ASSERT_EQ(pic->h, 1280);
@@ -380,20 +175,6 @@ TEST_F(WindowTest, CapturedFrameShowsSpriteLabelsAndHalfFilledImage) {
 
 // Compares a region with its stored picture, within a small average difference;
 // SNUGSHOP_REGEN_GOLDEN=1 stores the region instead.
-static void ExpectMatchesGolden(const Picture& area, const char* file, const char* what) {
-  const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / file;
-  if (std::getenv("SNUGSHOP_REGEN_GOLDEN")) {
-    ASSERT_TRUE(WriteFileBytes(golden, EncodePng(area.w, area.h, 3, area.rgb)));
-    GTEST_SKIP() << "golden written to " << golden;
-  }
-  auto expected = ReadStoredPng(golden);
-  ASSERT_TRUE(expected) << golden << " is missing: run with SNUGSHOP_REGEN_GOLDEN=1";
-  ASSERT_EQ(expected->w, area.w);
-  ASSERT_EQ(expected->h, area.h);
-  double diff = 0;
-  for (size_t i = 0; i < area.rgb.size(); ++i) diff += std::abs(int(area.rgb[i]) - int(expected->rgb[i]));
-  EXPECT_LT(diff / double(area.rgb.size()), 6.0) << what << " does not look as it did";
-}
 
 TEST_F(WindowTest, HangulLabelMatchesGolden) {
   BuildDemo(rt, demo);
@@ -445,7 +226,7 @@ class WindowTapTest : public WindowTest, public ::testing::WithParamInterface<Ta
 TEST_P(WindowTapTest, MouseButtonsBecomeTaps) {
   const TapCase& c = GetParam();
   BuildDemo(rt, demo);
-  auto fe = Open({600, 600});  // not the phone's shape: the picture has bars
+  auto fe = Open(Windowed(600, 600));  // not the phone's shape: the picture has bars
   Settle(*fe);
   GameObject* target = c.pressOnButton ? demo.button : demo.table;
   SDL_Point at = WindowPointOf(*fe, target);
@@ -676,7 +457,7 @@ TEST_F(WindowTest, ScreenshotRunWritesAfterThatMuchGameTime) {
   EXPECT_EQ(fe->Run({file, 0.75}), 0);
   EXPECT_NEAR(rt.unscaledTime(), 0.75, Runtime::kFixedStep);
   EXPECT_GT(shownAt, 0);
-  auto pic = ReadStoredPng(file);
+  auto pic = ReadPng(file);
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->w, 720);
   EXPECT_EQ(fe->layout().Find(demo.korean)->text, "반가워요");
@@ -706,59 +487,10 @@ TEST_F(WindowTest, NoSoundDeviceMeansSilenceNotFailure) {
 // ---- The real game in the window, on a data folder of its own. ----
 
 // The game as the desktop starts it, with a Korean system language.
-struct GameOnDisk {
-  explicit GameOnDisk(const std::filesystem::path& data) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    env.dataDir = data;
-    env.device.persistentDataPath = data;
-    env.device.temporaryCachePath = data / "cache";
-    env.device.InitIdentifier(data);
-    env.device.systemLanguage = SystemLanguage::Korean;
-    env.prefs = std::make_unique<Prefs>(data / "prefs.json");
-    env.backend = std::make_unique<LocalBackend>(LocalBackend::DefaultFile(data));
-    env.social = std::make_unique<SocialStandin>();
-    RegisterScenes(rt);
-  }
-  bool MainStarted() const {
-    return rt.activeScene() == "Main" && GameManager::instance &&
-           !GameManager::instance->IsCoroutineRunning("GameInitialize");
-  }
-  bool Boot() {
-    StartGame(rt);
-    rt.Step();
-    return rt.RunUntil([this] { return MainStarted(); }, 15);
-  }
-  // A player past the tutorial, whose swipes are not gated.
-  bool BootReturning() {
-    if (!Boot() || !Json_Tutorial::instance) return false;
-    Json_Tutorial::instance->Complete_Tutorial_All_Skip();
-    env.prefs->SetInt("GetAttendReward", 1);
-    rt.RunFor(1.0);
-    rt.LoadScene(kTitleSceneIndex);
-    rt.Step();
-    return rt.RunUntil([this] { return MainStarted(); }, 15) && GameManager::instance->isGameInitialize;
-  }
-
-  Env env;  // before the runtime: the game's objects go while the facilities still exist
-  Runtime rt;
-};
-
-bool OnScreen(const DrawItem* item) {
-  return item && item->rect.x >= 0 && item->rect.y >= 0 && item->rect.x + item->rect.w <= kScreenWidth &&
-         item->rect.y + item->rect.h <= kScreenHeight;
-}
-
-size_t PaintedSamples(const Picture& pic) {
-  size_t painted = 0;
-  for (int y = 0; y < pic.h; y += 4)
-    for (int x = 0; x < pic.w; x += 4) painted += !IsBackground(pic.At(x, y));
-  return painted;
-}
 
 TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   GameOnDisk game(TempFile("game_korean"));
-  WindowFrontEnd fe(game.rt, {450, 800, false});
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot());
   // The first report's card dims the whole screen; the player closes it first.
@@ -768,7 +500,7 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   fe.Frame(0);
   auto file = TempFile("main_scene.png");
   ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
-  auto pic = ReadStoredPng(file);
+  auto pic = ReadPng(file);
   ASSERT_TRUE(pic);
   EXPECT_GT(PaintedSamples(*pic), 20000u) << "the main scene is blank";
 
@@ -789,17 +521,14 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
     if (it.object.get() == menu && it.kind == DrawKind::Label) label = &it;
   ASSERT_TRUE(label);
   Picture area = Crop(*pic, {label->rect.x - 4, label->rect.y - 4, label->rect.w + 8, label->rect.h + 8});
-  size_t ink = 0;
-  for (int y = 0; y < area.h; ++y)
-    for (int x = 0; x < area.w; ++x) ink += area.At(x, y)[0] > 230 && area.At(x, y)[1] > 230;
-  EXPECT_GT(ink, 40u) << "the Korean caption has no glyphs";
+  EXPECT_GT(InkPixels(area), 40u) << "the Korean caption has no glyphs";
 
   ExpectMatchesGolden(area, "main_menu_button_kr.png", "the menu button's Korean caption");
 }
 
 TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
   GameOnDisk game(TempFile("game_swipe"));
-  WindowFrontEnd fe(game.rt, {450, 800, false});
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.BootReturning());
   Settle(fe);
@@ -827,7 +556,7 @@ TEST_F(WindowTest, AMouseSwipeTakesTheCameraToTheRestRoomAndBack) {
 
 TEST_F(WindowTest, AMouseTapOnASeatedGuestStartsItsMassage) {
   GameOnDisk game(TempFile("game_guest"));
-  WindowFrontEnd fe(game.rt, {450, 800, false});
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot());  // a new shop: the tutorial's set-up gives it its first table and staff
   Settle(fe);
@@ -955,7 +684,7 @@ TEST(FrameLayout, TapsReachTheFrontmostTakerUiFirst) {
   button->button = UiButton{};
   button->position = {0, 400, 0};
   GameObject* caption = button->AddChild("Caption");
-  caption->label = UiLabel{"OK", "", 30};
+  caption->label = Label("OK", "", 30);
   GameObject* panel = canvas->AddChild("Panel");
   panel->image = UiImage{"Panel"};
   panel->position = {0, -400, 0};
@@ -968,4 +697,21 @@ TEST(FrameLayout, TapsReachTheFrontmostTakerUiFirst) {
   for (auto c : {Case{360, 640, front}, Case{360 + 150, 640, back}, Case{360, 240, button},
                  Case{362, 242, button}, Case{360, 1040, nullptr}, Case{700, 20, nullptr}})
     EXPECT_EQ(layout.HitTest(c.x, c.y), c.want) << c.x << "," << c.y;
+}
+
+// A capture is a real compressed PNG holding exactly the frame's pixels.
+TEST_F(WindowTest, CapturesAreCompressedAndLossless) {
+  BuildDemo(rt, demo);
+  auto fe = Open();
+  fe->Frame(0);
+  auto file = TempFile("compressed.png");
+  ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
+  auto frame = fe->RenderAndRead();
+  ASSERT_TRUE(frame);
+  auto pic = ReadPng(file);
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->rgb, frame->rgb);
+  const auto raw = size_t(frame->width) * size_t(frame->height) * 3;
+  EXPECT_LT(std::filesystem::file_size(file), raw / 20) << "a mostly flat frame compresses far below its raw size";
+  EXPECT_TRUE(EncodeCompressedPng(3, 2, std::vector<uint8_t>(17)).empty()) << "a buffer of the wrong size";
 }

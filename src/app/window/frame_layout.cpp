@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/window/sprite_book.h"
 #include "platform/runtime.h"
 
 namespace snugwin {
@@ -15,6 +16,7 @@ constexpr float kUiPixelsPerSize = 100.0f;
 // Font sizes are pixels on the reference screen at the default camera, so a
 // world label keeps its look when the camera zooms by its zoom.
 constexpr float kReferencePixelsPerUnit = 100.0f;
+constexpr float kOutlinePixels = 2.0f;
 
 bool IsRoot(const plat::Runtime& rt, const GameObject* o) {
   return o == rt.sceneRoot() || o == rt.persistentRoot();
@@ -45,17 +47,29 @@ float GroupAlpha(const plat::Runtime& rt, const GameObject* o) {
 struct Placement {
   plat::Vec3 position;
   float scaleX = 1, scaleY = 1;
+  float rotation = 0;
 };
 
-// The object's position and scale in the space of `space` (exclusive).
+// The object's position, scale and turn in the space of `space` (exclusive).
 Placement PlaceIn(const GameObject* o, const GameObject* space) {
-  Placement p{o->position, o->scale.x, o->scale.y};
+  Placement p{o->position, o->scale.x, o->scale.y, o->rotation};
   for (const GameObject* a = o->parent(); a && a != space; a = a->parent()) {
     p.position = plat::Vec3{p.position.x * a->scale.x, p.position.y * a->scale.y, p.position.z} + a->position;
     p.scaleX *= a->scale.x;
     p.scaleY *= a->scale.y;
+    p.rotation += a->rotation;
   }
   return p;
+}
+
+// The name an object's sprite item shows.
+const std::string& ShownSprite(const GameObject& o, const SpriteBook* book) {
+  if (!o.animController.empty() && book && book->HasArt(o.animController)) return o.animController;
+  if (o.image && !o.image->sprite.empty()) return o.image->sprite;
+  if (!o.sprite.empty()) return o.sprite;
+  // An image that names no sprite is a flat box of its colour (a fade, a bar).
+  static const std::string kSolid = SpriteBook::kSolid;
+  return o.image ? kSolid : o.sprite;
 }
 
 struct Keyed {
@@ -79,7 +93,8 @@ bool TakesTaps(const GameObject& o) {
   return o.onPress || o.onRelease || o.onPointerExit || o.button.has_value() || o.inputField.has_value();
 }
 
-FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& view, const MeasureText& measure) {
+FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& view, const FitText& fit,
+                               const SpriteBook* book) {
   std::vector<Keyed> keyed;
   const float ppu = view.PixelsPerUnit();
   size_t seq = 0;
@@ -87,23 +102,22 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     const GameObject* canvas = CanvasOf(rt, o);
     const bool ui = canvas != nullptr;
     Rect centre;  // a zero-sized rect at the object's screen point
-    float unit, fontScale;
+    float unit, textScaleX, textScaleY;
+    Placement p = ui ? (o == canvas ? Placement{} : PlaceIn(o, canvas)) : PlaceIn(o, nullptr);
     if (ui) {
-      Placement p = o == canvas ? Placement{} : PlaceIn(o, canvas);
       centre = {plat::kScreenWidth / 2 + p.position.x, plat::kScreenHeight / 2 - p.position.y, 0, 0};
       unit = kUiPixelsPerSize;
-      fontScale = std::fabs(p.scaleY);
-      centre.w = std::fabs(p.scaleX);
-      centre.h = std::fabs(p.scaleY);
+      textScaleX = std::fabs(p.scaleX);
+      textScaleY = std::fabs(p.scaleY);
     } else {
-      Placement p = PlaceIn(o, nullptr);
       plat::Vec3 s = view.WorldToScreenPoint(p.position);
-      centre = {s.x, s.y, std::fabs(p.scaleX), std::fabs(p.scaleY)};
+      centre = {s.x, s.y, 0, 0};
       unit = ppu;
-      fontScale = std::fabs(p.scaleY) * ppu / kReferencePixelsPerUnit;
+      textScaleX = std::fabs(p.scaleX) * ppu / kReferencePixelsPerUnit;
+      textScaleY = std::fabs(p.scaleY) * ppu / kReferencePixelsPerUnit;
     }
     auto boxed = [&](float w, float h) { return Rect{centre.x - w / 2, centre.y - h / 2, w, h}; };
-    const Rect box = boxed(o->size * unit * centre.w, o->size * unit * centre.h);
+    const Rect box = boxed(o->size * unit * std::fabs(p.scaleX), o->size * unit * std::fabs(p.scaleY));
 
     int layer, order;
     if (ui) {
@@ -114,59 +128,77 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
       layer = LayerRank(EffectiveLayer(rt, o));
       order = o->sortingOrder;
     }
+    const float groupAlpha = GroupAlpha(rt, o);
     plat::Color color = o->color;
-    color.a = std::clamp(color.a, 0.0f, 1.0f) * GroupAlpha(rt, o);
+    color.a = std::clamp(color.a, 0.0f, 1.0f) * groupAlpha;
 
-    auto add = [&](DrawItem item) {
+    auto add = [&](DrawItem item, plat::Color c) {
       item.object = o->Ref();
       item.ui = ui;
-      item.color = color;
+      item.color = c;
       keyed.push_back({layer, order, seq++, std::move(item)});
     };
 
     bool drewBody = false;
-    if (o->image) {
+    if (o->image || !o->sprite.empty()) {
       DrawItem it;
-      it.kind = DrawKind::Image;
-      it.rect = box;
-      it.caption = !o->image->sprite.empty() ? o->image->sprite : !o->sprite.empty() ? o->sprite : o->name;
-      it.fill = std::clamp(o->image->fillAmount, 0.0f, 1.0f);
-      add(std::move(it));
-      drewBody = true;
-    } else if (!o->sprite.empty()) {
-      DrawItem it;
-      it.kind = DrawKind::Shape;
-      it.rect = box;
-      it.caption = o->sprite;
-      add(std::move(it));
+      it.kind = o->image ? DrawKind::Image : DrawKind::Shape;
+      it.rect = it.box = box;
+      it.sprite = ShownSprite(*o, book);
+      it.placeholder = book && !book->HasArt(it.sprite);
+      it.fill = o->image ? std::clamp(o->image->fillAmount, 0.0f, 1.0f) : 1.0f;
+      it.flipX = p.scaleX < 0;
+      it.flipY = p.scaleY < 0;
+      it.rotation = p.rotation;
+      add(std::move(it), color);
       drewBody = true;
     }
-    auto addText = [&](DrawKind kind, const plat::UiLabel& label) {
+    auto addText = [&](DrawKind kind, const plat::UiLabel& label, const std::string& text) {
+      TextRequest req;
+      req.text = text;
+      req.font = label.font;
+      req.pixelSize = std::max(1, int(std::lround(float(label.fontSize) * textScaleY)));
+      req.minPixelSize = std::clamp(int(std::lround(float(label.minFontSize) * textScaleY)), 1, req.pixelSize);
+      req.boxWidth = label.boxWidth > 0 ? std::max(1, int(std::lround(label.boxWidth * textScaleX))) : 0;
+      req.boxHeight = label.boxHeight > 0 ? std::max(1, int(std::lround(label.boxHeight * textScaleY))) : 0;
+      req.wrap = label.wrap;
+      req.shrink = label.shrinkToFit;
+      TextFit fitted = fit ? fit(req)
+                           : TextFit{req.pixelSize, 0, {int(label.PreferredWidth() * textScaleY), req.pixelSize}};
+      if (fitted.size.h == 0) fitted.size.h = fitted.pixelSize;
       DrawItem it;
       it.kind = kind;
-      it.text = label.text;
+      it.text = text;
       it.font = label.font;
-      it.pixelSize = std::max(1, int(std::lround(float(label.fontSize) * fontScale)));
-      TextSize ts = measure ? measure(it.font, it.pixelSize, it.text)
-                            : TextSize{int(label.PreferredWidth() * fontScale), it.pixelSize};
-      if (ts.h == 0) ts.h = it.pixelSize;
-      it.rect = boxed(float(ts.w), float(ts.h));
-      add(std::move(it));
+      it.pixelSize = fitted.pixelSize;
+      it.wrapWidth = fitted.wrapWidth;
+      it.align = label.align;
+      it.outline = label.outline;
+      if (label.outline)
+        it.outlinePixels = std::max(1, int(std::lround(kOutlinePixels * float(fitted.pixelSize) /
+                                                       float(std::max(1, label.fontSize)))));
+      const float w = float(fitted.size.w), h = float(fitted.size.h);
+      it.box = boxed(req.boxWidth ? float(req.boxWidth) : w, req.boxHeight ? float(req.boxHeight) : h);
+      float x = centre.x - w / 2;
+      if (req.boxWidth && label.align == plat::TextAlign::Left) x = it.box.x;
+      if (req.boxWidth && label.align == plat::TextAlign::Right) x = it.box.x + it.box.w - w;
+      it.rect = {x, centre.y - h / 2, w, h};
+      plat::Color ink{label.textColor.r * o->color.r, label.textColor.g * o->color.g, label.textColor.b * o->color.b,
+                      std::clamp(label.textColor.a * o->color.a, 0.0f, 1.0f) * groupAlpha};
+      add(std::move(it), ink);
     };
     if (o->inputField) {
       // Its text may be empty, so it leaves a field without an image its hit area.
-      plat::UiLabel shown = o->label ? *o->label : plat::UiLabel{};
-      shown.text = o->inputField->text;
-      addText(DrawKind::FieldText, shown);
+      addText(DrawKind::FieldText, o->label ? *o->label : plat::UiLabel{}, o->inputField->text);
     } else if (o->label && !o->label->text.empty()) {
-      addText(DrawKind::Label, *o->label);
+      addText(DrawKind::Label, *o->label, o->label->text);
       drewBody = true;
     }
     if (!drewBody && TakesTaps(*o)) {
       DrawItem it;
       it.kind = DrawKind::HitArea;
-      it.rect = box;
-      add(std::move(it));
+      it.rect = it.box = box;
+      add(std::move(it), color);
     }
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

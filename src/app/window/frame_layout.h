@@ -20,7 +20,15 @@
 //
 // An input field shows its text where a label would, in its label's font and
 // size, even while empty, so a caret has a place.
+//
+// What a sprite item shows: the image's sprite, else the object's; an
+// animator controller with art wins over both; an image that names none is
+// "Solid", a box of its colour. With a sprite book, a name
+// without art is marked a placeholder. A label with a box keeps to it: the
+// text wraps at the box's width and shrinks (down to its least size) until it
+// fits; the item's rect is the text block, placed in the box by its alignment.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +52,22 @@ struct TextSize {
   int w = 0, h = 0;
 };
 
+// What a label asks of the fonts, in pixels on the reference screen.
+struct TextRequest {
+  std::string text, font;
+  int pixelSize = 0, minPixelSize = 0;
+  int boxWidth = 0, boxHeight = 0;  // 0: that side is free
+  bool wrap = true, shrink = true;
+};
+// The size it got and the block its lines take.
+struct TextFit {
+  int pixelSize = 0;
+  int wrapWidth = 0;  // 0: one line per paragraph
+  TextSize size;
+};
+
+class SpriteBook;
+
 enum class DrawKind { Shape, Image, Label, FieldText, HitArea };
 
 struct DrawItem {
@@ -51,18 +75,28 @@ struct DrawItem {
   plat::ObjRef object;
   bool ui = false;
   Rect rect;
+  Rect box;              // the object's box (a label's box); `rect` is what is drawn of it
   plat::Color color;     // alpha includes every enclosing group's alpha
-  std::string caption;   // the sprite (or object) name a placeholder shows and is coloured by
+  std::string sprite;    // the name shown
+  bool placeholder = false;  // the name has no art
   float fill = 1.0f;     // share of the width drawn, from the left
+  bool flipX = false, flipY = false;  // by the sign of the scale
+  float rotation = 0;    // degrees, counter-clockwise, with every ancestor's
   std::string text, font;
-  int pixelSize = 0;     // font size on the reference screen
+  int pixelSize = 0;     // font size on the reference screen, after fitting
+  int wrapWidth = 0;     // pixels a line may take; 0: no wrapping
+  plat::TextAlign align = plat::TextAlign::Centre;
+  std::optional<plat::Color> outline;
+  int outlinePixels = 0;
 };
 
 class FrameLayout {
  public:
-  using MeasureText = std::function<TextSize(const std::string& font, int pixelSize, const std::string& text)>;
+  using FitText = std::function<TextFit(const TextRequest&)>;
 
-  static FrameLayout Build(const plat::Runtime& rt, const plat::CameraView& view, const MeasureText& measure);
+  // Without `fit`, texts are sized by an estimate; without `book`, nothing is a placeholder.
+  static FrameLayout Build(const plat::Runtime& rt, const plat::CameraView& view, const FitText& fit,
+                           const SpriteBook* book = nullptr);
 
   // Back to front.
   const std::vector<DrawItem>& items() const { return items_; }

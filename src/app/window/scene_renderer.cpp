@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace snugwin {
 namespace {
 
-constexpr int kCaptionPixels = 14;
-constexpr int kArcSegments = 6;
+constexpr int kPlaceholderSize = 64;
 constexpr float kCornerRadius = 12.0f;
+constexpr int kPlaceholderBorder = 16;
 constexpr int kCaretWidthDivisor = 12;  // of the font size, so a caret keeps to its text's weight
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -20,7 +19,69 @@ SDL_Rect ToClip(const Rect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  const float n = float(kPlaceholderSize), r = kCornerRadius;
+  for (int y = 0; y < kPlaceholderSize; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kPlaceholderSize; ++x) {
+      float px = float(x) + 0.5f, py = float(y) + 0.5f;
+      float cx = std::clamp(px, r, n - r), cy = std::clamp(py, r, n - r);
+      float d = std::hypot(px - cx, py - cy);
+      float a = std::clamp(r - d + 0.5f, 0.0f, 1.0f);  // a one-pixel soft edge
+      row[x] = Uint32(Byte(a)) << 24 | 0x00FFFFFFu;
+    }
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+// Nine pieces: corners kept, edges stretched one way, the middle both ways.
+void NineSlice(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const float srcBorder[4], const Rect& dst,
+               const float dstBorder[4]) {
+  const float sx[4] = {float(src.x), float(src.x) + srcBorder[0], float(src.x + src.w) - srcBorder[2],
+                       float(src.x + src.w)};
+  const float sy[4] = {float(src.y), float(src.y) + srcBorder[1], float(src.y + src.h) - srcBorder[3],
+                       float(src.y + src.h)};
+  const float dx[4] = {dst.x, dst.x + dstBorder[0], dst.x + dst.w - dstBorder[2], dst.x + dst.w};
+  const float dy[4] = {dst.y, dst.y + dstBorder[1], dst.y + dst.h - dstBorder[3], dst.y + dst.h};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      SDL_Rect s{int(std::lround(sx[i])), int(std::lround(sy[j])), int(std::lround(sx[i + 1] - sx[i])),
+                 int(std::lround(sy[j + 1] - sy[j]))};
+      SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+      if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+      SDL_RenderCopyF(r, t, &s, &d);
+    }
+}
+
+// Borders that fit the box: scaled down together when the box is smaller than they are.
+void FitBorders(const float want[4], const Rect& box, float out[4]) {
+  float k = 1.0f;
+  if (want[0] + want[2] > box.w) k = std::min(k, box.w / (want[0] + want[2]));
+  if (want[1] + want[3] > box.h) k = std::min(k, box.h / (want[1] + want[3]));
+  for (int i = 0; i < 4; ++i) out[i] = want[i] * k;
+}
+
+void Tint(SDL_Texture* t, const plat::Color& c, SDL_Color base = {255, 255, 255, 255}) {
+  SDL_SetTextureColorMod(t, Byte(base.r / 255.0f * c.r), Byte(base.g / 255.0f * c.g), Byte(base.b / 255.0f * c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
 }  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextCache& texts, const SpriteBook& book, SpriteAtlas& atlas)
+    : renderer_(renderer), texts_(texts), book_(book), atlas_(atlas), placeholder_(MakePlaceholder(renderer)) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (placeholder_) SDL_DestroyTexture(placeholder_);
+}
 
 SDL_Color SceneRenderer::PlaceholderColour(const std::string& name) {
   uint32_t h = 2166136261u;
@@ -40,7 +101,14 @@ SDL_Color SceneRenderer::PlaceholderColour(const std::string& name) {
   return {Byte(r + m), Byte(g + m), Byte(b + m), 255};
 }
 
-void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* editing) {
+Rect SceneRenderer::Contain(const Rect& box, SvgSize art) {
+  if (art.w <= 0 || art.h <= 0) return box;
+  float k = std::min(box.w / art.w, box.h / art.h);
+  float w = art.w * k, h = art.h * k;
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
@@ -48,7 +116,7 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
     if (item.color.a <= 0.0f) continue;
     switch (item.kind) {
       case DrawKind::Shape:
-      case DrawKind::Image: DrawShape(item); break;
+      case DrawKind::Image: DrawSprite(item, seconds); break;
       case DrawKind::Label: DrawLabel(item); break;
       case DrawKind::FieldText:
         DrawLabel(item);
@@ -59,66 +127,100 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  motion_.EndFrame();
 }
 
-void SceneRenderer::FillRoundedRect(const Rect& r, SDL_Color colour) {
-  float radius = std::min({kCornerRadius, r.w / 4, r.h / 4});
-  const float cx = r.CentreX(), cy = r.CentreY();
-  const SDL_FPoint corners[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + radius, r.y + radius},
-                                 {r.x + radius, r.y + r.h - radius}, {r.x + r.w - radius, r.y + r.h - radius}};
-  std::vector<SDL_Vertex> rim;
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int i = 0; i <= kArcSegments; ++i) {
-      float a = float(M_PI / 2) * (float(corner) + float(i) / kArcSegments);
-      rim.push_back({{corners[corner].x + radius * std::cos(a), corners[corner].y - radius * std::sin(a)},
-                     colour, {0, 0}});
-    }
+void SceneRenderer::ClipToFill(const DrawItem& item, const Rect& drawn) {
+  if (item.fill >= 1.0f) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
   }
-  std::vector<SDL_Vertex> tris;
-  tris.reserve(rim.size() * 3);
-  const SDL_Vertex centre{{cx, cy}, colour, {0, 0}};
-  for (size_t i = 0; i < rim.size(); ++i) {
-    tris.push_back(centre);
-    tris.push_back(rim[i]);
-    tris.push_back(rim[(i + 1) % rim.size()]);
-  }
-  SDL_RenderGeometry(renderer_, nullptr, tris.data(), int(tris.size()), nullptr, 0);
-}
-
-void SceneRenderer::DrawShape(const DrawItem& item) {
-  if (item.rect.w <= 0 || item.rect.h <= 0 || item.fill <= 0) return;
-  SDL_Color base = PlaceholderColour(item.caption);
-  SDL_Color c{Byte(base.r / 255.0f * item.color.r), Byte(base.g / 255.0f * item.color.g),
-              Byte(base.b / 255.0f * item.color.b), Byte(item.color.a)};
-  Rect shown = item.rect;
-  shown.w *= item.fill;
-  SDL_Rect clip = ToClip(shown);
+  SDL_Rect clip = ToClip(Rect{drawn.x, drawn.y, drawn.w * item.fill, drawn.h});
   SDL_RenderSetClipRect(renderer_, &clip);
-  FillRoundedRect(item.rect, c);
+}
 
-  if (item.rect.w >= 24 && item.rect.h >= kCaptionPixels) {
-    if (const auto* t = texts_.Get("", kCaptionPixels, item.caption)) {
-      bool light = base.r * 0.3 + base.g * 0.59 + base.b * 0.11 > 140;
-      uint8_t ink = light ? 30 : 240;
-      SDL_SetTextureColorMod(t->texture, ink, ink, ink);
-      SDL_SetTextureAlphaMod(t->texture, c.a);
-      // Along the top edge, so a label set on the shape stays readable.
-      float top = item.rect.h >= 3.0f * float(t->h) ? item.rect.y + 4 : item.rect.CentreY() - float(t->h) / 2;
-      SDL_FRect dst{item.rect.CentreX() - float(t->w) / 2, top, float(t->w), float(t->h)};
-      SDL_Rect inner = ToClip(Rect{shown.x + 2, shown.y, std::max(0.0f, shown.w - 4), shown.h});
-      SDL_RenderSetClipRect(renderer_, &inner);
-      SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-    }
+void SceneRenderer::DrawSolid(const DrawItem& item) {
+  const plat::Color& c = item.color;
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_FRect r{item.rect.x, item.rect.y, item.rect.w * item.fill, item.rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneRenderer::DrawPlaceholder(const DrawItem& item) {
+  if (!placeholder_) return;
+  Tint(placeholder_, item.color, PlaceholderColour(item.sprite));
+  ClipToFill(item, item.rect);
+  const float src[4] = {kPlaceholderBorder, kPlaceholderBorder, kPlaceholderBorder, kPlaceholderBorder};
+  float dst[4];
+  FitBorders(src, item.rect, dst);
+  NineSlice(renderer_, placeholder_, SDL_Rect{0, 0, kPlaceholderSize, kPlaceholderSize}, src, item.rect, dst);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
+  if (item.rect.w <= 0 || item.rect.h <= 0 || item.fill <= 0) return;
+  if (item.sprite == SpriteBook::kSolid) return DrawSolid(item);
+  const std::string& shown = book_.FrameAt(item.sprite, seconds);
+  const SvgSize art = book_.Size(shown);
+  if (item.placeholder || art.w <= 0) return DrawPlaceholder(item);
+  const SpriteEntry& entry = book_.Entry(item.sprite);
+
+  if (entry.slice) {
+    // Drawn at its own size: viewBox units are reference pixels, so borders keep their width in any box.
+    const SpriteImage* img = atlas_.Get(shown, int(std::ceil(art.w)), int(std::ceil(art.h)));
+    if (!img) return DrawPlaceholder(item);
+    const float kx = float(img->src.w) / art.w, ky = float(img->src.h) / art.h;
+    const auto& s = *entry.slice;
+    const float srcBorder[4] = {s[0] * kx, s[1] * ky, s[2] * kx, s[3] * ky};
+    float dstBorder[4];
+    FitBorders(s.data(), item.rect, dstBorder);
+    Tint(img->texture, item.color);
+    ClipToFill(item, item.rect);
+    NineSlice(renderer_, img->texture, img->src, srcBorder, item.rect, dstBorder);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+
+  const Rect fitted = Contain(item.rect, art);
+  const int rw = std::max(1, int(std::lround(fitted.w))), rh = std::max(1, int(std::lround(fitted.h)));
+  const SpriteImage* img = atlas_.Get(shown, rw, rh);
+  if (!img) return DrawPlaceholder(item);
+
+  Motion m;
+  if (const plat::GameObject* o = item.object.get()) m = motion_.For(*o, seconds, fitted.h / 100.0f);
+  const float pivotX = fitted.x + entry.pivot[0] * fitted.w, pivotY = fitted.y + entry.pivot[1] * fitted.h;
+  SDL_FRect dst{pivotX - (pivotX - fitted.x) * m.scaleX, pivotY - (pivotY - fitted.y) * m.scaleY - m.lift,
+                fitted.w * m.scaleX, fitted.h * m.scaleY};
+  const bool flipX = item.flipX != m.faceLeft;
+  const double angle = -double(item.rotation + m.tilt);
+  Tint(img->texture, item.color);
+  ClipToFill(item, fitted);
+  const bool plain = !flipX && !item.flipY && angle == 0.0 && m.scaleX == 1.0f && m.scaleY == 1.0f;
+  if (plain && rw == img->src.w && rh == img->src.h) {
+    // Pixel for pixel: a copy, not a filtered stretch.
+    SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), rw, rh};
+    SDL_RenderCopy(renderer_, img->texture, &img->src, &whole);
+  } else {
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_FPoint hinge{pivotX - dst.x, pivotY - m.lift - dst.y};
+    SDL_RenderCopyExF(renderer_, img->texture, &img->src, &dst, angle, &hinge, SDL_RendererFlip(flip));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawLabel(const DrawItem& item) {
-  const auto* t = texts_.Get(item.font, item.pixelSize, item.text);
+  const auto* t = texts_.Get(item.font, item.pixelSize, item.text, item.wrapWidth, item.align,
+                             item.outline ? item.outlinePixels : 0);
   if (!t) return;
-  SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-  SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
-  SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+  const float pad = float(t->outlinePixels);
+  SDL_FRect dst{item.rect.x - pad, item.rect.y - pad, item.rect.w + 2 * pad, item.rect.h + 2 * pad};
+  if (t->outline && item.outline) {
+    plat::Color ink = *item.outline;
+    ink.a *= item.color.a;
+    Tint(t->outline, ink);
+    SDL_RenderCopyF(renderer_, t->outline, nullptr, &dst);
+  }
+  Tint(t->texture, item.color);
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }
 

@@ -1,34 +1,53 @@
 #pragma once
-// Draws a frame's layout on the reference screen: placeholder shapes (a
-// rounded rectangle coloured by its sprite's name, with the name on it),
-// images cut to their fill amount, labels, and input fields' texts, with a
-// caret after the one being edited.
+// Draws a frame's layout on the reference screen from cached textures: the
+// sprites' art (tinted, faded, cut to their fill amount from the left,
+// mirrored by the sign of their scale, turned, nine-sliced to their box or
+// fitted inside it, moved a little by the motion of animated ones), the
+// "Solid" sprite as a flat box of its colour, a plain rounded square for a
+// name without art, labels with their ink and outline, and input fields'
+// texts with a caret after the one being edited. Nine-slice sprites are
+// neither turned nor mirrored: panels and bars stay square to the screen.
 #include <SDL.h>
 
 #include "app/window/frame_layout.h"
+#include "app/window/motion.h"
+#include "app/window/sprite_atlas.h"
+#include "app/window/sprite_book.h"
 #include "app/window/text_cache.h"
 
 namespace snugwin {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
+  SceneRenderer(SDL_Renderer* renderer, TextCache& texts, const SpriteBook& book, SpriteAtlas& atlas);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // `editing`: the input field that shows a caret; null for none.
-  void Draw(const FrameLayout& layout, const plat::GameObject* editing = nullptr);
+  // `editing`: the input field that shows a caret; null for none. `seconds`:
+  // the game's clock, for motions and frame cycles.
+  void Draw(const FrameLayout& layout, const plat::GameObject* editing = nullptr, double seconds = 0);
 
   // The placeholder colour of a sprite name: the same name, the same colour.
   static SDL_Color PlaceholderColour(const std::string& name);
+  // The picture of a sprite drawn "contain" in a box: fitted, keeping its shape, centred.
+  static Rect Contain(const Rect& box, SvgSize art);
   static constexpr SDL_Color kBackground{46, 52, 64, 255};
 
  private:
-  void DrawShape(const DrawItem& item);
+  void DrawSprite(const DrawItem& item, double seconds);
+  void DrawPlaceholder(const DrawItem& item);
+  void DrawSolid(const DrawItem& item);
   void DrawLabel(const DrawItem& item);
   void DrawCaret(const DrawItem& item);
-  void FillRoundedRect(const Rect& r, SDL_Color colour);
+  void ClipToFill(const DrawItem& item, const Rect& drawn);
 
   SDL_Renderer* renderer_;
   TextCache& texts_;
+  const SpriteBook& book_;
+  SpriteAtlas& atlas_;
+  MotionTracker motion_;
+  SDL_Texture* placeholder_ = nullptr;  // a white rounded square, tinted and nine-sliced
 };
 
 }  // namespace snugwin

@@ -9,6 +9,45 @@ namespace snugwin {
 namespace {
 const char* kFontDir = "/usr/share/fonts/truetype/nanum/";
 constexpr uint64_t kKeepFrames = 300;
+constexpr size_t kMaxFits = 4096;
+
+int WidthOf(TTF_Font* font, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+// Byte offsets where each UTF-8 character starts.
+std::vector<size_t> CharStarts(const std::string& s) {
+  std::vector<size_t> at;
+  for (size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) at.push_back(i);
+  return at;
+}
+
+void BreakWord(TTF_Font* font, const std::string& word, int width, std::vector<std::string>& lines,
+               std::string& line) {
+  auto starts = CharStarts(word);
+  starts.push_back(word.size());
+  for (size_t i = 0; i + 1 < starts.size(); ++i) {
+    std::string ch = word.substr(starts[i], starts[i + 1] - starts[i]);
+    if (!line.empty() && WidthOf(font, line + ch) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += ch;
+  }
+}
+
+int AlignedX(plat::TextAlign align, int blockWidth, int lineWidth) {
+  switch (align) {
+    case plat::TextAlign::Left: return 0;
+    case plat::TextAlign::Right: return blockWidth - lineWidth;
+    case plat::TextAlign::Centre: break;
+  }
+  return (blockWidth - lineWidth) / 2;
+}
+
 }  // namespace
 
 std::string FontBook::FileFor(const std::string& fontName) {
@@ -21,10 +60,16 @@ FontBook::~FontBook() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
 }
 
-TTF_Font* FontBook::Get(const std::string& fontName, int pixelSize) {
+TTF_Font* FontBook::Get(const std::string& fontName, int pixelSize) { return Open(fontName, pixelSize, 0); }
+
+TTF_Font* FontBook::GetOutlined(const std::string& fontName, int pixelSize, int outline) {
+  return Open(fontName, pixelSize, outline);
+}
+
+TTF_Font* FontBook::Open(const std::string& fontName, int pixelSize, int outline) {
   std::string file = FileFor(fontName);
   if (!std::filesystem::exists(file)) file = FileFor("");
-  auto key = std::make_pair(file, pixelSize);
+  auto key = std::make_tuple(file, pixelSize, outline);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   if (failed_.count(file)) return nullptr;
   TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
@@ -33,41 +78,144 @@ TTF_Font* FontBook::Get(const std::string& fontName, int pixelSize) {
     plat::Log::Error("Font " + file + " could not be opened (" + TTF_GetError() + "); its labels are not drawn");
     return nullptr;
   }
+  if (outline > 0) TTF_SetFontOutline(font, outline);
   open_[key] = font;
   return font;
 }
 
+std::vector<std::string> WrapText(TTF_Font* font, const std::string& text, int width) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find('\n', start);
+    std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    if (width <= 0) {
+      lines.push_back(paragraph);
+    } else {
+      std::string line;
+      size_t at = 0;
+      bool any = false;
+      while (at <= paragraph.size()) {
+        size_t space = paragraph.find(' ', at);
+        std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? paragraph.size() + 1 : space + 1;
+        if (word.empty()) continue;
+        any = true;
+        std::string joined = line.empty() ? word : line + " " + word;
+        if (WidthOf(font, joined) <= width) {
+          line = std::move(joined);
+          continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        if (WidthOf(font, word) <= width)
+          line = word;
+        else
+          BreakWord(font, word, width, lines, line);
+      }
+      if (!line.empty() || !any) lines.push_back(line);
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
 TextCache::~TextCache() {
-  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : entries_) {
+    SDL_DestroyTexture(e.texture);
+    if (e.outline) SDL_DestroyTexture(e.outline);
+  }
 }
 
-TextSize TextCache::Measure(const std::string& font, int pixelSize, const std::string& text) {
-  if (const Entry* e = Get(font, pixelSize, text)) return {e->w, e->h};
-  return {};
+TextSize TextCache::Block(TTF_Font* font, const std::string& text, int wrapWidth) {
+  auto lines = WrapText(font, text, wrapWidth);
+  TextSize s;
+  for (const auto& l : lines) s.w = std::max(s.w, WidthOf(font, l));
+  s.h = int(lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+  return s;
 }
 
-const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, const std::string& text) {
+TextFit TextCache::Fit(const TextRequest& r) {
+  FitKey key{r.font, r.text, r.pixelSize, r.minPixelSize, r.boxWidth, r.boxHeight, r.wrap, r.shrink};
+  if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+  const int wrapWidth = r.wrap ? r.boxWidth : 0;
+  auto at = [&](int px) -> std::pair<bool, TextFit> {
+    TTF_Font* f = fonts_.Get(r.font, px);
+    if (!f) return {true, TextFit{px, wrapWidth, {}}};
+    TextFit fit{px, wrapWidth, Block(f, r.text, wrapWidth)};
+    bool fits = (!r.boxWidth || fit.size.w <= r.boxWidth) && (!r.boxHeight || fit.size.h <= r.boxHeight);
+    return {fits, fit};
+  };
+  const int most = std::clamp(r.pixelSize, kMinPixels, kMaxPixels);
+  const int least = std::clamp(r.minPixelSize, kMinPixels, most);
+  auto [fits, best] = at(most);
+  if (!fits && r.shrink && (r.boxWidth || r.boxHeight)) {
+    // Taller text is never narrower, so the sizes that fit are the ones below some size.
+    int lo = least, hi = most - 1;
+    best = at(least).second;
+    while (lo <= hi) {
+      int mid = (lo + hi) / 2;
+      auto [ok, fit] = at(mid);
+      if (ok) {
+        best = fit;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  if (fits_.size() >= kMaxFits) fits_.clear();  // counters make a new text every few seconds
+  return fits_.emplace(key, best).first->second;
+}
+
+const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, const std::string& text,
+                                       int wrapWidth, plat::TextAlign align, int outlinePixels) {
   pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-  Key key{font, pixelSize, text};
+  Key key{font, pixelSize, text, wrapWidth, int(align), outlinePixels};
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   TTF_Font* f = fonts_.Get(font, pixelSize);
   if (!f || text.empty()) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) {
-    plat::Log::Error(std::string("Text could not be rendered: ") + TTF_GetError());
-    return nullptr;
-  }
+  TTF_Font* o = outlinePixels > 0 ? fonts_.GetOutlined(font, pixelSize, outlinePixels) : nullptr;
+  const auto lines = WrapText(f, text, wrapWidth);
+  const TextSize block = Block(f, text, wrapWidth);
+  const int pad = o ? outlinePixels : 0;
+  auto render = [&](TTF_Font* face, int shift) -> SDL_Texture* {
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, block.w + 2 * pad, block.h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) return nullptr;
+    SDL_FillRect(canvas, nullptr, 0);
+    const int skip = TTF_FontLineSkip(f);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      SDL_Surface* line = TTF_RenderUTF8_Blended(face, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+      if (!line) {
+        plat::Log::Error(std::string("Text could not be rendered: ") + TTF_GetError());
+        continue;
+      }
+      SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+      SDL_Rect at{pad + AlignedX(align, block.w, WidthOf(f, lines[i])) - shift, pad + int(i) * skip - shift, line->w,
+                  line->h};
+      SDL_BlitSurface(line, nullptr, canvas, &at);
+      SDL_FreeSurface(line);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, canvas);
+    SDL_FreeSurface(canvas);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  };
   Entry e;
-  e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  e.w = surface->w;
-  e.h = surface->h;
-  e.lastUsed = frame_;
-  SDL_FreeSurface(surface);
+  e.texture = render(f, 0);
   if (!e.texture) return nullptr;
-  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  if (o) e.outline = render(o, outlinePixels);
+  e.w = block.w;
+  e.h = block.h;
+  e.outlinePixels = pad;
+  e.lastUsed = frame_;
   return &entries_.emplace(key, e).first->second;
 }
 
@@ -76,6 +224,7 @@ void TextCache::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       SDL_DestroyTexture(it->second.texture);
+      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -5,19 +5,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/png_writer.h"
 #include "app/window/pointer_router.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_audio_backend.h"
+#include "app/window/sprite_atlas.h"
+#include "app/window/sprite_book.h"
 #include "app/window/text_cache.h"
 #include "app/window/text_entry.h"
 #include "platform/camera.h"
+#include "platform/env.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/runtime.h"
 
 namespace snugwin {
 namespace {
 constexpr int kW = int(plat::kScreenWidth), kH = int(plat::kScreenHeight);
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// A render node is what a GPU driver offers; without one, GL is emulated on
+// the CPU, slower and heavier than SDL's own software renderer.
+bool HasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+std::filesystem::path CacheDirFor(const WindowOptions& options) {
+  if (!options.cacheDir.empty()) return options.cacheDir;
+  if (plat::Env::HasCurrent() && !plat::Env::Current().dataDir.empty())
+    return plat::Env::Current().dataDir / "sprite_cache";
+  return {};
+}
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) : rt_(rt) {
@@ -32,6 +53,11 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
     plat::Log::Error(std::string("Window: no window: ") + SDL_GetError());
     return;
   }
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Software drawing is shown through the window's own surface, not through an emulated GL texture.
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      driver && std::string(driver) == "software" && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
@@ -40,7 +66,7 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
     plat::Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
     return;
   }
-  frame_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+  frame_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
   if (!frame_) {
     plat::Log::Error(std::string("Window: no frame texture: ") + SDL_GetError());
     SDL_DestroyRenderer(r);
@@ -53,20 +79,30 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
   renderer_ = r;
   fonts_ = std::make_unique<FontBook>();
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
-  scene_ = std::make_unique<SceneRenderer>(renderer_, *texts_);
+  book_ = std::make_unique<SpriteBook>(
+      SpriteBook::Load(options.artDir.empty() ? plat::Resources::Root() / "art" : options.artDir));
+  atlas_ = std::make_unique<SpriteAtlas>(renderer_, *book_, CacheDirFor(options));
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *texts_, *book_, *atlas_);
   pointer_ = std::make_unique<PointerRouter>(rt_, input_);
   typing_ = std::make_unique<TextEntry>();
   if (auto device = SdlAudioBackend::Open()) audio_.SetBackend(std::move(device));
   plat::ScreenCapture::SetSource([this] { return RenderAndRead(); });
+  plat::ScreenCapture::SetEncoder(
+      [](const plat::ScreenImage& image) { return EncodeCompressedPng(image.width, image.height, image.rgb); });
   plat::Log::Info(std::string("Window: drawing with ") + info.name + (vsync_ ? ", vsync" : ""));
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
-  if (renderer_) plat::ScreenCapture::SetSource({});
+  if (renderer_) {
+    plat::ScreenCapture::SetSource({});
+    plat::ScreenCapture::SetEncoder({});
+  }
   audio_.SetBackend(nullptr);
   typing_.reset();
   pointer_.reset();
   scene_.reset();
+  atlas_.reset();
+  book_.reset();
   texts_.reset();
   fonts_.reset();
   if (frame_) SDL_DestroyTexture(frame_);
@@ -137,11 +173,10 @@ void WindowFrontEnd::Close() {
 
 void WindowFrontEnd::Render() {
   SDL_SetRenderTarget(renderer_, frame_);
-  layout_ = FrameLayout::Build(rt_, plat::Camera::MainView(), [this](const std::string& font, int px,
-                                                                        const std::string& text) {
-    return texts_->Measure(font, px, text);
-  });
-  scene_->Draw(layout_, typing_->focused());
+  layout_ = FrameLayout::Build(
+      rt_, plat::Camera::MainView(), [this](const TextRequest& request) { return texts_->Fit(request); },
+      book_.get());
+  scene_->Draw(layout_, typing_->focused(), rt_.time());
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 

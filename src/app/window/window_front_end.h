@@ -2,8 +2,9 @@
 // The desktop window: draws the runtime's scene on a phone-shaped reference
 // screen (720 x 1280, scaled into the window with bars), feeds it real time,
 // turns mouse and keys into taps, swipes and key presses (or typing, while an
-// input field is being edited), plays its sound and serves screen captures.
-// One at a time.
+// input field is being edited), plays its sound and serves screen captures
+// (compressed PNG). One at a time. Where the machine has no GPU it draws with
+// SDL's software renderer, which is the faster one there.
 #include <SDL.h>
 
 #include <filesystem>
@@ -23,6 +24,8 @@ namespace snugwin {
 
 class FontBook;
 class TextCache;
+class SpriteBook;
+class SpriteAtlas;
 class SceneRenderer;
 class PointerRouter;
 class TextEntry;
@@ -30,6 +33,8 @@ class TextEntry;
 struct WindowOptions {
   int width = 450, height = 800;  // the window; the picture keeps the phone's shape inside it
   bool vsync = true;
+  // Empty: resources/art, and the data folder's "sprite_cache" (none without a data folder).
+  std::filesystem::path artDir, cacheDir;
 };
 
 struct RunOptions {
@@ -60,16 +65,19 @@ class WindowFrontEnd {
   SDL_Point ScreenToWindow(const plat::Vec3& p) const;
   uint32_t windowId() const;
 
+  // Draws the scene as it stands now into the reference-sized frame, not yet shown.
+  void Render();
   // Draws the scene as it stands now and reads the picture back.
   std::optional<plat::ScreenImage> RenderAndRead();
   const FrameLayout& layout() const { return layout_; }
   TextCache& texts() { return *texts_; }
+  const SpriteBook& book() const { return *book_; }
+  SpriteAtlas& atlas() { return *atlas_; }
   plat::Input& input() { return input_; }
   plat::Audio& audio() { return audio_; }
 
  private:
   void HandleEvent(const SDL_Event& e);
-  void Render();
   void Present();
   SDL_Rect Letterbox(int outW, int outH) const;
   void Close();
@@ -84,6 +92,8 @@ class WindowFrontEnd {
   bool closed_ = false;
   std::unique_ptr<FontBook> fonts_;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<SpriteBook> book_;
+  std::unique_ptr<SpriteAtlas> atlas_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<PointerRouter> pointer_;
   std::unique_ptr<TextEntry> typing_;
