@@ -104,6 +104,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     Rect centre;  // a zero-sized rect at the object's screen point
     float unit, textScaleX, textScaleY;
     Placement p = ui ? (o == canvas ? Placement{} : PlaceIn(o, canvas)) : PlaceIn(o, nullptr);
+    // Scaled to nothing (a button waiting to grow in): nothing to see or tap.
+    if (p.scaleX == 0 || p.scaleY == 0) continue;
     if (ui) {
       centre = {plat::kScreenWidth / 2 + p.position.x, plat::kScreenHeight / 2 - p.position.y, 0, 0};
       unit = kUiPixelsPerSize;
