@@ -175,8 +175,9 @@ TEST_F(Composition, TrashLiesOnTheFloorAboveTheMenu) {
       if (std::fabs(x - ScreenControl::Room_X(room)) < std::fabs(x - roomX)) roomX = ScreenControl::Room_X(room);
     const Box b = World(*piece, roomX);
     EXPECT_TRUE(b.Within(0, hudBottom, plat::kScreenWidth, menuTop)) << b;
-    if (roomX == ScreenControl::Room_X(ScreenControl::kMassageRoom))
+    if (roomX == ScreenControl::Room_X(ScreenControl::kMassageRoom)) {
       for (const Box& t : tables) EXPECT_FALSE(b.Overlaps(t)) << "trash on a table: " << b << t;
+    }
     ++checked;
   }
   EXPECT_EQ(checked, made);

@@ -160,14 +160,20 @@ TEST(DataFolderStorage, EachDamagedRoadIsReportedAndTheShopIsKeptOrRepaired) {
       EXPECT_NE(be->StorageProblem().find(file.string()), std::string::npos) << "no path in: " << be->StorageProblem();
       EXPECT_TRUE(Log::Contains(c.reported));
     }
-    if (*c.logged) EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
-    if (c.databaseUntouched) EXPECT_EQ(Bytes(file), before) << "the database was changed";
+    if (*c.logged) {
+      EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+    }
+    if (c.databaseUntouched) {
+      EXPECT_EQ(Bytes(file), before) << "the database was changed";
+    }
     if (c.problem == BackendStorageProblem::Damaged) {
       EXPECT_EQ(Bytes(file.string() + ".damaged"), before) << "no faithful copy was set aside";
     }
 
     const std::string id = env.device.deviceUniqueIdentifier();
-    if (c.id == Id::Kept) EXPECT_EQ(id, shop.deviceId);
+    if (c.id == Id::Kept) {
+      EXPECT_EQ(id, shop.deviceId);
+    }
     EXPECT_EQ(NormalisedIdentifier(id), id) << "not one lower-case form";
     EXPECT_EQ(ReadFile(data / "device_id"), id + "\n") << "the identifier file was not repaired";
     if (be->StorageReady()) {
