@@ -8,7 +8,7 @@
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/HairManager.h"
 #include "shop/RestManager.h"
-#include "support/GameFixture.h"
+#include "bench_game.h"
 #include "tables/Json_Hair_Object.h"
 #include "tables/Json_Rest_Object.h"
 #include "tables/Json_Staff_Hair.h"
@@ -16,11 +16,8 @@
 
 namespace {
 
-class BusyShop : public GameFixture {
+class BusyShop : public BenchGame {
  public:
-  void TestBody() override {}
-  using GameFixture::rt;
-
   // Every chair cutting and every cushion resting, the train away, the stand being built.
   bool Open_Everything() {
     if (!BootReturningPlayer() || !HairManager::instance || !RestManager::instance) return false;
@@ -51,7 +48,7 @@ class BusyShop : public GameFixture {
   }
 };
 
-void BM_BusyShopFixedStep(benchmark::State& state) {
+void BM_EveryRoomBusyFixedStep(benchmark::State& state) {
   BusyShop shop;
   if (!shop.Open_Everything()) {
     state.SkipWithError("the shop did not open");
@@ -60,10 +57,10 @@ void BM_BusyShopFixedStep(benchmark::State& state) {
   for (auto _ : state) shop.rt.Step();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BusyShopFixedStep);
+BENCHMARK(BM_EveryRoomBusyFixedStep);
 
 // The whole catch-up of the game manager, for this many seconds away.
-void BM_OfflineCatchUp(benchmark::State& state) {
+void BM_EveryRoomCatchUp(benchmark::State& state) {
   BusyShop shop;
   if (!shop.Open_Everything()) {
     state.SkipWithError("the shop did not open");
@@ -74,6 +71,6 @@ void BM_OfflineCatchUp(benchmark::State& state) {
     GameManager::instance->Check_OfflineTime();
   }
 }
-BENCHMARK(BM_OfflineCatchUp)->Arg(60)->Arg(30 * 86400);
+BENCHMARK(BM_EveryRoomCatchUp)->Arg(60)->Arg(30 * 86400);
 
 }  // namespace
