@@ -1,6 +1,5 @@
 #include "playerdata/JsonManager.h"
 
-#include "app/common/table_objects.h"
 #include "core/LoadingScene.h"
 #include "platform/env.h"
 #include "platform/log.h"
@@ -8,6 +7,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Data_User.h"
 #include "playerdata/Json_UserData.h"
+#include "playerdata/TableManagers.h"
 #include "services/PlayfabFacebookAuth.h"
 #include "tables/TableRegistry.h"
 
@@ -159,7 +159,7 @@ void JsonManager::Retry_Load() {
 }
 
 plat::Co JsonManager::Load() {
-  for (const char* key : kTableLoadOrder) {
+  for (const std::string& key : TableLoadOrder()) {
     if (SavedTable* table = TableRegistry::Find(key)) ReadTable(table);
     co_await plat::Wait(kStepWait);
   }
@@ -169,7 +169,7 @@ plat::Co JsonManager::Load() {
 }
 
 plat::Co JsonManager::Forced_GuestData() {
-  for (const char* key : kTableLoadOrder) {
+  for (const std::string& key : TableLoadOrder()) {
     if (SavedTable* table = TableRegistry::Find(key)) table->ResetToShipped();
     co_await plat::Wait(kStepWait);
   }
@@ -178,9 +178,9 @@ plat::Co JsonManager::Forced_GuestData() {
 }
 
 plat::Co JsonManager::LoadFromCloud() {
-  for (const char* key : kTableLoadOrder) {
+  for (const std::string& key : TableLoadOrder()) {
     if (SavedTable* table = TableRegistry::Find(key); table && !table->RestoreFromCloud(cloudJson)) {
-      plat::Log::Info(std::string("Snapshot lacks ") + key + "; it is read from its own key");
+      plat::Log::Info("Snapshot lacks " + key + "; it is read from its own key");
       ReadTable(table);
     }
     co_await plat::Wait(kStepWait);
