@@ -1,7 +1,7 @@
 // snugshop-headless: the game without a window, on virtual time (as fast as
 // the machine allows) or at wall-clock pace, with the local stand-ins of the
 // online services on a data folder.
-#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,8 +10,10 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <thread>
+#include <variant>
 
 #include "app/common/AutoPlayer.h"
 #include "app/common/ScenarioScript.h"
@@ -32,8 +34,10 @@ namespace {
 // After the pause's saves are sent, the loop runs this long so their answers land.
 constexpr double kDrainSeconds = 2.0;
 
-std::atomic<bool> g_interrupted{false};
-void OnSignal(int) { g_interrupted = true; }
+// SIGINT and SIGTERM end any run at its next step, with the saves of a closing game.
+volatile std::sig_atomic_t g_signal = 0;
+void OnSignal(int sig) { g_signal = sig; }
+bool Interrupted() { return g_signal != 0; }
 
 struct Options {
   fs::path dataDir;
@@ -50,45 +54,57 @@ void Usage() {
                "                         [--seed N] [--script FILE] [--autoplay]\n";
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
+// A refused command line: the message says which option and why.
+struct OptionError {
+  std::string message;
+};
+
+// Seeds are plain decimal digits: no sign, no base prefix, no blanks, within 64 bits.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  uint64_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n, 10);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
   Options o;
+  bool dataDirGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (a == "--data-dir") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--run-for") {
-      auto v = value();
-      char* end = nullptr;
-      double s = v ? std::strtod(v->c_str(), &end) : -1;
-      if (!v || *end || s < 0) return std::nullopt;
-      o.runFor = s;
-    } else if (a == "--realtime") {
+    if (a == "--realtime") {
       o.realtime = true;
+      continue;
     } else if (a == "--no-internet") {
       o.noInternet = true;
+      continue;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+      continue;
+    }
+    if (a != "--data-dir" && a != "--run-for" && a != "--seed" && a != "--script")
+      return OptionError{"unknown option " + a};
+    if (i + 1 >= argc) return OptionError{a + " needs a value"};
+    std::string v = argv[++i];
+    if (a == "--data-dir") {
+      if (v.empty()) return OptionError{"--data-dir needs a folder, not an empty name"};
+      o.dataDir = v;
+      dataDirGiven = true;
+    } else if (a == "--run-for") {
+      std::string why;
+      auto s = ParseGameSeconds(v, why);
+      if (!s) return OptionError{"--run-for " + why};
+      o.runFor = s;
     } else if (a == "--seed") {
-      auto v = value();
-      char* end = nullptr;
-      unsigned long long n = v ? std::strtoull(v->c_str(), &end, 10) : 0;
-      if (!v || *end) return std::nullopt;
+      auto n = ParseSeed(v);
+      if (!n) return OptionError{"--seed takes a whole number from 0 to 18446744073709551615 in decimal, got " + v};
       o.seed = n;
-    } else if (a == "--script") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      o.script = *v;
     } else {
-      return std::nullopt;
+      if (v.empty()) return OptionError{"--script needs a file name"};
+      o.script = v;
     }
   }
-  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (!dataDirGiven) o.dataDir = DefaultDataDir();
   return o;
 }
 
@@ -131,6 +147,7 @@ class HeadlessGame : public ScenarioHost {
     return rec->value;
   }
   void Print(const std::string& line) override { std::cout << line << std::endl; }
+  bool StopRequested() override { return Interrupted(); }
 
  private:
   void Boot() {
@@ -150,10 +167,13 @@ class HeadlessGame : public ScenarioHost {
   plat::LocalBackend* backend_ = nullptr;
 };
 
-void RunRealtime(plat::Runtime& rt, AutoPlayer* player) {
+// At wall-clock pace until interrupted, or for `seconds` of wall-clock time when given.
+void RunRealtime(plat::Runtime& rt, AutoPlayer* player, std::optional<double> seconds) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
-  while (!g_interrupted && !rt.quitRequested()) {
+  const auto end = seconds ? last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(*seconds))
+                           : clock::time_point::max();
+  while (!Interrupted() && !rt.quitRequested() && clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     auto now = clock::now();
     rt.Advance(std::chrono::duration<double>(now - last).count());
@@ -162,14 +182,29 @@ void RunRealtime(plat::Runtime& rt, AutoPlayer* player) {
   }
 }
 
+// As fast as the machine allows; the automatic player acts after every step.
+void RunVirtual(plat::Runtime& rt, AutoPlayer* player, double seconds) {
+  if (player) {
+    const double end = rt.time() + seconds;
+    while (rt.time() < end && !rt.quitRequested() && !Interrupted()) {
+      rt.Step();
+      player->Update();
+    }
+    return;
+  }
+  rt.RunUntil([&] { return rt.quitRequested() || Interrupted(); }, seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto options = ParseOptions(argc, argv);
-  if (!options) {
+  auto parsed = ParseOptions(argc, argv);
+  if (auto* error = std::get_if<OptionError>(&parsed)) {
+    std::cerr << "snugshop-headless: " << error->message << "\n";
     Usage();
     return 2;
   }
+  auto* options = &std::get<Options>(parsed);
   std::error_code ec;
   fs::create_directories(options->dataDir, ec);
   if (ec) {
@@ -179,6 +214,10 @@ int main(int argc, char** argv) {
 
   std::optional<ScenarioScript> script;
   if (!options->script.empty()) {
+    if (fs::is_directory(options->script, ec)) {
+      std::cerr << "the script " << options->script << " is a folder, not a file\n";
+      return 2;
+    }
     auto text = plat::ReadFile(options->script);
     if (!text) {
       std::cerr << "cannot read the script " << options->script << "\n";
@@ -188,7 +227,7 @@ int main(int argc, char** argv) {
     script = ScenarioScript::Parse(*text, error);
     if (!script) {
       std::cerr << options->script.string() << ":" << error.line << ": " << error.message << "\n";
-      return 1;
+      return error.badNumber ? 2 : 1;
     }
   }
 
@@ -207,13 +246,13 @@ int main(int argc, char** argv) {
       std::cerr << options->script.string() << ":" << result.line << ": " << result.message << "\n";
       code = 1;
     }
-  } else if (options->runFor && !options->realtime) {
-    if (options->autoplay) AutoPlayer(game.runtime()).PlayFor(*options->runFor);
-    else game.runtime().RunFor(*options->runFor);
   } else {
     AutoPlayer player(game.runtime());
-    RunRealtime(game.runtime(), options->autoplay ? &player : nullptr);
+    AutoPlayer* playing = options->autoplay ? &player : nullptr;
+    if (options->realtime || !options->runFor) RunRealtime(game.runtime(), playing, options->runFor);
+    else RunVirtual(game.runtime(), playing, *options->runFor);
   }
+  if (Interrupted()) plat::Log::Info("Stopped by signal " + std::to_string(int(g_signal)) + "; saving as the game closes");
   game.Close();
   return code;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <sstream>
 
 #include "platform/log.h"
@@ -17,9 +18,20 @@ std::string Trim(const std::string& s) {
 }
 
 std::optional<double> Seconds(const std::string& text) {
-  auto v = plat::ParseDouble(text);
-  if (!v || *v < 0) return std::nullopt;
-  return v;
+  std::string why;
+  return ParseGameSeconds(text, why);
+}
+
+// A refusal at parse time; numbers out of range are told apart from script faults.
+struct ArgFault {
+  std::string why;
+  bool badNumber = false;
+};
+
+std::optional<ArgFault> CheckSeconds(const std::string& text) {
+  std::string why;
+  if (ParseGameSeconds(text, why)) return std::nullopt;
+  return ArgFault{why, plat::ParseDouble(text).has_value()};
 }
 
 struct Arity {
@@ -36,28 +48,44 @@ const std::map<std::string, Arity>& Verbs() {
   return verbs;
 }
 
-std::optional<std::string> CheckArgs(const ScenarioCommand& c) {
+std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   const auto& a = c.args;
   if (c.verb == "wait" || c.verb == "pause") {
-    if (!Seconds(a[0])) return "expects a number of seconds, got \"" + a[0] + "\"";
+    return CheckSeconds(a[0]);
   } else if (c.verb == "key") {
-    if (a[0] != "escape" && a[0] != "c" && a[0] != "space") return "knows the keys escape, c and space";
+    if (a[0] != "escape" && a[0] != "c" && a[0] != "space") return ArgFault{"knows the keys escape, c and space"};
   } else if (c.verb == "internet") {
-    if (a[0] != "on" && a[0] != "off") return "expects on or off";
+    if (a[0] != "on" && a[0] != "off") return ArgFault{"expects on or off"};
   } else if (c.verb == "clock") {
-    if (a[0].empty() || a[0][0] != '+' || !Seconds(a[0].substr(1))) return "expects +SECONDS";
+    if (a[0].empty() || a[0][0] != '+') return ArgFault{"expects +SECONDS"};
+    return CheckSeconds(a[0].substr(1));
   } else if (c.verb == "expect-saved") {
     static const std::vector<std::string> ops = {"=", "!=", ">", ">=", "<", "<="};
-    if (std::find(ops.begin(), ops.end(), a[2]) == ops.end()) return "knows the comparisons = != > >= < <=";
+    if (std::find(ops.begin(), ops.end(), a[2]) == ops.end()) return ArgFault{"knows the comparisons = != > >= < <="};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<double> ParseGameSeconds(const std::string& text, std::string& why) {
+  auto v = plat::ParseDouble(text);
+  if (!v) {
+    why = "expects a number of seconds, got \"" + text + "\"";
+    return std::nullopt;
+  }
+  if (*v < 0 || *v > kMaxGameSeconds) {
+    why = "takes 0 to " + std::to_string(int64_t(kMaxGameSeconds)) + " seconds (ten years), got " + text;
+    return std::nullopt;
+  }
+  return v;
+}
+
 std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, ScenarioResult& error) {
   ScenarioScript script;
-  std::istringstream in(text);
+  // An editor's UTF-8 byte-order mark is not part of the first command.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
@@ -80,8 +108,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, Sce
       error = {false, number, c.verb + ": wrong number of arguments"};
       return std::nullopt;
     }
-    if (auto why = CheckArgs(c)) {
-      error = {false, number, c.verb + " " + *why};
+    if (auto fault = CheckArgs(c)) {
+      error = {false, number, c.verb + " " + fault->why, fault->badNumber};
       return std::nullopt;
     }
     script.commands_.push_back(std::move(c));
@@ -91,11 +119,14 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, Sce
 
 ScenarioResult ScenarioScript::Run(ScenarioHost& host) const {
   size_t logMark = plat::Log::Lines().size();
+  auto stop = [&host] { return host.StopRequested(); };
   for (const auto& c : commands_) {
     auto fail = [&](const std::string& why) { return ScenarioResult{false, c.line, why}; };
+    if (stop()) return fail("stopped by a signal before this line");
     plat::Runtime& rt = host.runtime();
     if (c.verb == "wait") {
-      rt.RunFor(*Seconds(c.args[0]));
+      rt.RunUntil([&] { return stop() || rt.quitRequested(); }, *Seconds(c.args[0]));
+      if (stop()) return fail("stopped by a signal during the wait");
     } else if (c.verb == "tap") {
       const std::string& name = c.args[0];
       plat::GameObject* target = !name.empty() && name.back() == '*'

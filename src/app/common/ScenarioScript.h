@@ -27,7 +27,16 @@ class ScenarioHost {
   // The value saved under a back-end key for the player, read straight from the store.
   virtual std::optional<std::string> ReadSaved(const std::string& key) = 0;
   virtual void Print(const std::string& line) = 0;
+  // A stop was asked for (a signal): the script ends at the next step.
+  virtual bool StopRequested() { return false; }
 };
+
+// The longest stretch of game time a command line or script may ask for: ten years.
+inline constexpr double kMaxGameSeconds = 10 * 365 * 86400.0;
+
+// A number of seconds of game time: finite, 0 and up, at most kMaxGameSeconds;
+// otherwise `why` says what was wrong.
+std::optional<double> ParseGameSeconds(const std::string& text, std::string& why);
 
 struct ScenarioCommand {
   int line = 0;
@@ -40,6 +49,7 @@ struct ScenarioResult {
   bool ok = true;
   int line = 0;
   std::string message;
+  bool badNumber = false;  // refused as input, not as a script fault
 };
 
 class ScenarioScript {
