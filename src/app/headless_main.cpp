@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "app/common/AutoPlayer.h"
@@ -25,7 +27,10 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_OptionData.h"
+#include "tables/TableRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -123,13 +128,13 @@ class HeadlessGame : public ScenarioHost {
     rt_->RunFor(kDrainSeconds);
     rt_.reset();
     env_.reset();
+    backend_ = nullptr;
   }
 
   plat::Runtime& runtime() override { return *rt_; }
-  void Restart() override {
-    Close();
-    Boot();
-  }
+  void Quit() override { Close(); }
+  void Start() override { Boot(); }
+  bool Running() const override { return rt_ != nullptr; }
   void Pause(double seconds) override {
     rt_->SetPaused(true);
     env_->backend->AdvanceServerTime(seconds);
@@ -137,8 +142,43 @@ class HeadlessGame : public ScenarioHost {
     rt_->SetPaused(false);
   }
   void SetInternet(bool on) override { env_->device.internetReachable = on; }
-  void AdvanceServerClock(double seconds) override { env_->backend->AdvanceServerTime(seconds); }
+  void AdvanceServerClock(double seconds) override {
+    if (env_) env_->backend->AdvanceServerTime(seconds);
+    else awaySeconds_ += seconds;  // the clock moves on while the game is closed; applied at the next start
+  }
+  std::optional<std::string> SetClock(plat::DateTime at) override {
+    if (!env_) {
+      clockAtStart_ = at;
+      awaySeconds_ = 0;
+      return std::nullopt;
+    }
+    double ahead = at.SecondsSince(backend_->ServerNow());
+    if (ahead < 0) return "the server's clock never goes back; it is at " + backend_->ServerNow().ToString();
+    env_->backend->AdvanceServerTime(ahead);
+    env_->device.AdvanceClock(at.SecondsSince(env_->device.Now()));
+    return std::nullopt;
+  }
+  void SetSetting(const std::string& key, const plat::Json& value) override {
+    settings_[key] = value;
+    if (env_) env_->settings.Set(key, value);
+  }
+  std::optional<plat::Json> ReadPref(const std::string& key) override {
+    plat::Prefs stored(options_.dataDir / "prefs.json");
+    plat::Prefs& prefs = env_ ? *env_->prefs : stored;
+    if (!prefs.HasKey(key)) return std::nullopt;
+    // A number reads the same whatever the fallback; a text does not.
+    if (prefs.GetInt(key, 1) == prefs.GetInt(key, 2)) return plat::Json(prefs.GetInt(key));
+    return plat::Json(prefs.GetString(key));
+  }
+  std::optional<std::string> ReadOptions() override {
+    return plat::ReadFile(options_.dataDir / Json_OptionData::kFileName);
+  }
+  void SaveAll() override {
+    for (SavedTable* table : TableRegistry::InLoadOrder()) table->SaveTable();
+    rt_->RunFor(kDrainSeconds);
+  }
   std::optional<std::string> ReadSaved(const std::string& key) override {
+    if (!backend_) return std::nullopt;
     std::string player = backend_->LoggedInPlayerId();
     if (player.empty()) player = backend_->PlayerIdForCustomId(env_->device.deviceUniqueIdentifier());
     if (player.empty()) return std::nullopt;
@@ -156,6 +196,16 @@ class HeadlessGame : public ScenarioHost {
     rt_ = std::make_unique<plat::Runtime>();
     backend_ = WireDataFolder(*env_, data, resources_);
     env_->device.internetReachable = !options_.noInternet;
+    for (const auto& [key, value] : settings_) env_->settings.Set(key, value);
+    if (clockAtStart_) {
+      std::optional<plat::DateTime> at = std::exchange(clockAtStart_, std::nullopt);
+      if (auto refused = SetClock(*at)) plat::Log::Error("Clock not set at start: " + *refused);
+    }
+    if (awaySeconds_ > 0) {
+      env_->backend->AdvanceServerTime(awaySeconds_);
+      env_->device.AdvanceClock(awaySeconds_);
+      awaySeconds_ = 0;
+    }
     RegisterScenes(*rt_);
     StartGame(*rt_);
   }
@@ -165,6 +215,9 @@ class HeadlessGame : public ScenarioHost {
   std::unique_ptr<plat::Env> env_;
   std::unique_ptr<plat::Runtime> rt_;
   plat::LocalBackend* backend_ = nullptr;
+  std::map<std::string, plat::Json> settings_;
+  std::optional<plat::DateTime> clockAtStart_;
+  double awaySeconds_ = 0;
 };
 
 // At wall-clock pace until interrupted, or for `seconds` of wall-clock time when given.

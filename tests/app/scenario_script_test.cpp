@@ -14,7 +14,32 @@ class FakeHost : public ScenarioHost {
   std::vector<std::string> printed;
   std::vector<std::string> calls;
   plat::Runtime& runtime() override { return rt; }
-  void Restart() override { calls.push_back("restart"); }
+  bool running = true;
+  void Quit() override {
+    calls.push_back("quit");
+    running = false;
+  }
+  void Start() override {
+    calls.push_back("start");
+    running = true;
+  }
+  bool Running() const override { return running; }
+  std::optional<std::string> SetClock(plat::DateTime at) override {
+    calls.push_back("clock set " + at.ToString());
+    return std::nullopt;
+  }
+  void SetSetting(const std::string& key, const plat::Json& value) override {
+    calls.push_back("setting " + key + " " + plat::WriteJson(value));
+  }
+  std::map<std::string, plat::Json> prefs;
+  std::optional<plat::Json> ReadPref(const std::string& key) override {
+    auto it = prefs.find(key);
+    if (it == prefs.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<std::string> options;
+  std::optional<std::string> ReadOptions() override { return options; }
+  void SaveAll() override { calls.push_back("save"); }
   void Pause(double s) override { calls.push_back("pause " + std::to_string(int(s))); }
   void SetInternet(bool on) override { calls.push_back(on ? "internet on" : "internet off"); }
   void AdvanceServerClock(double s) override { calls.push_back("clock " + std::to_string(int(s))); }
@@ -79,7 +104,7 @@ TEST(ScenarioScript, PopupsAndHostCommands) {
   EXPECT_TRUE(RunText(host, "expect-popup UI-Popup_GameExit\nexpect-no-popup UI-Popup_NeedInternet\n").ok);
   EXPECT_FALSE(RunText(host, "expect-no-popup UI-Popup_GameExit\n").ok);
   EXPECT_TRUE(RunText(host, "pause 300\ninternet off\nclock +3600\nrestart\n").ok);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 300", "internet off", "clock 3600", "restart"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 300", "internet off", "clock 3600", "quit", "start"}));
 }
 
 TEST(ScenarioScript, SavedValuesByPathAndComparison) {
