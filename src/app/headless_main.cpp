@@ -141,7 +141,11 @@ class HeadlessGame : public ScenarioHost {
     env_->device.AdvanceClock(seconds);
     rt_->SetPaused(false);
   }
-  void SetInternet(bool on) override { env_->device.internetReachable = on; }
+  // The device's connection stays as set across a quit and the next start.
+  void SetInternet(bool on) override {
+    options_.noInternet = !on;
+    if (env_) env_->device.internetReachable = on;
+  }
   void AdvanceServerClock(double seconds) override {
     if (env_) env_->backend->AdvanceServerTime(seconds);
     else awaySeconds_ += seconds;  // the clock moves on while the game is closed; applied at the next start

@@ -138,8 +138,8 @@ plat::Json SettingValue(const ScenarioCommand& c) {
 }
 
 bool NeedsRunningGame(const std::string& verb) {
-  static const std::vector<std::string> offline = {"clock", "start", "expect-log", "expect-no-log", "expect-pref",
-                                                   "expect-option", "setting"};
+  static const std::vector<std::string> offline = {"clock",         "start",        "expect-log", "expect-no-log",
+                                                   "expect-pref",   "expect-option", "setting",   "internet"};
   return std::find(offline.begin(), offline.end(), verb) == offline.end();
 }
 
