@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-nanum
   xvfb xauth
+  sqlite3 clang
 )
 
 missing=()
