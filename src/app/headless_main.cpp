@@ -158,8 +158,14 @@ class HeadlessGame : public ScenarioHost {
     }
     double ahead = at.SecondsSince(backend_->ServerNow());
     if (ahead < 0) return "the server's clock never goes back; it is at " + backend_->ServerNow().ToString();
-    env_->backend->AdvanceServerTime(ahead);
+    // The server's answer is held at the last time it served, which a fast run
+    // leaves ahead of its own clock; a second step makes up what the first fell short.
+    for (int pass = 0; pass < 2 && ahead > 0; ++pass) {
+      env_->backend->AdvanceServerTime(ahead);
+      ahead = at.SecondsSince(backend_->ServerNow());
+    }
     env_->device.AdvanceClock(at.SecondsSince(env_->device.Now()));
+    plat::Log::Info("Clock set: server " + backend_->ServerNow().ToString() + ", device " + env_->device.Now().ToString());
     return std::nullopt;
   }
   void SetSetting(const std::string& key, const plat::Json& value) override {

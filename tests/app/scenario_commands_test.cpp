@@ -27,7 +27,7 @@ class ScenarioCommandsTest : public ::testing::Test {
     field->inputField->onEndEdit = [this](const std::string& t) { ended = t; };
     host.prefs["GuestConnected"] = 1;
     host.prefs["pause_time"] = "2024-05-01 12:00:00";
-    host.options = R"({"Music":1,"Language":"English"})";
+    host.options = R"({"Option_BGM":1,"Option_Language":"English"})";
     host.rt.Step();
   }
   void Check(const std::vector<LineCase>& cases) {
@@ -65,8 +65,8 @@ TEST_F(ScenarioCommandsTest, TextsActiveObjectsPreferencesAndOptions) {
       {"expect-pref GuestConnected = 1\nexpect-pref pause_time >= \"2024-05-01 00:00:00\"\n", true, 0},
       {"expect-pref GuestConnected = 0\n", false, 1},
       {"expect-pref LoginType = 2\n", false, 1},
-      {"expect-option Music = 1\nexpect-option Language = English\n", true, 0},
-      {"expect-option Music = 0\n", false, 1},
+      {"expect-option Option_BGM = 1\nexpect-option Option_Language = English\n", true, 0},
+      {"expect-option Option_BGM = 0\n", false, 1},
   });
 }
 
