@@ -1,17 +1,21 @@
 // snugshop-headless: the game without a window, on virtual time (as fast as
 // the machine allows) or at wall-clock pace, with the local stand-ins of the
 // online services on a data folder.
-#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <thread>
+#include <utility>
+#include <variant>
 
 #include "app/common/AutoPlayer.h"
 #include "app/common/ScenarioScript.h"
@@ -23,7 +27,10 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_OptionData.h"
+#include "tables/TableRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +39,10 @@ namespace {
 // After the pause's saves are sent, the loop runs this long so their answers land.
 constexpr double kDrainSeconds = 2.0;
 
-std::atomic<bool> g_interrupted{false};
-void OnSignal(int) { g_interrupted = true; }
+// SIGINT and SIGTERM end any run at its next step, with the saves of a closing game.
+volatile std::sig_atomic_t g_signal = 0;
+void OnSignal(int sig) { g_signal = sig; }
+bool Interrupted() { return g_signal != 0; }
 
 struct Options {
   fs::path dataDir;
@@ -50,45 +59,57 @@ void Usage() {
                "                         [--seed N] [--script FILE] [--autoplay]\n";
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
+// A refused command line: the message says which option and why.
+struct OptionError {
+  std::string message;
+};
+
+// Seeds are plain decimal digits: no sign, no base prefix, no blanks, within 64 bits.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  uint64_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n, 10);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
   Options o;
+  bool dataDirGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (a == "--data-dir") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--run-for") {
-      auto v = value();
-      char* end = nullptr;
-      double s = v ? std::strtod(v->c_str(), &end) : -1;
-      if (!v || *end || s < 0) return std::nullopt;
-      o.runFor = s;
-    } else if (a == "--realtime") {
+    if (a == "--realtime") {
       o.realtime = true;
+      continue;
     } else if (a == "--no-internet") {
       o.noInternet = true;
+      continue;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+      continue;
+    }
+    if (a != "--data-dir" && a != "--run-for" && a != "--seed" && a != "--script")
+      return OptionError{"unknown option " + a};
+    if (i + 1 >= argc) return OptionError{a + " needs a value"};
+    std::string v = argv[++i];
+    if (a == "--data-dir") {
+      if (v.empty()) return OptionError{"--data-dir needs a folder, not an empty name"};
+      o.dataDir = v;
+      dataDirGiven = true;
+    } else if (a == "--run-for") {
+      std::string why;
+      auto s = ParseGameSeconds(v, why);
+      if (!s) return OptionError{"--run-for " + why};
+      o.runFor = s;
     } else if (a == "--seed") {
-      auto v = value();
-      char* end = nullptr;
-      unsigned long long n = v ? std::strtoull(v->c_str(), &end, 10) : 0;
-      if (!v || *end) return std::nullopt;
+      auto n = ParseSeed(v);
+      if (!n) return OptionError{"--seed takes a whole number from 0 to 18446744073709551615 in decimal, got " + v};
       o.seed = n;
-    } else if (a == "--script") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      o.script = *v;
     } else {
-      return std::nullopt;
+      if (v.empty()) return OptionError{"--script needs a file name"};
+      o.script = v;
     }
   }
-  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (!dataDirGiven) o.dataDir = DefaultDataDir();
   return o;
 }
 
@@ -107,22 +128,67 @@ class HeadlessGame : public ScenarioHost {
     rt_->RunFor(kDrainSeconds);
     rt_.reset();
     env_.reset();
+    backend_ = nullptr;
   }
 
   plat::Runtime& runtime() override { return *rt_; }
-  void Restart() override {
-    Close();
-    Boot();
-  }
+  void Quit() override { Close(); }
+  void Start() override { Boot(); }
+  bool Running() const override { return rt_ != nullptr; }
   void Pause(double seconds) override {
     rt_->SetPaused(true);
     env_->backend->AdvanceServerTime(seconds);
     env_->device.AdvanceClock(seconds);
     rt_->SetPaused(false);
   }
-  void SetInternet(bool on) override { env_->device.internetReachable = on; }
-  void AdvanceServerClock(double seconds) override { env_->backend->AdvanceServerTime(seconds); }
+  // The device's connection stays as set across a quit and the next start.
+  void SetInternet(bool on) override {
+    options_.noInternet = !on;
+    if (env_) env_->device.internetReachable = on;
+  }
+  void AdvanceServerClock(double seconds) override {
+    if (env_) env_->backend->AdvanceServerTime(seconds);
+    else awaySeconds_ += seconds;  // the clock moves on while the game is closed; applied at the next start
+  }
+  std::optional<std::string> SetClock(plat::DateTime at) override {
+    if (!env_) {
+      clockAtStart_ = at;
+      awaySeconds_ = 0;
+      return std::nullopt;
+    }
+    double ahead = at.SecondsSince(backend_->ServerNow());
+    if (ahead < 0) return "the server's clock never goes back; it is at " + backend_->ServerNow().ToString();
+    // The server's answer is held at the last time it served, which a fast run
+    // leaves ahead of its own clock; a second step makes up what the first fell short.
+    for (int pass = 0; pass < 2 && ahead > 0; ++pass) {
+      env_->backend->AdvanceServerTime(ahead);
+      ahead = at.SecondsSince(backend_->ServerNow());
+    }
+    env_->device.AdvanceClock(at.SecondsSince(env_->device.Now()));
+    plat::Log::Info("Clock set: server " + backend_->ServerNow().ToString() + ", device " + env_->device.Now().ToString());
+    return std::nullopt;
+  }
+  void SetSetting(const std::string& key, const plat::Json& value) override {
+    settings_[key] = value;
+    if (env_) env_->settings.Set(key, value);
+  }
+  std::optional<plat::Json> ReadPref(const std::string& key) override {
+    plat::Prefs stored(options_.dataDir / "prefs.json");
+    plat::Prefs& prefs = env_ ? *env_->prefs : stored;
+    if (!prefs.HasKey(key)) return std::nullopt;
+    // A number reads the same whatever the fallback; a text does not.
+    if (prefs.GetInt(key, 1) == prefs.GetInt(key, 2)) return plat::Json(prefs.GetInt(key));
+    return plat::Json(prefs.GetString(key));
+  }
+  std::optional<std::string> ReadOptions() override {
+    return plat::ReadFile(options_.dataDir / Json_OptionData::kFileName);
+  }
+  void SaveAll() override {
+    for (SavedTable* table : TableRegistry::InLoadOrder()) table->SaveTable();
+    rt_->RunFor(kDrainSeconds);
+  }
   std::optional<std::string> ReadSaved(const std::string& key) override {
+    if (!backend_) return std::nullopt;
     std::string player = backend_->LoggedInPlayerId();
     if (player.empty()) player = backend_->PlayerIdForCustomId(env_->device.deviceUniqueIdentifier());
     if (player.empty()) return std::nullopt;
@@ -133,6 +199,7 @@ class HeadlessGame : public ScenarioHost {
   void Print(const std::string& line) override { std::cout << line << std::endl; }
   // Why the data folder's database cannot be used; empty when it can.
   std::string StorageProblem() const { return backend_->StorageReady() ? std::string() : backend_->StorageProblem(); }
+  bool StopRequested() override { return Interrupted(); }
 
  private:
   void Boot() {
@@ -142,6 +209,16 @@ class HeadlessGame : public ScenarioHost {
     backend_ = WireDataFolder(*env_, data, resources_);
     env_->device.internetReachable = !options_.noInternet;
     if (!backend_->StorageReady()) return;  // main refuses to run on it
+    for (const auto& [key, value] : settings_) env_->settings.Set(key, value);
+    if (clockAtStart_) {
+      std::optional<plat::DateTime> at = std::exchange(clockAtStart_, std::nullopt);
+      if (auto refused = SetClock(*at)) plat::Log::Error("Clock not set at start: " + *refused);
+    }
+    if (awaySeconds_ > 0) {
+      env_->backend->AdvanceServerTime(awaySeconds_);
+      env_->device.AdvanceClock(awaySeconds_);
+      awaySeconds_ = 0;
+    }
     RegisterScenes(*rt_);
     StartGame(*rt_);
   }
@@ -151,12 +228,18 @@ class HeadlessGame : public ScenarioHost {
   std::unique_ptr<plat::Env> env_;
   std::unique_ptr<plat::Runtime> rt_;
   plat::LocalBackend* backend_ = nullptr;
+  std::map<std::string, plat::Json> settings_;
+  std::optional<plat::DateTime> clockAtStart_;
+  double awaySeconds_ = 0;
 };
 
-void RunRealtime(plat::Runtime& rt, AutoPlayer* player) {
+// At wall-clock pace until interrupted, or for `seconds` of wall-clock time when given.
+void RunRealtime(plat::Runtime& rt, AutoPlayer* player, std::optional<double> seconds) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
-  while (!g_interrupted && !rt.quitRequested()) {
+  const auto end = seconds ? last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(*seconds))
+                           : clock::time_point::max();
+  while (!Interrupted() && !rt.quitRequested() && clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     auto now = clock::now();
     rt.Advance(std::chrono::duration<double>(now - last).count());
@@ -165,14 +248,29 @@ void RunRealtime(plat::Runtime& rt, AutoPlayer* player) {
   }
 }
 
+// As fast as the machine allows; the automatic player acts after every step.
+void RunVirtual(plat::Runtime& rt, AutoPlayer* player, double seconds) {
+  if (player) {
+    const double end = rt.time() + seconds;
+    while (rt.time() < end && !rt.quitRequested() && !Interrupted()) {
+      rt.Step();
+      player->Update();
+    }
+    return;
+  }
+  rt.RunUntil([&] { return rt.quitRequested() || Interrupted(); }, seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto options = ParseOptions(argc, argv);
-  if (!options) {
+  auto parsed = ParseOptions(argc, argv);
+  if (auto* error = std::get_if<OptionError>(&parsed)) {
+    std::cerr << "snugshop-headless: " << error->message << "\n";
     Usage();
     return 2;
   }
+  auto* options = &std::get<Options>(parsed);
   std::error_code ec;
   fs::create_directories(options->dataDir, ec);
   if (ec) {
@@ -182,6 +280,10 @@ int main(int argc, char** argv) {
 
   std::optional<ScenarioScript> script;
   if (!options->script.empty()) {
+    if (fs::is_directory(options->script, ec)) {
+      std::cerr << "the script " << options->script << " is a folder, not a file\n";
+      return 2;
+    }
     auto text = plat::ReadFile(options->script);
     if (!text) {
       std::cerr << "cannot read the script " << options->script << "\n";
@@ -191,7 +293,7 @@ int main(int argc, char** argv) {
     script = ScenarioScript::Parse(*text, error);
     if (!script) {
       std::cerr << options->script.string() << ":" << error.line << ": " << error.message << "\n";
-      return 1;
+      return error.badNumber ? 2 : 1;
     }
   }
 
@@ -214,13 +316,13 @@ int main(int argc, char** argv) {
       std::cerr << options->script.string() << ":" << result.line << ": " << result.message << "\n";
       code = 1;
     }
-  } else if (options->runFor && !options->realtime) {
-    if (options->autoplay) AutoPlayer(game.runtime()).PlayFor(*options->runFor);
-    else game.runtime().RunFor(*options->runFor);
   } else {
     AutoPlayer player(game.runtime());
-    RunRealtime(game.runtime(), options->autoplay ? &player : nullptr);
+    AutoPlayer* playing = options->autoplay ? &player : nullptr;
+    if (options->realtime || !options->runFor) RunRealtime(game.runtime(), playing, options->runFor);
+    else RunVirtual(game.runtime(), playing, *options->runFor);
   }
+  if (Interrupted()) plat::Log::Info("Stopped by signal " + std::to_string(int(g_signal)) + "; saving as the game closes");
   game.Close();
   return code;
 }

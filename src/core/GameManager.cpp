@@ -44,17 +44,9 @@
 #include "shop/StaffTimeManager.h"
 #include "shop/StoreManager.h"
 #include "tables/TableRegistry.h"
+#include "playerdata/TableManagers.h"
 
 namespace {
-// The save-all's tables, in its own order (not the load order): guide quests
-// and attendance save themselves when they change.
-constexpr std::array<const char*, 22> kSaveAllOrder = {
-    "UserData",       "Tutorial",      "Object_Massage", "Object_Hair",   "Object_Rest",
-    "Hair_Wig",       "Salestand_Item", "Staff_Business", "Staff_Massage", "Staff_Hair",
-    "Skill_Massage",  "Rest_Cushion",  "Inven_Massage",  "Inven_Hair",    "Guest",
-    "Report",         "Dictionary_Staff_Massage", "Dictionary_Staff_Hair", "Quest_Achievement",
-    "Quest_Daily",    "Special_Story", "Store"};
-
 constexpr float kSpawnMinX = -1.85f, kSpawnMaxX = -1.55f;
 constexpr float kGuestSpawnY = 4.0f;
 }  // namespace
@@ -247,7 +239,7 @@ void GameManager::Step_Boost(float dt) {
 void GameManager::GameDataSave() {
   plat::Log::Info("Game Data Save !!");
   Save_Options();
-  for (const char* key : kSaveAllOrder)
+  for (const std::string& key : SaveAllOrder())
     if (SavedTable* table = TableRegistry::Find(key)) table->SaveTable();
   if (TimeManager::instance) TimeManager::instance->GetServerTime(TimeType::DayChange);
 }

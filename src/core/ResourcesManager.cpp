@@ -1,6 +1,7 @@
 #include "core/ResourcesManager.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -108,12 +109,18 @@ bool ResourcesManager::Update_Honor(const std::string& type, double value, int q
 }
 
 std::string ResourcesManager::Honor_Text(double honor) {
+  if (!std::isfinite(honor)) return {};
+  // Whole numbers past the 64-bit range are written from the floating value itself.
   long double tenths = std::floor(std::fabs(static_cast<long double>(honor)) * 10.0L + 0.5L);
   if (tenths < 1) return {};
-  auto whole = static_cast<long long>(tenths / 10);
-  int tenth = int(static_cast<long long>(tenths) % 10);
+  long double whole = std::floor(tenths / 10);
+  int tenth = int(tenths - whole * 10);
   std::string text = honor < 0 ? "-" : "";
-  if (whole > 0) text += std::to_string(whole);
+  if (whole > 0) {
+    char digits[5000];
+    std::snprintf(digits, sizeof digits, "%.0Lf", whole);
+    text += digits;
+  }
   if (tenth > 0) text += "." + std::to_string(tenth);
   return text;
 }

@@ -1,5 +1,7 @@
 #include "core/UI_Popup_Cheat.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/ResourcesManager.h"
@@ -40,13 +42,11 @@
 #include "tables/Json_Staff_Hair.h"
 #include "tables/Json_Staff_Massage.h"
 #include "tables/TableRegistry.h"
+#include "playerdata/TableManagers.h"
 
 using Calcuration_Data_Business::CalcurationBusinessStaff;
 
 namespace {
-
-// Every table but the guide quests and attendance, in the loader's order.
-constexpr size_t kResetTables = 22;
 
 void Set_Text(plat::GameObject* field, const std::string& text) {
   if (field && field->inputField) field->inputField->text = text;
@@ -319,8 +319,11 @@ void UI_Popup_Cheat::Cheat_AllStaff_MaxTired() {
 void UI_Popup_Cheat::Cheat_Data_Reset() {
   auto& rt = plat::Runtime::Current();
   rt.timeScale = 0;
-  for (size_t i = 0; i < kResetTables; ++i)
-    if (SavedTable* table = TableRegistry::Find(kTableLoadOrder[i])) table->ResetToShipped();
+  // The save-all's tables, in the loader's order: the guide quests and attendance are kept.
+  const auto& saveAll = SaveAllOrder();
+  for (const std::string& key : TableLoadOrder())
+    if (std::find(saveAll.begin(), saveAll.end(), key) != saveAll.end())
+      if (SavedTable* table = TableRegistry::Find(key)) table->ResetToShipped();
   plat::Env::Current().prefs->DeleteAll();
   rt.timeScale = 1;
   rt.LoadScene(0);

@@ -704,7 +704,7 @@ plat::Co Guest_BehaviourTree::Exit_Massage() {
   Drop_Second_Apple(&Guest_BehaviourTree::Drop_Massage_Apple);
   if (Data_MassageTable* table = Table()) {
     if (auto skill = Skill_At(table->Behaviour_Skill_Id)) {
-      skill->Skill_massage_exp = skill->Skill_massage_exp + 1;
+      skill->Skill_massage_exp += 1;
       Json_Skill_Massage::instance->Save_Json_Skill_Massage();
     }
   }

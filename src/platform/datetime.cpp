@@ -28,6 +28,15 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
+const DateTime DateTime::kMin{-62135596800};
+const DateTime DateTime::kMax{253402300799};
+
+DateTime DateTime::Clamped(long double s) {
+  if (s <= static_cast<long double>(kMin.seconds)) return kMin;
+  if (s >= static_cast<long double>(kMax.seconds)) return kMax;
+  return DateTime{static_cast<int64_t>(s)};
+}
+
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
   return DateTime{DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second};
 }
@@ -37,7 +46,7 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
   char tail;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
     return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
     return std::nullopt;
   DateTime t = FromCivil(y, mo, d, h, mi, s);
   if (t.Day() != d) return std::nullopt;  // such as February 30
@@ -47,9 +56,10 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
 int64_t DateTime::DayNumber() const { return FloorDiv(seconds, 86400); }
 
 std::string DateTime::ToString() const {
+  const DateTime t = Clamped(static_cast<long double>(seconds));
   int y, m, d;
-  CivilFromDays(DayNumber(), y, m, d);
-  int64_t rest = seconds - DayNumber() * 86400;
+  CivilFromDays(t.DayNumber(), y, m, d);
+  int64_t rest = t.seconds - t.DayNumber() * 86400;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, int(rest / 3600),
                 int(rest / 60 % 60), int(rest % 60));

@@ -10,7 +10,12 @@ namespace plat {
 struct DateTime {
   int64_t seconds = 0;  // since 1970-01-01 00:00:00 UTC; 0 means "none yet"
 
-  static DateTime FromUnix(int64_t s) { return DateTime{s}; }
+  // Every time the game computes or writes stays within years 1-9999, so the
+  // text form is always four digits and always reads back.
+  static const DateTime kMin;  // 0001-01-01 00:00:00
+  static const DateTime kMax;  // 9999-12-31 23:59:59
+
+  static DateTime FromUnix(int64_t s) { return Clamped(static_cast<long double>(s)); }
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   static std::optional<DateTime> Parse(const std::string& text);
 
@@ -21,10 +26,14 @@ struct DateTime {
   // Days since 1970-01-01: two times share a calendar date when this matches.
   int64_t DayNumber() const;
 
-  DateTime AddSeconds(double s) const { return DateTime{seconds + static_cast<int64_t>(s)}; }
+  // Saturates at kMin and kMax; a NaN adds nothing.
+  DateTime AddSeconds(double s) const { return s != s ? *this : Clamped(static_cast<long double>(seconds) + s); }
   double SecondsSince(const DateTime& earlier) const { return double(seconds - earlier.seconds); }
   bool IsSet() const { return seconds != 0; }
   auto operator<=>(const DateTime&) const = default;
+
+ private:
+  static DateTime Clamped(long double s);
 };
 
 // The "empty" date of an unset stamp, as shown before any server time exists.

@@ -3,7 +3,9 @@
 // plain number; the game reads and writes them as plain values.
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 namespace plat {
 
@@ -34,12 +36,32 @@ class MaskedNumber {
     stored_ = bits ^ MaskKey();
   }
 
-  MaskedNumber& operator+=(T d) { return *this = Get() + d; }
-  MaskedNumber& operator-=(T d) { return *this = Get() - d; }
-  MaskedNumber& operator++() { return *this = Get() + 1; }
-  MaskedNumber& operator--() { return *this = Get() - 1; }
+  // Whole numbers saturate at their type's limits: a counter never wraps.
+  MaskedNumber& operator+=(T d) { return *this = Add(Get(), d); }
+  MaskedNumber& operator-=(T d) { return *this = Subtract(Get(), d); }
+  MaskedNumber& operator++() { return *this += T(1); }
+  MaskedNumber& operator--() { return *this -= T(1); }
 
  private:
+  static T Add(T a, T b) {
+    if constexpr (std::is_integral_v<T>) {
+      T out;
+      if (__builtin_add_overflow(a, b, &out)) return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+      return out;
+    } else {
+      return a + b;
+    }
+  }
+  static T Subtract(T a, T b) {
+    if constexpr (std::is_integral_v<T>) {
+      T out;
+      if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+      return out;
+    } else {
+      return a - b;
+    }
+  }
+
   uint64_t stored_ = 0;
 };
 

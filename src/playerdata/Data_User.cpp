@@ -1,5 +1,8 @@
 #include "playerdata/Data_User.h"
 
+#include <algorithm>
+
+#include "core/UI_Popup_Storename.h"
 #include "platform/env.h"
 #include "platform/log.h"
 
@@ -26,15 +29,20 @@ Data_User::Data_User(const std::string& name, int apple, double honor, int wool,
       UserData_TrainAdventure_Time(train_time),
       UserData_TrainAdventure_Reward(train_reward) {}
 
+namespace {
+// The longest name the shop-name popup lets a player choose.
+constexpr size_t kStoreNameMaxBytes = size_t(std::max(UI_Popup_Storename::kKoreanByteLimit, UI_Popup_Storename::kLatinByteLimit));
+}  // namespace
+
 const FieldList<Data_User>& Data_User::Fields() {
   static const FieldList<Data_User> fields = {
-      {"UserData_StoreName", &Data_User::UserData_StoreName, true},
-      {"UserData_Apple", &Data_User::UserData_Apple, true},
-      {"UserData_Honor", &Data_User::UserData_Honor, true},
-      {"UserData_Wool", &Data_User::UserData_Wool, true},
-      {"UserData_Churu", &Data_User::UserData_Churu, true},
-      {"UserData_Counter_Apple", &Data_User::UserData_Counter_Apple, true},
-      {"UserData_Trash_Count", &Data_User::UserData_Trash_Count, true},
+      {"UserData_StoreName", &Data_User::UserData_StoreName, true, {.maxBytes = kStoreNameMaxBytes}},
+      {"UserData_Apple", &Data_User::UserData_Apple, true, kNotNegative},
+      {"UserData_Honor", &Data_User::UserData_Honor, true, kNotNegative},
+      {"UserData_Wool", &Data_User::UserData_Wool, true, kNotNegative},
+      {"UserData_Churu", &Data_User::UserData_Churu, true, kNotNegative},
+      {"UserData_Counter_Apple", &Data_User::UserData_Counter_Apple, true, kNotNegative},
+      {"UserData_Trash_Count", &Data_User::UserData_Trash_Count, true, kNotNegative},
       {"UserData_Hair_Open", &Data_User::UserData_Hair_Open, true},
       {"UserData_Massage_Training", &Data_User::UserData_Massage_Training, true},
       {"UserData_Hair_Training", &Data_User::UserData_Hair_Training, true},

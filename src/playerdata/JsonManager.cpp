@@ -1,6 +1,5 @@
 #include "playerdata/JsonManager.h"
 
-#include "app/common/table_objects.h"
 #include "core/LoadingScene.h"
 #include "platform/env.h"
 #include "platform/log.h"
@@ -8,6 +7,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Data_User.h"
 #include "playerdata/Json_UserData.h"
+#include "playerdata/TableManagers.h"
 #include "services/PlayfabFacebookAuth.h"
 #include "tables/TableRegistry.h"
 
@@ -44,7 +44,8 @@ void JsonManager::Load_PlayerData() {
   auto& prefs = *plat::Env::Current().prefs;
   switch (prefs.GetInt("LoginType")) {
     case 2:
-      StartPath(prefs.GetInt("GuestConnected") != 0 ? &JsonManager::Load : &JsonManager::Forced_GuestData);
+      if (prefs.GetInt("GuestConnected") != 0) StartPath(&JsonManager::Load);
+      else CheckAccountBeforeNewGuest();
       break;
     case 1:
       OnGetCloudData();
@@ -60,23 +61,43 @@ void JsonManager::StartPath(Path path) {
   StartCoroutine((this->*path)(), kPathName);
 }
 
-void JsonManager::OnGetCloudData() {
+void JsonManager::Ask(const std::vector<std::string>& keys, const std::string& what,
+                      std::function<void(const std::map<std::string, plat::UserDataRecord>&)> answer) {
   int run = run_;
-  pending_.insert(kCloudKey);
+  pending_.insert(what);
   plat::Env::Current().backend->GetUserData(
-      {kCloudKey},
-      Guard([this, run](const std::map<std::string, plat::UserDataRecord>& result) {
+      keys,
+      Guard([this, run, what, answer](const std::map<std::string, plat::UserDataRecord>& result) {
         if (run != run_) return;
-        pending_.erase(kCloudKey);
-        OnGetUserDataSuccess(result);
+        pending_.erase(what);
+        answer(result);
       }),
-      Guard([this, run](const plat::BackendError& e) {
+      Guard([this, run, what](const plat::BackendError& e) {
         if (run != run_) return;
         OnError(e);
-        ReadFailed(kCloudKey);
+        ReadFailed(what);
       }));
   StopCoroutine(kPathName);
   StartCoroutine(WatchReads(), kPathName);
+}
+
+void JsonManager::OnGetCloudData() {
+  Ask({kCloudKey}, kCloudKey, [this](const auto& result) { OnGetUserDataSuccess(result); });
+}
+
+void JsonManager::CheckAccountBeforeNewGuest() {
+  const auto& keys = TableLoadOrder();
+  Ask({keys.begin(), keys.end()}, "the account's saved tables", [this](const auto& result) {
+    if (result.empty()) {
+      StartPath(&JsonManager::Forced_GuestData);
+      return;
+    }
+    // Lost or damaged preferences must not turn a played shop into a new one.
+    plat::Log::Error("The device's flags say new guest, but the account holds " + std::to_string(result.size()) +
+                     " saved tables; they are loaded and GuestConnected is set again");
+    plat::Env::Current().prefs->SetInt("GuestConnected", 1);
+    StartPath(&JsonManager::Load);
+  });
 }
 
 void JsonManager::OnGetUserDataSuccess(const std::map<std::string, plat::UserDataRecord>& result) {
@@ -89,38 +110,25 @@ void JsonManager::OnGetUserDataSuccess(const std::map<std::string, plat::UserDat
     return;
   }
   plat::Log::Info("Get Cloud Data Success");
-  hasCloud = true;
   for (const auto& [key, rec] : result) {
     auto parsed = plat::ParseJson(rec.value);
     if (!parsed || !parsed->is_object()) {
+      // Not counted as a snapshot, so the next upload replaces it.
       plat::Log::Error("Snapshot CloudData is not a JSON object; each table reads its own key instead");
+      hasCloud = false;
       cloudJson = plat::Json();
       StartPath(&JsonManager::Load);
       return;
     }
     cloudJson = std::move(*parsed);
   }
+  hasCloud = true;
   if (prefs.GetInt("LoadCloud") != 0) StartPath(&JsonManager::Load);
   else CheckSnapshotAge();
 }
 
 void JsonManager::CheckSnapshotAge() {
-  int run = run_;
-  pending_.insert(Json_UserData::kKey);
-  plat::Env::Current().backend->GetUserData(
-      {Json_UserData::kKey},
-      Guard([this, run](const std::map<std::string, plat::UserDataRecord>& result) {
-        if (run != run_) return;
-        pending_.erase(Json_UserData::kKey);
-        ChooseRestore(result);
-      }),
-      Guard([this, run](const plat::BackendError& e) {
-        if (run != run_) return;
-        OnError(e);
-        ReadFailed(Json_UserData::kKey);
-      }));
-  StopCoroutine(kPathName);
-  StartCoroutine(WatchReads(), kPathName);
+  Ask({Json_UserData::kKey}, Json_UserData::kKey, [this](const auto& result) { ChooseRestore(result); });
 }
 
 void JsonManager::ChooseRestore(const std::map<std::string, plat::UserDataRecord>& result) {
@@ -130,12 +138,17 @@ void JsonManager::ChooseRestore(const std::map<std::string, plat::UserDataRecord
     StartPath(&JsonManager::LoadFromCloud);
     return;
   }
-  // A time that cannot be read counts as now, so an unreadable snapshot date
-  // or saved record never lets a snapshot replace the saved tables.
-  std::string uploadText;
-  if (auto saved = plat::ParseJson(it->second.value); saved && saved->is_object() && saved->contains("UserData_Upload_Time"))
-    uploadText = plat::JsonText((*saved)["UserData_Upload_Time"]);
-  plat::DateTime savedAt = Data_User::ReadTime(uploadText, "Saved UserData_Upload_Time");
+  // Both sides on the back-end's clock: the snapshot's stamp and the time the
+  // back-end stored the user record. A record without a stored time falls back
+  // to its own upload time; a time that cannot be read counts as now, so an
+  // unreadable date never lets a snapshot replace the saved tables.
+  plat::DateTime savedAt = it->second.lastUpdated;
+  if (!savedAt.IsSet()) {
+    std::string uploadText;
+    if (auto saved = plat::ParseJson(it->second.value); saved && saved->is_object() && saved->contains("UserData_Upload_Time"))
+      uploadText = plat::JsonText((*saved)["UserData_Upload_Time"]);
+    savedAt = Data_User::ReadTime(uploadText, "Saved UserData_Upload_Time");
+  }
   std::string dateText = cloudJson.contains("Cloud_Date") ? plat::JsonText(cloudJson["Cloud_Date"]) : "";
   auto cloudAt = plat::DateTime::Parse(dateText);
   if (!cloudAt) plat::Log::Error("Snapshot Cloud_Date \"" + dateText + "\" is not a date-time");
@@ -159,7 +172,7 @@ void JsonManager::Retry_Load() {
 }
 
 plat::Co JsonManager::Load() {
-  for (const char* key : kTableLoadOrder) {
+  for (const std::string& key : TableLoadOrder()) {
     if (SavedTable* table = TableRegistry::Find(key)) ReadTable(table);
     co_await plat::Wait(kStepWait);
   }
@@ -169,7 +182,7 @@ plat::Co JsonManager::Load() {
 }
 
 plat::Co JsonManager::Forced_GuestData() {
-  for (const char* key : kTableLoadOrder) {
+  for (const std::string& key : TableLoadOrder()) {
     if (SavedTable* table = TableRegistry::Find(key)) table->ResetToShipped();
     co_await plat::Wait(kStepWait);
   }
@@ -178,9 +191,9 @@ plat::Co JsonManager::Forced_GuestData() {
 }
 
 plat::Co JsonManager::LoadFromCloud() {
-  for (const char* key : kTableLoadOrder) {
+  for (const std::string& key : TableLoadOrder()) {
     if (SavedTable* table = TableRegistry::Find(key); table && !table->RestoreFromCloud(cloudJson)) {
-      plat::Log::Info(std::string("Snapshot lacks ") + key + "; it is read from its own key");
+      plat::Log::Info("Snapshot lacks " + key + "; it is read from its own key");
       ReadTable(table);
     }
     co_await plat::Wait(kStepWait);

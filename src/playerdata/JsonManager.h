@@ -4,7 +4,9 @@
 // the main scene only once every table it read has answered.
 #include <map>
 #include <set>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/coroutine.h"
@@ -40,6 +42,13 @@ class JsonManager : public plat::SceneSingleton<JsonManager> {
   using Path = plat::Co (JsonManager::*)();
   void StartPath(Path path);
   void EnsureTableManagers();
+  // One question to the back-end during the load; its key waits in `pending_`
+  // under `what` until it answers, and a failure stops the load with the retry popup.
+  void Ask(const std::vector<std::string>& keys, const std::string& what,
+           std::function<void(const std::map<std::string, plat::UserDataRecord>&)> answer);
+  // The account, not the device's flags, says whether this is a new guest: an
+  // account that already holds saved tables takes the known player's path.
+  void CheckAccountBeforeNewGuest();
   // Restores only a snapshot that is not older than the saved user record.
   void CheckSnapshotAge();
   void ChooseRestore(const std::map<std::string, plat::UserDataRecord>& result);

@@ -22,8 +22,12 @@ std::shared_ptr<Data_User> Json_UserData::BuildRecord(const plat::Json* saved, c
   for (const auto& f : Data_User::Fields()) {
     if (readJson.contains(f.name) && !record::ReadField(*rec, f, readJson[f.name]))
       plat::Log::Error(std::string("shipped user record field ") + f.name + " does not parse");
-    if (JsonTools::JsonUtilitys::JsonDataContainsKey(saved, f.name) && !record::ReadField(*rec, f, (*saved)[f.name]))
+    if (!JsonTools::JsonUtilitys::JsonDataContainsKey(saved, f.name)) continue;
+    std::string correction;
+    if (!record::ReadField(*rec, f, (*saved)[f.name], &correction))
       plat::Log::Error(source + " field " + f.name + " does not parse; the shipped value is kept");
+    else if (!correction.empty())
+      plat::Log::Error(source + " field " + f.name + " " + correction);
   }
   return rec;
 }

@@ -92,7 +92,9 @@ void PlayfabCloudSave::OnGetUserDataSuccess(const std::map<std::string, plat::Us
 void PlayfabCloudSave::OnCheckCloudData() { ReadSnapshot(&PlayfabCloudSave::OnCheckCloudDataSuccess); }
 
 void PlayfabCloudSave::OnCheckCloudDataSuccess(const std::map<std::string, plat::UserDataRecord>& result) {
-  hasCloud = !result.empty();
+  // A snapshot that does not parse is no snapshot: the login then uploads a good one over it.
+  plat::Json snapshot;
+  hasCloud = ParseSnapshot(result, snapshot) != nullptr;
   if (PlayfabFacebookAuth::instance) PlayfabFacebookAuth::instance->CheckCloudDataComplete();
 }
 
@@ -109,7 +111,11 @@ void PlayfabCloudSave::OnGetUserData_forAutoUpdate_Success(const std::map<std::s
   }
   plat::Log::Info("Get Cloud Data Success");
   plat::Json snapshot;
-  if (!ParseSnapshot(result, snapshot)) return;
+  if (!ParseSnapshot(result, snapshot)) {
+    plat::Log::Info("The damaged snapshot is replaced by a new one");
+    CloudUpdate();
+    return;
+  }
   auto_honor = SaveCloudData::Honor(snapshot);
   auto_date = DateOf(snapshot);
   CompareTime();

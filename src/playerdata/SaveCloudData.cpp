@@ -2,18 +2,15 @@
 
 #include <cmath>
 
+#include "playerdata/TableManagers.h"
 #include "tables/TableRegistry.h"
 
-const std::array<const char*, 24>& SaveCloudData::ListNames() {
-  static const std::array<const char*, 24> names = {
-      "Cloud_User",          "Cloud_Tutorial",     "Cloud_Object_Massage",
-      "Cloud_Object_Hair",   "Cloud_Object_Rest",  "Cloud_Hair_Wig",
-      "Cloud_Salestand_Item", "Cloud_Staff_Business", "Cloud_Staff_Massage",
-      "Cloud_Staff_Hair",    "Cloud_Skill_Massage", "Cloud_Rest_Cushion",
-      "Cloud_Inven_Massage", "Cloud_Inven_Hair",   "Cloud_Guest",
-      "Cloud_Report",        "Cloud_Dictionray_Staff_Massage", "Cloud_Dictionray_Staff_Hair",
-      "Cloud_Achievement",   "Cloud_Daily",        "Cloud_Special_Story",
-      "Cloud_Store",         "Cloud_GuideQuest",   "Cloud_Attend"};
+const std::array<const char*, kSavedTableCount>& SaveCloudData::ListNames() {
+  static const std::array<const char*, kSavedTableCount> names = [] {
+    std::array<const char*, kSavedTableCount> out{};
+    for (size_t i = 0; i < out.size(); ++i) out[i] = CloudListOrder()[i].c_str();
+    return out;
+  }();
   return names;
 }
 

@@ -6,11 +6,12 @@
 
 #include "platform/datetime.h"
 #include "platform/json.h"
+#include "tables/TableRegistry.h"
 
 class SaveCloudData {
  public:
   // The snapshot's lists, in the key order of the written object.
-  static const std::array<const char*, 24>& ListNames();
+  static const std::array<const char*, kSavedTableCount>& ListNames();
 
   SaveCloudData();
 

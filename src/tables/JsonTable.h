@@ -348,9 +348,13 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     for (const auto& f : Rec::Fields()) {
       if (shippedRow.is_object() && shippedRow.contains(f.name) && !record::ReadField(rec, f, shippedRow[f.name]))
         plat::Log::Error("shipped table " + info().resource + " field " + f.name + " does not parse");
-      if (savedRow && JsonTools::JsonUtilitys::JsonDataContainsKey(savedRow, f.name) &&
-          !record::ReadField(rec, f, (*savedRow)[f.name]))
+      if (!savedRow || !JsonTools::JsonUtilitys::JsonDataContainsKey(savedRow, f.name)) continue;
+      std::string correction;
+      if (!record::ReadField(rec, f, (*savedRow)[f.name], &correction))
         plat::Log::Error("Saved " + info().key + " field " + f.name + " does not parse; the shipped value is kept");
+      else if (!correction.empty())
+        plat::Log::Error("Saved " + info().key + " row " + std::to_string(int(rec.index)) + " field " + f.name + " " +
+                         correction);
     }
     Derived::OnRowRead(rec);
     return rec;

@@ -1,22 +1,38 @@
 #pragma once
 // Records of the shipped tables describe their fields once, in declaration
 // order; the table shape reads, merges and saves every table through that list.
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/json.h"
+#include <algorithm>
+#include <optional>
 #include "platform/masked.h"
 
 template <typename T>
 using List = std::vector<std::shared_ptr<T>>;
+
+// What a field may hold beyond its type's own limits: a value read from storage
+// is held to what play itself can produce.
+struct FieldRange {
+  double min = std::numeric_limits<double>::lowest();
+  double max = std::numeric_limits<double>::max();
+  size_t maxBytes = std::numeric_limits<size_t>::max();  // texts: cut at a character boundary
+};
+
+// Balances and counts: 0 and up.
+inline constexpr FieldRange kNotNegative{0};
 
 template <typename Rec>
 struct FieldDef {
   std::string name;
   std::variant<MaskedInt Rec::*, MaskedDouble Rec::*, MaskedFloat Rec::*, MaskedString Rec::*> member;
   bool saved = false;  // part of the save record
+  FieldRange range{};
 };
 
 template <typename Rec>
@@ -24,31 +40,70 @@ using FieldList = std::vector<FieldDef<Rec>>;
 
 namespace record {
 
+// The longest start of `text` within `maxBytes` that ends on a UTF-8 character boundary.
+inline std::string CutToBytes(const std::string& text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
+// Whole numbers as whole numbers, for the log.
+inline std::string NumberText(double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  return plat::WriteJson(plat::JsonDouble(v));
+}
+
+// A number held to [lo, hi]; `correction` says what was changed, if anything.
+inline double HoldNumber(double v, double lo, double hi, std::string& correction) {
+  if (v >= lo && v <= hi) return v;
+  double held = v < lo ? lo : hi;
+  correction = NumberText(v) + (v < lo ? " is below " : " is above ") + NumberText(held) + "; " + NumberText(held) +
+               " is used";
+  return held;
+}
+
 // Reads one field from the value's text form; false (and the field untouched)
-// when the text does not parse as the field's type.
+// when the text does not parse as the field's type. A value past the field's
+// range is held to it, whole numbers saturate at the 32-bit limits, and
+// `correction` (when given) says what was changed.
 template <typename Rec>
-bool ReadField(Rec& rec, const FieldDef<Rec>& f, const plat::Json& value) {
+bool ReadField(Rec& rec, const FieldDef<Rec>& f, const plat::Json& value, std::string* correction = nullptr) {
   std::string text = plat::JsonText(value);
-  return std::visit(
+  std::string changed;
+  bool ok = std::visit(
       [&](auto member) -> bool {
         using M = std::remove_reference_t<decltype(rec.*member)>;
         if constexpr (std::is_same_v<M, MaskedString>) {
           if (!value.is_string() && !value.is_number() && !value.is_boolean()) return false;
-          rec.*member = text;
+          std::string held = CutToBytes(text, f.range.maxBytes);
+          if (held.size() != text.size())
+            changed = "is " + std::to_string(text.size()) + " bytes, past its limit of " +
+                      std::to_string(f.range.maxBytes) + "; \"" + held + "\" is used";
+          rec.*member = held;
           return true;
         } else if constexpr (std::is_same_v<M, MaskedInt>) {
-          auto v = plat::ParseInt32(text);
+          const double lo = std::max(f.range.min, double(std::numeric_limits<int32_t>::min()));
+          const double hi = std::min(f.range.max, double(std::numeric_limits<int32_t>::max()));
+          std::optional<double> v;
+          if (auto whole = plat::ParseInt32(text)) v = *whole;
+          else if (auto big = plat::ParseDouble(text); big && *big == std::trunc(*big)) v = *big;
           if (!v) return false;
-          rec.*member = *v;
+          rec.*member = static_cast<int32_t>(HoldNumber(*v, lo, hi, changed));
           return true;
         } else {
+          using T = decltype((rec.*member).Get());
           auto v = plat::ParseDouble(text);
           if (!v) return false;
-          rec.*member = static_cast<decltype((rec.*member).Get())>(*v);
+          const double lo = std::max(f.range.min, double(std::numeric_limits<T>::lowest()));
+          const double hi = std::min(f.range.max, double(std::numeric_limits<T>::max()));
+          rec.*member = static_cast<T>(HoldNumber(*v, lo, hi, changed));
           return true;
         }
       },
       f.member);
+  if (correction) *correction = changed;
+  return ok;
 }
 
 template <typename Rec>

@@ -6,12 +6,9 @@
 
 #include "tables/SavedTable.h"
 
-inline constexpr std::array<const char*, 24> kTableLoadOrder = {
-    "UserData",       "Tutorial",       "Report",       "Object_Massage",        "Object_Hair",
-    "Object_Rest",    "Hair_Wig",       "Salestand_Item", "Staff_Business",      "Staff_Massage",
-    "Staff_Hair",     "Skill_Massage",  "Rest_Cushion", "Inven_Massage",         "Inven_Hair",
-    "Guest",          "Dictionary_Staff_Hair", "Dictionary_Staff_Massage", "Quest_Achievement",
-    "Quest_Daily",    "Special_Story",  "Store",        "GuideQuest",            "AttendData"};
+inline constexpr size_t kSavedTableCount = 24;
+// The keys in load order, as the table managers' list gives them (playerdata/TableManagers).
+extern const std::array<const char*, kSavedTableCount>& kTableLoadOrder;
 
 class TableRegistry {
  public:

@@ -1,39 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/common/ScenarioScript.h"
+#include "support/FakeScenarioHost.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
-
-namespace {
-
-class FakeHost : public ScenarioHost {
- public:
-  plat::Runtime rt;
-  std::map<std::string, std::string> saved;
-  std::vector<std::string> printed;
-  std::vector<std::string> calls;
-  plat::Runtime& runtime() override { return rt; }
-  void Restart() override { calls.push_back("restart"); }
-  void Pause(double s) override { calls.push_back("pause " + std::to_string(int(s))); }
-  void SetInternet(bool on) override { calls.push_back(on ? "internet on" : "internet off"); }
-  void AdvanceServerClock(double s) override { calls.push_back("clock " + std::to_string(int(s))); }
-  std::optional<std::string> ReadSaved(const std::string& key) override {
-    auto it = saved.find(key);
-    if (it == saved.end()) return std::nullopt;
-    return it->second;
-  }
-  void Print(const std::string& line) override { printed.push_back(line); }
-};
-
-ScenarioResult RunText(FakeHost& host, const std::string& text) {
-  ScenarioResult error;
-  auto script = ScenarioScript::Parse(text, error);
-  if (!script) return error;
-  return script->Run(host);
-}
-
-}  // namespace
 
 TEST(ScenarioScript, BrokenLinesFailWithTheirLineNumberBeforeAnythingRuns) {
   struct Case {
@@ -79,7 +50,7 @@ TEST(ScenarioScript, PopupsAndHostCommands) {
   EXPECT_TRUE(RunText(host, "expect-popup UI-Popup_GameExit\nexpect-no-popup UI-Popup_NeedInternet\n").ok);
   EXPECT_FALSE(RunText(host, "expect-no-popup UI-Popup_GameExit\n").ok);
   EXPECT_TRUE(RunText(host, "pause 300\ninternet off\nclock +3600\nrestart\n").ok);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 300", "internet off", "clock 3600", "restart"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 300", "internet off", "clock 3600", "quit", "start"}));
 }
 
 TEST(ScenarioScript, SavedValuesByPathAndComparison) {

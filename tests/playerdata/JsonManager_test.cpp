@@ -61,7 +61,10 @@ class LoaderTest : public PlayerDataTest {
     guest = title->AddComponent<ProbeTable>("Guest");
     loader = title->AddComponent<JsonManager>();
     rt.popups().Register(JsonManager::kRetryPopup, [](plat::GameObject&) {});
-    Poke("UserData", R"({"UserData_StoreName":"Saved Shop","UserData_Upload_Time":"2024-05-01 10:00:00"})");
+    // Stored by the back-end at the time its upload stamp says.
+    EXPECT_TRUE(backend->PokeUserData(player, "UserData",
+                                      R"({"UserData_StoreName":"Saved Shop","UserData_Upload_Time":"2024-05-01 10:00:00"})",
+                                      plat::DateTime::FromCivil(2024, 5, 1, 10, 0, 0)));
   }
 
   void SetPrefs(int loginType, std::optional<int> guestConnected, std::optional<int> loadCloud) {
@@ -97,6 +100,7 @@ struct PathCase {
   int guestConnectedAfter;
   int loadCloudAfter;
   bool hasCloudAfter;
+  bool accountHoldsTables = true;  // false: the account has no saved table (a snapshot may still be there)
 };
 
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
@@ -106,6 +110,7 @@ class LoaderPathTest : public LoaderTest, public ::testing::WithParamInterface<P
 TEST_P(LoaderPathTest, ChoosesThePathAndLeavesThePreferences) {
   const PathCase& c = GetParam();
   SetPrefs(c.loginType, c.guestConnected, c.loadCloud);
+  if (!c.accountHoldsTables) ASSERT_TRUE(backend->EraseUserData(player, "UserData"));
   if (c.snapshot != Snapshot::None) {
     plat::Json cloud = plat::Json::object();
     cloud["Cloud_User"] = plat::Json::array({{{"UserData_StoreName", "Cloud Shop"}}});
@@ -139,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, LoaderPathTest,
     ::testing::Values(
         PathCase{"KnownGuest", 2, 1, Snapshot::Newer, 0, "read", "read", "Saved Shop", 1, 0, false},
-        PathCase{"NewGuest", 2, std::nullopt, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0, false},
+        PathCase{"NewGuest", 2, std::nullopt, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0, false, false},
+        PathCase{"GuestFlagLostOnAPlayedAccount", 2, std::nullopt, Snapshot::Newer, 0, "read", "read", "Saved Shop",
+                 1, 0, false},
         PathCase{"SocialWithoutSnapshot", 1, std::nullopt, Snapshot::None, 0, "read", "read", "Saved Shop", 0, 1,
                  false},
         PathCase{"SocialAlreadyDecided", 1, std::nullopt, Snapshot::Newer, 1, "read", "read", "Saved Shop", 0, 1,

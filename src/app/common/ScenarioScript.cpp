@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <sstream>
 
 #include "platform/log.h"
@@ -17,47 +18,151 @@ std::string Trim(const std::string& s) {
 }
 
 std::optional<double> Seconds(const std::string& text) {
-  auto v = plat::ParseDouble(text);
-  if (!v || *v < 0) return std::nullopt;
-  return v;
+  std::string why;
+  return ParseGameSeconds(text, why);
 }
+
+// A refusal at parse time; numbers out of range are told apart from script faults.
+struct ArgFault {
+  std::string why;
+  bool badNumber = false;
+};
+
+std::optional<ArgFault> CheckSeconds(const std::string& text) {
+  std::string why;
+  if (ParseGameSeconds(text, why)) return std::nullopt;
+  return ArgFault{why, plat::ParseDouble(text).has_value()};
+}
+
+// Splits a line into words; "..." keeps blanks (\" and \\ inside); false on an open quote.
+bool SplitWords(const std::string& line, ScenarioCommand& c) {
+  size_t i = 0;
+  bool first = true;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) return true;
+    size_t begin = i;
+    std::string word;
+    bool quoted = line[i] == '"';
+    if (quoted) {
+      ++i;
+      while (i < line.size() && line[i] != '"') {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+        word += line[i++];
+      }
+      if (i >= line.size()) return false;
+      ++i;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+    }
+    if (first) {
+      c.verb = word;
+      c.rest = Trim(line.substr(i));
+      first = false;
+      continue;
+    }
+    c.args.push_back(word);
+    c.quoted.push_back(quoted);
+    c.rests.push_back(Trim(line.substr(begin)));
+  }
+}
+
+// A text from word `i` on: a quoted word as it stands, else the raw rest of the line.
+std::string TextFrom(const ScenarioCommand& c, size_t i) { return c.quoted[i] ? c.args[i] : c.rests[i]; }
 
 struct Arity {
   size_t min, max;
 };
 
+constexpr size_t kMany = 1000;
+constexpr double kDefaultLogWait = 60.0;
+constexpr double kSaveDrainSeconds = 1.0;
+
 const std::map<std::string, Arity>& Verbs() {
   static const std::map<std::string, Arity> verbs = {
-      {"wait", {1, 1}},         {"tap", {1, 1}},           {"key", {1, 1}},
-      {"pause", {1, 1}},        {"internet", {1, 1}},      {"clock", {1, 1}},
-      {"restart", {0, 0}},      {"expect-log", {1, 1000}}, {"expect-popup", {1, 1}},
-      {"expect-no-popup", {1, 1}}, {"expect-saved", {4, 4}}, {"dump", {1, 1}},
+      {"wait", {1, 1}},           {"tap", {1, 1}},           {"key", {1, 1}},
+      {"pause", {1, 1}},          {"internet", {1, 1}},      {"clock", {1, 3}},
+      {"restart", {0, 0}},        {"quit", {0, 0}},          {"start", {0, 0}},
+      {"expect-log", {1, kMany}}, {"expect-no-log", {1, kMany}}, {"wait-until-log", {1, kMany}},
+      {"expect-popup", {1, 1}},   {"expect-no-popup", {1, 1}}, {"expect-saved", {4, 4}},
+      {"dump", {1, 1}},           {"expect-text", {2, kMany}}, {"expect-active", {1, 1}},
+      {"expect-inactive", {1, 1}}, {"setting", {2, 2}},       {"expect-pref", {3, 3}},
+      {"save", {0, 0}},           {"type", {1, kMany}},      {"expect-option", {3, 3}},
   };
   return verbs;
 }
 
-std::optional<std::string> CheckArgs(const ScenarioCommand& c) {
+bool KnownComparison(const std::string& op) {
+  static const std::vector<std::string> ops = {"=", "!=", ">", ">=", "<", "<="};
+  return std::find(ops.begin(), ops.end(), op) != ops.end();
+}
+
+// `wait-until-log "TEXT" SECONDS`: the limit only follows a quoted text.
+std::optional<std::string> WaitLimitWord(const ScenarioCommand& c) {
+  if (c.quoted[0] && c.args.size() == 2) return c.args[1];
+  return std::nullopt;
+}
+
+std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   const auto& a = c.args;
   if (c.verb == "wait" || c.verb == "pause") {
-    if (!Seconds(a[0])) return "expects a number of seconds, got \"" + a[0] + "\"";
+    return CheckSeconds(a[0]);
   } else if (c.verb == "key") {
-    if (a[0] != "escape" && a[0] != "c" && a[0] != "space") return "knows the keys escape, c and space";
+    if (a[0] != "escape" && a[0] != "c" && a[0] != "space") return ArgFault{"knows the keys escape, c and space"};
   } else if (c.verb == "internet") {
-    if (a[0] != "on" && a[0] != "off") return "expects on or off";
+    if (a[0] != "on" && a[0] != "off") return ArgFault{"expects on or off"};
   } else if (c.verb == "clock") {
-    if (a[0].empty() || a[0][0] != '+' || !Seconds(a[0].substr(1))) return "expects +SECONDS";
+    if (a[0] == "set") {
+      if (a.size() != 3 || !plat::DateTime::Parse(a[1] + " " + a[2]))
+        return ArgFault{"set expects YYYY-MM-DD HH:MM:SS within years 1-9999", a.size() == 3};
+      return std::nullopt;
+    }
+    if (a.size() != 1 || a[0].empty() || a[0][0] != '+') return ArgFault{"expects +SECONDS or set YYYY-MM-DD HH:MM:SS"};
+    return CheckSeconds(a[0].substr(1));
+  } else if (c.verb == "wait-until-log") {
+    if (c.quoted[0] && a.size() > 2) return ArgFault{"expects \"TEXT\" [MAX_SECONDS]"};
+    if (auto limit = WaitLimitWord(c)) return CheckSeconds(*limit);
   } else if (c.verb == "expect-saved") {
-    static const std::vector<std::string> ops = {"=", "!=", ">", ">=", "<", "<="};
-    if (std::find(ops.begin(), ops.end(), a[2]) == ops.end()) return "knows the comparisons = != > >= < <=";
+    if (!KnownComparison(a[2])) return ArgFault{"knows the comparisons = != > >= < <="};
+  } else if (c.verb == "expect-pref" || c.verb == "expect-option") {
+    if (!KnownComparison(a[1])) return ArgFault{"knows the comparisons = != > >= < <="};
   }
   return std::nullopt;
 }
 
+// A setting's value: JSON where it reads as a number, true/false or a quoted JSON text, else the text itself.
+plat::Json SettingValue(const ScenarioCommand& c) {
+  if (!c.quoted[1])
+    if (auto parsed = plat::ParseJson(c.args[1]); parsed && !parsed->is_object() && !parsed->is_array()) return *parsed;
+  return plat::Json(c.args[1]);
+}
+
+bool NeedsRunningGame(const std::string& verb) {
+  static const std::vector<std::string> offline = {"clock",         "start",        "expect-log", "expect-no-log",
+                                                   "expect-pref",   "expect-option", "setting",   "internet"};
+  return std::find(offline.begin(), offline.end(), verb) == offline.end();
+}
+
 }  // namespace
+
+std::optional<double> ParseGameSeconds(const std::string& text, std::string& why) {
+  auto v = plat::ParseDouble(text);
+  if (!v) {
+    why = "expects a number of seconds, got \"" + text + "\"";
+    return std::nullopt;
+  }
+  if (*v < 0 || *v > kMaxGameSeconds) {
+    why = "takes 0 to " + std::to_string(int64_t(kMaxGameSeconds)) + " seconds (ten years), got " + text;
+    return std::nullopt;
+  }
+  return v;
+}
 
 std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, ScenarioResult& error) {
   ScenarioScript script;
-  std::istringstream in(text);
+  // An editor's UTF-8 byte-order mark is not part of the first command.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
@@ -66,11 +171,10 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, Sce
     if (line.empty() || line[0] == '#') continue;
     ScenarioCommand c;
     c.line = number;
-    std::istringstream words(line);
-    words >> c.verb;
-    std::string w;
-    while (words >> w) c.args.push_back(w);
-    c.rest = Trim(line.substr(c.verb.size()));
+    if (!SplitWords(line, c)) {
+      error = {false, number, "a quote is not closed"};
+      return std::nullopt;
+    }
     auto verb = Verbs().find(c.verb);
     if (verb == Verbs().end()) {
       error = {false, number, "unknown command \"" + c.verb + "\""};
@@ -80,8 +184,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, Sce
       error = {false, number, c.verb + ": wrong number of arguments"};
       return std::nullopt;
     }
-    if (auto why = CheckArgs(c)) {
-      error = {false, number, c.verb + " " + *why};
+    if (auto fault = CheckArgs(c)) {
+      error = {false, number, c.verb + " " + fault->why, fault->badNumber};
       return std::nullopt;
     }
     script.commands_.push_back(std::move(c));
@@ -89,60 +193,191 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, Sce
   return script;
 }
 
-ScenarioResult ScenarioScript::Run(ScenarioHost& host) const {
-  size_t logMark = plat::Log::Lines().size();
-  for (const auto& c : commands_) {
-    auto fail = [&](const std::string& why) { return ScenarioResult{false, c.line, why}; };
-    plat::Runtime& rt = host.runtime();
-    if (c.verb == "wait") {
-      rt.RunFor(*Seconds(c.args[0]));
-    } else if (c.verb == "tap") {
-      const std::string& name = c.args[0];
-      plat::GameObject* target = !name.empty() && name.back() == '*'
-                                     ? rt.FindActiveByPrefix(name.substr(0, name.size() - 1))
-                                     : rt.FindActive(name);
-      if (!target) return fail("no active object named " + name);
-      rt.Tap(target);
-      rt.Step();
-    } else if (c.verb == "key") {
-      const std::string& k = c.args[0];
-      rt.PressKey(k == "escape" ? plat::Key::Escape : k == "c" ? plat::Key::C : plat::Key::Space);
+namespace {
+
+// One run of a script: where the log checks stand and which field has the focus.
+class ScriptRun {
+ public:
+  explicit ScriptRun(ScenarioHost& host) : host_(host), logMark_(plat::Log::Lines().size()) {}
+
+  // Empty when the command held; else why not.
+  std::optional<std::string> Do(const ScenarioCommand& c) {
+    if (NeedsRunningGame(c.verb) && !host_.Running()) return "the game is not running (after quit); use start";
+    const auto& a = c.args;
+    if (c.verb == "wait") return Wait(*Seconds(a[0]));
+    if (c.verb == "tap") return Tap(a[0]);
+    if (c.verb == "key") {
+      plat::Runtime& rt = host_.runtime();
+      rt.PressKey(a[0] == "escape" ? plat::Key::Escape : a[0] == "c" ? plat::Key::C : plat::Key::Space);
       rt.Step();
     } else if (c.verb == "pause") {
-      host.Pause(*Seconds(c.args[0]));
+      host_.Pause(*Seconds(a[0]));
     } else if (c.verb == "internet") {
-      host.SetInternet(c.args[0] == "on");
+      host_.SetInternet(a[0] == "on");
     } else if (c.verb == "clock") {
-      host.AdvanceServerClock(*Seconds(c.args[0].substr(1)));
+      if (a[0] == "set") return host_.SetClock(*plat::DateTime::Parse(a[1] + " " + a[2]));
+      host_.AdvanceServerClock(*Seconds(a[0].substr(1)));
     } else if (c.verb == "restart") {
-      host.Restart();
-      logMark = 0;
+      host_.Quit();
+      return Start();
+    } else if (c.verb == "quit") {
+      host_.Quit();
+    } else if (c.verb == "start") {
+      if (host_.Running()) return "the game is already running";
+      return Start();
     } else if (c.verb == "expect-log") {
-      const auto& lines = plat::Log::Lines();
-      if (logMark > lines.size()) logMark = 0;  // the log was trimmed meanwhile
-      // The next check looks after the matched line, so a script can follow an order of events.
-      auto hit = std::find_if(lines.begin() + long(logMark), lines.end(),
-                              [&](const std::string& l) { return l.find(c.rest) != std::string::npos; });
-      if (hit == lines.end()) return fail("no log line containing \"" + c.rest + "\"");
-      logMark = size_t(hit - lines.begin()) + 1;
+      return ExpectLog(TextFrom(c, 0));
+    } else if (c.verb == "expect-no-log") {
+      if (auto hit = FindLog(TextFrom(c, 0))) return "a log line contains \"" + TextFrom(c, 0) + "\": " + *hit;
+    } else if (c.verb == "wait-until-log") {
+      auto limit = WaitLimitWord(c);
+      std::string text = c.quoted[0] ? a[0] : c.rests[0];
+      return WaitUntilLog(text, limit ? *Seconds(*limit) : kDefaultLogWait);
     } else if (c.verb == "expect-popup") {
-      if (!rt.popups().IsVisible(c.args[0])) return fail("popup " + c.args[0] + " is not shown");
+      if (!host_.runtime().popups().IsVisible(a[0])) return "popup " + a[0] + " is not shown";
     } else if (c.verb == "expect-no-popup") {
-      if (rt.popups().IsVisible(c.args[0])) return fail("popup " + c.args[0] + " is shown");
+      if (host_.runtime().popups().IsVisible(a[0])) return "popup " + a[0] + " is shown";
+    } else if (c.verb == "expect-text") {
+      return ExpectText(a[0], TextFrom(c, 1));
+    } else if (c.verb == "expect-active") {
+      if (!host_.runtime().FindActive(a[0])) return "no active object named " + a[0];
+    } else if (c.verb == "expect-inactive") {
+      if (host_.runtime().FindActive(a[0])) return a[0] + " is active";
+    } else if (c.verb == "setting") {
+      host_.SetSetting(a[0], SettingValue(c));
+    } else if (c.verb == "expect-pref") {
+      auto value = host_.ReadPref(a[0]);
+      if (!value) return "no preference " + a[0];
+      return Compare("preference " + a[0], *value, a[1], a[2]);
+    } else if (c.verb == "expect-option") {
+      auto text = host_.ReadOptions();
+      if (!text) return std::string("no options file");
+      return ExpectJson("the options file", *text, a[0], a[1], a[2]);
+    } else if (c.verb == "save") {
+      host_.SaveAll();
+    } else if (c.verb == "type") {
+      return Type(TextFrom(c, 0));
     } else if (c.verb == "expect-saved" || c.verb == "dump") {
-      auto text = host.ReadSaved(c.args[0]);
+      auto text = host_.ReadSaved(a[0]);
       if (c.verb == "dump") {
-        host.Print(c.args[0] + " = " + (text ? *text : "(nothing saved)"));
-        continue;
+        host_.Print(a[0] + " = " + (text ? *text : "(nothing saved)"));
+        return std::nullopt;
       }
-      if (!text) return fail("nothing saved under " + c.args[0]);
-      auto parsed = plat::ParseJson(*text);
-      if (!parsed) return fail("the value under " + c.args[0] + " is not JSON");
-      const plat::Json* member = PickJsonPath(*parsed, c.args[1]);
-      if (!member) return fail(c.args[0] + " has no " + c.args[1]);
-      std::string why;
-      if (!CompareJson(*member, c.args[2], c.args[3], why)) return fail(c.args[0] + " " + c.args[1] + ": " + why);
+      if (!text) return "nothing saved under " + a[0];
+      return ExpectJson(a[0], *text, a[1], a[2], a[3]);
     }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<std::string> Start() {
+    // Each run of the game has its own log scope.
+    logMark_ = plat::Log::Lines().size();
+    focused_ = {};
+    host_.Start();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Wait(double seconds) {
+    plat::Runtime& rt = host_.runtime();
+    rt.RunUntil([&] { return host_.StopRequested() || rt.quitRequested(); }, seconds);
+    if (host_.StopRequested()) return std::string("stopped by a signal during the wait");
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Tap(const std::string& name) {
+    plat::Runtime& rt = host_.runtime();
+    plat::GameObject* target = !name.empty() && name.back() == '*'
+                                   ? rt.FindActiveByPrefix(name.substr(0, name.size() - 1))
+                                   : rt.FindActive(name);
+    if (!target) return "no active object named " + name;
+    if (target->inputField) focused_ = target->Ref();
+    rt.Tap(target);
+    rt.Step();
+    return std::nullopt;
+  }
+
+  // The log line containing `text` after the last match, or nullopt.
+  std::optional<std::string> FindLog(const std::string& text, size_t* at = nullptr) {
+    const auto& lines = plat::Log::Lines();
+    if (logMark_ > lines.size()) logMark_ = 0;  // the log was trimmed meanwhile
+    auto hit = std::find_if(lines.begin() + long(logMark_), lines.end(),
+                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    if (hit == lines.end()) return std::nullopt;
+    if (at) *at = size_t(hit - lines.begin());
+    return *hit;
+  }
+
+  // The next check looks after the matched line, so a script can follow an order of events.
+  std::optional<std::string> ExpectLog(const std::string& text) {
+    size_t at = 0;
+    if (!FindLog(text, &at)) return "no log line containing \"" + text + "\"";
+    logMark_ = at + 1;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> WaitUntilLog(const std::string& text, double maxSeconds) {
+    plat::Runtime& rt = host_.runtime();
+    rt.RunUntil([&] { return FindLog(text) || host_.StopRequested() || rt.quitRequested(); }, maxSeconds);
+    if (host_.StopRequested()) return std::string("stopped by a signal during the wait");
+    if (!FindLog(text)) return "no log line containing \"" + text + "\" within " + plat::WriteJson(maxSeconds) + " s";
+    return ExpectLog(text);
+  }
+
+  std::optional<std::string> ExpectText(const std::string& name, const std::string& text) {
+    plat::GameObject* obj = host_.runtime().FindActive(name);
+    if (!obj) return "no active object named " + name;
+    if (!obj->label) return name + " has no label";
+    if (obj->label->text != text) return name + " shows \"" + obj->label->text + "\", expected \"" + text + "\"";
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Type(const std::string& text) {
+    plat::GameObject* field = focused_.get();
+    if (!field || !field->activeInHierarchy()) {
+      field = nullptr;
+      for (plat::GameObject* obj : host_.runtime().AllActiveObjects()) {
+        if (!obj->inputField) continue;
+        if (field) return std::string("several input fields are shown and none was tapped");
+        field = obj;
+      }
+    }
+    if (!field) return std::string("no input field to type into");
+    field->inputField->text = text;
+    if (field->inputField->onEndEdit) field->inputField->onEndEdit(text);
+    host_.runtime().Step();
+    return std::nullopt;
+  }
+
+  static std::optional<std::string> Compare(const std::string& what, const plat::Json& value, const std::string& op,
+                                            const std::string& expected) {
+    std::string why;
+    if (!CompareJson(value, op, expected, why)) return what + ": " + why;
+    return std::nullopt;
+  }
+
+  static std::optional<std::string> ExpectJson(const std::string& what, const std::string& text,
+                                               const std::string& path, const std::string& op,
+                                               const std::string& expected) {
+    auto parsed = plat::ParseJson(text);
+    if (!parsed) return "the value under " + what + " is not JSON";
+    const plat::Json* member = PickJsonPath(*parsed, path);
+    if (!member) return what + " has no " + path;
+    return Compare(what + " " + path, *member, op, expected);
+  }
+
+  ScenarioHost& host_;
+  size_t logMark_;
+  plat::ObjRef focused_;
+};
+
+}  // namespace
+
+ScenarioResult ScenarioScript::Run(ScenarioHost& host) const {
+  ScriptRun run(host);
+  for (const auto& c : commands_) {
+    if (host.StopRequested()) return {false, c.line, "stopped by a signal before this line"};
+    if (auto why = run.Do(c)) return {false, c.line, *why};
   }
   return {};
 }

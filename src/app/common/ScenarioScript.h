@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/datetime.h"
 #include "platform/json.h"
 
 namespace plat {
@@ -16,30 +17,56 @@ class Runtime;
 class ScenarioHost {
  public:
   virtual ~ScenarioHost() = default;
+  // The running game's loop; only called while the game runs.
   virtual plat::Runtime& runtime() = 0;
-  // Ends the game as a player closing the app would, and starts it again on the same data.
-  virtual void Restart() = 0;
+  // Ends the game as a player closing the app would (the closing saves land).
+  virtual void Quit() = 0;
+  // Starts the game again on the same data.
+  virtual void Start() = 0;
+  virtual bool Running() const = 0;
   // The app goes to the background for that long (the clocks move on), then comes back.
   virtual void Pause(double seconds) = 0;
   virtual void SetInternet(bool on) = 0;
-  // Time away while the game is closed: the server's clock moves, the game does not run.
+  // Time away: the server's clock moves, the game does not run.
   virtual void AdvanceServerClock(double seconds) = 0;
+  // Sets the server's and the device's clocks; an error text when it cannot be done.
+  virtual std::optional<std::string> SetClock(plat::DateTime at) = 0;
+  // A setting for this run and every later start.
+  virtual void SetSetting(const std::string& key, const plat::Json& value) = 0;
+  // A saved preference (a number or a text); nullopt when the key is not set.
+  virtual std::optional<plat::Json> ReadPref(const std::string& key) = 0;
+  // The local options file as written; nullopt when there is none.
+  virtual std::optional<std::string> ReadOptions() = 0;
+  // Every table writes its rows, and the loop runs until the writes land.
+  virtual void SaveAll() = 0;
   // The value saved under a back-end key for the player, read straight from the store.
   virtual std::optional<std::string> ReadSaved(const std::string& key) = 0;
   virtual void Print(const std::string& line) = 0;
+  // A stop was asked for (a signal): the script ends at the next step.
+  virtual bool StopRequested() { return false; }
 };
+
+// The longest stretch of game time a command line or script may ask for: ten years.
+inline constexpr double kMaxGameSeconds = 10 * 365 * 86400.0;
+
+// A number of seconds of game time: finite, 0 and up, at most kMaxGameSeconds;
+// otherwise `why` says what was wrong.
+std::optional<double> ParseGameSeconds(const std::string& text, std::string& why);
 
 struct ScenarioCommand {
   int line = 0;
   std::string verb;
-  std::vector<std::string> args;
-  std::string rest;  // everything after the verb, for texts with blanks
+  std::vector<std::string> args;  // words; a quoted word keeps its blanks and may be empty
+  std::vector<bool> quoted;       // per word
+  std::vector<std::string> rests;  // rests[i]: the line's raw text from word i on, for unquoted texts
+  std::string rest;                // everything after the verb
 };
 
 struct ScenarioResult {
   bool ok = true;
   int line = 0;
   std::string message;
+  bool badNumber = false;  // refused as input, not as a script fault
 };
 
 class ScenarioScript {

@@ -1,0 +1,141 @@
+// A played shop whose saved data was damaged between two runs of the game:
+// what the player sees after the next boot, and what is stored after it saves.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "platform/log.h"
+#include "playerdata/Json_Achievement_Quest.h"
+#include "playerdata/Json_UserData.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+constexpr int kPlayedApples = 4321;
+constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+class DamagedSavesTest : public GameFixture {
+ public:
+  std::optional<plat::Json> Stored(const std::string& key) {
+    auto rec = backend->PeekUserData(backend->LoggedInPlayerId(), key);
+    return rec ? plat::ParseJson(rec->value) : std::nullopt;
+  }
+  void Store(const std::string& key, const plat::Json& value) {
+    ASSERT_TRUE(backend->PokeUserData(backend->LoggedInPlayerId(), key, plat::WriteJson(value)));
+  }
+  const Data_User& User() { return *Json_UserData::instance->UserData; }
+  std::string ApplesShown() { return ResourcesManager::instance->Text_Apple->label->text; }
+  plat::Prefs& Prefs() { return *env.prefs; }
+};
+
+struct DamageCase {
+  const char* name;
+  std::function<void(DamagedSavesTest&)> damage;
+  const char* logged;  // the line that tells of the repair
+  std::function<void(DamagedSavesTest&)> checkLoaded;  // what the player has after the boot
+  std::function<void(DamagedSavesTest&)> checkStored;  // what is stored after the next save
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+void ChangeUser(DamagedSavesTest& t, const char* field, const plat::Json& value) {
+  auto user = t.Stored("UserData");
+  ASSERT_TRUE(user);
+  (*user)[field] = value;
+  t.Store("UserData", *user);
+}
+
+const DamageCase kCases[] = {
+    {"PreferencesLost", [](DamagedSavesTest& t) { t.Prefs().DeleteAll(); },
+     "the account holds 24 saved tables; they are loaded and GuestConnected is set again",
+     [](DamagedSavesTest& t) {
+       EXPECT_EQ(int(t.User().UserData_Apple), kPlayedApples);
+       EXPECT_EQ(t.ApplesShown(), std::to_string(kPlayedApples));
+       EXPECT_EQ(t.Prefs().GetInt("GuestConnected"), 1);
+     },
+     [](DamagedSavesTest& t) { EXPECT_EQ((*t.Stored("UserData"))["UserData_Apple"], kPlayedApples); }},
+    {"OversizedShopName", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_StoreName", std::string(150000, 'x')); },
+     "Saved UserData field UserData_StoreName is 150000 bytes, past its limit of 18",
+     [](DamagedSavesTest& t) {
+       EXPECT_EQ(t.User().UserData_StoreName.Get(), std::string(18, 'x'));
+       EXPECT_EQ(int(t.User().UserData_Apple), kPlayedApples) << "the rest of the record is untouched";
+     },
+     [](DamagedSavesTest& t) {
+       EXPECT_EQ((*t.Stored("UserData"))["UserData_StoreName"], std::string(18, 'x')) << "saves work again";
+     }},
+    {"MultiByteNameCutAtACharacter",
+     [](DamagedSavesTest& t) { ChangeUser(t, "UserData_StoreName", "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80"); },
+     "is 21 bytes, past its limit of 18",
+     [](DamagedSavesTest& t) { EXPECT_EQ(t.User().UserData_StoreName.Get().size(), 18u); }, nullptr},
+    {"NegativeBalance", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_Apple", -500); },
+     "Saved UserData field UserData_Apple -500 is below 0; 0 is used",
+     [](DamagedSavesTest& t) {
+       EXPECT_EQ(int(t.User().UserData_Apple), 0);
+       EXPECT_EQ(t.ApplesShown(), "0");
+     },
+     [](DamagedSavesTest& t) { EXPECT_EQ((*t.Stored("UserData"))["UserData_Apple"], 0); }},
+    {"CounterPastThirtyTwoBits",
+     [](DamagedSavesTest& t) {
+       auto rows = t.Stored("Quest_Achievement");
+       ASSERT_TRUE(rows && rows->is_array() && !rows->empty());
+       (*rows)[0]["Achievement_Quest_Count"] = 3000000000LL;
+       t.Store("Quest_Achievement", *rows);
+     },
+     "field Achievement_Quest_Count 3000000000 is above 2147483647; 2147483647 is used",
+     [](DamagedSavesTest& t) {
+       auto& row = *Json_Achievement_Quest::instance->List_Achievement_Quest.front();
+       EXPECT_GE(int(row.Achievement_Quest_Count), 0) << "never wrapped to negative";
+       Json_Achievement_Quest::instance->Count_Achievement(int(row.Achievement_Quest_Type), kMaxCount);
+       EXPECT_EQ(int(row.Achievement_Quest_Count), int(row.Achievement_Quest_Max_Count));
+     },
+     nullptr},
+};
+
+class DamagedSavesCaseTest : public DamagedSavesTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSavesCaseTest, TheShopIsKeptAndTheDamageRepairedAsLogged) {
+  const DamageCase& c = GetParam();
+  ASSERT_TRUE(BootToMain());
+  Json_UserData::instance->UserData->UserData_Apple = kPlayedApples;
+  Json_UserData::instance->Save_Json_UserData();
+  RunFor(2);
+  ASSERT_EQ(SavedApples(), kPlayedApples);
+
+  c.damage(*this);
+  plat::Log::Clear();
+  rt.LoadScene(0);
+  ASSERT_TRUE(RunUntilMainStarted(20));
+  EXPECT_TRUE(Logged(c.logged)) << "expected a log line containing: " << c.logged;
+  c.checkLoaded(*this);
+  if (!c.checkStored) return;
+  GameManager::instance->GameDataSave();
+  RunFor(2);
+  c.checkStored(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedSavesCaseTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST(MaskedCounters, WholeNumbersSaturateInsteadOfWrapping) {
+  struct Case {
+    int32_t start, add, expected;
+  };
+  for (Case c : {Case{kMaxCount, 1, kMaxCount}, Case{kMaxCount - 1, 5, kMaxCount},
+                 Case{std::numeric_limits<int32_t>::min(), -1, std::numeric_limits<int32_t>::min()},
+                 Case{10, -3, 7}, Case{0, kMaxCount, kMaxCount}}) {
+    MaskedInt n = c.start;
+    n += c.add;
+    EXPECT_EQ(int32_t(n), c.expected) << c.start << " + " << c.add;
+  }
+  MaskedInt top = kMaxCount;
+  ++top;
+  EXPECT_EQ(int32_t(top), kMaxCount);
+  MaskedInt bottom = std::numeric_limits<int32_t>::min();
+  bottom -= 1;
+  --bottom;
+  EXPECT_EQ(int32_t(bottom), std::numeric_limits<int32_t>::min());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The sharper scenario commands on a host without a game.
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "platform/object.h"
+#include "support/FakeScenarioHost.h"
+
+namespace {
+
+struct LineCase {
+  const char* script;
+  bool ok;
+  int failingLine;  // 0 when it passes
+};
+
+class ScenarioCommandsTest : public ::testing::Test {
+ protected:
+  ScenarioCommandsTest() {
+    plat::Log::Clear();
+    label = host.rt.CreateObject("Text_Message");
+    label->label.emplace();
+    label->label->text = "Hello there";
+    hidden = host.rt.CreateObject("Panel_Hidden");
+    hidden->SetActive(false);
+    field = host.rt.CreateObject("Input_Name");
+    field->inputField.emplace();
+    field->inputField->onEndEdit = [this](const std::string& t) { ended = t; };
+    host.prefs["GuestConnected"] = 1;
+    host.prefs["pause_time"] = "2024-05-01 12:00:00";
+    host.options = R"({"Option_BGM":1,"Option_Language":"English"})";
+    host.rt.Step();
+  }
+  void Check(const std::vector<LineCase>& cases) {
+    for (const LineCase& c : cases) {
+      ScenarioResult r = RunText(host, c.script);
+      EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
+      if (!c.ok) EXPECT_EQ(r.line, c.failingLine) << c.script;
+    }
+  }
+  FakeHost host;
+  plat::GameObject* label = nullptr;
+  plat::GameObject* hidden = nullptr;
+  plat::GameObject* field = nullptr;
+  std::string ended;
+};
+
+TEST_F(ScenarioCommandsTest, QuotedWordsKeepBlanksAndMayBeEmpty) {
+  ScenarioResult error;
+  auto script = ScenarioScript::Parse(R"(setting "a key" "")" "\n" R"(type "say \"hi\"")" "\n", error);
+  ASSERT_TRUE(script) << error.message;
+  EXPECT_EQ(script->commands()[0].args, (std::vector<std::string>{"a key", ""}));
+  EXPECT_EQ(script->commands()[1].args[0], "say \"hi\"");
+  EXPECT_FALSE(ScenarioScript::Parse("expect-log \"open\n", error));
+  EXPECT_EQ(error.message, "a quote is not closed");
+}
+
+TEST_F(ScenarioCommandsTest, TextsActiveObjectsPreferencesAndOptions) {
+  Check({
+      {"expect-text Text_Message Hello there\n", true, 0},
+      {"expect-text Text_Message \"Hello there\"\n", true, 0},
+      {"expect-text Text_Message Hello\n", false, 1},
+      {"expect-active Text_Message\nexpect-inactive Panel_Hidden\nexpect-inactive Nobody\n", true, 0},
+      {"expect-active Panel_Hidden\n", false, 1},
+      {"expect-inactive Text_Message\n", false, 1},
+      {"expect-pref GuestConnected = 1\nexpect-pref pause_time >= \"2024-05-01 00:00:00\"\n", true, 0},
+      {"expect-pref GuestConnected = 0\n", false, 1},
+      {"expect-pref LoginType = 2\n", false, 1},
+      {"expect-option Option_BGM = 1\nexpect-option Option_Language = English\n", true, 0},
+      {"expect-option Option_BGM = 0\n", false, 1},
+  });
+}
+
+TEST_F(ScenarioCommandsTest, TheLogIsCheckedSinceTheLastMatchAndEachStartOpensAScope) {
+  auto sayIn = [this](double s, const char* line) { host.rt.Schedule(s, [line] { plat::Log::Info(line); }, false); };
+  sayIn(1, "Scene loaded: Main");
+  Check({{"wait 2\nexpect-log Scene loaded: Main\nexpect-no-log Scene loaded: Main\n", true, 0}});
+  sayIn(1, "Game Data Save !!");
+  Check({{"wait 2\nexpect-no-log Game Data Save\n", false, 2}});
+  // Lines of the run before a restart are not in the new run's scope.
+  sayIn(1, "Game Data Save !!");
+  Check({{"wait 2\nrestart\nexpect-no-log Game Data Save\n", true, 0}});
+  sayIn(1, "Scene loaded: Main");
+  Check({{"wait 2\nquit\nstart\nexpect-log Scene loaded\n", false, 4}});
+}
+
+TEST_F(ScenarioCommandsTest, WaitUntilLogRunsTheGameUntilTheLineOrItsLimit) {
+  host.rt.Schedule(3.0, [] { plat::Log::Info("Day changed"); }, false);
+  Check({{"wait-until-log \"Day changed\" 5\n", true, 0}});
+  EXPECT_NEAR(host.rt.unscaledTime(), 3.0, 0.1) << "it stops at the line, not at the limit";
+  Check({{"wait-until-log \"Never said\" 2\n", false, 1}});
+  EXPECT_NEAR(host.rt.unscaledTime(), 5.0, 0.1);
+  ScenarioResult error;
+  EXPECT_FALSE(ScenarioScript::Parse("wait-until-log \"x\" 1e20\n", error));
+  EXPECT_TRUE(error.badNumber);
+}
+
+TEST_F(ScenarioCommandsTest, HostCommandsReachTheHostInOrder) {
+  Check({{"quit\nclock +60\nclock set 2030-01-01 23:59:00\nsetting ads_enabled true\nstart\nsave\n", true, 0}});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"quit", "clock 60", "clock set 2030-01-01 23:59:00",
+                                                  "setting ads_enabled true", "start", "save"}));
+  Check({{"quit\ntap Text_Message\n", false, 2}, {"start\nstart\n", false, 2}});
+  ScenarioResult error;
+  for (const char* bad : {"clock set 2030-02-30 10:00:00\n", "clock set 10000-01-01 00:00:00\n", "clock set soon\n"})
+    EXPECT_FALSE(ScenarioScript::Parse(bad, error)) << bad;
+}
+
+TEST_F(ScenarioCommandsTest, TypeFillsTheFocusedFieldAndEndsTheEdit) {
+  Check({{"type \"My Shop\"\n", true, 0}});
+  EXPECT_EQ(field->inputField->text, "My Shop");
+  EXPECT_EQ(ended, "My Shop");
+  plat::GameObject* second = host.rt.CreateObject("Input_Other");
+  second->inputField.emplace();
+  Check({{"type again\n", false, 1}});  // two fields and no tap: which one is not known
+  Check({{"tap Input_Other\ntype again\n", true, 0}});
+  EXPECT_EQ(second->inputField->text, "again");
+}
+
+}  // namespace

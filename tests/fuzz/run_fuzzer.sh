@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs one libFuzzer program from its seed corpus for a bounded number of
+# inputs; new inputs go to a scratch folder, the seeds stay as they are.
+set -u
+fuzzer="$1"
+seeds="$2"
+runs="$3"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+"$fuzzer" -runs="$runs" -seed=1 -max_len=4096 "$scratch" "$seeds"
