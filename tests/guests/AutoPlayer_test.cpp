@@ -1,6 +1,7 @@
-// The automatic player on a new guest's first start: it skips the tutorial,
+// The automatic player: on a new guest's first start it skips the tutorial,
 // starts the service of seated guests, collects what they drop, sweeps trash
-// and rests a tired staff member on the cushion the skip granted.
+// and rests a tired staff member on the cushion the skip granted; in a
+// returning player's rest room it seats every tired member it has room for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/RestManager.h"
+#include "shop/RestRoomFixture.h"
 #include "support/GameFixture.h"
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Staff_Massage.h"
@@ -128,4 +130,24 @@ TEST_F(AutoPlayerTest, HonorACushionDropsIsCollectedLikeAGuestsApples) {
   player.PlayFor(30);
   EXPECT_EQ(shown(), 0);
   EXPECT_GE(double(Json_UserData::instance->UserData->UserData_Honor), start + Data_Rest_Cushion::kHonorMin);
+}
+
+class AutoPlayerRestRoomTest : public RestRoomFixture {};
+
+TEST_F(AutoPlayerRestRoomTest, TiredMassageAndHairMembersEachTakeAFreeCushionAndTheRestedAreLeftAlone) {
+  Own_Cushion(1);
+  Hire_Massage(1, 1, 3, 20);  // not tired: stays at work
+  Hire_Massage(0, 1, 20, 20);
+  Hire_Hair(0, 1, 20, 20);
+  AutoPlayer player(rt);
+  player.PlayFor(4 * AutoPlayer::kBeatSeconds);
+
+  EXPECT_EQ(Cushion(0)->Staff_Type, "Massage");
+  EXPECT_EQ(Cushion(0)->Staff_Id, 0);
+  EXPECT_EQ(Cushion(1)->Staff_Type, "Hair");
+  EXPECT_EQ(Cushion(1)->Staff_Id, 0);
+  EXPECT_EQ(int(Massage(0).Staff_Massage_work), 2);
+  EXPECT_EQ(int(Hair(0).Staff_Hair_work), 2);
+  EXPECT_NE(int(Massage(1).Staff_Massage_work), 2);
+  EXPECT_EQ(int(Row(1).Cushion_position), 1) << "the hair member's seat";
 }

@@ -166,28 +166,27 @@ Data_Rest_Cushion* AutoPlayer::Free_Cushion() {
 bool AutoPlayer::Rest_Tired_Staff() {
   // The chooser opens only from a tap on the cushion, which the tutorial and stories hold back.
   if (auto* gm = GameManager::instance; gm && (gm->isTutorial || gm->isStory)) return false;
-  Data_Rest_Cushion* cushion = nullptr;
-  if (auto* massage = Json_Staff_Massage::instance) {
-    const int row = First_Tired(massage->List_Massage_Staff, &Data_Staff_Massage::Staff_Massage_get,
-                                &Data_Staff_Massage::Staff_Massage_work, &Data_Staff_Massage::Staff_Massage_tired,
-                                &Data_Staff_Massage::Staff_Massage_hp);
-    if (row >= 0 && (cushion = Free_Cushion())) {
-      cushion->Rest_Staff_Massage(row);
-      ++taps_;
-      return true;
-    }
-  }
-  if (auto* hair = Json_Staff_Hair::instance) {
-    const int row = First_Tired(hair->List_Staff_Hair, &Data_Staff_Hair::Staff_Hair_get,
-                                &Data_Staff_Hair::Staff_Hair_work, &Data_Staff_Hair::Staff_Hair_tired,
-                                &Data_Staff_Hair::Staff_Hair_hp);
-    if (row >= 0 && (cushion = Free_Cushion())) {
-      cushion->Rest_Staff_Hair(row);
-      ++taps_;
-      return true;
-    }
-  }
-  return false;
+  auto* massage = Json_Staff_Massage::instance;
+  auto* hair = Json_Staff_Hair::instance;
+  const int massageRow = massage ? First_Tired(massage->List_Massage_Staff, &Data_Staff_Massage::Staff_Massage_get,
+                                               &Data_Staff_Massage::Staff_Massage_work,
+                                               &Data_Staff_Massage::Staff_Massage_tired,
+                                               &Data_Staff_Massage::Staff_Massage_hp)
+                                 : -1;
+  const int hairRow = massageRow < 0 && hair ? First_Tired(hair->List_Staff_Hair, &Data_Staff_Hair::Staff_Hair_get,
+                                                           &Data_Staff_Hair::Staff_Hair_work,
+                                                           &Data_Staff_Hair::Staff_Hair_tired,
+                                                           &Data_Staff_Hair::Staff_Hair_hp)
+                                             : -1;
+  if (massageRow < 0 && hairRow < 0) return false;
+  Data_Rest_Cushion* cushion = Free_Cushion();
+  if (!cushion) return false;
+  if (massageRow >= 0)
+    cushion->Rest_Staff_Massage(massageRow);
+  else
+    cushion->Rest_Staff_Hair(hairRow);
+  ++taps_;
+  return true;
 }
 
 bool AutoPlayer::Tap_Rest_Speech() {
