@@ -9,6 +9,7 @@
 #include "app/common/AutoPlayer.h"
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
+#include "platform/popup.h"
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/RestManager.h"
@@ -150,4 +151,28 @@ TEST_F(AutoPlayerRestRoomTest, TiredMassageAndHairMembersEachTakeAFreeCushionAnd
   EXPECT_EQ(int(Hair(0).Staff_Hair_work), 2);
   EXPECT_NE(int(Massage(1).Staff_Massage_work), 2);
   EXPECT_EQ(int(Row(1).Cushion_position), 1) << "the hair member's seat";
+}
+
+TEST_F(AutoPlayerRestRoomTest, ARestingMembersBubbleIsOpenedAndTheHonorItsPopupDropsIsCollected) {
+  // The speech popup as the player meets it: its close drops the cushion's honor.
+  Data_Rest_Cushion* cushion = Cushion(0);
+  rt.popups().Register(Data_Rest_Cushion_Speech::kSpeechPopup, [this, cushion](plat::GameObject& root) {
+    plat::GameObject* close = root.AddChild("Button_Close");
+    close->button.emplace();
+    close->onRelease = [this, cushion] {
+      rt.popups().Hide(Data_Rest_Cushion_Speech::kSpeechPopup);
+      cushion->Drop_Honor();
+    };
+  });
+  cushion->Rest_Staff_Massage(0);
+  cushion->OnSpeech();
+  ASSERT_TRUE(cushion->Speech->activeInHierarchy());
+  const double start = Json_UserData::instance->UserData->UserData_Honor;
+
+  AutoPlayer player(rt);
+  player.PlayFor(6 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(cushion->Speech->activeInHierarchy());
+  EXPECT_FALSE(rt.popups().IsVisible(Data_Rest_Cushion_Speech::kSpeechPopup));
+  EXPECT_GE(double(Json_UserData::instance->UserData->UserData_Honor), start + Data_Rest_Cushion::kHonorMin);
+  EXPECT_FALSE(cushion->isEmpty) << "the member rests on";
 }
