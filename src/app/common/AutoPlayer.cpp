@@ -4,17 +4,35 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/Pooling_Item.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/popup.h"
 #include "progression/UI_Tutorial.h"
+#include "shop/Data_Rest_Cushion.h"
 #include "shop/Data_Trash.h"
 #include "shop/Pickup_Flight.h"
+#include "shop/RestManager.h"
+#include "tables/Json_Staff_Hair.h"
+#include "tables/Json_Staff_Massage.h"
 
 namespace {
 // The buttons by which a person leaves a popup without choosing anything else.
 const std::vector<std::string> kCloseButtons = {"Button_Close", "Button_Cancle", "Button_Exit_Popup"};
+const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
+
+// The first member a guest's service would turn down as tired (hired, idle, as
+// tired as they can carry), by row; -1 when nobody is.
+template <typename Row>
+int First_Tired(const List<Row>& rows, MaskedInt Row::*get, MaskedInt Row::*work, MaskedInt Row::*tired,
+                MaskedInt Row::*hp) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = *rows[i];
+    if (int(row.*get) == 1 && int(row.*work) == 0 && int(row.*tired) >= int(row.*hp)) return int(i);
+  }
+  return -1;
+}
 }  // namespace
 
 void AutoPlayer::Update() {
@@ -24,7 +42,9 @@ void AutoPlayer::Update() {
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;
   if (Tap_Dropped_Item()) return;
+  if (Rest_Tired_Staff()) return;
   if (Tap_Seated_Guest()) return;
+  if (Tap_Rest_Speech()) return;
   Tap_Trash();
 }
 
@@ -88,7 +108,7 @@ bool AutoPlayer::Skip_Tutorial() {
 bool AutoPlayer::Tap_Dropped_Item() {
   auto* pool = Pooling_Item::instance;
   if (!pool) return false;
-  for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool}) {
+  for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor}) {
     for (plat::GameObject* item : *list) {
       if (!item->activeInHierarchy()) continue;
       auto* pickup = item->GetComponent<Pickup_Flight>();
@@ -112,6 +132,71 @@ bool AutoPlayer::Tap_Seated_Guest() {
     if (last != lastGuestTap_.end() && rt_.time() - last->second < kRetryGuestSeconds) continue;
     lastGuestTap_[guest] = rt_.time();
     Tap(guest);
+    return true;
+  }
+  return false;
+}
+
+const std::vector<AutoPlayer::CushionSpot>& AutoPlayer::Cushions() {
+  auto* room = RestManager::instance;
+  if (!room) {
+    cushions_.clear();
+    restRoom_ = {};
+    return cushions_;
+  }
+  if (restRoom_.get() == room->gameObject()) return cushions_;
+  restRoom_ = room->gameObject()->Ref();
+  cushions_.clear();
+  for (plat::GameObject* spot : room->List_Cushions) {
+    auto* cushion = spot ? spot->GetComponent<Data_Rest_Cushion>() : nullptr;
+    if (cushion) cushions_.push_back({spot->Ref(), cushion});
+  }
+  return cushions_;
+}
+
+Data_Rest_Cushion* AutoPlayer::Free_Cushion() {
+  for (const CushionSpot& spot : Cushions()) {
+    plat::GameObject* obj = spot.object.get();
+    if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) continue;
+    if (spot.cushion->isEnable && spot.cushion->isEmpty) return spot.cushion;
+  }
+  return nullptr;
+}
+
+bool AutoPlayer::Rest_Tired_Staff() {
+  // The chooser opens only from a tap on the cushion, which the tutorial and stories hold back.
+  if (auto* gm = GameManager::instance; gm && (gm->isTutorial || gm->isStory)) return false;
+  auto* massage = Json_Staff_Massage::instance;
+  auto* hair = Json_Staff_Hair::instance;
+  const int massageRow = massage ? First_Tired(massage->List_Massage_Staff, &Data_Staff_Massage::Staff_Massage_get,
+                                               &Data_Staff_Massage::Staff_Massage_work,
+                                               &Data_Staff_Massage::Staff_Massage_tired,
+                                               &Data_Staff_Massage::Staff_Massage_hp)
+                                 : -1;
+  const int hairRow = massageRow < 0 && hair ? First_Tired(hair->List_Staff_Hair, &Data_Staff_Hair::Staff_Hair_get,
+                                                           &Data_Staff_Hair::Staff_Hair_work,
+                                                           &Data_Staff_Hair::Staff_Hair_tired,
+                                                           &Data_Staff_Hair::Staff_Hair_hp)
+                                             : -1;
+  if (massageRow < 0 && hairRow < 0) return false;
+  Data_Rest_Cushion* cushion = Free_Cushion();
+  if (!cushion) return false;
+  if (massageRow >= 0)
+    cushion->Rest_Staff_Massage(massageRow);
+  else
+    cushion->Rest_Staff_Hair(hairRow);
+  ++taps_;
+  return true;
+}
+
+bool AutoPlayer::Tap_Rest_Speech() {
+  // Without its popup the bubble only waits there; tapping it would do nothing.
+  if (!rt_.popups().Has(kSpeechPopup)) return false;
+  for (const CushionSpot& spot : Cushions()) {
+    if (!spot.object) continue;
+    plat::GameObject* bubble = spot.cushion->Speech;
+    if (!bubble || !bubble->activeInHierarchy()) continue;
+    Tap(bubble);
     return true;
   }
   return false;

@@ -1,11 +1,14 @@
 #pragma once
 // Plays the game as a patient person would, so that it can be soaked without
 // a window: closes what pops up, skips the tutorial, collects what guests drop,
-// starts the service of seated guests, sweeps up trash, and otherwise waits. One action per
-// beat of game time.
+// starts the service of seated guests, rests tired staff on a free cushion, opens a resting
+// member's bubble, sweeps up trash, and otherwise waits. One action per beat of game time.
 #include <map>
+#include <vector>
 
 #include "platform/runtime.h"
+
+class Data_Rest_Cushion;
 
 class AutoPlayer {
  public:
@@ -25,6 +28,11 @@ class AutoPlayer {
   bool Skip_Tutorial();
   bool Tap_Dropped_Item();
   bool Tap_Seated_Guest();
+  // Seats a tired massage (or else hair) staff member on a bought, empty cushion,
+  // as the rest chooser's confirm does.
+  bool Rest_Tired_Staff();
+  // Opens a resting member's bubble; its popup's close is what drops the honor.
+  bool Tap_Rest_Speech();
   // Sweeps a piece of trash off the floor when there is nothing else to do:
   // past a few pieces, guests refuse service.
   bool Tap_Trash();
@@ -34,6 +42,14 @@ class AutoPlayer {
 
  private:
   void Tap(plat::GameObject* obj);
+  // The rest room's cushions, taken once per rest room: each entry's object goes
+  // null when the scene that built it goes, and the list is then taken again.
+  struct CushionSpot {
+    plat::ObjRef object;
+    Data_Rest_Cushion* cushion = nullptr;
+  };
+  const std::vector<CushionSpot>& Cushions();
+  Data_Rest_Cushion* Free_Cushion();
   static constexpr const char* kSkipButton = "Btn_Allskip";
 
   plat::Runtime& rt_;
@@ -41,4 +57,6 @@ class AutoPlayer {
   int taps_ = 0;
   std::map<plat::GameObject*, double> lastGuestTap_;
   plat::ObjRef skipDialogue_, skipButton_;
+  plat::ObjRef restRoom_;
+  std::vector<CushionSpot> cushions_;
 };
