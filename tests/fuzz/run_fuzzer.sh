@@ -5,6 +5,8 @@ set -u
 fuzzer="$1"
 seeds="$2"
 runs="$3"
+# A missing seed folder would make libFuzzer exit 0 having run nothing.
+[[ -d "$seeds" ]] || { echo "run_fuzzer: no seed corpus at $seeds" >&2; exit 1; }
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
