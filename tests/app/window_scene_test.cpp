@@ -293,12 +293,23 @@ bool ToAnHourIn(GameOnDisk& game, WindowFrontEnd& fe) {
   return true;
 }
 
+bool ToMenu(GameOnDisk& game, WindowFrontEnd& fe) {
+  if (!ToNewShop(game, fe) || !game.rt.popups().Show(UI_Popup_Menu::kPopup)) return false;
+  game.rt.RunFor(0.5);
+  return game.rt.popups().IsVisible(UI_Popup_Menu::kPopup);
+}
+
 bool ToLanguageChoice(GameOnDisk& game, WindowFrontEnd& fe) {
   if (!ToNewShop(game, fe)) return false;
-  for (const char* popup : {UI_Popup_Menu::kPopup, UI_Option::kPopup, UI_Option_Language::kPopup}) {
+  for (const char* popup : {UI_Popup_Menu::kPopup, UI_Option::kPopup}) {
     if (!game.rt.popups().Show(popup)) return false;
     game.rt.RunFor(0.5);
   }
+  // Through the options' own button, which marks the language in use.
+  GameObject* language = game.rt.FindActive("Btn_Language");
+  if (!language) return false;
+  game.rt.Tap(language);
+  game.rt.RunFor(0.5);
   return game.rt.popups().IsVisible(UI_Option_Language::kPopup);
 }
 
@@ -311,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"new_shop_kr", SystemLanguage::Korean, ToNewShop},
                       GoldenCase{"new_shop_en", SystemLanguage::English, ToNewShop},
                       GoldenCase{"an_hour_in", SystemLanguage::Korean, ToAnHourIn},
+                      GoldenCase{"menu", SystemLanguage::English, ToMenu},
                       GoldenCase{"menu_options_language", SystemLanguage::Korean, ToLanguageChoice},
                       GoldenCase{"report_card", SystemLanguage::Korean, ToReportCard}),
     [](const auto& info) { return std::string(info.param.name); });
