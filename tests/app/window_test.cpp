@@ -521,6 +521,8 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   for (const auto& it : fe.layout().items())
     if (it.object.get() == menu && it.kind == DrawKind::Label) label = &it;
   ASSERT_TRUE(label);
+  EXPECT_EQ(fe.layout().HitTest(label->rect.CentreX(), label->rect.CentreY()), game.rt.FindActive("Btn_Menu"))
+      << "a tap on the caption is a tap on its button";
   Picture area = Crop(*pic, {label->rect.x - 4, label->rect.y - 4, label->rect.w + 8, label->rect.h + 8});
   EXPECT_GT(InkPixels(area), 40u) << "the Korean caption has no glyphs";
 
