@@ -103,6 +103,26 @@ TEST_F(Composition, TheHudSitsOnItsBarsAndTheButtonsStandApart) {
   EXPECT_LE(Ui("Text_Honor").x1, Ui("Icon_Churu").x0);
 }
 
+// Each HUD button's caption sits on its small plate across the button's lower
+// rim, under the icon (which keeps the middle down to a fifth of the button
+// below its centre), and stays on the screen.
+TEST_F(Composition, TheButtonCaptionsSitUnderTheirIcons) {
+  for (const char* name : {"Btn_Facility", "Btn_Staff", "Btn_Promote", "Btn_Menu", "Button_Store"}) {
+    const Box button = Ui(name);
+    const Box tag = Ui(std::string(name) + "_Tag");
+    const Box caption = Ui(std::string(name) + "_Caption");
+    const float iconBottom = (button.y0 + button.y1) / 2 + (button.y1 - button.y0) * 0.2f;
+    EXPECT_GE(tag.y0, iconBottom - 0.5f) << tag << " covers the icon of " << button;
+    EXPECT_TRUE(caption.Within(tag.x0, tag.y0, tag.x1, tag.y1)) << caption << " leaves " << tag;
+    EXPECT_TRUE(tag.Within(button.x0, button.y0 - 1, button.x1, plat::kScreenHeight)) << tag << " leaves " << button;
+    GameObject* text = rt.FindActive(std::string(name) + "_Caption");
+    ASSERT_TRUE(text && text->label);
+    EXPECT_FALSE(text->label->text.empty()) << name << " has no caption";
+    EXPECT_FALSE(rt.FindActive(name)->label && !rt.FindActive(name)->label->text.empty())
+        << name << " still writes a caption over its icon";
+  }
+}
+
 TEST_F(Composition, TheMassageRoomsFurnitureStandsBetweenTheBarsWithoutOverlapping) {
   std::vector<Box> pieces = Tables();
   for (const char* name : {"Object_Counter", "Object_Window", "Object_Frame", "Object_Pond", "Object_Prop",

@@ -212,7 +212,7 @@ TEST_P(BothLanguages, TheTitleAndLoadingLabelsShowTheirTexts) {
   };
   for (const Screen& screen : {Screen{kTitleSceneIndex, "Title",
                                       {{"Text_GameName", "Title_GameName"},
-                                       {"Button_GuestLogin", "Title_Button_GuestLogin"}}},
+                                       {"Text_GuestLogin", "Title_Button_GuestLogin"}}},
                                Screen{kLoadingSceneIndex, "Loading", {{"Text_Loading", "Loading_Text"}}}}) {
     rt.LoadScene(screen.scene);
     rt.Step();
@@ -222,7 +222,7 @@ TEST_P(BothLanguages, TheTitleAndLoadingLabelsShowTheirTexts) {
     EXPECT_TRUE(problems.empty()) << Report(problems);
     for (const auto& [object, key] : screen.labels) {
       GameObject* label = rt.FindActive(object);
-      ASSERT_TRUE(label) << object;
+      ASSERT_TRUE(label && label->label) << object;
       EXPECT_EQ(label->label->text, Json_TextData::instance->GetTextData(key)) << object;
     }
   }

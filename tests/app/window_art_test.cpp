@@ -521,6 +521,30 @@ INSTANTIATE_TEST_SUITE_P(
                  0, {{360, 640, kRed}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A nine-slice smaller than its borders, at a fractional place (a small caption
+// plate): its pieces meet without a hairline of the background between them.
+TEST(NineSlice, PiecesMeetWithoutAGapAtFractionalPlaces) {
+  Canvas canvas;
+  canvas.UseArt(FixtureArt());
+  struct Place {
+    float x, y, w, h;
+  };
+  for (Place p : {Place{0.3f, 0.4f, 74.6f, 23.3f}, Place{-120.45f, 300.7f, 21.5f, 40.3f}, Place{7.5f, -3.5f, 50.2f, 17.7f}}) {
+    Runtime rt;
+    GameObject* ui = rt.CreateObject("Canvas");
+    ui->sortingLayer = "UI";
+    GameObject* plate = Image(*ui, "Fixture_Panel", 1);
+    plate->position = {p.x, p.y, 0};
+    plate->scale = {p.w / 100, p.h / 100, 1};
+    const FrameLayout layout = canvas.Draw(rt, 0);
+    const Rect r = layout.Find(plate)->rect;
+    int gaps = 0;
+    for (int y = int(std::ceil(r.y)) + 1; y < int(r.y + r.h) - 1; ++y)
+      for (int x = int(std::ceil(r.x)) + 1; x < int(r.x + r.w) - 1; ++x) gaps += Distance(canvas.At(x, y), kBack) == 0;
+    EXPECT_EQ(gaps, 0) << "the plate at " << p.x << "," << p.y << " (" << p.w << " x " << p.h << ") shows the background";
+  }
+}
+
 // ---- Labels in their boxes. ----
 
 TEST(LabelLayout, TheBoxScalesWithTheObjectAndAlignmentPlacesTheText) {

@@ -164,6 +164,57 @@ TEST_P(WindowLabelTest, NoLabelLeavesItsBox) {
   EXPECT_TRUE(outside.empty()) << outside.size() << " labels leave their box:" << Listed(outside);
 }
 
+// The first frame of the title already names the game on the logo's plate and
+// captions the login button beside its paw, in the language's own words.
+struct TitleCase {
+  const char* name;
+  SystemLanguage language;
+  const char* gameName;
+  const char* login;
+};
+
+class WindowTitleTest : public WindowSceneTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(WindowTitleTest, TheFirstFrameShowsTheNameOnTheLogoAndTheLoginCaption) {
+  const TitleCase& c = GetParam();
+  Session s = Start(std::string("title_") + c.name, FixtureArt(), c.language);
+  Runtime& rt = s.game->rt;
+  StartGame(rt);
+  rt.Step();
+  s.fe->Frame(0);
+  const FrameLayout& layout = s.fe->layout();
+  auto label = [&](const char* name) -> const DrawItem* {
+    for (const auto& it : layout.items())
+      if (it.object && it.object->name == name && it.kind == DrawKind::Label) return &it;
+    return nullptr;
+  };
+  auto within = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  };
+  const DrawItem* name = label("Text_GameName");
+  const DrawItem* logo = layout.Find(rt.FindActive("Title_Logo"));
+  ASSERT_TRUE(name && logo) << "the game's name is not drawn on the first frame";
+  EXPECT_EQ(name->text, c.gameName);
+  EXPECT_TRUE(within(name->rect, logo->rect)) << "the name is off the logo";
+  EXPECT_GT(name->rect.w, logo->rect.w / 4) << "the name is too small to read";
+
+  const DrawItem* caption = label("Text_GuestLogin");
+  GameObject* button = rt.FindActive("Button_GuestLogin");
+  const DrawItem* plate = layout.Find(button);
+  ASSERT_TRUE(caption && plate) << "the login button has no caption on the first frame";
+  EXPECT_EQ(caption->text, c.login);
+  EXPECT_TRUE(within(caption->rect, plate->rect));
+  EXPECT_GT(caption->rect.x, plate->rect.x + plate->rect.w * 0.15f) << "the caption runs over the paw";
+  EXPECT_EQ(layout.HitTest(caption->rect.CentreX(), caption->rect.CentreY()), button) << "the caption takes the tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowTitleTest,
+                         ::testing::Values(TitleCase{"Korean", SystemLanguage::Korean, "스너그 숍", "게스트로 시작"},
+                                           TitleCase{"English", SystemLanguage::English, "Snug Shop",
+                                                     "Play as guest"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLabelTest,
                          ::testing::Values(LanguageCase{"Korean", SystemLanguage::Korean},
                                            LanguageCase{"English", SystemLanguage::English}),
@@ -242,12 +293,23 @@ bool ToAnHourIn(GameOnDisk& game, WindowFrontEnd& fe) {
   return true;
 }
 
+bool ToMenu(GameOnDisk& game, WindowFrontEnd& fe) {
+  if (!ToNewShop(game, fe) || !game.rt.popups().Show(UI_Popup_Menu::kPopup)) return false;
+  game.rt.RunFor(0.5);
+  return game.rt.popups().IsVisible(UI_Popup_Menu::kPopup);
+}
+
 bool ToLanguageChoice(GameOnDisk& game, WindowFrontEnd& fe) {
   if (!ToNewShop(game, fe)) return false;
-  for (const char* popup : {UI_Popup_Menu::kPopup, UI_Option::kPopup, UI_Option_Language::kPopup}) {
+  for (const char* popup : {UI_Popup_Menu::kPopup, UI_Option::kPopup}) {
     if (!game.rt.popups().Show(popup)) return false;
     game.rt.RunFor(0.5);
   }
+  // Through the options' own button, which marks the language in use.
+  GameObject* language = game.rt.FindActive("Btn_Language");
+  if (!language) return false;
+  game.rt.Tap(language);
+  game.rt.RunFor(0.5);
   return game.rt.popups().IsVisible(UI_Option_Language::kPopup);
 }
 
@@ -260,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"new_shop_kr", SystemLanguage::Korean, ToNewShop},
                       GoldenCase{"new_shop_en", SystemLanguage::English, ToNewShop},
                       GoldenCase{"an_hour_in", SystemLanguage::Korean, ToAnHourIn},
+                      GoldenCase{"menu", SystemLanguage::English, ToMenu},
                       GoldenCase{"menu_options_language", SystemLanguage::Korean, ToLanguageChoice},
                       GoldenCase{"report_card", SystemLanguage::Korean, ToReportCard}),
     [](const auto& info) { return std::string(info.param.name); });

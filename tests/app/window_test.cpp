@@ -511,7 +511,8 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   }
   EXPECT_FALSE(OnScreen(fe.layout().Find(game.rt.FindActive("Spot_Cushion_0")))) << "the rest room lies to the right";
 
-  GameObject* menu = game.rt.FindActive("Btn_Menu");
+  GameObject* menu = game.rt.FindActive("Btn_Menu")->Find("Btn_Menu_Caption");
+  ASSERT_TRUE(menu && menu->label);
   EXPECT_EQ(menu->label->text, "메뉴");
   EXPECT_EQ(menu->label->font, "Location_Font_Kr");
   EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "1130") << "the start's 1000 and the first massage's pay";
@@ -520,6 +521,8 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   for (const auto& it : fe.layout().items())
     if (it.object.get() == menu && it.kind == DrawKind::Label) label = &it;
   ASSERT_TRUE(label);
+  EXPECT_EQ(fe.layout().HitTest(label->rect.CentreX(), label->rect.CentreY()), game.rt.FindActive("Btn_Menu"))
+      << "a tap on the caption is a tap on its button";
   Picture area = Crop(*pic, {label->rect.x - 4, label->rect.y - 4, label->rect.w + 8, label->rect.h + 8});
   EXPECT_GT(InkPixels(area), 40u) << "the Korean caption has no glyphs";
 
@@ -626,6 +629,54 @@ TEST(FrameLayout, DrawsByLayerThenOrderWithUiOnTop) {
   EXPECT_TRUE(layout.Find(canvas)->ui);
   EXPECT_TRUE(layout.Find(rt.FindActive("Banner"))->ui);
   EXPECT_FALSE(layout.Find(rt.FindActive("FlyingApple"))->ui) << "a world sprite on the UI layer stays in the world";
+}
+
+// A waiting line: the guests were taken from the pool in no order of height,
+// each a root with its body on the line's layer.
+TEST(FrameLayout, SameLayerAndOrderDrawBackToFrontByHeightAndTapsFollow) {
+  Runtime rt;
+  GameObject* pool = rt.CreateObject("Panel_Guest");
+  std::vector<GameObject*> bodies;
+  for (int slot : {1, 3, 0, 2}) {
+    GameObject* guest = pool->AddChild("Guest_" + std::to_string(slot));
+    guest->position = {-1.7f, 1.6f + 0.35f * float(slot), 0};
+    GameObject* body = guest->AddChild("Body_" + std::to_string(slot));
+    body->sprite = "Guest";
+    body->size = 0.6f;
+    body->sortingLayer = "Room_Waiting";
+    body->onPress = [] {};
+    bodies.push_back(body);
+  }
+  // A cushion with its resting staff above its middle: one group, drawn in hierarchy order at the cushion's height.
+  GameObject* cushion = rt.CreateObject("Cushion");
+  cushion->sprite = "Cushion";
+  cushion->sortingLayer = "Room_Waiting";
+  cushion->position = {-1.7f, 2.0f, 0};
+  GameObject* staff = cushion->AddChild("Staff");
+  staff->sprite = "Staff";
+  staff->position = {0, 0.35f, 0};
+  // Floors keep their build order even when placed lower than what they lie under.
+  GameObject* floorA = rt.CreateObject("FloorA");
+  floorA->sprite = "FloorA";
+  floorA->position = {0, -3, 0};
+  GameObject* floorB = rt.CreateObject("FloorB");
+  floorB->sprite = "FloorB";
+  floorB->position = {0, 3, 0};
+
+  auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  std::vector<std::string> order;
+  for (auto& it : layout.items()) order.push_back(it.object->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"FloorA", "FloorB", "Body_3", "Body_2", "Cushion", "Staff", "Body_1",
+                                             "Body_0"}));
+  // Where two neighbours overlap, the tap reaches the one in front, the lower one.
+  const DrawItem* front = layout.Find(rt.FindActive("Body_0"));
+  const DrawItem* behind = layout.Find(rt.FindActive("Body_1"));
+  ASSERT_TRUE(front && behind);
+  ASSERT_GT(front->rect.y, behind->rect.y);
+  ASSERT_LT(front->rect.y, behind->rect.y + behind->rect.h) << "the fixture's neighbours overlap";
+  const float overlapY = (front->rect.y + behind->rect.y + behind->rect.h) / 2;
+  EXPECT_EQ(layout.HitTest(front->rect.CentreX(), overlapY), rt.FindActive("Body_0"));
+  EXPECT_EQ(layout.HitTest(behind->rect.CentreX(), behind->rect.y + 1), rt.FindActive("Body_1"));
 }
 
 TEST(FrameLayout, UiIsPlacedInPixelsFromTheCentreAndAlphaMultiplies) {

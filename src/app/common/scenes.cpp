@@ -69,10 +69,14 @@ namespace layout {
 constexpr Size kScreen{plat::kScreenWidth, plat::kScreenHeight};
 constexpr Vec3 kTitleLogo{0, 3.6f, 0};
 constexpr float kTitleLogoSize = 4.4f;
-constexpr Vec3 kGameName{0, 1.0f, 0};
-constexpr Size kGameNameBox{620, 110};
+// The name rides on the logo's plate (it bobs with it), inside its rim.
+constexpr Vec3 kGameName{0, -0.08f, 0};
+constexpr Size kGameNameBox{320, 96};
 constexpr Vec3 kGuestLoginButton{0, -3.5f, 0};
 constexpr Size kLoginButton{380, 104};
+// The login plate's paw takes its left end; the caption keeps to the rest.
+constexpr Vec3 kLoginCaption{0.28f, 0.02f, 0};
+constexpr Size kLoginCaptionBox{270, 64};
 constexpr Vec3 kLoadingCharacter{0, 0.6f, 0};
 constexpr float kLoadingCharacterSize = 2.8f;
 constexpr Vec3 kLoadingText{0, -2.2f, 0};
@@ -114,13 +118,11 @@ constexpr Size kMenuBarBox{720, 150};
 constexpr float kMainButtonY = -565;
 constexpr float kMainButtonX[] = {-270, -90, 90, 270};  // facility, staff, promote, menu
 constexpr float kMainButtonSize = 126;
-constexpr Size kMainCaptionBox{120, 40};
 constexpr Vec3 kMenuPoint{46, 46, 0};
 constexpr Vec3 kLeftArrow{-322, 0, 0};
 constexpr Vec3 kRightArrow{322, 0, 0};
 constexpr float kArrowSize = 64;
 constexpr TextStyle kAmount = TextStyle{}.Sized(26, 26).Aligned(plat::TextAlign::Left).OneLine();
-constexpr plat::Color kHudInk{0.42f, 0.31f, 0.31f, 1};  // the outline of white captions on the HUD art
 
 // The system message banner.
 constexpr Vec3 kBanner{0, 400, 0};
@@ -151,11 +153,23 @@ GameObject* Object(Runtime& rt, const std::string& name, Vec3 at = {}) {
   return obj;
 }
 
-// The title's labels fill themselves once the title has read the language's
-// texts: before that, a label would show its text key.
+// The title's labels are filled from the language's texts before the title is
+// first drawn: the title itself reads them only once the login service is
+// ready, which may take frames, and a label would show nothing until then.
 class TitleTexts : public plat::Behaviour {
  public:
-  void FixedUpdate() override {
+  void Start() override {
+    auto* texts = Json_TextData::instance;
+    if (texts && texts->readJson.empty()) {
+      if (Json_OptionData::instance) Json_OptionData::instance->CheckJson();
+      texts->CheckJson();
+    }
+    Fill();
+  }
+  void FixedUpdate() override { Fill(); }
+
+ private:
+  void Fill() {
     if (!Json_TextData::instance || Json_TextData::instance->readJson.empty()) return;
     TextManager::Refresh_Labels();
     enabled = false;
@@ -253,14 +267,12 @@ GameObject* ResourceSlot(GameObject& parent, const std::string& icon, const std:
   return Label(parent, text, "", at + Vec3{layout::kResourceTextDx, 0, 0}, layout::kResourceTextBox, layout::kAmount);
 }
 
-// A round menu button with its caption on its lower part, white on the art.
+// A round menu button with its caption on a small plate under its icon.
 GameObject* MainButton(GameObject& hud, const std::string& name, const std::string& key, float x,
                        std::function<void()> onClick) {
   GameObject* button = RoundButton(hud, name, name, {x, layout::kMainButtonY, 0}, layout::kMainButtonSize,
                                    std::move(onClick));
-  const TextStyle caption = TextStyle{}.Sized(26, 22).Inked(kWhite, layout::kHudInk).OneLine();
-  FitLabel(*button, layout::kMainCaptionBox, caption);
-  Localise(*button, key, caption);
+  TagCaption(*button, layout::kMainButtonSize, key, 22, 20);
   return button;
 }
 
@@ -283,9 +295,7 @@ void BuildHud(Runtime& rt, GameManager* gm, ScreenControl* screen) {
   resources->Text_Wool = ResourceSlot(*resources->UI_Wool, "Icon_Wool", "Text_Wool", {});
   GameObject* store = RoundButton(*hud, "Button_Store", "Button_Store", layout::kStoreButton, layout::kStoreButtonSize,
                                   [resources] { resources->Popup_Open_Store(); });
-  const TextStyle storeCaption = TextStyle{}.Sized(20, 18).Inked(kWhite, layout::kHudInk).OneLine();
-  FitLabel(*store, {84, 30}, storeCaption);
-  Localise(*store, "UI_Button_Store", storeCaption);
+  TagCaption(*store, layout::kStoreButtonSize, "UI_Button_Store", 17, 15);
   resources->Store_Notice = Badge(*store, "Store_Notice", layout::kBadgeCorner);
   gm->Resources_Apple = resources->Text_Apple;
 
@@ -360,12 +370,14 @@ void BuildTitleScene(Runtime& rt) {
   auto* title = titleObj->AddComponent<TitleScene>();
   FullScreen(*titleObj, "Title_Background", "Title_Background");
   title->Title_Logo = Sprite(*titleObj, "Title_Logo", "Title_Logo", layout::kTitleLogo, layout::kTitleLogoSize);
-  const TextStyle name = TextStyle{}.Sized(72, 72).Inked(kWhite, layout::kHudInk).OneLine().Smallest(40);
-  Text(*titleObj, "Text_GameName", "Title_GameName", layout::kGameName, layout::kGameNameBox, name);
-  TextButton(*titleObj, "Button_GuestLogin", "Title_Button_GuestLogin", layout::kGuestLoginButton,
-             layout::kLoginButton, {"Button_GuestLogin", plat::Color{0.294f, 0.561f, 0.345f, 1}}, [] {
-               if (TitleScene::instance) TitleScene::instance->LoginToGuest();
-             });
+  const TextStyle name = TextStyle{}.Sized(64, 64).Inked(kInk).OneLine().Smallest(32);
+  Text(*title->Title_Logo, "Text_GameName", "Title_GameName", layout::kGameName, layout::kGameNameBox, name);
+  GameObject* login = Button(*titleObj, "Button_GuestLogin", layout::kGuestLoginButton, layout::kLoginButton,
+                             "Button_GuestLogin", [] {
+                               if (TitleScene::instance) TitleScene::instance->LoginToGuest();
+                             });
+  Text(*Inside(*login, "GuestLogin_Caption", layout::kLoginCaption), "Text_GuestLogin", "Title_Button_GuestLogin", {},
+       layout::kLoginCaptionBox, TextStyle{}.Sized(34, 32).OneLine());
   title->Fade = Solid(*titleObj, "Fade", {}, layout::kScreen, {0, 0, 0, 0});
   titleObj->AddComponent<TitleTexts>();
   BuildTitleSound(rt);

@@ -248,6 +248,20 @@ GameObject* RoundButton(GameObject& parent, const std::string& name, const std::
   return Button(parent, name, at, {diameter, diameter}, sprite, std::move(onClick));
 }
 
+GameObject* TagCaption(GameObject& button, float diameter, const std::string& key, int sizeKr, int sizeEn) {
+  // The icons take the middle of their plates down to about a fifth of the
+  // diameter below the centre; the caption's plate starts there.
+  // Whole pixels, an even width: the plate's slices meet on pixel edges.
+  const Size tag{2 * std::round(diameter * 0.42f), std::round(diameter * 0.28f)};
+  const Vec3 at{0, -diameter * 0.2f - tag.h / 2, 0};
+  Image(button, button.name + "_Tag", kNeutral.sprite, at, tag);
+  GameObject* caption = Node(button, button.name + "_Caption", at);
+  const TextStyle style = TextStyle{}.Sized(sizeKr, sizeEn).Inked(kWhite, kNeutral.outline).OneLine().Smallest(10);
+  FitLabel(*caption, {tag.w * 0.78f, tag.h * 0.84f}, style);
+  Localise(*caption, key, style);
+  return caption;
+}
+
 GameObject* ScalingButton(GameObject& parent, const std::string& name, const std::string& key, Vec3 at, Size box,
                           const Plate& plate, std::function<void()> onClick) {
   GameObject* obj = Node(parent, name, at);
@@ -398,11 +412,11 @@ PopupFrame Frame(GameObject& root, Size panel, const std::string& titleKey, cons
   frame.backdrop = Solid(root, "Popup_Backdrop", {}, {plat::kScreenWidth, plat::kScreenHeight}, kBackdrop);
   frame.panel = Image(root, "Popup_Panel", "Popup_Panel", {}, panel);
   if (titleKey.empty() && titleText.empty()) return frame;
-  const Size ribbon{std::min(panel.w * 0.75f, kTitleRibbonMaxWidth), kTitleRibbonHeight};
+  const Size tag{std::min(panel.w * 0.75f, kTitleRibbonMaxWidth), kTitleRibbonHeight};
   const Vec3 at{0, TitleY(panel), 0};
-  Image(root, "Popup_Title", "Popup_Title", at, ribbon);
+  Image(root, "Popup_Title", "Popup_Title", at, tag);
   const TextStyle style = TextStyle{}.Sized(30, 28).Inked(kWhite, kNeutral.outline).OneLine();
-  const Size box{ribbon.w * 0.85f, ribbon.h * 0.8f};
+  const Size box{tag.w * 0.85f, tag.h * 0.8f};
   frame.title = titleKey.empty() ? Label(root, "Text_Title", titleText, at, box, style)
                                  : Text(root, "Text_Title", titleKey, at, box, style);
   return frame;

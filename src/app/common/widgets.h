@@ -116,9 +116,12 @@ GameObject* TextButton(GameObject& parent, const std::string& name, const std::s
                        const Plate& plate, std::function<void()> onClick, TextStyle style = {});
 GameObject* LabelButton(GameObject& parent, const std::string& name, const std::string& caption, Vec3 at, Size box,
                         const Plate& plate, std::function<void()> onClick, TextStyle style = {});
-// A round picture button (the HUD's), with its caption on its lower part.
+// A round picture button (the HUD's).
 GameObject* RoundButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
                         float diameter, std::function<void()> onClick);
+// Its caption from the text table, small on a plate across the button's lower
+// rim, clear of the icon: returns the caption (name + "_Caption").
+GameObject* TagCaption(GameObject& button, float diameter, const std::string& key, int sizeKr, int sizeEn);
 // A button whose own scale the game animates (it grows in from nothing): its
 // plate and caption are children, so its scale stays 1 at rest.
 GameObject* ScalingButton(GameObject& parent, const std::string& name, const std::string& key, Vec3 at, Size box,

@@ -72,8 +72,21 @@ const std::string& ShownSprite(const GameObject& o, const SpriteBook* book) {
   return o.image ? kSolid : o.sprite;
 }
 
+// Where a world object stands for drawing order: its outermost run of
+// ancestors on the same layer and order draws as one group (a cushion with its
+// resting staff, a timer with its text) at the group's height.
+float StandingY(const plat::Runtime& rt, const GameObject* o, const std::string& layer) {
+  const GameObject* top = o;
+  for (const GameObject* a = o->parent(); a && !IsRoot(rt, a); a = a->parent()) {
+    if (a->sortingOrder != o->sortingOrder || EffectiveLayer(rt, a) != layer) break;
+    top = a;
+  }
+  return top->WorldPosition().y;
+}
+
 struct Keyed {
   int layer, order;
+  float depth;  // world objects: higher up stands further back; 0 for the UI and the backdrop layer
   size_t seq;
   DrawItem item;
 };
@@ -122,13 +135,17 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     const Rect box = boxed(o->size * unit * std::fabs(p.scaleX), o->size * unit * std::fabs(p.scaleY));
 
     int layer, order;
+    float depth = 0;
     if (ui) {
       std::string canvasLayer = EffectiveLayer(rt, canvas);
       layer = LayerRank(canvasLayer.empty() ? "UI" : canvasLayer);
       order = canvas->sortingOrder;
     } else {
-      layer = LayerRank(EffectiveLayer(rt, o));
+      const std::string worldLayer = EffectiveLayer(rt, o);
+      layer = LayerRank(worldLayer);
       order = o->sortingOrder;
+      // The default layer holds the floors and full-screen pictures: they keep their build order.
+      if (layer != LayerRank("Default")) depth = StandingY(rt, o, worldLayer);
     }
     const float groupAlpha = GroupAlpha(rt, o);
     plat::Color color = o->color;
@@ -138,7 +155,7 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
       item.object = o->Ref();
       item.ui = ui;
       item.color = c;
-      keyed.push_back({layer, order, seq++, std::move(item)});
+      keyed.push_back({layer, order, depth, seq++, std::move(item)});
     };
 
     bool drewBody = false;
@@ -206,6 +223,7 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
     return a.seq < b.seq;
   });
   FrameLayout layout;

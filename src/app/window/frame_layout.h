@@ -16,7 +16,11 @@
 //
 // World objects are placed in world units through the camera; an empty
 // sorting layer takes the nearest ancestor's. Layers draw in the order of
-// LayerRank, then by sorting order, then in hierarchy order.
+// LayerRank, then by sorting order; within one layer and order, world objects
+// draw back to front by world y (higher further back), an object with its run
+// of ancestors on the same layer and order standing at the outermost one's y,
+// except on the default layer (floors, full-screen pictures); then in
+// hierarchy order.
 //
 // An input field shows its text where a label would, in its label's font and
 // size, even while empty, so a caret has a place.

@@ -49,8 +49,11 @@ void NineSlice(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const float
                        float(src.x + src.w)};
   const float sy[4] = {float(src.y), float(src.y) + srcBorder[1], float(src.y + src.h) - srcBorder[3],
                        float(src.y + src.h)};
-  const float dx[4] = {dst.x, dst.x + dstBorder[0], dst.x + dst.w - dstBorder[2], dst.x + dst.w};
-  const float dy[4] = {dst.y, dst.y + dstBorder[1], dst.y + dst.h - dstBorder[3], dst.y + dst.h};
+  // Edges on whole pixels: neighbouring pieces share each edge exactly, so no hairline of what lies under shows between them.
+  const float dx[4] = {std::round(dst.x), std::round(dst.x + dstBorder[0]), std::round(dst.x + dst.w - dstBorder[2]),
+                       std::round(dst.x + dst.w)};
+  const float dy[4] = {std::round(dst.y), std::round(dst.y + dstBorder[1]), std::round(dst.y + dst.h - dstBorder[3]),
+                       std::round(dst.y + dst.h)};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       SDL_Rect s{int(std::lround(sx[i])), int(std::lround(sy[j])), int(std::lround(sx[i + 1] - sx[i])),
