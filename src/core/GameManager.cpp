@@ -48,7 +48,6 @@
 
 namespace {
 constexpr float kSpawnMinX = -1.85f, kSpawnMaxX = -1.55f;
-constexpr float kGuestSpawnY = 4.0f;
 }  // namespace
 
 void GameManager::OnSingletonAwake() {

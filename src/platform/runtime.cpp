@@ -12,10 +12,6 @@ Runtime* g_current = nullptr;
 constexpr double kEpsilon = 1e-6;
 constexpr double kAsyncLoadSeconds = 0.2;
 
-void ForEachObject(GameObject* root, const std::function<void(GameObject*)>& fn) {
-  fn(root);
-  for (size_t i = 0; i < root->children().size(); ++i) ForEachObject(root->children()[i].get(), fn);
-}
 }  // namespace
 
 uint64_t BehaviourList::OrderOf(const Behaviour* b) { return b->order_; }

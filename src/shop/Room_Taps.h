@@ -2,7 +2,7 @@
 // Small things every room object's taps and drawing ask of the scene.
 #include "platform/object.h"
 
-struct Data_User;
+class Data_User;
 
 namespace room {
 

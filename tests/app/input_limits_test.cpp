@@ -22,7 +22,9 @@ TEST(InputLimits, GameSecondsAreFiniteNonNegativeAndAtMostTenYears) {
     std::string why;
     auto v = ParseGameSeconds(c.text, why);
     EXPECT_EQ(v.has_value(), c.accepted) << c.text;
-    if (!c.accepted) EXPECT_FALSE(why.empty()) << "a refusal says why: " << c.text;
+    if (!c.accepted) {
+      EXPECT_FALSE(why.empty()) << "a refusal says why: " << c.text;
+    }
   }
 }
 

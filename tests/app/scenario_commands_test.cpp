@@ -34,7 +34,9 @@ class ScenarioCommandsTest : public ::testing::Test {
     for (const LineCase& c : cases) {
       ScenarioResult r = RunText(host, c.script);
       EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
-      if (!c.ok) EXPECT_EQ(r.line, c.failingLine) << c.script;
+      if (!c.ok) {
+        EXPECT_EQ(r.line, c.failingLine) << c.script;
+      }
     }
   }
   FakeHost host;

@@ -110,7 +110,9 @@ class LoaderPathTest : public LoaderTest, public ::testing::WithParamInterface<P
 TEST_P(LoaderPathTest, ChoosesThePathAndLeavesThePreferences) {
   const PathCase& c = GetParam();
   SetPrefs(c.loginType, c.guestConnected, c.loadCloud);
-  if (!c.accountHoldsTables) ASSERT_TRUE(backend->EraseUserData(player, "UserData"));
+  if (!c.accountHoldsTables) {
+    ASSERT_TRUE(backend->EraseUserData(player, "UserData"));
+  }
   if (c.snapshot != Snapshot::None) {
     plat::Json cloud = plat::Json::object();
     cloud["Cloud_User"] = plat::Json::array({{{"UserData_StoreName", "Cloud Shop"}}});
