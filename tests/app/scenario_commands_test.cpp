@@ -106,6 +106,34 @@ TEST_F(ScenarioCommandsTest, HostCommandsReachTheHostInOrder) {
     EXPECT_FALSE(ScenarioScript::Parse(bad, error)) << bad;
 }
 
+TEST_F(ScenarioCommandsTest, GrantTakesAKnownKindWithAnAmountOnlyWhereOneIsCountedAndNeedsAShop) {
+  struct Case {
+    const char* line;
+    bool parses;
+    bool badNumber;
+  };
+  const Case cases[] = {
+      {"grant apples 500\n", true, false},        {"grant honor 1000000\n", true, false},
+      {"grant everything\n", true, false},        {"grant hair-shop\n", true, false},
+      {"grant apples\n", false, false},           {"grant hair-shop 3\n", false, false},
+      {"grant bananas 3\n", false, false},        {"grant pple 3\n", false, false},
+      {"grant apples 0\n", false, true},          {"grant apples -5\n", false, true},
+      {"grant honor 1000001\n", false, true},     {"grant wool 2.5\n", false, true},
+      {"autoplay 60\n", true, false},             {"autoplay 1e20\n", false, true},
+  };
+  for (const Case& c : cases) {
+    ScenarioResult error;
+    EXPECT_EQ(ScenarioScript::Parse(c.line, error).has_value(), c.parses) << c.line << error.message;
+    if (!c.parses) {
+      EXPECT_EQ(error.badNumber, c.badNumber) << c.line;
+    }
+  }
+  // A bare runtime holds no shop: the grant is refused, not taken as done.
+  ScenarioResult r = RunText(host, "grant apples 5\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("no shop is loaded"), std::string::npos) << r.message;
+}
+
 TEST_F(ScenarioCommandsTest, TypeFillsTheFocusedFieldAndEndsTheEdit) {
   Check({{"type \"My Shop\"\n", true, 0}});
   EXPECT_EQ(field->inputField->text, "My Shop");

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <sstream>
 
+#include "app/common/AutoPlayer.h"
+#include "app/common/ShopGrants.h"
+#include "core/UI_Popup_Cheat.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
@@ -88,6 +91,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"dump", {1, 1}},           {"expect-text", {2, kMany}}, {"expect-active", {1, 1}},
       {"expect-inactive", {1, 1}}, {"setting", {2, 2}},       {"expect-pref", {3, 3}},
       {"save", {0, 0}},           {"type", {1, kMany}},      {"expect-option", {3, 3}},
+      {"grant", {1, 2}},          {"autoplay", {1, 1}},
   };
   return verbs;
 }
@@ -103,9 +107,28 @@ std::optional<std::string> WaitLimitWord(const ScenarioCommand& c) {
   return std::nullopt;
 }
 
+// As much as the developer menu's fields take at once.
+int GrantLimit(const std::string& what) {
+  return what == "honor" ? UI_Popup_Cheat::kMaxHonorGrant : UI_Popup_Cheat::kMaxGrant;
+}
+
+std::optional<ArgFault> CheckGrant(const std::vector<std::string>& a) {
+  if (!GrantKnown(a[0])) return ArgFault{"knows " + GrantKinds()};
+  if (!GrantTakesAmount(a[0])) {
+    if (a.size() != 1) return ArgFault{a[0] + " takes no amount"};
+    return std::nullopt;
+  }
+  const std::string limit = std::to_string(GrantLimit(a[0]));
+  if (a.size() != 2) return ArgFault{a[0] + " expects an amount from 1 to " + limit};
+  auto n = plat::ParseInt32(a[1]);
+  if (!n || *n < 1 || *n > GrantLimit(a[0]))
+    return ArgFault{a[0] + " takes a whole number from 1 to " + limit + ", got " + a[1], true};
+  return std::nullopt;
+}
+
 std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   const auto& a = c.args;
-  if (c.verb == "wait" || c.verb == "pause") {
+  if (c.verb == "wait" || c.verb == "pause" || c.verb == "autoplay") {
     return CheckSeconds(a[0]);
   } else if (c.verb == "key") {
     if (a[0] != "escape" && a[0] != "c" && a[0] != "space") return ArgFault{"knows the keys escape, c and space"};
@@ -122,6 +145,8 @@ std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   } else if (c.verb == "wait-until-log") {
     if (c.quoted[0] && a.size() > 2) return ArgFault{"expects \"TEXT\" [MAX_SECONDS]"};
     if (auto limit = WaitLimitWord(c)) return CheckSeconds(*limit);
+  } else if (c.verb == "grant") {
+    return CheckGrant(a);
   } else if (c.verb == "expect-saved") {
     if (!KnownComparison(a[2])) return ArgFault{"knows the comparisons = != > >= < <="};
   } else if (c.verb == "expect-pref" || c.verb == "expect-option") {
@@ -205,6 +230,8 @@ class ScriptRun {
     if (NeedsRunningGame(c.verb) && !host_.Running()) return "the game is not running (after quit); use start";
     const auto& a = c.args;
     if (c.verb == "wait") return Wait(*Seconds(a[0]));
+    if (c.verb == "autoplay") return Autoplay(*Seconds(a[0]));
+    if (c.verb == "grant") return GrantToShop(a[0], a.size() > 1 ? *plat::ParseInt32(a[1]) : 0);
     if (c.verb == "tap") return Tap(a[0]);
     if (c.verb == "key") {
       plat::Runtime& rt = host_.runtime();
@@ -282,6 +309,17 @@ class ScriptRun {
     plat::Runtime& rt = host_.runtime();
     rt.RunUntil([&] { return host_.StopRequested() || rt.quitRequested(); }, seconds);
     if (host_.StopRequested()) return std::string("stopped by a signal during the wait");
+    return std::nullopt;
+  }
+
+  // The automatic player at the controls; a signal still ends it at the next beat.
+  std::optional<std::string> Autoplay(double seconds) {
+    plat::Runtime& rt = host_.runtime();
+    AutoPlayer player(rt);
+    const double end = rt.time() + seconds;
+    while (rt.time() < end && !rt.quitRequested() && !host_.StopRequested())
+      player.PlayFor(std::min(AutoPlayer::kBeatSeconds, end - rt.time()));
+    if (host_.StopRequested()) return std::string("stopped by a signal during the automatic play");
     return std::nullopt;
   }
 

@@ -1,0 +1,137 @@
+#include "app/common/ShopGrants.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "core/ResourcesManager.h"
+#include "core/UI_Popup_Cheat.h"
+#include "shop/Data_Hair_Chair.h"
+#include "shop/Data_MassageTable.h"
+#include "shop/Data_Rest_Cushion.h"
+#include "shop/EmployeeManager.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "shop/RestManager.h"
+#include "platform/log.h"
+#include "tables/Json_Staff_Hair.h"
+#include "tables/Json_Staff_Hair_Inven.h"
+
+namespace {
+
+struct Grant {
+  bool takesAmount;
+  // False when the room it needs is not loaded.
+  std::function<bool(int)> apply;
+};
+
+// The developer menu's table operations use no field of the menu, so a menu
+// that is not shown serves.
+UI_Popup_Cheat Menu() { return {}; }
+
+bool Resources(const std::function<void(ResourcesManager&)>& credit) {
+  if (!ResourcesManager::instance) return false;
+  credit(*ResourcesManager::instance);
+  return true;
+}
+
+// The menu marks the rows owned; placing what they own is the room's part, as a
+// purchase does. A place already bought is left alone: buying it again would
+// empty it under its guest or resting member.
+bool Hair_Shop() {
+  auto* room = HairManager::instance;
+  if (!room) return false;
+  Menu().Cheat_GetAll_Hair_Object();
+  for (int i = 0; i < HairManager::kChairs; ++i)
+    if (auto* chair = room->Chair(i); chair && !chair->isEnable) room->Buy_Chair(i);
+  return true;
+}
+
+bool Massage_Room() {
+  auto* room = MassageManager::instance;
+  if (!room) return false;
+  Menu().Cheat_GetAll_Massage_Object();
+  for (int i = 0; i < int(room->List_Massage.size()); ++i) {
+    plat::GameObject* spot = room->List_Massage[size_t(i)];
+    if (auto* table = spot ? spot->GetComponent<Data_MassageTable>() : nullptr; table && !table->isEnable)
+      room->MassageTable_Buy(i);
+  }
+  return true;
+}
+
+bool Rest_Room() {
+  auto* room = RestManager::instance;
+  if (!room) return false;
+  Menu().Cheat_GetAll_Restroom_Object();
+  for (int i = 0; i < int(room->List_Cushions.size()); ++i)
+    if (auto* cushion = room->Cushion(i); cushion && !cushion->isEnable) room->Restroom_Cushion_Buy(i);
+  return true;
+}
+
+// One hair member, hired as the hiring popup's accept does: into the first
+// empty place, at the first free position.
+bool Hair_Staff() {
+  auto* hiring = EmployeeManager::instance;
+  auto* staff = Json_Staff_Hair::instance;
+  auto* places = Json_Staff_Hair_Inven::instance;
+  if (!hiring || !staff || !places) return false;
+  auto place = std::find_if(places->List_Hair_Inven.begin(), places->List_Hair_Inven.end(),
+                            [](const auto& p) { return int(p->Staff_Hair_inven_index) < 0; });
+  const auto& rows = staff->List_Staff_Hair;
+  auto free = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return int(r->Staff_Hair_get) != 1; });
+  if (place == places->List_Hair_Inven.end() || free == rows.end()) {
+    plat::Log::Info("Every hair staff place is taken; nobody hired");
+    return true;
+  }
+  hiring->Employee_Staff_Hair("Hair", int(free - rows.begin()), *place);
+  hiring->Pick_Employee();
+  return true;
+}
+
+bool Staff() {
+  Menu().Get_All_Dictionary();
+  return true;
+}
+
+const std::map<std::string, Grant>& Grants() {
+  static const std::map<std::string, Grant> grants = {
+      {"apples", {true, [](int n) { return Resources([n](auto& r) { r.Update_Apple("+", n, 1); }); }}},
+      {"honor", {true, [](int n) { return Resources([n](auto& r) { r.Update_Honor("+", n, 1); }); }}},
+      {"churu", {true, [](int n) { return Resources([n](auto& r) { r.Update_Churu("+", n, 1); }); }}},
+      {"wool", {true, [](int n) { return Resources([n](auto& r) { r.Update_Wool("+", n); }); }}},
+      {"hair-shop", {false, [](int) { return Hair_Shop(); }}},
+      {"massage-room", {false, [](int) { return Massage_Room(); }}},
+      {"rest-room", {false, [](int) { return Rest_Room(); }}},
+      {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
+      {"business-staff", {false, [](int) { return Staff(); }}},
+      {"everything",
+       {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
+  };
+  return grants;
+}
+
+}  // namespace
+
+bool GrantKnown(const std::string& what) { return Grants().contains(what); }
+
+bool GrantTakesAmount(const std::string& what) {
+  auto it = Grants().find(what);
+  return it != Grants().end() && it->second.takesAmount;
+}
+
+const std::string& GrantKinds() {
+  static const std::string kinds = [] {
+    std::string all;
+    for (const auto& [name, grant] : Grants()) all += (all.empty() ? "" : ", ") + name;
+    return all;
+  }();
+  return kinds;
+}
+
+std::optional<std::string> GrantToShop(const std::string& what, int amount) {
+  auto it = Grants().find(what);
+  if (it == Grants().end()) return "knows " + GrantKinds() + ", not \"" + what + "\"";
+  if (!it->second.apply(amount)) return "no shop is loaded to take " + what;
+  plat::Log::Info("Granted " + what + (it->second.takesAmount ? " " + std::to_string(amount) : std::string()));
+  return std::nullopt;
+}

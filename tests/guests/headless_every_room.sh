@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A shop with every room opened by the scenario's grant, played by the automatic
+# player: no error line, and the massage room, the hair room and the rest room
+# each earn. Three hours keep it quick; a whole day runs the same script longer.
+set -u
+bin="$1"
+dir="$2"
+seconds="${3:-10800}"
+rm -rf "$dir" && mkdir -p "$dir"
+cat >"$dir/every_room.scenario" <<SCRIPT
+wait 5
+expect-log Scene loaded: Main
+tap Button_Confirm
+wait 5
+grant everything
+expect-log Granted everything
+autoplay $seconds
+save
+expect-saved UserData UserData_Hair_Open = 1
+SCRIPT
+
+"$bin" --data-dir "$dir/data" --script "$dir/every_room.scenario" --seed 1 >"$dir/play.log" 2>&1
+rc=$?
+[[ $rc -eq 0 ]] || { echo "the run exited $rc"; grep -F "every_room.scenario" "$dir/play.log" || tail -20 "$dir/play.log"; exit 1; }
+if grep -q "^\[error\]" "$dir/play.log"; then
+  echo "error lines:"; grep "^\[error\]" "$dir/play.log" | sort | uniq -c | head; exit 1
+fi
+massage=$(grep -c "Guest dropped Apple .* (Massage)" "$dir/play.log")
+hair=$(grep -c "Guest dropped Apple .* (Hair_Cut)" "$dir/play.log")
+rests=$(grep -c "Rest Time :" "$dir/play.log")
+[[ $massage -gt 0 ]] || { echo "the massage room earned nothing"; exit 1; }
+[[ $hair -gt 0 ]] || { echo "the hair room earned nothing"; exit 1; }
+[[ $rests -gt 0 ]] || { echo "nobody rested in the rest room"; exit 1; }
+echo "every room ok over $seconds s: $massage massage pays, $hair hair pays, $rests rests"
