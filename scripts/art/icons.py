@@ -4,8 +4,8 @@ import math
 import effects
 import shapes
 import things
-from svg import (INK, NO, WHITE, at, circle, dark, ellipse, fill, group, light, path, poly, rect, shade,
-                 star_points)
+from svg import (INK, NO, WHITE, Svg, at, circle, dark, ellipse, fill, group, light, path, poly, rect, shade,
+                 save, star_points)
 from ui import icon, store_bag
 
 
@@ -260,6 +260,18 @@ ICONS = [
 ]
 
 
+# The service a seated hair guest waits for (cut, perm, shampoo), on the wish bubbles' white disc.
+HAIR_SERVICES = [("peach", scissors), ("lavender", lambda sv: effects.roller()), ("blue", lambda sv: effects.bubbles())]
+
+
+def hair_services():
+    for n, (tint, draw) in enumerate(HAIR_SERVICES):
+        sv = Svg(64, 64, line=3)
+        sv.add(circle(32, 32, 28, fill=WHITE, stroke=fill(tint), stroke_width=3), at(draw(sv), 32, 32, 0.95, lw=2.5))
+        save("Hair_Service_%d" % n, sv)
+
+
 def build():
     for name, draw in ICONS:
         icon(name, draw)
+    hair_services()

@@ -8,11 +8,17 @@
 #include <sstream>
 
 #include "app/common/AutoPlayer.h"
+#include "app/window/sprite_book.h"
+#include "core/ItemManager.h"
 #include "core/UI_Option.h"
 #include "core/UI_Option_Language.h"
 #include "core/UI_Popup_Menu.h"
 #include "platform/popup.h"
 #include "platform/random.h"
+#include "shop/Data_Hair_Chair.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "shop/RestManager.h"
 #include "window_harness.h"
 
 using namespace plat;
@@ -91,6 +97,48 @@ Findings PlaceholdersOf(const FrameLayout& layout, const std::string& where, Fin
 }
 
 }  // namespace
+
+// Every look a room can put on, not only what a new shop shows: the managers'
+// sprite lists are where an equipped decor look or a service bubble comes from.
+TEST_F(WindowSceneTest, EveryLookTheRoomsCanShowHasArt) {
+  if (!std::filesystem::is_directory(ShippedArt())) GTEST_SKIP() << "no art is shipped yet in " << ShippedArt();
+  const SpriteBook book = SpriteBook::Load(ShippedArt());
+  GameOnDisk game(TempFile("every_look"));
+  ASSERT_TRUE(game.BootReturning());
+  ASSERT_TRUE(MassageManager::instance && HairManager::instance && RestManager::instance && ItemManager::instance);
+  const MassageManager& m = *MassageManager::instance;
+  const HairManager& h = *HairManager::instance;
+  const RestManager& r = *RestManager::instance;
+  const std::map<std::string, const std::vector<std::string>*> lists = {
+      {"Sprite_Mat", &m.Sprite_Mat}, {"Sprite_Counter", &m.Sprite_Counter}, {"Sprite_Window", &m.Sprite_Window},
+      {"Sprite_Frame", &m.Sprite_Frame}, {"Sprite_Rug", &m.Sprite_Rug}, {"Sprite_Pond", &m.Sprite_Pond},
+      {"Anim_Pond", &m.Anim_Pond}, {"Sprite_Prop", &m.Sprite_Prop},
+      {"Sprite_Popup_MassageStaff", &m.Sprite_Popup_MassageStaff}, {"Anims_MassageStaff", &m.Anims_MassageStaff},
+      {"Sprite_Massage_Skill", &m.Sprite_Massage_Skill}, {"Sprite_Massage_Rest", &m.Sprite_Massage_Rest},
+      {"Anims_Massage_Rest", &m.Anims_Massage_Rest}, {"Sprite_SaleStand", &h.Sprite_SaleStand},
+      {"Sprite_Hair_Chair", &h.Sprite_Hair_Chair}, {"Sprite_Hair_Mirror", &h.Sprite_Hair_Mirror},
+      {"Sprite_Hair_Prop", &h.Sprite_Hair_Prop}, {"Sprite_Hair_Lamp", &h.Sprite_Hair_Lamp},
+      {"Sprite_Hair_Train", &h.Sprite_Hair_Train}, {"Sprite_Popup_HairStaff", &h.Sprite_Popup_HairStaff},
+      {"Anims_HairStaff", &h.Anims_HairStaff}, {"Sprite_Hair_Rest", &h.Sprite_Hair_Rest},
+      {"Wig_Sprites", &h.Wig_Sprites}, {"Sprite_Cushion", &r.Sprite_Cushion},
+      {"Sprite_Bookcase", &r.Sprite_Bookcase}, {"Sprite_Snackbar", &r.Sprite_Snackbar},
+      {"Sprite_Restroom_Rug", &r.Sprite_Restroom_Rug}, {"Sprite_Restroom_FaceRug", &r.Sprite_Restroom_FaceRug},
+      {"Trash_Sprites", &ItemManager::instance->Trash_Sprites}};
+  Findings missing;
+  size_t checked = 0;
+  auto check = [&](const std::string& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      if (name.empty()) continue;  // a look with no animation of its own
+      ++checked;
+      if (!book.HasArt(name)) missing[name].insert(list);
+    }
+  };
+  for (const auto& [list, names] : lists) check(list, *names);
+  for (int n = 0; n < HairManager::kChairs; ++n)
+    if (const Data_Hair_Chair* chair = h.Chair(n)) check("hair chair's service bubbles", chair->Behaviour_Skill_Icon);
+  EXPECT_GT(checked, 300u);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " looks have no art:" << Listed(missing);
+}
 
 // Every object the player can see has its art.
 TEST_F(WindowSceneTest, NothingShownFallsBackToThePlaceholder) {

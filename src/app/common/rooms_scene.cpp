@@ -162,14 +162,14 @@ void BuildHairRoom(Runtime& rt) {
   // Look 0 of each category is the plain piece every shop starts with.
   manager->Sprite_Hair_Chair = Looks("Hair_Chair", layout::kLooks, "Hair_Chair");
   manager->Sprite_Hair_Mirror = Looks("Hair_Mirror", layout::kLooks, "Hair_Mirror");
-  manager->Sprite_SaleStand = Looks("Object_SaleStand", layout::kLooks, "Object_SaleStand");
+  manager->Sprite_SaleStand = Looks("SaleStand", layout::kLooks, "Object_SaleStand");
   manager->Object_Hair_Prop = Piece(*room, "Object_Hair_Prop", "", layout::kHairProp, true);
   manager->Sprite_Hair_Prop = Looks("Hair_Prop", layout::kLooks);
   manager->Object_Hair_Lamp = Piece(*room, "Object_Lamp", "Object_Lamp", layout::kHairLamp, true);
   manager->Object_Hair_Lamp->AddComponent<CheckLightObject>()->target_sprite = manager->Object_Hair_Lamp;
   // The prop sways when tapped.
   manager->Object_Hair_Prop->AddComponent<Object_ActionWithSound>()->sfx_id = layout::kPropSoundId;
-  manager->Sprite_Hair_Lamp = Looks("Object_Lamp", layout::kLooks, "Object_Lamp");
+  manager->Sprite_Hair_Lamp = Looks("Hair_Lamp", layout::kLooks, "Object_Lamp");
   manager->Object_Hair_Rail = Piece(*room, "Object_Hair_Rail", "", layout::kRail, false);
   manager->Object_Hair_Train = Piece(*room, "Object_Train", "", layout::kTrain, false);
   manager->_Train = manager->Object_Hair_Train->AddComponent<Data_Hair_Train>();
@@ -177,7 +177,7 @@ void BuildHairRoom(Runtime& rt) {
   manager->_Train->m_Train->scale = {Data_Hair_Train::kScale, Data_Hair_Train::kScale, 1};
   manager->_Train->m_Train_Effect = Piece(*manager->Object_Hair_Train, "m_Train_Effect", "Cloud_Effect", {}, false);
   manager->_Train->m_Train_Reward = Piece(*manager->Object_Hair_Train, "m_Train_Reward", "Item_TrainReward", layout::kTrainSign, false);
-  manager->Sprite_Hair_Train = Looks("Object_Train", layout::kLooks, "Object_Train");
+  manager->Sprite_Hair_Train = Looks("Hair_Train", layout::kLooks, "Object_Train");
   manager->Anim_Hair_Train.assign(size_t(layout::kLooks), std::string());
   manager->Sprite_Popup_HairStaff = Looks("Hair_Staff_Portrait", layout::kStaffLooks);
   manager->Anims_HairStaff = Looks("Hair_Staff_Work", layout::kStaffLooks);
