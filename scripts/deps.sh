@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-nanum
   xvfb xauth
-  sqlite3 clang
+  sqlite3 clang libclang-rt-14-dev
 )
 
 missing=()
