@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A shop with every room opened by the scenario's grant, played by the automatic
 # player: no error line, and the massage room, the hair room and the rest room
-# each earn. Three hours keep it quick; a whole day runs the same script longer.
+# each earn, the counter fills and the train is sent on its trip. Three hours
+# keep it quick; a whole day runs the same script longer.
 set -u
 bin="$1"
 dir="$2"
@@ -17,6 +18,7 @@ expect-log Granted everything
 autoplay $seconds
 save
 expect-saved UserData UserData_Hair_Open = 1
+dump UserData
 SCRIPT
 
 "$bin" --data-dir "$dir/data" --script "$dir/every_room.scenario" --seed 1 >"$dir/play.log" 2>&1
@@ -28,7 +30,17 @@ fi
 massage=$(grep -c "Guest dropped Apple .* (Massage)" "$dir/play.log")
 hair=$(grep -c "Guest dropped Apple .* (Hair_Cut)" "$dir/play.log")
 rests=$(grep -c "Rest Time :" "$dir/play.log")
+saved() { grep -o "\"$1\":[-0-9.]*" "$dir/play.log" | tail -1 | cut -d: -f2; }
+counter=$(saved UserData_Counter_Apple)
+trip=$(saved UserData_TrainAdventure_Time)
+reward=$(saved UserData_TrainAdventure_Reward)
 [[ $massage -gt 0 ]] || { echo "the massage room earned nothing"; exit 1; }
 [[ $hair -gt 0 ]] || { echo "the hair room earned nothing"; exit 1; }
 [[ $rests -gt 0 ]] || { echo "nobody rested in the rest room"; exit 1; }
-echo "every room ok over $seconds s: $massage massage pays, $hair hair pays, $rests rests"
+[[ -n $counter && $counter -gt 0 ]] || { echo "the counter holds no apples (${counter:-none saved})"; exit 1; }
+# Away on a trip, or back with a reward waiting: either way the train was sent.
+[[ -n $trip && -n $reward ]] || { echo "the train's trip was not saved"; exit 1; }
+awk -v t="$trip" -v r="$reward" 'BEGIN { exit !(t > 0 || r != 0) }' ||
+  { echo "the train never left (trip $trip, reward $reward)"; exit 1; }
+echo "every room ok over $seconds s: $massage massage pays, $hair hair pays, $rests rests," \
+  "$counter apples in the counter, train trip $trip s left, reward $reward"

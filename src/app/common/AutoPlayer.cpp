@@ -9,11 +9,17 @@
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/popup.h"
+#include "playerdata/Json_UserData.h"
 #include "progression/UI_Tutorial.h"
+#include "shop/Data_Counter.h"
+#include "shop/Data_Hair_Train.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/Data_Trash.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
 #include "shop/Pickup_Flight.h"
 #include "shop/RestManager.h"
+#include "shop/Room_Taps.h"
 #include "tables/Json_Staff_Hair.h"
 #include "tables/Json_Staff_Massage.h"
 
@@ -21,6 +27,9 @@ namespace {
 // The buttons by which a person leaves a popup without choosing anything else.
 const std::vector<std::string> kCloseButtons = {"Button_Close", "Button_Cancle", "Button_Exit_Popup"};
 const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
+// The popups that pay something out, and the button that takes it without an ad.
+const std::vector<std::string> kRewardPopups = {Data_Counter::kPopup, Data_Hair_Train::kRewardPopup};
+const std::string kTakeButton = "Btn_Reward";
 
 // The first member a guest's service would turn down as tired (hired, idle, as
 // tired as they can carry), by row; -1 when nobody is.
@@ -39,12 +48,15 @@ void AutoPlayer::Update() {
   if (rt_.time() < nextBeat_) return;
   nextBeat_ = rt_.time() + kBeatSeconds;
   if (rt_.activeScene() != "Main") return;
+  if (Take_Reward()) return;
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;
   if (Tap_Dropped_Item()) return;
   if (Rest_Tired_Staff()) return;
   if (Tap_Seated_Guest()) return;
   if (Tap_Rest_Speech()) return;
+  if (Tap_Counter()) return;
+  if (Tap_Train()) return;
   Tap_Trash();
 }
 
@@ -68,6 +80,22 @@ void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out)
   for (const auto& child : obj->children()) Collect_Buttons(child.get(), out);
 }
 }  // namespace
+
+bool AutoPlayer::Take_Reward() {
+  auto& popups = rt_.popups();
+  for (const std::string& name : kRewardPopups) {
+    plat::GameObject* popup = popups.Visible(name);
+    if (!popup) continue;
+    std::vector<plat::GameObject*> buttons;
+    Collect_Buttons(popup, buttons);
+    for (plat::GameObject* button : buttons) {
+      if (button->name != kTakeButton) continue;
+      Tap(button);
+      return true;
+    }
+  }
+  return false;
+}
 
 bool AutoPlayer::Close_Popup() {
   auto& popups = rt_.popups();
@@ -108,7 +136,8 @@ bool AutoPlayer::Skip_Tutorial() {
 bool AutoPlayer::Tap_Dropped_Item() {
   auto* pool = Pooling_Item::instance;
   if (!pool) return false;
-  for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor}) {
+  for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor,
+                     &pool->List_Item_AppleOfflineSaleWig}) {
     for (plat::GameObject* item : *list) {
       if (!item->activeInHierarchy()) continue;
       auto* pickup = item->GetComponent<Pickup_Flight>();
@@ -216,4 +245,52 @@ bool AutoPlayer::Tap_Trash() {
 void AutoPlayer::Press_Back() {
   rt_.PressKey(plat::Key::Escape);
   ++taps_;
+}
+
+template <typename Part>
+Part* AutoPlayer::Held(Spot<Part>& spot, plat::GameObject* current) {
+  if (!current) return nullptr;
+  if (spot.object.get() != current) {
+    Part* part = current->GetComponent<Part>();
+    spot = part ? Spot<Part>{current->Ref(), part} : Spot<Part>{};
+  }
+  return spot.object ? spot.part : nullptr;
+}
+
+namespace {
+// What a person's tap on a room object needs: it is on screen, takes taps, and
+// nothing (a popup, the tutorial, a story) holds the tap back.
+bool Tappable(plat::GameObject* obj) {
+  auto* gm = GameManager::instance;
+  if (!obj || !obj->activeInHierarchy() || obj->destroyPending() || !obj->onRelease) return false;
+  return gm && !gm->isTutorial && !gm->isStory && !room::Popup_Visible() && !room::Story_Shown();
+}
+}  // namespace
+
+bool AutoPlayer::Tap_Counter() {
+  Data_User* user = room::User();
+  if (!user || int(user->UserData_Counter_Apple) <= 0) return false;
+  // Without its payout popup the tap would only leave the counter selected.
+  if (!rt_.popups().Has(Data_Counter::kPopup)) return false;
+  auto* room = MassageManager::instance;
+  Data_Counter* counter = Held(counter_, room ? room->Object_Counter : nullptr);
+  if (!counter || !Tappable(counter->gameObject())) return false;
+  Tap(counter->gameObject());
+  return true;
+}
+
+bool AutoPlayer::Tap_Train() {
+  Data_User* user = room::User();
+  if (!user || int(user->UserData_Hair_Open) != 1) return false;
+  auto* room = HairManager::instance;
+  Data_Hair_Train* train = Held(train_, room ? room->Object_Hair_Train : nullptr);
+  if (!train || train->isAction || !Tappable(train->gameObject())) return false;
+  if (int(user->UserData_TrainAdventure_Reward) != 0) {
+    // Without its reward popup the tap leaves the reward waiting and the train selected.
+    if (!rt_.popups().Has(Data_Hair_Train::kRewardPopup)) return false;
+  } else if (double(user->UserData_TrainAdventure_Time) > 0) {
+    return false;
+  }
+  Tap(train->gameObject());
+  return true;
 }

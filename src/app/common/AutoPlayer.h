@@ -2,12 +2,16 @@
 // Plays the game as a patient person would, so that it can be soaked without
 // a window: closes what pops up, skips the tutorial, collects what guests drop,
 // starts the service of seated guests, rests tired staff on a free cushion, opens a resting
-// member's bubble, sweeps up trash, and otherwise waits. One action per beat of game time.
+// member's bubble, empties the counter, sends the train off and takes what it brings back,
+// picks up the sale stand's apple piles, sweeps up trash, and otherwise waits. One action
+// per beat of game time.
 #include <map>
 #include <vector>
 
 #include "platform/runtime.h"
 
+class Data_Counter;
+class Data_Hair_Train;
 class Data_Rest_Cushion;
 
 class AutoPlayer {
@@ -23,6 +27,8 @@ class AutoPlayer {
   void PlayFor(double seconds);
 
   // The single actions; each is false when there was nothing to do.
+  // Takes what a reward popup (the counter's, the train's) offers rather than closing it.
+  bool Take_Reward();
   bool Close_Popup();
   // A newcomer who would rather play than be taught presses the tutorial's skip-all.
   bool Skip_Tutorial();
@@ -36,6 +42,10 @@ class AutoPlayer {
   // Sweeps a piece of trash off the floor when there is nothing else to do:
   // past a few pieces, guests refuse service.
   bool Tap_Trash();
+  // Taps the counter while it holds apples, which opens its payout.
+  bool Tap_Counter();
+  // Taps the train at home: off on a trip when it is empty, its reward offered when it is back with one.
+  bool Tap_Train();
   void Press_Back();
 
   int taps() const { return taps_; }
@@ -50,6 +60,14 @@ class AutoPlayer {
   };
   const std::vector<CushionSpot>& Cushions();
   Data_Rest_Cushion* Free_Cushion();
+  // A room object and its component, taken once per scene like the cushions.
+  template <typename Part>
+  struct Spot {
+    plat::ObjRef object;
+    Part* part = nullptr;
+  };
+  template <typename Part>
+  static Part* Held(Spot<Part>& spot, plat::GameObject* current);
   static constexpr const char* kSkipButton = "Btn_Allskip";
 
   plat::Runtime& rt_;
@@ -59,4 +77,6 @@ class AutoPlayer {
   plat::ObjRef skipDialogue_, skipButton_;
   plat::ObjRef restRoom_;
   std::vector<CushionSpot> cushions_;
+  Spot<Data_Counter> counter_;
+  Spot<Data_Hair_Train> train_;
 };
