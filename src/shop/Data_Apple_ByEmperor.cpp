@@ -22,3 +22,7 @@ void Data_Apple_ByEmperor::Credit_All() {
   else
     ItemManager::instance->GetAll_Apple_ByEmperor_Action();
 }
+
+void Data_Apple_ByEmperor::Collect_Group() {
+  if (ItemManager::instance) ItemManager::instance->GetItem_Apple_ByEmperor();
+}

@@ -14,3 +14,7 @@ plat::GameObject* Data_Apple_OfflineSaleWig::Panel() const {
 void Data_Apple_OfflineSaleWig::Credit_All() {
   if (ItemManager::instance) ItemManager::instance->GetAll_Apple_OfflineSaleWig_Action();
 }
+
+void Data_Apple_OfflineSaleWig::Collect_Group() {
+  if (ItemManager::instance) ItemManager::instance->GetItem_Apple_OfflineSaleWig();
+}

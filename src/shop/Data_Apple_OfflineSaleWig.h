@@ -10,4 +10,5 @@ class Data_Apple_OfflineSaleWig : public Pickup_Flight {
   plat::GameObject* Icon() const override;
   plat::GameObject* Panel() const override;
   void Credit_All() override;
+  void Collect_Group() override;
 };

@@ -18,3 +18,7 @@ void Data_Honor_ByEmperor::Credit_All() {
   else
     ItemManager::instance->GetAll_Honor_ByEmperor_Action();
 }
+
+void Data_Honor_ByEmperor::Collect_Group() {
+  if (ItemManager::instance) ItemManager::instance->GetItem_Honor_ByEmperor();
+}

@@ -12,4 +12,6 @@ class Data_Honor_ByEmperor : public Pickup_Flight {
   plat::GameObject* Icon() const override;
   plat::GameObject* Panel() const override;
   void Credit_All() override;
+  void Collect_Group() override;
+  bool CollectsOnRelease() const override { return true; }
 };

@@ -10,7 +10,7 @@
 bool Pickup_Flight::Collectable() const { return gameObject()->activeSelf() && !flying_; }
 
 void Pickup_Flight::Awake() {
-  gameObject()->onPress = Guard([this] { Press(); });
+  (CollectsOnRelease() ? gameObject()->onRelease : gameObject()->onPress) = Guard([this] { Press(); });
 }
 
 void Pickup_Flight::Press() {

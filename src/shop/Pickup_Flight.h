@@ -32,8 +32,10 @@ class Pickup_Flight : public plat::Behaviour {
  protected:
   virtual plat::GameObject* Icon() const = 0;
   virtual plat::GameObject* Panel() const = 0;
-  // A press on the item while no popup shows.
+  // A press (or, where CollectsOnRelease, a release) on the item while no popup shows.
   virtual void Collect_Group() {}
+  // The emperor's pickups are taken on the tap's release, the others on its press.
+  virtual bool CollectsOnRelease() const { return false; }
   // The arrival operations of the item numbered 0.
   virtual void Credit_Group() {}
   virtual void Credit_All() = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Pooling_Item.h"
 #include "core/Pooling_UI_Item.h"
 #include "core/ResourcesManager.h"
@@ -11,8 +13,10 @@
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_Apple.h"
 #include "shop/Data_Apple_ByEmperor.h"
+#include "shop/Data_Apple_OfflineSaleWig.h"
 #include "shop/Data_Churu.h"
 #include "shop/Data_Honor.h"
+#include "shop/Data_Honor_ByEmperor.h"
 #include "shop/Data_Wool.h"
 #include "support/GameFixture.h"
 
@@ -133,6 +137,58 @@ TEST_F(ItemCollectTest, ACollectAllCreditsApplesAndEmperorApplesAsOneSum) {
   RunFor(0.7);
   EXPECT_EQ(int(res->Value_Apple), start + 49);
   EXPECT_EQ(items->Emperor_Apple_Value, 0);
+}
+
+// The emperor's apples and honor are taken on a tap's release, a pile of
+// offline sales on its press; either way the whole kind flies and is credited once.
+TEST_F(ItemCollectTest, EachSpecialPickupIsTakenByItsOwnHalfOfATap) {
+  struct Case {
+    const char* kind;
+    bool onRelease;
+    std::function<plat::GameObject*()> drop;  // drops two pickups worth 5 and 7, returns one
+    std::function<double()> balance;
+  };
+  const Case cases[] = {
+      {"emperor apple", true,
+       [&] {
+         Drop<Data_Apple_ByEmperor>(pool->GetPooled_Item_AppleByEmperor(), 5);
+         return Drop<Data_Apple_ByEmperor>(pool->GetPooled_Item_AppleByEmperor(), 7)->gameObject();
+       },
+       [&] { return double(res->Value_Apple); }},
+      {"emperor honor", true,
+       [&] {
+         Drop<Data_Honor_ByEmperor>(pool->GetPooled_Item_HonorByEmperor(), 5);
+         return Drop<Data_Honor_ByEmperor>(pool->GetPooled_Item_HonorByEmperor(), 7)->gameObject();
+       },
+       [&] { return double(res->Value_Honor); }},
+      {"offline-sale pile", false,
+       [&] {
+         Drop<Data_Apple_OfflineSaleWig>(pool->GetPooled_Item_AppleOfflineSaleWig(), 5);
+         return Drop<Data_Apple_OfflineSaleWig>(pool->GetPooled_Item_AppleOfflineSaleWig(), 7)->gameObject();
+       },
+       [&] { return double(res->Value_Apple); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    plat::GameObject* item = c.drop();
+    const double start = c.balance();
+    // The other half of the tap takes nothing.
+    if (c.onRelease) {
+      rt.Press(item);
+    } else {
+      rt.Release(item);
+    }
+    RunFor(0.7);
+    EXPECT_DOUBLE_EQ(c.balance(), start);
+    if (c.onRelease) {
+      rt.Release(item);
+    } else {
+      rt.Press(item);
+    }
+    RunFor(0.7);
+    EXPECT_DOUBLE_EQ(c.balance(), start + 12);
+    EXPECT_FALSE(item->activeSelf()) << "the pickup went back to its pool";
+  }
 }
 
 TEST_F(ItemCollectTest, ACollectAllOfNothingShowsNoTextAndWoolShowsItsTextOnlyInTheHairRoom) {

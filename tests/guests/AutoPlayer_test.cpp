@@ -246,9 +246,8 @@ TEST_F(AutoPlayerShopTest, TheTrainIsSentOffAndItsRewardTakenWhenItIsBack) {
   EXPECT_GT(double(User().UserData_TrainAdventure_Time), Data_Hair_Train::kTripSeconds - 60) << "and off again";
 }
 
-// A press on a pile does not yet collect it (the pile has no group collection),
-// so this waits for that to be mended in the pile itself.
-TEST_F(AutoPlayerShopTest, DISABLED_ThePileOfASaleMadeWhileAwayIsPickedUp) {
+// A pile of sales made while away lies on the floor like any drop and is picked up.
+TEST_F(AutoPlayerShopTest, ThePileOfASaleMadeWhileAwayIsPickedUp) {
   const auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
   ASSERT_FALSE(wigs.empty());
   Data_Salestand& slot = *Json_Salestand_Item::instance->List_Salestand_Item[0];

@@ -79,7 +79,6 @@ struct Arity {
 
 constexpr size_t kMany = 1000;
 constexpr double kDefaultLogWait = 60.0;
-constexpr double kSaveDrainSeconds = 1.0;
 
 const std::map<std::string, Arity>& Verbs() {
   static const std::map<std::string, Arity> verbs = {
