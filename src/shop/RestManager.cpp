@@ -124,6 +124,7 @@ void RestManager::Step_Cushion(int n, float dt) {
   if (!row) return;
   double t = row->Cushion_time;
   if (t <= 0) {
+    shownSecond[size_t(n)] = -1;
     // A seated member whose rest already reads 0 (saved so by an older game) is done now.
     if (int(row->Cushion_staff) != -1) cushion->Rest_Complete();
     return;
@@ -131,7 +132,10 @@ void RestManager::Step_Cushion(int n, float dt) {
   room::Show(cushion->TimeStamp, true);
   t -= dt;
   row->Cushion_time = t;
-  if (cushion->TimeText) room::Label(*cushion->TimeText).text = CountdownText(t);
+  if (cushion->TimeText && n < int(shownSecond.size()) && int(t) != shownSecond[size_t(n)]) {
+    shownSecond[size_t(n)] = int(t);
+    room::Label(*cushion->TimeText).text = CountdownText(t);
+  }
   cushion->TimeSync();
   if (t <= 0) cushion->Rest_Complete();
   if (room::Shown(cushion->Speech)) return;

@@ -28,6 +28,8 @@ class RestManager : public plat::SceneSingleton<RestManager> {
   plat::GameObject* Object_Restroom_FaceRug = nullptr;
   std::vector<std::string> Sprite_Restroom_FaceRug;
   std::array<float, 3> speechTime{};
+  // The whole second each cushion's countdown label shows: the text is built only when it changes.
+  std::array<int, 3> shownSecond{-1, -1, -1};
   int speech_rate = kSpeechRate;
 
   void FixedUpdate() override;
