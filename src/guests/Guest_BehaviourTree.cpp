@@ -121,7 +121,8 @@ void Guest_BehaviourTree::OnDisable() {
 }
 
 void Guest_BehaviourTree::FixedUpdate() {
-  if (promote_Marker && guest_sprite) {
+  // A hidden marker is not drawn: it takes the body's layer on its first step shown.
+  if (promote_Marker && guest_sprite && promote_Marker->activeSelf()) {
     // Compared first: the layer changes a few times in a guest's visit, the step runs sixty times a second.
     if (promote_Marker->sortingLayer != guest_sprite->sortingLayer) promote_Marker->sortingLayer = guest_sprite->sortingLayer;
     promote_Marker->sortingOrder = guest_sprite->sortingOrder - 1;

@@ -273,6 +273,7 @@ void Tweens::KillTarget(GameObject* obj, bool complete) {
 }
 
 void Tweens::KillAll() {
+  ++generation_;
   for (auto& t : tweens_) t->killed = true;
   for (auto& s : sequences_) s->killed = true;
   tweens_.clear();
@@ -315,19 +316,24 @@ static bool AdvanceTween(Tween& t, double dt) {
 
 void Tweens::Update(double dt, double unscaledDt) {
   // Tweens owned by a sequence are advanced by it, not on their own.
-  std::vector<Tween*> owned;
+  ++step_;
   for (auto& s : sequences_)
     for (auto& it : s->items)
-      if (it.tween) owned.push_back(it.tween.get());
+      if (it.tween) it.tween->ownedStep = step_;
 
-  auto list = tweens_;
-  for (auto& t : list) {
-    if (std::find(owned.begin(), owned.end(), t.get()) != owned.end()) continue;
+  // Callbacks may add tweens (they start on the next step) or kill everything
+  // (the walk ends): only what was there when the walk began is advanced, and
+  // each is held while it runs, since a callback may drop the list's hold.
+  const uint64_t generation = generation_;
+  for (size_t i = 0, n = tweens_.size(); i < n && generation == generation_; ++i) {
+    TweenPtr t = tweens_[i];
+    if (t->ownedStep == step_) continue;
     AdvanceTween(*t, t->unscaled ? unscaledDt : dt);
   }
 
-  auto seqs = sequences_;
-  for (auto& s : seqs) {
+  const uint64_t sequenceGeneration = generation_;
+  for (size_t i = 0, n = sequences_.size(); i < n && sequenceGeneration == generation_; ++i) {
+    SequencePtr s = sequences_[i];
     if (!s->IsActive()) continue;
     double step = s->unscaled ? unscaledDt : dt;
     double before = s->elapsed;

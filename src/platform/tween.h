@@ -1,5 +1,6 @@
 #pragma once
 // Tweens driven by the loop, so they run in virtual time in tests.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@ class Tween {
   LoopType loopType = LoopType::Restart;
   bool unscaled = false, started = false, killed = false, finished = false;
   std::function<void()> onComplete;
+  uint64_t ownedStep = 0;  // the last step that found it inside a sequence, which advances it then
 };
 using TweenPtr = std::shared_ptr<Tween>;
 
@@ -94,6 +96,8 @@ class Tweens {
   TweenPtr Add(GameObject* obj, double duration);
   std::vector<TweenPtr> tweens_;
   std::vector<SequencePtr> sequences_;
+  uint64_t step_ = 0;
+  uint64_t generation_ = 0;  // moves on when everything is killed, ending a walk in progress
 };
 
 }  // namespace plat
