@@ -270,6 +270,14 @@ SequencePtr Tweens::NewSequence() {
 void Tweens::KillTarget(GameObject* obj, bool complete) {
   for (auto& t : tweens_)
     if (t->hasTarget && t->target.get() == obj) t->Kill(complete);
+  // A looping sequence's tweens leave the list after their first round, and one
+  // that finished this round would play again at the next: the sequence holds them.
+  for (auto& s : sequences_)
+    for (auto& it : s->items)
+      if (it.tween && it.tween->hasTarget && it.tween->target.get() == obj) {
+        it.tween->Kill(complete);
+        it.tween->killed = true;
+      }
 }
 
 void Tweens::KillAll() {
@@ -351,10 +359,16 @@ void Tweens::Update(double dt, double unscaledDt) {
       }
     }
     if (s->IsActive() && s->elapsed + 1e-9 >= s->length) {
-      bool anyRunning = false;
-      for (auto& it : s->items)
-        if (it.tween && it.tween->IsActive()) anyRunning = true;
-      if (!anyRunning) {
+      bool anyRunning = false, anyTween = false, allKilled = true;
+      for (auto& it : s->items) {
+        if (!it.tween) continue;
+        anyTween = true;
+        if (it.tween->IsActive()) anyRunning = true;
+        if (!it.tween->killed) allKilled = false;
+      }
+      // A loop whose every tween was killed (its target's tweens were) can never play again.
+      if (anyTween && allKilled) s->killed = true;
+      if (!anyRunning && s->IsActive()) {
         ++s->loopsDone;
         if (s->loops < 0 || s->loopsDone < s->loops) {
           s->elapsed = 0;

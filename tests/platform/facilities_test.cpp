@@ -99,6 +99,29 @@ TEST(Tweens, FadeAndSequenceFinishOnTimeInVirtualTime) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// A pulsing loop whose target's tweens are killed (a bubble shown again) ends
+// instead of looping for ever over nothing, and a new loop on the target plays.
+TEST(Tweens, ALoopWhoseTweensWereKilledEnds) {
+  Runtime rt;
+  GameObject* bubble = rt.CreateObject("bubble");
+  auto pulse = [&] {
+    auto seq = rt.tweens().NewSequence();
+    seq->Append(rt.tweens().Scale(bubble, {0.9f, 0.9f, 1}, 0.3)).Append(rt.tweens().Scale(bubble, {1, 1, 1}, 0.3));
+    seq->SetLoops(-1);
+    return seq;
+  };
+  auto first = pulse();
+  rt.RunFor(1.0);
+  ASSERT_TRUE(first->IsActive());
+  rt.tweens().KillTarget(bubble);
+  auto second = pulse();
+  rt.RunFor(1.0);
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_TRUE(second->IsActive());
+  rt.RunFor(0.15);
+  EXPECT_LT(bubble->scale.x, 1.0f) << "the second loop still plays";
+}
+
 TEST(Tweens, PathFollowsAtConstantSpeedAndEndsOnTheLastPoint) {
   Runtime rt;
   GameObject* guest = rt.CreateObject("guest");
