@@ -4,11 +4,8 @@
 set -u
 bin="$1"
 dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-
-"$bin" --data-dir "$dir/data" --run-for 3600 --autoplay --seed 1 >"$dir/autoplay.log" 2>&1
-rc=$?
-[[ $rc -eq 0 ]] || { echo "autoplay exited $rc"; tail -20 "$dir/autoplay.log"; exit 1; }
+source "$(dirname "$0")/autoplay_run.sh"
+run_autoplay "$bin" "$dir" 3600
 for line in "Guest arrived" "Guest served at massage table" "Guest dropped Apple"; do
   grep -q "$line" "$dir/autoplay.log" || { echo "the log never shows: $line"; tail -40 "$dir/autoplay.log"; exit 1; }
 done

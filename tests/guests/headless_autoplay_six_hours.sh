@@ -5,11 +5,8 @@
 set -u
 bin="$1"
 dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-
-"$bin" --data-dir "$dir/data" --run-for 21600 --autoplay --seed 1 >"$dir/autoplay.log" 2>&1
-rc=$?
-[[ $rc -eq 0 ]] || { echo "autoplay exited $rc"; tail -20 "$dir/autoplay.log"; exit 1; }
+source "$(dirname "$0")/autoplay_run.sh"
+run_autoplay "$bin" "$dir" 21600
 saves=$(grep -c "Game Data Save !!" "$dir/autoplay.log")
 [[ $saves -ge 72 ]] || { echo "only $saves saves in six hours"; exit 1; }
 last_hour=$(awk '/Game Data Save !!/ { saves++ } saves >= 60 && /Guest served at/ { served++ } END { print served + 0 }' \
