@@ -246,6 +246,14 @@ def marks():
            poly(star_points(64, 50, 14, 6), fill=WHITE, stroke=NO, opacity=0.9))
     save("Promote_Marker", sv)
 
+    # A special guest's story marker: a speech bubble with three dots, a tap awaits.
+    sv = Svg(128, 128, line=4)
+    sv.add(shadow(64, 122, 22, 5),
+           path("M20 18 L108 18 Q118 18 118 28 L118 74 Q118 84 108 84 L58 84 L38 108 L42 84 L20 84 "
+                "Q10 84 10 74 L10 28 Q10 18 20 18 Z", fill=sv.radial(fill("cream"))),
+           *[circle(x, 51, 8, fill=dark("peach"), stroke=NO) for x in (38, 64, 90)])
+    save("Story_Point", sv)
+
 
 def build():
     skills()

@@ -241,7 +241,9 @@ TEST_F(CheatTest, EachSpecialGuestButtonBringsThatGuestInAsItsSpecialRowAndClose
     ASSERT_NE(row, nullptr) << c.button;
     EXPECT_EQ(int(row->Guest_Type), 1) << c.button;
     EXPECT_EQ(int(row->Guest_Sprite_Num), c.figure) << c.button;
-    EXPECT_TRUE(plat::Log::Contains("Special guest " + std::to_string(int(row->index)) + " looked in and left"))
+    // A guest with a visit of its own walks in; the others look in and leave at once.
+    EXPECT_TRUE(obj->activeSelf() ||
+                plat::Log::Contains("Special guest " + std::to_string(int(row->index)) + " looked in and left"))
         << c.button;
     EXPECT_GE(obj->position.x, c.minX) << c.button;
     EXPECT_LE(obj->position.x, c.maxX) << c.button;

@@ -49,6 +49,13 @@ constexpr float kGuestSize = 0.6f;  // the waiting line stands 0.35 apart: each 
 constexpr Vec3 kAngryMark{0.3f, 0.45f, 0};
 constexpr Vec3 kPromoteMark{0, 0.55f, 0};
 constexpr float kMarkSize = 0.35f;
+constexpr float kSpecialSize = 0.8f;
+constexpr Vec3 kStoryMark{0, 0.75f, 0};
+constexpr Vec3 kSpecialCountdown{0, 0.95f, 0};
+// Where the specials stand and roam in the massage room.
+constexpr Vec3 kBirdSpot{-0.9f, 1.9f, 0};
+constexpr Vec3 kEmperorSpot{0.9f, 2.2f, 0};
+constexpr Vec3 kCricketSpot{1.9f, 2.3f, 0};
 constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
@@ -86,6 +93,21 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   one(paths.List_Salestand_Exit_Path, "Salestand_Exit", {kHallwayFar, kHallwayNear, kMassageHub, kDoorInside, kDoorOutside});
   one(paths.List_Salestand_Zigzag_Path, "Salestand_Zigzag_Left", {{-12.5f, 3.1f, 0}, kSaleStandFront});
   one(paths.List_Salestand_Zigzag_Path, "Salestand_Zigzag_Right", {{-11.5f, 3.1f, 0}, kSaleStandFront});
+
+  // The special guests come in from the entrance and leave through the shop door.
+  const Vec3 specialsIn{-1.7f, kAisleY, 0};
+  one(paths.List_Special_Path_Humanbird, "Special_Humanbird_In", {specialsIn, kBirdSpot});
+  one(paths.List_Special_Path_Humanbird, "Special_Out", {{-0.8f, kAisleY, 0}, kMassageHub});
+  one(paths.List_Special_Path_EmperorNyang, "Special_Emperor_In", {specialsIn, kEmperorSpot});
+  one(paths.List_Special_Path_EmperorNyang_Loop, "Special_Emperor_Loop_1",
+      {{1.8f, 1.0f, 0}, {0.6f, -0.6f, 0}, {-0.9f, 0.4f, 0}, kEmperorSpot});
+  one(paths.List_Special_Path_EmperorNyang_Loop, "Special_Emperor_Loop_2",
+      {{-1.2f, -1.4f, 0}, {1.4f, -1.6f, 0}, kEmperorSpot});
+  one(paths.List_Special_Path_EmperorNyang_Loop, "Special_Emperor_Loop_3",
+      {{0.0f, 0.8f, 0}, {1.9f, 0.2f, 0}, kEmperorSpot});
+  one(paths.List_Special_Path_Cricket, "Special_Cricket_In", {specialsIn, kCricketSpot});
+  one(paths.List_Special_Path_Cricket, "Special_Cricket_Out", {{1.9f, kAisleY, 0}, kMassageHub});
+  one(paths.List_Special_Door_Exit, "Special_Door_Exit", {kDoorInside, kDoorOutside});
 
   for (int n = 0; n < kTables; ++n) {
     const std::string id = std::to_string(n + 1);
@@ -138,12 +160,39 @@ void BuildGuest(GameObject& root) {
   guest->promote_Marker = mark("Promote_Marker", "Promote_Marker", kPromoteMark, kMarkSize);
 }
 
+// A special guest: its figure (mirrored to face the room) and its story marker.
+template <typename Special>
+Special* BuildSpecial(GameObject& root, const char* sprite) {
+  using namespace layout;
+  root.size = kSpecialSize;
+  auto* special = root.AddComponent<Special>();
+  special->body = root.AddChild("Body");
+  special->body->sprite = sprite;
+  special->body->size = kSpecialSize;
+  special->point = root.AddChild("Point");
+  special->point->sprite = "Story_Point";
+  special->point->position = kStoryMark;
+  special->point->size = kMarkSize;
+  special->point->SetActive(false);
+  return special;
+}
+
 template <typename Special>
 Pooling_Guest::Template SpecialTemplate(const char* sprite) {
-  return [sprite](GameObject& root) {
-    root.sprite = sprite;
-    root.AddComponent<Special>();
-  };
+  return [sprite](GameObject& root) { BuildSpecial<Special>(root, sprite); };
+}
+
+// The emperor cat also shows the last seconds of its roaming over its head.
+void BuildEmperor(GameObject& root) {
+  auto* emperor = BuildSpecial<Guest_Special_EmperorNyang>(root, "Special_EmperorNyang");
+  emperor->TextCanvas = root.AddChild("TextCanvas");
+  emperor->TextCanvas->position = layout::kSpecialCountdown;
+  emperor->TextCanvas->sprite = "Timer";
+  emperor->TextCanvas->size = layout::kMarkSize;
+  emperor->TextCanvas->SetActive(false);
+  emperor->Countdown = emperor->TextCanvas->AddChild("Countdown");
+  emperor->Countdown->label.emplace();
+  emperor->Countdown->label->localised = false;
 }
 
 }  // namespace
@@ -158,7 +207,7 @@ void BuildGuests(plat::Runtime& rt) {
   pool->Panel_Special = poolObj->AddChild("Panel_Special");
   pool->Guest_Template = BuildGuest;
   pool->Template_HumanBird = SpecialTemplate<Guest_Special_HumanBird>("Special_HumanBird");
-  pool->Template_EmperorNyang = SpecialTemplate<Guest_Special_EmperorNyang>("Special_EmperorNyang");
+  pool->Template_EmperorNyang = BuildEmperor;
   pool->Template_Hotdog = SpecialTemplate<Guest_Special_Hotdog>("Special_Hotdog");
   pool->Template_Giraffe = SpecialTemplate<Guest_Special_Giraffe>("Special_Giraffe");
   pool->Template_SpaceShip = SpecialTemplate<Guest_Special_Spaceship>("Special_SpaceShip");
@@ -172,6 +221,7 @@ void BuildGuests(plat::Runtime& rt) {
   auto* specials = rt.CreateObject("SpecialGuestManager")->AddComponent<SpecialGuestManager>();
   GameObject* gm = rt.FindActive("GameManager");
   specials->SpecialStory_Canvas = gm ? gm->Find("Story_Canvas") : nullptr;
+  if (specials->SpecialStory_Canvas) BuildStoryCanvas(*specials->SpecialStory_Canvas);
 
   GameObject* nightObj = rt.CreateObject("NightManager");
   auto* night = nightObj->AddComponent<NightManager>();

@@ -7,3 +7,5 @@
 
 void BuildGuests(plat::Runtime& rt);
 
+// The special guests' story canvas: speaker, name, line, the page turn and the skip.
+void BuildStoryCanvas(plat::GameObject& canvas);

@@ -1,0 +1,52 @@
+#include <string>
+
+#include "app/common/guest_scene.h"
+#include "app/common/widgets.h"
+#include "guests/UI_Special_Story.h"
+
+using namespace widgets;
+
+namespace {
+constexpr int kStoryOrder = 90;  // over the HUD, under the popups a story may open
+constexpr Size kScreenBox{720, 1280};
+constexpr Size kPanel{680, 300};
+constexpr Vec3 kPanelAt{0, -430, 0};
+constexpr Size kSpeakerBox{320, 320};
+constexpr float kSpeakerY = -130;
+constexpr Size kNameBox{260, 64};
+constexpr Vec3 kNameAt{-170, -285, 0};
+constexpr Size kMessageBox{600, 180};
+constexpr Vec3 kMessageAt{0, -455, 0};
+constexpr Vec3 kNextAt{290, -540, 0};
+constexpr Size kNextBox{64, 64};
+constexpr Vec3 kSkipAt{260, 560, 0};
+constexpr Size kSkipBox{170, 72};
+
+// Picture numbers of the story table's lines: the seven visitors, then the shop's manager.
+const char* const kSpeakers[] = {"Special_HumanBird",  "Special_EmperorNyang", "Special_Hotdog",
+                                 "Special_Giraffe",    "Special_SpaceRabbit",  "Special_Polibear",
+                                 "Special_Cricket",    "Special_SpaceShip",    "Loading_Anim_Walk"};
+}  // namespace
+
+void BuildStoryCanvas(plat::GameObject& canvas) {
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = kStoryOrder;
+  auto* story = canvas.AddComponent<UI_Special_Story>();
+  story->Story_sprites.assign(std::begin(kSpeakers), std::end(kSpeakers));
+
+  // The whole screen takes the tap that turns the page.
+  GameObject* backdrop = Solid(canvas, "Story_Backdrop", {}, kScreenBox, kBackdrop);
+  backdrop->button.emplace();
+  backdrop->button->AddListener([story] { story->Next_Story(); });
+  story->Story_NPC = Image(canvas, "Story_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
+  Image(canvas, "Story_Panel", "Popup_Panel", kPanelAt, kPanel);
+  Image(canvas, "Story_Name_Plate", "Popup_Title", kNameAt, kNameBox);
+  story->Story_Name = Label(canvas, "Story_Name", "", kNameAt, {kNameBox.w - 24, kNameBox.h - 12},
+                            TextStyle{}.Sized(28, 26));
+  story->Story_Message =
+      Label(canvas, "Story_Message", "", kMessageAt, kMessageBox, TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
+  Button(canvas, "Btn_Story_Next", kNextAt, kNextBox, "Right_Arrow", [story] { story->Next_Story(); });
+  TextButton(canvas, "Btn_Story_Skip", "Tutorial_Button_Skip", kSkipAt, kSkipBox, kNeutral,
+             [story] { story->Story_Skip(); });
+  canvas.SetActive(false);
+}
