@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "platform/ads_standin.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
 #include "services/ADManager.h"
 #include "services/ToolAdsManager.h"
-#include "support/GameFixture.h"
+#include "services/ads_fixture.h"
 
 namespace {
 
-class ADManagerTest : public GameFixture {
+class ADManagerTest : public AdsFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(BootToMain()); }
   static int Sent(const std::string& event) {
@@ -148,14 +147,10 @@ TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
 class AdVideoTest : public ADManagerTest {
  protected:
   void SetUp() override {
-    env.settings.Set("ads_app_key_ios", "7d20f4e6");
-    auto standin = std::make_unique<plat::AdsStandin>();
-    ads = standin.get();
-    env.ads = std::move(standin);
+    InstallAds();
     ADManagerTest::SetUp();
   }
   static plat::GameObject* Loader() { return ToolAdsManager::instance->loaderObject; }
-  plat::AdsStandin* ads = nullptr;
 };
 
 TEST_F(AdVideoTest, EachOutcomeOfAVideoIsOneAnswer) {
