@@ -1,5 +1,7 @@
 #include "services/ADManager.h"
 
+#include <cstdio>
+
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "platform/env.h"
@@ -22,6 +24,13 @@ constexpr int kReportCounterDoubled = 49;
 uint64_t g_nextTicket = 0;
 
 void HidePopup(const char* name) { plat::Runtime::Current().popups().Hide(name); }
+
+void LogResult(const PlacementReward& placement) {
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%.15g", placement.Amount);
+  plat::Log::Info("Video Reward Placement: " + placement.PlacementName + " Reward: " + placement.Type +
+                  " Amount: " + amount);
+}
 
 void CountWatchedVideo() {
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementAdWatched, 1);
@@ -77,8 +86,7 @@ void ADManager::ViewAD(ADType type, std::function<void()> granted) {
 }
 
 void ADManager::Answer(uint64_t ticket, const PlacementReward& placement, bool completed) {
-  plat::Log::Info("Video Reward Placement: " + placement.placementName + " Reward: " + placement.rewardName +
-                  " Amount: " + std::to_string(placement.rewardAmount));
+  LogResult(placement);
   auto it = waiting_.find(ticket);
   if (it == waiting_.end()) {
     plat::Log::Info("A rewarded-video result for a request already answered is ignored");
@@ -100,8 +108,7 @@ void ADManager::Paid(const PlacementReward& placement, bool completed) {
     Answer(newest_, placement, completed);
     return;
   }
-  plat::Log::Info("Video Reward Placement: " + placement.placementName + " Reward: " + placement.rewardName +
-                  " Amount: " + std::to_string(placement.rewardAmount));
+  LogResult(placement);
   if (!completed || !unwatched_) return;
   Request request = std::move(*unwatched_);
   unwatched_.reset();

@@ -19,11 +19,15 @@ bool AdsManager::adReady() const { return Service() && Service()->IsRewardedVide
 bool AdsManager::interstitialReady() const { return Service() && Service()->IsInterstitialReady(); }
 bool AdsManager::offerwallReady() const { return Service() && Service()->IsOfferwallAvailable(); }
 
+KeysFile KeysFile::FromSettings() {
+  const auto& settings = plat::Env::Current().settings;
+  return {settings.GetString("ads_app_key_ios"), settings.GetString("ads_app_key_android")};
+}
+
 void AdsManager::Awake() {
-  const auto& env = plat::Env::Current();
-  // The keys are settings: a build for each platform reads its own.
-  platformAppKey = env.device.platform == "Android" ? env.settings.GetString("ads_app_key_android")
-                                                    : env.settings.GetString("ads_app_key_ios");
+  const KeysFile keys = KeysFile::FromSettings();
+  platformAppKey = plat::Env::Current().device.platform == "Android" ? keys.Ironsource_AndroidNormal
+                                                                     : keys.Ironsource_IOSNormal;
   plat::AdService* service = Service();
   if (!service) return;
   service->RequestAdvertisingId(Guard([this](const std::string& advertisingId) {

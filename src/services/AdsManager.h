@@ -11,6 +11,13 @@
 #include "platform/coroutine.h"
 #include "platform/object.h"
 
+// The ad-mediation service's application keys, one per platform (settings,
+// never built in).
+struct KeysFile {
+  std::string Ironsource_IOSNormal, Ironsource_AndroidNormal;
+  static KeysFile FromSettings();
+};
+
 // A list of listeners; raising it with none does nothing.
 template <typename... Args>
 class AdsManagerEvent {

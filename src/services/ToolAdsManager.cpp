@@ -23,7 +23,7 @@ void ToolAdsManager::Subscribe() {
     unsubscribe_.push_back([ads, id] { ads->onAdAvaible.Remove(id); });
     id = ads->onVideoAdHasEnded.Add(
         Guard([this](const plat::AdPlacement& placement, bool completed, const std::string& /*error*/) {
-          OnVideoHasFinished({placement.placementName, placement.rewardName, placement.rewardAmount}, completed);
+          OnVideoHasFinished({placement.placementName, placement.rewardName, double(placement.rewardAmount)}, completed);
         }));
     unsubscribe_.push_back([ads, id] { ads->onVideoAdHasEnded.Remove(id); });
     id = ads->onInterstitialLoaded.Add(Guard([this] {

@@ -12,10 +12,11 @@
 
 class AdsManager;
 
-// One video's result as the ad network reports it.
+// One video's result as the ad network reports it: placement, reward name and
+// amount (an integer from the network, held as a double).
 struct PlacementReward {
-  std::string placementName, rewardName;
-  int rewardAmount = 0;
+  std::string PlacementName, Type;
+  double Amount = 0;
 };
 
 class ToolAdsManager : public plat::SceneSingleton<ToolAdsManager> {

@@ -15,6 +15,7 @@ void ButtonSound() {
 
 void UI_Popup_AD_Boostmode::Active_Cancle() {
   if (!Btn_Cancle) return;
+  if (Btn_Cancle->scale.x > 0) fullScale_ = Btn_Cancle->scale;
   Btn_Cancle->scale = {0, 0, 0};
   StopCoroutine("ShowCancle");
   StartCoroutine(ShowCancleLater(), "ShowCancle");
@@ -22,7 +23,7 @@ void UI_Popup_AD_Boostmode::Active_Cancle() {
 
 plat::Co UI_Popup_AD_Boostmode::ShowCancleLater() {
   co_await plat::Wait(kCancleDelaySeconds);
-  if (Btn_Cancle) Btn_Cancle->scale = {1, 1, 1};
+  if (Btn_Cancle) Btn_Cancle->scale = fullScale_;
 }
 
 void UI_Popup_AD_Boostmode::Boostmode_ViewAd() {

@@ -18,4 +18,5 @@ class UI_Popup_AD_Boostmode : public plat::Behaviour {
 
  private:
   plat::Co ShowCancleLater();
+  plat::Vec3 fullScale_{1, 1, 1};  // the button's own size, as built
 };

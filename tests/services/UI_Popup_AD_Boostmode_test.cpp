@@ -51,6 +51,8 @@ TEST_F(BoostPopupTest, TheCancelButtonWaitsTwoSecondsThenWithdrawsTheOffer) {
   ASSERT_TRUE(Open());
   RunFor(0.1);
   EXPECT_FLOAT_EQ(player.Find(std::string(kPopup) + "/Btn_Cancle")->scale.x, 0);
+  RunFor(2.1);
+  EXPECT_GT(player.Find(std::string(kPopup) + "/Btn_Cancle")->scale.x, 1);  // back to its own box, not a unit square
 }
 
 TEST_F(BoostPopupTest, AWatchedVideoStartsBoostModeAndClosesTheOffer) {

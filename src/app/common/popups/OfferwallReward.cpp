@@ -12,8 +12,8 @@ void RegisterOfferwallReward(plat::Runtime& rt) {
     Frame(root, kSmallPanel, "Popup_OfferwallReward_Title");
     Text(root, "Label_Message", "Popup_OfferwallReward_Content", {0, 70, 0}, {520, 70});
     auto* popup = root.AddComponent<UI_Popup_OfferwallReward>();
-    Image(root, "Icon_Apple", "Icon_Apple", {-70, -10, 0}, {64, 64});
-    popup->Text_RewardValue = Label(root, "Text_RewardValue", "0", {50, -10, 0}, {180, 60}, TextStyle{}.Sized(36, 36));
+    Image(root, "Icon_Apple", "Icon_Apple", {-60, -10, 0}, {64, 64});
+    popup->Text_RewardValue = Label(root, "Text_RewardValue", "0", {30, -10, 0}, {120, 60}, TextStyle{}.Sized(36, 36));
     TextButton(root, "Btn_Accept", "Popup_OfferwallReward_Button_Accept", ButtonAt(0), kButton, kPositive,
                [popup] { popup->Reward_Accept(); });
   });
