@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/popup.h"
 #include "services/AdsManager.h"
 #include "services/ToolAdsManager.h"
@@ -47,6 +49,32 @@ TEST_F(AdsManagerTest, TheBannerShowsUntilNoPopupWantsIt) {
   RunFor(4);
   EXPECT_FALSE(ads->IsBannerShown());
   EXPECT_FALSE(ToolAdsManager::instance->isBanner);
+}
+
+// Each interstitial callback is called once: loaded (the facade shows it at
+// once), shown, then closed with true, or closed with false when it fails.
+TEST_F(AdsManagerTest, AnInterstitialCallsEachCallbackOnce) {
+  struct Case {
+    const char* setting;
+    int loaded, shown;
+    std::vector<bool> closes;
+  };
+  const Case cases[] = {{"shown", 1, 1, {true}}, {"fail_load", 0, 0, {false}}, {"fail_show", 1, 0, {false}}};
+  InstallAds();
+  ASSERT_TRUE(BootToMain());
+  RunFor(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    ads->config().interstitial = c.setting;
+    int loaded = 0, shown = 0;
+    std::vector<bool> closes;
+    ToolAdsManager::instance->LoadInterstitial([&] { ++loaded; }, [&] { ++shown; },
+                                               [&](bool closed) { closes.push_back(closed); });
+    RunFor(5);
+    EXPECT_EQ(loaded, c.loaded);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(closes, c.closes);
+  }
 }
 
 }  // namespace
