@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -29,6 +30,7 @@ class Env {
   std::unique_ptr<Prefs> prefs = std::make_unique<Prefs>();
   std::unique_ptr<Backend> backend;
   std::unique_ptr<SocialLogin> social;
+  std::unique_ptr<AdService> ads;  // none: no video is ever ready, no banner shows
   std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
 
  private:

@@ -1,5 +1,7 @@
 #include "services/ADManager.h"
 
+#include <cstdio>
+
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "platform/env.h"
@@ -17,7 +19,23 @@ constexpr int kAchievementAdWatched = 18;
 constexpr int kDailyAdWatched = 0;
 constexpr int kReportCounterDoubled = 49;
 
+// Tickets run on across scenes, so a result for an older scene's request never
+// matches a newer dispatcher's.
+uint64_t g_nextTicket = 0;
+
 void HidePopup(const char* name) { plat::Runtime::Current().popups().Hide(name); }
+
+void LogResult(const PlacementReward& placement) {
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%.15g", placement.Amount);
+  plat::Log::Info("Video Reward Placement: " + placement.PlacementName + " Reward: " + placement.Type +
+                  " Amount: " + amount);
+}
+
+void CountWatchedVideo() {
+  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementAdWatched, 1);
+  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyAdWatched, 1);
+}
 }  // namespace
 
 const char* ADManager::EventOf(ADType type) {
@@ -47,34 +65,66 @@ const char* ADManager::EventOf(ADType type) {
 
 void ADManager::ViewAD(ADType type, std::function<void()> granted) {
   AD_Placement = type;
-  granted_ = std::move(granted);
+  unwatched_.reset();
+  Request request{type, std::move(granted)};
+  // No video plays while the booster pack runs, so there is no view to count.
   if (StoreManager::instance && StoreManager::instance->Check_BoosterPack()) {
-    List_Reward_Complete();
-  } else if (ToolAdsManager::instance) {
-    ToolAdsManager::instance->ShowVideoAd(
-        [](const PlacementReward& reward, bool completed) {
-          if (ADManager::instance) ADManager::instance->Paid(reward, completed);
-        },
-        "");
+    newest_ = 0;
+    List_Reward_Complete(request.placement, request.granted);
+    return;
+  }
+  const uint64_t ticket = ++g_nextTicket;
+  newest_ = ticket;
+  waiting_[ticket] = std::move(request);
+  auto answer = Guard([this, ticket](const PlacementReward& reward, bool completed) { Answer(ticket, reward, completed); });
+  if (ToolAdsManager::instance) {
+    ToolAdsManager::instance->ShowVideoAd(answer, "");
   } else {
     plat::Log::Error("No ad facade for a rewarded video");
+    answer(PlacementReward{}, false);
   }
-  // Counted at the request, whatever the video's outcome.
-  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementAdWatched, 1);
-  if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyAdWatched, 1);
+}
+
+void ADManager::Answer(uint64_t ticket, const PlacementReward& placement, bool completed) {
+  LogResult(placement);
+  auto it = waiting_.find(ticket);
+  if (it == waiting_.end()) {
+    plat::Log::Info("A rewarded-video result for a request already answered is ignored");
+    return;
+  }
+  Request request = std::move(it->second);
+  waiting_.erase(it);
+  if (completed) {
+    if (ticket == newest_) newest_ = 0;
+    Complete(std::move(request));
+  } else if (ticket == newest_) {
+    newest_ = 0;
+    unwatched_ = std::move(request);
+  }
 }
 
 void ADManager::Paid(const PlacementReward& placement, bool completed) {
-  plat::Log::Info("Video Reward Placement: " + placement.placementName + " Reward: " + placement.rewardName +
-                  " Amount: " + std::to_string(placement.rewardAmount));
-  if (completed) List_Reward_Complete();
+  if (newest_ && waiting_.count(newest_)) {
+    Answer(newest_, placement, completed);
+    return;
+  }
+  LogResult(placement);
+  if (!completed || !unwatched_) return;
+  Request request = std::move(*unwatched_);
+  unwatched_.reset();
+  Complete(std::move(request));
 }
 
-void ADManager::List_Reward_Complete() {
-  const std::string event = EventOf(AD_Placement);
+void ADManager::Complete(Request request) {
+  CountWatchedVideo();
+  List_Reward_Complete(request.placement, request.granted);
+}
+
+void ADManager::List_Reward_Complete(ADType placement, const std::function<void()>& granted) {
+  const std::string event = EventOf(placement);
   if (event.empty()) return;
   plat::Env::Current().analytics->CustomEvent(event);
-  switch (AD_Placement) {
+  switch (placement) {
     case ADType::CounterReward: {
       if (ReportManager::instance) ReportManager::instance->Get_Report(kReportCounterDoubled);
       auto* users = Json_UserData::instance;
@@ -99,13 +149,9 @@ void ADManager::List_Reward_Complete() {
       if (GameManager::instance) GameManager::instance->Active_Boostmode();
       HidePopup("UI-Popup_AD_Boostmode");
       break;
-    default: {
-      // The grant is the asking screen's; taken so that one video grants once.
-      auto granted = std::move(granted_);
-      granted_ = nullptr;
+    default:
       if (granted) granted();
       else plat::Log::Info("Rewarded video watched for " + event + " with no screen waiting for it");
       break;
-    }
   }
 }

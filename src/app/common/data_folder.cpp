@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/ads_standin.h"
 #include "platform/analytics.h"
 #include "platform/prefs.h"
 #include "platform/social_standin.h"
@@ -31,6 +32,7 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   backend->SetReachability([wired] { return wired->device.internetReachable; });
   env.backend = std::move(backend);
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
+  env.ads = std::make_unique<plat::AdsStandin>(plat::AdsStandinConfig::FromSettings(env.settings));
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
   return raw;
 }

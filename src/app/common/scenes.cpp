@@ -39,9 +39,7 @@
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
-#include "services/ADManager.h"
 #include "services/PlayfabFacebookAuth.h"
-#include "services/ToolAdsManager.h"
 #include "shop/BusinessManager.h"
 #include "shop/CraftManager.h"
 #include "shop/Data_Counter.h"
@@ -439,8 +437,6 @@ void BuildMainScene(Runtime& rt) {
     if (ScreenControl::instance) ScreenControl::instance->Swipe_Direction(dir);
   };
   BuildItemPools(rt);
-  Manager<ToolAdsManager>(rt, "ToolAdsManager");
-  Manager<ADManager>(rt, "ADManager");
   Manager<WaterparkManager>(rt, "WaterparkManager");
 
   GameObject* massageObj = Object(rt, "MassageManager");
@@ -464,6 +460,7 @@ void BuildMainScene(Runtime& rt) {
   BuildShopRooms(rt);
   Manager<ReportManager>(rt, "ReportManager");
   RegisterReportResult(rt);
+  RegisterAdScreens(rt);
 
   BuildGuests(rt);
 

@@ -27,3 +27,9 @@ void RegisterLanguage(plat::Runtime& rt);
 void RegisterRename(plat::Runtime& rt);
 void RegisterStoreName(plat::Runtime& rt);
 void RegisterCheat(plat::Runtime& rt);
+
+// The ad services of the main scene (facade, wrapper, dispatcher, offerwall) and their popups.
+void RegisterAdScreens(plat::Runtime& rt);
+void RegisterAD_Boostmode(plat::Runtime& rt);
+void RegisterOfferwall(plat::Runtime& rt);
+void RegisterOfferwallReward(plat::Runtime& rt);

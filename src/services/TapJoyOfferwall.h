@@ -1,0 +1,43 @@
+#pragma once
+// The offerwall: the player completes offers and earns apples (one unit of the
+// service's currency is one apple). Earnings wait in the preference store
+// until the player takes them through the reward popup, so they survive a
+// restart; each earning adds to what waits, and what waits is paid in full.
+#include <optional>
+#include <string>
+
+#include "platform/ads.h"
+#include "platform/coroutine.h"
+#include "platform/singleton.h"
+
+class TapJoyOfferwall : public plat::SceneSingleton<TapJoyOfferwall> {
+ public:
+  static constexpr const char* kPlacement = "offerwall_unit";
+  static constexpr const char* kPendingKey = "GiveCredits";
+  static constexpr const char* kBalanceKey = "currentEarnedCurrencyBalance";
+  static constexpr const char* kOfferPopup = "UI-Popup_Offerwall";
+  static constexpr const char* kRewardPopup = "UI-Popup_OfferwallReward";
+
+  std::optional<std::string> offerwallPlacement;  // made at the first opening, then reused
+
+  void ShowOfferwallPopUp();
+  void ShowOfferwall();
+  void PayCredits();
+  // What waits to be paid, as read back from the preference store and checked.
+  static int PendingCredits();
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+
+ protected:
+  void OnSingletonDestroy() override;
+
+ private:
+  plat::Co SetUp();
+  void OnServiceEvent(const plat::AdEvent& event);
+  void Earned(const std::string& currency, int amount);
+  void ShowRewardPopup();
+  void RequestBalance();
+
+  int listener_ = 0;
+};
