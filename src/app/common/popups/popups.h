@@ -27,3 +27,5 @@ void RegisterLanguage(plat::Runtime& rt);
 void RegisterRename(plat::Runtime& rt);
 void RegisterStoreName(plat::Runtime& rt);
 void RegisterCheat(plat::Runtime& rt);
+// The facility menu and the rooms' facility detail popups.
+void RegisterFacilityScreens(plat::Runtime& rt);
