@@ -227,6 +227,7 @@ void UI_Facility_Menu_Detail::Set_Detail(int id) {
     auto* cell = obj ? obj->GetComponent<UI_Facility_Menu_Detail_Item>() : nullptr;
     if (!cell) continue;
     Show(obj, true);
+    obj->position.x = Detail_Item_Step * (float(k) - float(cells - 1) / 2);
     cell->id = cur_Index + int(k);
     cell->num = int(k);
     Set_Picture(cell->icon, Detail_Item_Sprites, int(k));

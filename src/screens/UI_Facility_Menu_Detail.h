@@ -51,6 +51,7 @@ class UI_Facility_Menu_Detail : public plat::Behaviour {
   plat::GameObject *Field_03_Value_Text = nullptr, *Field_03_Text = nullptr, *Field_03_Icon = nullptr;
   plat::GameObject* Field_NeedHonor = nullptr;
   std::vector<plat::GameObject*> Detail_Item_List;
+  float Detail_Item_Step = 0;  // pixels between two cells' centres; the shown cells are centred
   plat::GameObject* Button_Buy = nullptr;
   plat::GameObject* Button_Equip = nullptr;
   plat::GameObject* Button_Equiped = nullptr;

@@ -25,7 +25,7 @@ constexpr Size kLineLabel{320, 44};
 constexpr Size kLineIcon{40, 40};
 constexpr Size kLineValue{130, 44};
 constexpr Size kNeedHonorFrame{590, 54};
-constexpr float kCellsY = -228;
+constexpr float kCellsY = -216;
 constexpr float kCellStep = 150;
 constexpr Size kCell{136, 112};
 constexpr Size kCellPicture{104, 88};
@@ -85,6 +85,7 @@ void Build(GameObject& root, facility::Room room) {
     obj->SetActive(false);
     detail->Detail_Item_List.push_back(obj);
   }
+  detail->Detail_Item_Step = kCellStep;
 
   auto call = [detail](void (UI_Facility_Menu_Detail::*handler)()) { return [detail, handler] { (detail->*handler)(); }; };
   detail->Button_Buy = TextButton(root, "Button_Buy", "Popup_Facility_Button_Buy", kActionAt, kButton, kPositive,

@@ -18,7 +18,9 @@ constexpr float kFirstRowY = 235;
 constexpr float kRowStep = 168;
 constexpr Vec3 kPicture{0, 15, 0};
 constexpr Size kPictureBox{130, 110};
-constexpr Size kEmptyBox{84, 84};
+constexpr Vec3 kEmptyMark{46, -28, 0};
+constexpr Size kEmptyBox{44, 44};
+constexpr Color kFaint{1, 1, 1, 0.35f};
 constexpr Vec3 kSpecial{62, 55, 0};
 constexpr Size kSpecialBox{36, 36};
 constexpr Vec3 kNumber{0, -58, 0};
@@ -40,7 +42,10 @@ GameObject* Category_Icon(GameObject& grid, const facility::Category& category, 
   button->button->AddListener([icon] { icon->Go_Menu_Detail(); });
   icon->id = category.baseId;
   GameObject* inside = Inside(*button, "Inside");
-  icon->Empty = Image(*inside, "Empty", "Facility_Slot_Empty", kPicture, kEmptyBox);
+  // Nothing owned yet: the category's first look, faint, with a mark that it is still to buy.
+  icon->Empty = Node(*inside, "Empty", kPicture);
+  Image(*icon->Empty, "Empty_Look", facility::Icon_Sprites(category).front(), {}, kPictureBox)->color = kFaint;
+  Image(*icon->Empty, "Empty_Mark", "Facility_Slot_Empty", kEmptyMark, kEmptyBox);
   icon->icon = Image(*inside, "icon", facility::Icon_Sprites(category).front(), kPicture, kPictureBox);
   if (special) {
     icon->ui_Special = Image(*inside, "ui_Special", "Facility_Special", kSpecial, kSpecialBox);
