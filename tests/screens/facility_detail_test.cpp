@@ -189,6 +189,40 @@ INSTANTIATE_TEST_SUITE_P(
                                          BuyCase{"AlreadyOwned", Holding::OwnedBefore, 1})),
     BuyName);
 
+// ---- What a purchase counts and builds ----
+
+TEST_F(FacilityScreens, LaterLooksOfTablesAndChairsCountTheirReports) {
+  struct Case {
+    const char* key;
+    const char* ownedFirst;  // the row owned before the purchase, "" for none
+    int ownedRow;
+    const char* report;
+    int counted;
+  };
+  for (Case c : {Case{"Table_03", "Table_03", 1, "Get_Report 29", 1}, Case{"Table_03", "", 0, "Get_Report 29", 0},
+                 Case{"HairChair_04", "HairChair_01", 2, "Get_Report 17", 1},
+                 Case{"HairChair_04", "HairChair_04", 2, "Get_Report 17", 0}}) {
+    SCOPED_TRACE(std::string(c.key) + " after " + c.ownedFirst);
+    for (const char* key : {c.key, "HairChair_01"})
+      for (auto& row : Rows(key)) *row.get = 0, *row.set = 0;
+    if (*c.ownedFirst) *Rows(c.ownedFirst)[size_t(c.ownedRow)].get = 1;
+    const int before = CountLogged(c.report);
+    UI_Facility_Menu_Detail::Grant_Item(*Category_Of(std::string(c.key)), 0);
+    EXPECT_EQ(CountLogged(c.report) - before, c.counted);
+  }
+}
+
+TEST_F(FacilityScreens, OnlyTheFirstPurchaseInACategoryBuildsItsTable) {
+  auto* table = MassageManager::instance->List_Massage[2]->GetComponent<Data_MassageTable>();
+  UI_Facility_Menu_Detail::Grant_Item(*Category_Of(std::string("Table_03")), 2);
+  ASSERT_TRUE(table->isEnable) << "the first item bought builds it, whichever item it is";
+  table->isEmpty = false;  // a guest lies on it now
+  UI_Facility_Menu_Detail::Grant_Item(*Category_Of(std::string("Table_03")), 0);
+  EXPECT_FALSE(table->isEmpty) << "a second purchase does not build the table again under its guest";
+  EXPECT_EQ(int(*Rows("Table_03")[0].set), 1);
+  EXPECT_EQ(int(*Rows("Table_03")[2].set), 0);
+}
+
 // ---- The menu's icons ----
 
 TEST_F(FacilityScreens, EachShowingOfTheMenuDrawsItsIconsFromTheTablesAsTheyAreThen) {
