@@ -268,15 +268,29 @@ TEST_F(FacilityScreens, TheSaleStandIconOpensItsDetailOnlyOnceTheStandIsOpen) {
 
 // ---- Taps on a room's unbought places ----
 
-TEST_F(FacilityScreens, TappingAnUnboughtTableOpensTheDetailOfThatTable) {
-  GameObject* spot = MassageManager::instance->List_Massage[3];
-  ASSERT_FALSE(spot->GetComponent<Data_MassageTable>()->isEnable);
-  rt.Tap(spot);
-  ASSERT_TRUE(rt.popups().IsVisible(UI_Facility::kPopup));
-  auto* detail = UI_Facility_Menu_Detail::Current(kMassage);
-  ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->Detail_Menu, "Table_04");
-  EXPECT_EQ(detail->cur_Index, 10400);
+TEST_F(FacilityScreens, TappingAnUnboughtPlaceOpensTheDetailOfItsCategory) {
+  struct Case {
+    GameObject* spot;
+    Room room;
+    const char* key;
+    int id;
+  };
+  Json_UserData::instance->UserData->UserData_Hair_Salestand_Open = UI_Facility::kSaleStandOpen;
+  for (Case c : {Case{MassageManager::instance->List_Massage[3], kMassage, "Table_04", 10400},
+                 Case{HairManager::instance->List_Hair_Chair[2], kHair, "HairChair_03", 20400},
+                 Case{HairManager::instance->Object_SaleStand, kHair, "Hair_SaleStand", 20100},
+                 Case{RestManager::instance->List_Cushions[2], kRest, "Cushion_03", 30300}}) {
+    SCOPED_TRACE(c.key);
+    rt.Tap(c.spot);
+    ASSERT_TRUE(rt.popups().IsVisible(UI_Facility::kPopup));
+    EXPECT_EQ(UI_Facility::instance->Cur_Menu, int(c.room)) << "the menu shows the place's room";
+    auto* detail = UI_Facility_Menu_Detail::Current(c.room);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->Detail_Menu, c.key);
+    EXPECT_EQ(detail->cur_Index, c.id);
+    for (const std::string& shown : rt.popups().VisibleNames()) rt.popups().Hide(shown);
+    RunFor(0.2);
+  }
 }
 
 TEST_F(FacilityScreens, AShownDetailRefillsItselfFromTheTableAtEachShowing) {
