@@ -64,7 +64,6 @@ class UI_Facility_Icon : public plat::Behaviour {
   plat::GameObject* icon = nullptr;
   plat::GameObject* Empty = nullptr;
   std::vector<std::string> sprites;
-  float sizeScale = 1;
   plat::GameObject* ui_Special = nullptr;  // massage icons only
 
   void OnEnable() override { Set_Data(); }
