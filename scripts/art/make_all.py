@@ -20,6 +20,7 @@ import rest  # noqa: E402
 import icons  # noqa: E402
 
 MODULES = [ui, rooms, things, hair, rest, effects, icons]
+MODULES.append(__import__("facility_screens"))  # writes its own sprite book
 
 
 def main():

@@ -345,7 +345,10 @@ void Data_Hair_Chair::Release() {
     gm->Punch_Sacle(self);
     GameObject* popup = plat::Runtime::Current().popups().Show("UI-Popup_Facility");
     if (!popup) return;
-    if (auto* facility = popup->GetComponent<UI_Facility>()) facility->Select_Menu(UI_Facility::kHairObjects);
+    if (auto* facility = popup->GetComponent<UI_Facility>()) {
+      facility->Select_Menu(UI_Facility::kHairObjects);
+      facility->Go_Menu_Detail_Hair(id);
+    }
   }
   gm->UnSelect_Scale(self);
 }

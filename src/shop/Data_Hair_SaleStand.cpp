@@ -166,7 +166,10 @@ void Data_Hair_SaleStand::Release() {
     gm->Punch_Sacle(self);
     GameObject* facility = popups.Show("UI-Popup_Facility");
     if (!facility) return;
-    if (auto* screen = facility->GetComponent<UI_Facility>()) screen->Select_Menu(UI_Facility::kHairObjects);
+    if (auto* screen = facility->GetComponent<UI_Facility>()) {
+      screen->Select_Menu(UI_Facility::kHairObjects);
+      screen->Go_Menu_Detail_Hair(UI_Facility::kSaleStandId);
+    }
   } else {
     room::Sound(kSoundTouch);
     gm->Punch_Sacle(self);

@@ -368,11 +368,13 @@ void Data_MassageTable::Exit() {
 void Data_MassageTable::Open_Facility_Massage() {
   if (GameManager::instance) GameManager::instance->Punch_Sacle(gameObject());
   auto& popups = plat::Runtime::Current().popups();
-  GameObject* popup = popups.Get("UI-Popup_Facility");
+  GameObject* popup = popups.Get(UI_Facility::kPopup);
   if (!popup) return;
   popups.Show(popup);
-  // The facility page of this very table comes with the facility screens.
-  if (auto* facility = popup->GetComponent<UI_Facility>()) facility->Select_Menu(UI_Facility::kMassageObjects);
+  if (auto* facility = popup->GetComponent<UI_Facility>()) {
+    facility->Select_Menu(UI_Facility::kMassageObjects);
+    facility->Go_Menu_Detail_Massage(id);
+  }
 }
 
 // ---- Questions about the occupant ----

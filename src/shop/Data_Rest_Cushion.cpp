@@ -411,7 +411,10 @@ void Data_Rest_Cushion::Open_Rest_Staff_Detail() const {
 void Data_Rest_Cushion::Open_Facility_Restroom_Cushion() const {
   GameObject* popup = plat::Runtime::Current().popups().Show("UI-Popup_Facility");
   if (!popup) return;
-  if (auto* facility = popup->GetComponent<UI_Facility>()) facility->Select_Menu(UI_Facility::kRestObjects);
+  if (auto* facility = popup->GetComponent<UI_Facility>()) {
+    facility->Select_Menu(UI_Facility::kRestObjects);
+    facility->Go_Menu_Detail_Restroom(index);
+  }
 }
 
 // ---- The bubble's taps ----

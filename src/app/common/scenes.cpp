@@ -461,6 +461,7 @@ void BuildMainScene(Runtime& rt) {
   Manager<ReportManager>(rt, "ReportManager");
   RegisterReportResult(rt);
   RegisterAdScreens(rt);
+  RegisterFacilityScreens(rt);
 
   BuildGuests(rt);
 

@@ -33,3 +33,5 @@ void RegisterAdScreens(plat::Runtime& rt);
 void RegisterAD_Boostmode(plat::Runtime& rt);
 void RegisterOfferwall(plat::Runtime& rt);
 void RegisterOfferwallReward(plat::Runtime& rt);
+// The facility menu and the rooms' facility detail popups.
+void RegisterFacilityScreens(plat::Runtime& rt);
