@@ -25,8 +25,9 @@ float Width_Of(const plat::GameObject* obj) {
   if (!obj) return 0;
   return obj->size * 100 * obj->scale.x;
 }
-// Where a stat's icon and value start after its label, in icon widths.
+// Where a stat's icon and value start after its label, in icon widths, and the value's gap to its icon.
 constexpr float kStatOrigin = 3.8f;
+constexpr float kValueGap = 8;
 // The value text's box is left-aligned: its centre lies half a box right of where it starts.
 float Value_Centre(const plat::GameObject* value) {
   return value && value->label ? value->label->boxWidth * value->scale.x / 2 : 0;
@@ -60,7 +61,7 @@ void Place_Stat(plat::GameObject* label, plat::GameObject* icon, plat::GameObjec
   // The label is left-aligned: measure from its box's left edge.
   const float left = label->position.x - label->label->boxWidth * label->scale.x / 2 + kStatOrigin * iw;
   icon->position.x = left + w + iw * a;
-  value->position.x = left + w + iw * b + Value_Centre(value);
+  value->position.x = left + w + iw * b + kValueGap + Value_Centre(value);
   if (valueOnIconY) value->position.y = icon->position.y;
 }
 }  // namespace

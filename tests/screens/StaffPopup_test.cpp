@@ -154,6 +154,8 @@ TEST_F(StaffPopupTest, BusinessRowsShowTheirRolesLockAndWorkAndALockedWigRoleSay
   EXPECT_TRUE(Business_Row(0)->Work_Icon->activeSelf());
   EXPECT_EQ(Business_Row(0)->Work_Icon->image->sprite, "Effect_Zzz");
   EXPECT_TRUE(Business_Row(1)->Staff_Locked->activeSelf());
+  EXPECT_FLOAT_EQ(Business_Row(0)->Staff_Icon->color.r, 1.0f) << "a hired role's portrait is white";
+  EXPECT_LT(Business_Row(1)->Staff_Icon->color.r, 1.0f) << "a role not hired is greyed";
   EXPECT_FALSE(Business_Row(1)->Work_Icon->activeSelf());
 
   GameManager::instance->Canvas_SystemMessage->SetActive(false);

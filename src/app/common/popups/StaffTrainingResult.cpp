@@ -8,12 +8,13 @@ using namespace widgets;
 using namespace popup_layout;
 
 namespace {
-constexpr float kFirstLineY = 120, kLineStep = 70;
+constexpr float kLineStep = 70, kTopMargin = 130, kButtonMargin = 80;
 constexpr Size kValue{130, 44};
 
 // One stat's line: its label, the value before and the value after the training.
-void Line(GameObject& root, int line, const char* key, plat::GameObject*& before, plat::GameObject*& after) {
-  const float y = kFirstLineY - kLineStep * float(line - 1);
+void Line(GameObject& root, float top, int line, const char* key, plat::GameObject*& before,
+          plat::GameObject*& after) {
+  const float y = top - kLineStep * float(line - 1);
   const std::string n = "Field_0" + std::to_string(line);
   Text(root, n + "_Label", key, {-175, y, 0}, {190, 44}, TextStyle{}.Aligned(plat::TextAlign::Left).OneLine());
   before = Label(root, n + "_Value_Text", "", {-5, y, 0}, kValue);
@@ -23,25 +24,27 @@ void Line(GameObject& root, int line, const char* key, plat::GameObject*& before
 }
 
 template <typename Result>
-void Register_Result(plat::Runtime& rt, const char* popup, bool withMaterial) {
-  rt.popups().Register(popup, [withMaterial](GameObject& root) {
-    Frame(root, {600, withMaterial ? 600.0f : 530.0f}, "Popup_Staff_Training_Result_Title");
+void Register_Result(plat::Runtime& rt, const char* popup) {
+  // The hair result shows a fourth stat, the wool a member uses.
+  constexpr bool withMaterial = requires(Result& r) { r.Field_04_Value_Text; };
+  rt.popups().Register(popup, [](GameObject& root) {
+    const Size panel{600, withMaterial ? 560.0f : 490.0f};
+    const float top = panel.h / 2 - kTopMargin;
+    Frame(root, panel, "Popup_Staff_Training_Result_Title");
     auto* result = root.AddComponent<Result>();
-    Line(root, 1, "Staff_Field_Speed", result->Field_01_Value_Text, result->Field_01_TrainingValue_Text);
-    Line(root, 2, "Staff_Field_Tip", result->Field_02_Value_Text, result->Field_02_TrainingValue_Text);
-    Line(root, 3, "Staff_Field_Honor", result->Field_03_Value_Text, result->Field_03_TrainingValue_Text);
-    float buttonY = -150;
-    if constexpr (requires { result->Field_04_Value_Text; }) {
-      Line(root, 4, "Staff_Field_Material", result->Field_04_Value_Text, result->Field_04_TrainingValue_Text);
-      buttonY = -190;
+    Line(root, top, 1, "Staff_Field_Speed", result->Field_01_Value_Text, result->Field_01_TrainingValue_Text);
+    Line(root, top, 2, "Staff_Field_Tip", result->Field_02_Value_Text, result->Field_02_TrainingValue_Text);
+    Line(root, top, 3, "Staff_Field_Honor", result->Field_03_Value_Text, result->Field_03_TrainingValue_Text);
+    if constexpr (withMaterial) {
+      Line(root, top, 4, "Staff_Field_Material", result->Field_04_Value_Text, result->Field_04_TrainingValue_Text);
     }
-    TextButton(root, "Btn_Confirm", "Popup_Staff_Training_Result_Button", {0, buttonY, 0}, kButton, kPositive,
+    TextButton(root, "Btn_Confirm", "Popup_Staff_Training_Result_Button", {0, -panel.h / 2 + kButtonMargin, 0}, kButton, kPositive,
                [result] { result->Confirm(); });
   });
 }
 }  // namespace
 
 void RegisterStaffTrainingResult(plat::Runtime& rt) {
-  Register_Result<UI_Staff_Massage_Training_Result>(rt, MassageStaffKind::kResultPopup, false);
-  Register_Result<UI_Staff_Hair_Training_Result>(rt, HairStaffKind::kResultPopup, true);
+  Register_Result<UI_Staff_Massage_Training_Result>(rt, MassageStaffKind::kResultPopup);
+  Register_Result<UI_Staff_Hair_Training_Result>(rt, HairStaffKind::kResultPopup);
 }
