@@ -80,6 +80,14 @@ void System_Message(const std::string& key) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(Text(key));
 }
 
+void Show(plat::GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+void Set_Text(plat::GameObject* obj, const std::string& text) {
+  if (obj && obj->label) obj->label->text = text;
+}
+
 void Touch() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
 }

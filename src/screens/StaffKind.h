@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
 #include "services/ADManager.h"
 #include "tables/Json_Staff_Hair.h"
 #include "tables/Json_Staff_Hair_Inven.h"
@@ -128,12 +129,21 @@ std::shared_ptr<typename Kind::Staff> Staff_At(const typename Kind::Place* place
   return (*staff)[size_t(slot)];
 }
 
+// The tiredness gauge's fill: tiredness over hit points.
+template <typename Kind>
+float Tired_Fill(const typename Kind::Staff& staff) {
+  const double hp = int(staff.*Kind::hp);
+  return hp != 0 ? float(double(int(staff.*Kind::tired)) / hp) : 0.0f;
+}
+
 // "Staff_Massage_" + NN + suffix, NN the look plus one in two digits.
 std::string Look_Key(const char* prefix, int type, const char* suffix);
 // A stat in percent without decimals: 0.279 reads "28%".
 std::string Percent(double share);
 std::string Text(const std::string& key);
 void System_Message(const std::string& key);
+void Show(plat::GameObject* obj, bool on);
+void Set_Text(plat::GameObject* obj, const std::string& text);
 void Touch();
 bool Churu_At_Least(int price);
 

@@ -51,3 +51,10 @@ void UI_Staff::Hide_Banner() {
 void UI_Staff::Refresh_Staff_Business() { Refresh_Rows<UI_Staff_Business_Info>(List_Business_Staff); }
 void UI_Staff::Refresh_Staff_Massage() { Refresh_Rows<UI_Staff_Massage_Info>(List_Massage_Staff); }
 void UI_Staff::Refresh_Staff_Hair() { Refresh_Rows<UI_Staff_Hair_Info>(List_Hair_Staff); }
+
+void Refresh_Staff_Rows(const MassageStaffKind&) {
+  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Massage();
+}
+void Refresh_Staff_Rows(const HairStaffKind&) {
+  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Hair();
+}

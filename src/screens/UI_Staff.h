@@ -7,6 +7,9 @@
 
 #include "platform/singleton.h"
 
+struct MassageStaffKind;
+struct HairStaffKind;
+
 class UI_Staff : public plat::SceneSingleton<UI_Staff> {
  public:
   static constexpr const char* kPopup = "UI-Popup_Staff";
@@ -38,3 +41,7 @@ class UI_Staff : public plat::SceneSingleton<UI_Staff> {
   void Refresh_Staff_Massage();
   void Refresh_Staff_Hair();
 };
+
+// Redraws the rows of that kind in the staff popup, when it is open.
+void Refresh_Staff_Rows(const MassageStaffKind&);
+void Refresh_Staff_Rows(const HairStaffKind&);

@@ -17,9 +17,6 @@ bool Sale_Stand_In_Use() {
   auto* stand = hair && hair->Object_SaleStand ? hair->Object_SaleStand->GetComponent<Data_Hair_SaleStand>() : nullptr;
   return stand && stand->isEnable;
 }
-void Show(plat::GameObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 }  // namespace
 
 void UI_Staff_Business_Info::Get_StaffData() {

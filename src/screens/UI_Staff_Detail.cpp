@@ -15,12 +15,6 @@
 using namespace staff_screen;
 
 namespace {
-void Show(plat::GameObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (obj && obj->label) obj->label->text = text;
-}
 float Width_Of(const plat::GameObject* obj) {
   if (!obj) return 0;
   return obj->size * 100 * obj->scale.x;
@@ -46,12 +40,6 @@ int Count_Hired() {
   return count;
 }
 
-void Refresh_Rows(const MassageStaffKind*) {
-  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Massage();
-}
-void Refresh_Rows(const HairStaffKind*) {
-  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Hair();
-}
 
 void Place_Stat(plat::GameObject* label, plat::GameObject* icon, plat::GameObject* value, float a, float b,
                 bool valueOnIconY) {
@@ -107,9 +95,7 @@ void StaffDetail<Self, Kind>::Show_Data() {
   const int type = staff.*Kind::type;
   if (Field_Icon && Field_Icon->image && type >= 0 && type < int(sprites_.size()))
     Field_Icon->image->sprite = sprites_[size_t(type)];
-  const double hp = int(staff.*Kind::hp);
-  if (Field_Tired && Field_Tired->image)
-    Field_Tired->image->SetFill(hp != 0 ? float(double(int(staff.*Kind::tired)) / hp) : 0.0f);
+  if (Field_Tired && Field_Tired->image) Field_Tired->image->SetFill(Tired_Fill<Kind>(staff));
 
   const int work = staff.*Kind::work;
   const bool resting = work == 2;
@@ -261,7 +247,7 @@ void StaffDetail<Self, Kind>::Rest_Decrease() {
   ADManager::instance->ViewAD(Kind::kInstantRestAd, [cushion, slot] {
     Instant_Rest(cushion, slot);
     // The popup may have closed, or show someone else, by the time the video ends.
-    Refresh_Rows(static_cast<const Kind*>(nullptr));
+    Refresh_Staff_Rows(Kind{});
     if (Self::instance && Slot_Of<Kind>(Self::instance->data_inven.get()) == slot)
       plat::Runtime::Current().popups().Hide(Kind::kDetailPopup);
   });
@@ -270,7 +256,7 @@ void StaffDetail<Self, Kind>::Rest_Decrease() {
 template <typename Self, typename Kind>
 void StaffDetail<Self, Kind>::Rest_AD_Complete() {
   Instant_Rest(cushion_num, Slot_Of<Kind>(data_inven.get()));
-  Refresh_Rows(static_cast<const Kind*>(nullptr));
+  Refresh_Staff_Rows(Kind{});
   plat::Runtime::Current().popups().Hide(Kind::kDetailPopup);
 }
 

@@ -10,9 +10,6 @@
 using namespace staff_screen;
 
 namespace {
-void Show(plat::GameObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 void Set_Alpha(plat::GameObject* obj, float alpha) {
   if (obj) obj->color.a = alpha;
 }
@@ -65,9 +62,7 @@ void StaffRow<Kind>::Get_Status(int) {
   if (Staff_Name && Staff_Name->label) Staff_Name->label->text = Text(Look_Key(Kind::kKeyPrefix, type, "_Name"));
   if (Staff_Icon && Staff_Icon->image && type >= 0 && type < int(Staff_Sprites.size()))
     Staff_Icon->image->sprite = Staff_Sprites[size_t(type)];
-  const double hp = int(staff.*Kind::hp);
-  if (Staff_Tired_Gauage && Staff_Tired_Gauage->image)
-    Staff_Tired_Gauage->image->SetFill(hp != 0 ? float(double(int(staff.*Kind::tired)) / hp) : 0.0f);
+  if (Staff_Tired_Gauage && Staff_Tired_Gauage->image) Staff_Tired_Gauage->image->SetFill(Tired_Fill<Kind>(staff));
   const int work = staff.*Kind::work;
   if (work == 2) {
     Show(Staff_Rest_Icon, true);
@@ -83,27 +78,25 @@ void StaffRow<Kind>::Get_Status(int) {
 }
 
 template <typename Kind>
-void StaffRow<Kind>::Fade_Time() {
+void StaffRow<Kind>::Fade_Turn(float nameAlpha, void (StaffRow::*next)()) {
   auto& tweens = plat::Runtime::Current().tweens();
   auto fade = [&](plat::GameObject* obj, float alpha) {
     return obj ? &tweens.Fade(obj, alpha, kFadeSeconds)->SetDelay(kFadeDelaySeconds).SetEase(plat::Ease::Linear)
                : nullptr;
   };
-  fade(Staff_Name, 1);
-  fade(Staff_Time_icon, 0);
-  if (auto* last = fade(Staff_Time, 0)) last->OnComplete(Guard([this] { Fade_Name(); }));
+  fade(Staff_Name, nameAlpha);
+  fade(Staff_Time_icon, 1 - nameAlpha);
+  if (auto* last = fade(Staff_Time, 1 - nameAlpha)) last->OnComplete(Guard([this, next] { (this->*next)(); }));
+}
+
+template <typename Kind>
+void StaffRow<Kind>::Fade_Time() {
+  Fade_Turn(1, &StaffRow::Fade_Name);
 }
 
 template <typename Kind>
 void StaffRow<Kind>::Fade_Name() {
-  auto& tweens = plat::Runtime::Current().tweens();
-  auto fade = [&](plat::GameObject* obj, float alpha) {
-    return obj ? &tweens.Fade(obj, alpha, kFadeSeconds)->SetDelay(kFadeDelaySeconds).SetEase(plat::Ease::Linear)
-               : nullptr;
-  };
-  fade(Staff_Name, 0);
-  fade(Staff_Time_icon, 1);
-  if (auto* last = fade(Staff_Time, 1)) last->OnComplete(Guard([this] { Fade_Time(); }));
+  Fade_Turn(0, &StaffRow::Fade_Time);
 }
 
 template <typename Kind>

@@ -49,6 +49,8 @@ class StaffRow : public plat::Behaviour {
  private:
   // A redraw ends the alternation it started before, so fades never pile up.
   void Stop_Fades();
+  // One half of the alternation: the name to that alpha, the time to the other, then `next`.
+  void Fade_Turn(float nameAlpha, void (StaffRow::*next)());
 };
 
 class UI_Staff_Massage_Info : public StaffRow<MassageStaffKind> {

@@ -28,16 +28,7 @@ constexpr std::array<GradeGains, 4> kGains{{
 
 int Between(int min, int max) { return plat::Random::Range(min, max + 1); }
 
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (obj && obj->label) obj->label->text = text;
-}
 
-void Refresh_Rows(const MassageStaffKind*) {
-  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Massage();
-}
-void Refresh_Rows(const HairStaffKind*) {
-  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Hair();
-}
 }  // namespace
 
 bool Trainable_Grade(int grade) { return grade >= 0 && grade < int(kGains.size()); }
@@ -121,7 +112,7 @@ void StaffTrainingResult<Self, Kind>::Confirm() {
   if (auto* detail = Staff_Detail_Of<Kind>::type::instance) detail->Get_Data();
   GetReport_PayDay();
   GetRand_Report_Training();
-  Refresh_Rows(static_cast<const Kind*>(nullptr));
+  Refresh_Staff_Rows(Kind{});
   plat::Runtime::Current().popups().Hide(Kind::kResultPopup);
 }
 

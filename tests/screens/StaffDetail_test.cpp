@@ -182,7 +182,9 @@ TEST_F(StaffDetailTest, TheDismissButtonRefusesTheOnlyMemberAndBusyOnesAndAsksFo
     Open_Massage_Detail(0)->Staff_Fired();
     RunFor(0.05);
     EXPECT_EQ(Shown(MassageStaffKind::kDismissPopup), c.asks) << c.hired << " " << c.work;
-    if (!c.asks) EXPECT_TRUE(Said(c.message)) << Message();
+    if (!c.asks) {
+      EXPECT_TRUE(Said(c.message)) << Message();
+    }
     rt.popups().Hide(MassageStaffKind::kDismissPopup);
     rt.popups().Hide(MassageStaffKind::kDetailPopup);
     RunFor(0.05);

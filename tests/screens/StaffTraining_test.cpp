@@ -59,8 +59,12 @@ TEST_F(StaffTrainingTest, TheTrainingButtonAsksTrainsOrRefusesByFlagCountAndChur
     EXPECT_EQ(Shown(result), c.outcome == Trains);
     EXPECT_EQ(trainedNow, c.trained + (c.outcome == Trains ? 1 : 0));
     EXPECT_EQ(Churu(), c.churu - (c.outcome == Trains ? price : 0));
-    if (c.outcome == NoChuru) EXPECT_TRUE(Said("Popup_Churu_Message_00")) << Message();
-    if (c.outcome == FullyTrained) EXPECT_TRUE(Said("Popup_Staff_Message_00")) << Message();
+    if (c.outcome == NoChuru) {
+      EXPECT_TRUE(Said("Popup_Churu_Message_00")) << Message();
+    }
+    if (c.outcome == FullyTrained) {
+      EXPECT_TRUE(Said("Popup_Staff_Message_00")) << Message();
+    }
     for (const char* p : {confirm, result, MassageStaffKind::kDetailPopup, HairStaffKind::kDetailPopup})
       rt.popups().Hide(p);
     RunFor(0.05);
