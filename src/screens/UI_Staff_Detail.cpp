@@ -1,5 +1,6 @@
 #include "screens/UI_Staff_Detail.h"
 
+#include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -237,7 +238,10 @@ void StaffDetail<Self, Kind>::Rest_Decrease() {
     tutorial->Complete_Tutorial_Rest_Instant();
     if (auto* manager = TutorialManager::instance) {
       if (manager->Tutorial_Alpha) manager->Tutorial_Alpha->SetActive(false);
-      manager->Show_Tutorial(kTutorialAfterInstantRest);
+      // Until the dialogue exists, showing a first-run group sets the first shop up again, staff slot 0
+      // included: only the running tutorial may go on to it.
+      const bool inTutorial = GameManager::instance && !GameManager::instance->isGameInitialize;
+      if (inTutorial) manager->Show_Tutorial(kTutorialAfterInstantRest);
     }
     Rest_AD_Complete();
     return;

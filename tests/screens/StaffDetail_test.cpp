@@ -135,11 +135,16 @@ TEST_F(StaffDetailTest, WithNoCushionOfItsOwnTheInstantRestLeavesOtherCushionsAl
 TEST_F(StaffDetailTest, TheFirstInstantRestOfTheTutorialIsFreeAndHairAlwaysNeedsTheVideo) {
   for (auto& page : Json_Tutorial::instance->Tutorial_Rest_Instant) page->Tutorial_Get = 0;
   Rest_Massage_On(0, 0, 9000);
+  Massage(0).Staff_Massage_training = 4;
+  const Data_Staff_Massage* member = &Massage(0);
   Open_Massage_Detail(0)->Rest_Decrease();
   RunFor(0.05);
   EXPECT_NEAR(double(Row(0).Cushion_time), 1800, 0.5) << "no video needed";
   EXPECT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Rest_Instant));
-  EXPECT_TRUE(Logged("Show_Tutorial 150"));
+  // Past the tutorial, its next group would set the first shop up over the player's own staff.
+  EXPECT_FALSE(Logged("Show_Tutorial 150"));
+  EXPECT_EQ(&Massage(0), member);
+  EXPECT_EQ(int(Massage(0).Staff_Massage_training), 4);
 
   for (auto& page : Json_Tutorial::instance->Tutorial_Rest_Instant) page->Tutorial_Get = 0;
   Own_Cushion(1);
