@@ -39,7 +39,7 @@ TEST_F(WindowStaffTest, AMouseClickOpensTheStaffPopupAndItsTabsSwitchPages) {
   EXPECT_TRUE(UI_Staff::instance->Menu_Business->activeSelf());
   EXPECT_FALSE(UI_Staff::instance->Menu_Hair->activeSelf());
 
-  click(game.rt.popups().Visible(UI_Staff::kPopup)->Find("Btn_Close"));
+  click(game.rt.popups().Visible(UI_Staff::kPopup)->Find("Button_Close"));
   EXPECT_FALSE(game.rt.popups().IsVisible(UI_Staff::kPopup));
 }
 

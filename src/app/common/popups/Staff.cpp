@@ -97,7 +97,7 @@ void RegisterStaff(plat::Runtime& rt) {
     Staff_Rows<UI_Staff_Hair_Info>(*staff->Menu_Hair, "Row_Hair_", kHairRows, staff->List_Hair_Staff);
     for (GameObject* page : {staff->Menu_Business, staff->Menu_Massage, staff->Menu_Hair}) page->SetActive(false);
 
-    TextButton(root, "Btn_Close", "Popup_Common_Button_Close", kTallClose, kButton, kNegative,
+    TextButton(root, "Button_Close", "Popup_Common_Button_Close", kTallClose, kButton, kNegative,
                [] { plat::Runtime::Current().popups().Hide(UI_Staff::kPopup); });
   });
 }

@@ -63,7 +63,7 @@ void Register_Detail(plat::Runtime& rt, const char* popup, const std::string& th
     detail->AD_Object->SetActive(false);
     detail->Field_Rest->SetActive(false);
 
-    TextButton(root, "Btn_Close", "Popup_Common_Button_Close", {0, -430, 0}, kButton, kNeutral,
+    TextButton(root, "Button_Close", "Popup_Common_Button_Close", {0, -430, 0}, kButton, kNeutral,
                [popup] { plat::Runtime::Current().popups().Hide(popup); });
   });
 }

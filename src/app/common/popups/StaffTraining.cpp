@@ -21,7 +21,7 @@ void Register_Confirm(plat::Runtime& rt, const char* popup) {
          TextStyle{}.Aligned(plat::TextAlign::Left).OneLine());
     TextButton(root, "Btn_Confirm", "Popup_Staff_Training_Button_Confirm", {-125, -140, 0}, kButton, kPositive,
                [confirm] { confirm->Training_Confirm(); });
-    TextButton(root, "Btn_Close", "Popup_Common_Button_Close", {125, -140, 0}, kButton, kNegative,
+    TextButton(root, "Button_Close", "Popup_Common_Button_Close", {125, -140, 0}, kButton, kNegative,
                [popup] { plat::Runtime::Current().popups().Hide(popup); });
   });
 }
