@@ -15,6 +15,7 @@
 #include "playerdata/Json_Tutorial.h"
 #include "progression/TutorialManager.h"
 #include "screens/UI_Facility.h"
+#include "screens/UI_Staff_Detail.h"
 #include "shop/Data_Honor.h"
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
@@ -402,10 +403,9 @@ void Data_Rest_Cushion::Release() {
 }
 
 void Data_Rest_Cushion::Open_Rest_Staff_Detail() const {
-  const char* name = Staff_Type == "Massage" ? "UI-Popup_Staff_Massage_Detail"
-                     : Staff_Type == "Hair"  ? "UI-Popup_Staff_Hair_Detail"
-                                             : nullptr;
-  if (name) plat::Runtime::Current().popups().Show(name);
+  // A staff slot and its place share one number.
+  if (Staff_Type == "Massage") UI_Staff_Massage_Detail::Open(Staff_Id);
+  else if (Staff_Type == "Hair") UI_Staff_Hair_Detail::Open(Staff_Id);
 }
 
 void Data_Rest_Cushion::Open_Facility_Restroom_Cushion() const {

@@ -462,6 +462,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterReportResult(rt);
   RegisterAdScreens(rt);
   RegisterFacilityScreens(rt);
+  RegisterStaffScreens(rt);
 
   BuildGuests(rt);
 

@@ -35,3 +35,4 @@ void RegisterOfferwall(plat::Runtime& rt);
 void RegisterOfferwallReward(plat::Runtime& rt);
 // The facility menu and the rooms' facility detail popups.
 void RegisterFacilityScreens(plat::Runtime& rt);
+void RegisterStaffScreens(plat::Runtime& rt);
