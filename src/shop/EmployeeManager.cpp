@@ -61,6 +61,7 @@ void EmployeeManager::Employee_Staff_Massage(const std::string& Class, int inven
   staff_class = Class;
   inven_num = inven;
   Data_Massage_Inven = std::move(inven_massage);
+  Employee_Data_Massage.reset();
   EmployeeData_Staff_Massage();
 }
 
@@ -69,6 +70,7 @@ void EmployeeManager::Employee_Staff_Hair(const std::string& Class, int inven,
   staff_class = Class;
   inven_num = inven;
   Data_Hair_Inven = std::move(inven_hair);
+  Employee_Data_Hair.reset();
   EmployeeData_Staff_Hair();
 }
 
@@ -136,6 +138,10 @@ void EmployeeManager::EmployeeData_Staff_Hair() {
 void EmployeeManager::Repick_Employee() {
   if (staff_class == "Massage") EmployeeData_Staff_Massage();
   else if (staff_class == "Hair") EmployeeData_Staff_Hair();
+}
+
+bool EmployeeManager::Has_Candidate() const {
+  return (staff_class == "Massage" && Employee_Data_Massage) || (staff_class == "Hair" && Employee_Data_Hair);
 }
 
 void EmployeeManager::Pick_Employee() {

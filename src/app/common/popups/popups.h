@@ -27,3 +27,5 @@ void RegisterLanguage(plat::Runtime& rt);
 void RegisterRename(plat::Runtime& rt);
 void RegisterStoreName(plat::Runtime& rt);
 void RegisterCheat(plat::Runtime& rt);
+// The hire popup, its result card and the business staff detail.
+void RegisterHireScreens(plat::Runtime& rt);
