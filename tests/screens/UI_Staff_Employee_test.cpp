@@ -5,6 +5,7 @@
 #include "HireFixture.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
+#include "screens/UI_Staff_Employee_Kinds.h"
 #include "screens/UI_Staff_Employee_Result.h"
 #include "services/ADManager.h"
 #include "shop/EmployeeManager.h"
@@ -234,6 +235,25 @@ TEST_F(HireTest, TheDailyGiftCreditsThirtyChuruOnceADay) {
   EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Free_Employee), 1);
   EXPECT_FALSE(hire->Get_Churu->activeInHierarchy());
   EXPECT_TRUE(hire->Got_Churu->activeInHierarchy());
+}
+
+// Every look a roll can give has a name, greetings and a dictionary row to be met in.
+TEST_F(HireTest, EveryRolledLookHasANameGreetingsAndADictionaryRow) {
+  const auto& texts = Json_TextData::instance->readJson;
+  for (const char* kind : {hire_kinds::kMassage, hire_kinds::kHair}) {
+    for (int roll = 0; roll < 300; ++roll) {
+      ASSERT_TRUE(hire_kinds::Roll(kind, 0)) << kind;
+      const auto candidate = hire_kinds::Current_Candidate();
+      ASSERT_TRUE(candidate) << kind;
+      char number[8];
+      std::snprintf(number, sizeof number, "%02d", candidate->type + 1);
+      const std::string name = candidate->textPrefix + number + "_Name";
+      ASSERT_TRUE(texts.contains(name)) << kind << " look " << candidate->type << " has no name";
+      for (const std::string& greeting : candidate->greetings)
+        ASSERT_TRUE(!greeting.empty() && texts.contains(greeting)) << kind << " look " << candidate->type;
+      ASSERT_FALSE(candidate->portrait.empty()) << kind << " look " << candidate->type;
+    }
+  }
 }
 
 }  // namespace
