@@ -237,6 +237,25 @@ TEST_F(HireTest, TheDailyGiftCreditsThirtyChuruOnceADay) {
   EXPECT_TRUE(hire->Got_Churu->activeInHierarchy());
 }
 
+TEST_F(HireTest, TheHireSpotOpensThePopupOnlyWhenNothingElseIsOpen) {
+  plat::GameObject* spot = rt.CreateObject("UI_Employee_Staff_Select", rt.sceneRoot());
+  spot->AddComponent<UI_Employee_Staff_Select>();
+  rt.Step();
+  rt.popups().Show("UI-Popup_Menu");
+  rt.Tap(spot);
+  EXPECT_FALSE(Shown(kHire)) << "another popup is open";
+  rt.popups().Hide("UI-Popup_Menu");
+  rt.Step();
+  rt.Press(spot);
+  rt.PointerExit(spot);
+  rt.Release(spot);
+  EXPECT_FALSE(Shown(kHire)) << "the pointer left the spot";
+  EXPECT_EQ(GameManager::instance->Select_Guest, nullptr);
+  rt.Tap(spot);
+  EXPECT_TRUE(Shown(kHire));
+  EXPECT_EQ(GameManager::instance->Select_Guest, nullptr);
+}
+
 // Every look a roll can give has a name, greetings and a dictionary row to be met in.
 TEST_F(HireTest, EveryRolledLookHasANameGreetingsAndADictionaryRow) {
   const auto& texts = Json_TextData::instance->readJson;
