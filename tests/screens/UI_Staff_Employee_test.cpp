@@ -205,6 +205,19 @@ TEST_F(HireTest, AVideoThatEndsAfterTheKeepRollsNothing) {
   EXPECT_EQ(Churu(), 70);
 }
 
+TEST_F(HireTest, BeforeStartUpHasEndedTheCardOffersNoVideo) {
+  Set_Churu(100);
+  Open_Hire();
+  ASSERT_TRUE(Tap_Hire("Massage"));
+  const auto candidate = EmployeeManager::instance->Employee_Data_Massage;
+  GameManager::instance->isGameInitialize = false;
+  ASSERT_TRUE(player.Tap(std::string(kCard) + "/Btn_Repick"));
+  ADManager::instance->Paid(PlacementReward{}, true);
+  GameManager::instance->isGameInitialize = true;
+  EXPECT_EQ(Banner(), Text("Popup_Tutorial_Return_00"));
+  EXPECT_EQ(EmployeeManager::instance->Employee_Data_Massage, candidate);
+}
+
 TEST_F(HireTest, HireButtonsAreDeadUntilTheDelayAndOnlyAClickOnThePressedButtonHires) {
   Set_Churu(100);
   plat::GameObject* popup = rt.popups().Show(kHire);
