@@ -1,5 +1,7 @@
 #include "shop/EmployeeManager.h"
 
+#include <algorithm>
+
 #include "core/UIManager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -25,7 +27,22 @@ bool Hire_Tutorial_Pending() {
   return !Json_Tutorial::instance || !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_EmployeeStaff);
 }
 
-int Random_Look(const std::vector<std::string>& portraits) { return plat::Random::Range(0, int(portraits.size())); }
+// A look is drawn only among kinds with both a portrait and a dictionary row:
+// a look past the dictionary would have no name, no greeting and never be met.
+int Random_Look(const std::vector<std::string>& portraits, size_t kinds) {
+  const size_t looks = kinds > 0 ? std::min(portraits.size(), kinds) : portraits.size();
+  return plat::Random::Range(0, int(looks));
+}
+
+size_t Massage_Kinds() {
+  auto* dictionary = Json_Dictionary_Staff_Massage::instance;
+  return dictionary ? dictionary->List_Dictionary_Staff_Massage.size() : 0;
+}
+
+size_t Hair_Kinds() {
+  auto* dictionary = Json_Dictionary_Staff_Hair::instance;
+  return dictionary ? dictionary->List_Dictionary_Staff_Hair.size() : 0;
+}
 
 // Binds the staff record at `inven` to the place and saves the place table.
 template <typename Place, typename Table>
@@ -61,6 +78,7 @@ void EmployeeManager::Employee_Staff_Massage(const std::string& Class, int inven
   staff_class = Class;
   inven_num = inven;
   Data_Massage_Inven = std::move(inven_massage);
+  Employee_Data_Massage.reset();
   EmployeeData_Staff_Massage();
 }
 
@@ -69,6 +87,7 @@ void EmployeeManager::Employee_Staff_Hair(const std::string& Class, int inven,
   staff_class = Class;
   inven_num = inven;
   Data_Hair_Inven = std::move(inven_hair);
+  Employee_Data_Hair.reset();
   EmployeeData_Staff_Hair();
 }
 
@@ -88,7 +107,8 @@ void EmployeeManager::EmployeeData_Staff_Massage() {
   } else {
     candidate->Staff_Massage_type =
         Random_Look(MassageManager::instance ? MassageManager::instance->Sprite_Popup_MassageStaff
-                                             : std::vector<std::string>{});
+                                             : std::vector<std::string>{},
+                    Massage_Kinds());
     candidate->Staff_Massage_stat = plat::Random::Range(0, kGrades);
   }
   candidate->Staff_Massage_inven = inven_num;
@@ -115,7 +135,8 @@ void EmployeeManager::EmployeeData_Staff_Hair() {
   auto candidate = std::make_shared<Data_Staff_Hair>();
   candidate->index = int(slot.index);
   candidate->Staff_Hair_type =
-      Random_Look(HairManager::instance ? HairManager::instance->Sprite_Popup_HairStaff : std::vector<std::string>{});
+      Random_Look(HairManager::instance ? HairManager::instance->Sprite_Popup_HairStaff : std::vector<std::string>{},
+                  Hair_Kinds());
   candidate->Staff_Hair_lv = 1;
   candidate->Staff_Hair_stat = plat::Random::Range(0, kGrades);
   candidate->Staff_Hair_inven = inven_num;
@@ -136,6 +157,10 @@ void EmployeeManager::EmployeeData_Staff_Hair() {
 void EmployeeManager::Repick_Employee() {
   if (staff_class == "Massage") EmployeeData_Staff_Massage();
   else if (staff_class == "Hair") EmployeeData_Staff_Hair();
+}
+
+bool EmployeeManager::Has_Candidate() const {
+  return (staff_class == "Massage" && Employee_Data_Massage) || (staff_class == "Hair" && Employee_Data_Hair);
 }
 
 void EmployeeManager::Pick_Employee() {

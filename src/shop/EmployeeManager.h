@@ -32,12 +32,16 @@ class EmployeeManager : public plat::SceneSingleton<EmployeeManager> {
   std::shared_ptr<::Data_Massage_Inven> Data_Massage_Inven;  // the place a kept candidate is bound to
   std::shared_ptr<::Data_Hair_Inven> Data_Hair_Inven;
 
+  // A new roll replaces the candidate; a roll that fails leaves none, so no
+  // card shows a member that was not rolled for this place.
   void Employee_Staff_Massage(const std::string& Class, int inven, std::shared_ptr<::Data_Massage_Inven> inven_massage);
   void Employee_Staff_Hair(const std::string& Class, int inven, std::shared_ptr<::Data_Hair_Inven> inven_hair);
   // A candidate for staff position `inven_num`, held here until it is kept.
   void EmployeeData_Staff_Massage();
   void EmployeeData_Staff_Hair();
   void Repick_Employee();
+  // A rolled candidate of the remembered class waits to be kept.
+  bool Has_Candidate() const;
   // Keeps the candidate; it is then gone, so a second accept writes and counts nothing.
   void Pick_Employee();
   void GetReport_StaffCount_10();

@@ -463,6 +463,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterAdScreens(rt);
   RegisterFacilityScreens(rt);
   RegisterStaffScreens(rt);
+  RegisterHireScreens(rt);
 
   BuildGuests(rt);
 

@@ -36,3 +36,5 @@ void RegisterOfferwallReward(plat::Runtime& rt);
 // The facility menu and the rooms' facility detail popups.
 void RegisterFacilityScreens(plat::Runtime& rt);
 void RegisterStaffScreens(plat::Runtime& rt);
+// The hire popup, its result card and the business staff detail.
+void RegisterHireScreens(plat::Runtime& rt);
