@@ -70,7 +70,7 @@ void UI_Salestand_Wig_Detail::Place_Field(const Field& line, Field_Layout at) co
   const float i = Field_Icon_Width;
   if (line.Icon) line.Icon->position.x = Field_Origin_X + w + at.icon * i;
   // The value's label is left-aligned, so its box starts where the value goes.
-  if (line.Value_Text) line.Value_Text->position.x = Field_Origin_X + w + at.value * i + Field_Value_Width / 2;
+  if (line.Value_Text) line.Value_Text->position.x = Field_Origin_X + w + at.value * i + kValueGap + Field_Value_Width / 2;
 }
 
 void UI_Salestand_Wig_Detail::Show_Data() {

@@ -15,6 +15,7 @@ class UI_Salestand_Wig_Detail : public plat::SceneSingleton<UI_Salestand_Wig_Det
   static constexpr const char* kPopup = "UI-Popup_Sale_Item_Detail";
   static constexpr const char* kCraftPopup = "UI-Popup_Sale_Craft_Item";
   static constexpr int kAchievementLearnWig = 14;
+  static constexpr float kValueGap = 6;  // pixels between a line's icon and its value
 
   // A value line: its caption, the icon after it and the value after the icon.
   struct Field {

@@ -52,7 +52,7 @@ constexpr plat::Vec3 kHairLamp{2.6f, 4.4f, 0};
 constexpr plat::Vec3 kRail{0, -4.9f, 0};
 constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
 constexpr plat::Vec3 kTrainSign{0, 0.7f, 0};
-constexpr plat::Vec3 kShopSign{0, 4.7f, 0};
+constexpr plat::Vec3 kShopSign{0, 4.0f, 0};  // below the resource bar, above the chairs
 constexpr plat::Vec3 kShopSignText{0, -0.65f, 0};
 struct Box {
   float w, h;

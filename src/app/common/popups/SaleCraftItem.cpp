@@ -10,7 +10,7 @@ namespace {
 namespace layout {
 constexpr Size kPanel{600, 640};
 constexpr float kCountY = 170, kSliderY = 100, kFirstValueY = 20, kValueStep = 60, kButtonsY = -210;
-constexpr Size kSlider{300, 36};
+constexpr Size kSlider{270, 36};
 constexpr Size kSmallButton{110, 64};
 constexpr Size kCaption{230, 44};
 constexpr Size kValue{180, 44};
@@ -30,9 +30,9 @@ void RegisterSaleCraftItem(plat::Runtime& rt) {
     craft->Craft_Count = Label(root, "Craft_Count", "", {110, layout::kCountY, 0}, layout::kValue, kValueStyle);
     craft->Craft_Slider = Slider(root, "Craft_Slider", {0, layout::kSliderY, 0}, layout::kSlider, 1);
     craft->Craft_Slider->slider->maxValue = UI_Salestand_Wig_Craft::kBaseMaximum;
-    TextButton(root, "Button_Min", "Popup_Wig_Craft_Min", {-220, layout::kSliderY, 0}, layout::kSmallButton, kNeutral,
+    TextButton(root, "Button_Min", "Popup_Wig_Craft_Min", {-215, layout::kSliderY, 0}, layout::kSmallButton, kNeutral,
                call(&UI_Salestand_Wig_Craft::Button_Min));
-    TextButton(root, "Button_Max", "Popup_Wig_Craft_Max", {220, layout::kSliderY, 0}, layout::kSmallButton, kNeutral,
+    TextButton(root, "Button_Max", "Popup_Wig_Craft_Max", {215, layout::kSliderY, 0}, layout::kSmallButton, kNeutral,
                call(&UI_Salestand_Wig_Craft::Button_Max));
     struct Line {
       const char* name;
