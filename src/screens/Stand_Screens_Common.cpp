@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "platform/object.h"
 #include "playerdata/Json_TextData.h"
 #include "progression/TutorialManager.h"
 
@@ -12,9 +11,18 @@ void Touch() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
 }
 
+void Set_Text(plat::GameObject* obj, const std::string& text) {
+  if (!obj) return;
+  if (!obj->label) obj->label.emplace();
+  obj->label->text = text;
+}
+
+std::string Text_Of(const std::string& key) {
+  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+}
+
 void Message(const std::string& key) {
-  if (!GameManager::instance) return;
-  GameManager::instance->Send_System_Message(Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key);
+  if (GameManager::instance) GameManager::instance->Send_System_Message(Text_Of(key));
 }
 
 bool Done(List<Data_Tutorial> Json_Tutorial::*group) {

@@ -5,25 +5,13 @@
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "screens/Stand_Screens_Common.h"
+#include "shop/Room_Taps.h"
 #include "screens/UI_Salestand.h"
 #include "screens/UI_Salestand_Wig_Detail.h"
 #include "tables/Json_Salestand_Item.h"
 
 using namespace stand_screens;
-
-namespace {
-
-void Show(plat::GameObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
-
-}  // namespace
+using room::Show;
 
 // ---- Stand slot ----
 

@@ -19,16 +19,6 @@ using Calcuration_Data_Business::CalcurationBusinessStaff;
 using Calcuration_Data_Hair::CalcurationCraftWig;
 using namespace stand_screens;
 
-namespace {
-
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
-
-}  // namespace
-
 std::string UI_Salestand_Wig_Craft::Time_Text(double seconds) {
   const long long t = static_cast<long long>(std::trunc(std::max(0.0, seconds)));
   // Whole hours: a batch of more than a day shows all of its hours.

@@ -8,6 +8,7 @@
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_TextData.h"
 #include "screens/Stand_Screens_Common.h"
+#include "shop/Room_Taps.h"
 #include "screens/UI_Salestand.h"
 #include "screens/UI_Salestand_Wig_Craft.h"
 #include "tables/CalcurationCraftWig.h"
@@ -16,24 +17,7 @@
 using Calcuration_Data_Hair::CalcurationCraftWig;
 using Calcuration_Data_Hair::CalcurationWig;
 using namespace stand_screens;
-
-namespace {
-
-void Show(plat::GameObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
-
-std::string Text_Of(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
-}
-
-}  // namespace
+using room::Show;
 
 std::string UI_Salestand_Wig_Detail::Seconds_Text(double seconds) {
   return std::to_string(std::llround(seconds)) + "/s";
