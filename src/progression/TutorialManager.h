@@ -11,7 +11,8 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
 
   // Until the tutorial's pages and steps exist, a group of the first-run chain
   // (100 to 170) is skipped at once with the dialogue's skip-all, so that a new
-  // player gets a working shop and the normal game.
+  // player gets a working shop and the normal game; the wig chapter's last
+  // group (200) completes at once, and its others show nothing.
   void Show_Tutorial(int id);
   // After the first massage is paid: the tutorial points at the dropped apples.
   void Tutorial_Working_Step2();

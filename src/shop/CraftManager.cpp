@@ -7,6 +7,10 @@
 #include "core/TimeManager.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_TextData.h"
+#include "playerdata/Json_Tutorial.h"
+#include "progression/TutorialManager.h"
+#include "screens/UI_Salestand.h"
+#include "screens/UI_Salestand_Wig_Detail.h"
 #include "shop/Room_Taps.h"
 #include "tables/CalcurationWig.h"
 #include "tables/Json_Hair_Wig.h"
@@ -87,6 +91,10 @@ void CraftManager::Complete_Craft(Data_Wig& wig) {
   wig.Hair_Wig_Expected_Value = 0;
   Save_Wigs();
   Check_Popup_Data();
+  auto* tutorial = Json_Tutorial::instance;
+  if (tutorial && !Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig) && UI_Salestand::instance &&
+      TutorialManager::instance)
+    TutorialManager::instance->Show_Tutorial(kTutorialSaleWig);
 }
 
 void CraftManager::Check_OfflineTime() {
@@ -101,5 +109,7 @@ void CraftManager::Check_OfflineTime() {
   Save_Wigs();
 }
 
-// The wig screens refresh themselves when they open; they are built with the stand's screens.
-void CraftManager::Check_Popup_Data() {}
+void CraftManager::Check_Popup_Data() {
+  if (UI_Salestand::instance) UI_Salestand::instance->Refresh_Wig();
+  if (UI_Salestand_Wig_Detail::instance) UI_Salestand_Wig_Detail::instance->Refresh();
+}

@@ -13,6 +13,7 @@ class CraftManager : public plat::SceneSingleton<CraftManager> {
   static constexpr int kSoundTouch = 0;
   static constexpr int kSoundCraft = 22;
   static constexpr double kFinishSoon = 0.1;
+  static constexpr int kTutorialSaleWig = 190;
 
   int multiple_craft = 0;
   bool isCraftEnable = false;

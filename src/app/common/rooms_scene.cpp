@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GetText.h"
 #include "core/ScreenControl.h"
+#include "screens/UI_Hairshop_Opening.h"
 #include "shop/BusinessManager.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Chair.h"
@@ -50,7 +52,12 @@ constexpr plat::Vec3 kHairLamp{2.6f, 4.4f, 0};
 constexpr plat::Vec3 kRail{0, -4.9f, 0};
 constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
 constexpr plat::Vec3 kTrainSign{0, 0.7f, 0};
-constexpr plat::Vec3 kShopSign{0, 4.7f, 0};
+constexpr plat::Vec3 kShopSign{0, 4.0f, 0};  // below the resource bar, above the chairs
+constexpr plat::Vec3 kShopSignText{0, -0.65f, 0};
+struct Box {
+  float w, h;
+};
+constexpr Box kShopSignTextBox{240, 44};
 constexpr int kWigs = 16;
 // The sale stand's slots, from the stand, and where the proceeds of sales while away land.
 constexpr int kStandSlots = 6;
@@ -194,11 +201,18 @@ void BuildHairRoom(Runtime& rt) {
     }
   }
   // The shop's states: closed with its buy sign, open, the stand to buy or being built.
-  manager->Hairshop_Buy = Piece(*room, "Hairshop_Buy", "", layout::kShopSign, true);
-  manager->Hairshop_Buy->onRelease = [manager] { manager->Buy_Hairshop(); };
+  manager->Hairshop_Buy = Piece(*room, "Hairshop_Buy", "Object_Sign_Closed", layout::kShopSign, true);
+  auto* buy_shop = manager->Hairshop_Buy->AddComponent<UI_Buy_Hairshop>();
+  buy_shop->buy_text = Piece(*manager->Hairshop_Buy, "buy_text", "", layout::kShopSignText, true);
+  buy_shop->buy_text->label.emplace();
+  buy_shop->buy_text->label->boxWidth = layout::kShopSignTextBox.w;
+  buy_shop->buy_text->label->boxHeight = layout::kShopSignTextBox.h;
+  buy_shop->buy_text->AddComponent<GetText>()->text_id = "Hairshop_Buy_Text";
   manager->Hairshop_Open = Piece(*room, "Hairshop_Open", "", {}, false);
-  manager->Salestand_Buy = Piece(*room, "Salestand_Buy", "", layout::kShopSign, false);
-  manager->Salestand_Cooltime = Piece(*room, "Salestand_Cooltime", "Timer", layout::kShopSign, false);
+  manager->Salestand_Buy = Piece(*room, "Salestand_Buy", "Table_Placeholder", layout::kShopSign, false);
+  manager->Salestand_Buy->AddComponent<UI_Buy_Salestand>();
+  manager->Salestand_Cooltime = Piece(*room, "Salestand_Cooltime", "Object_Construction", layout::kShopSign, false);
+  manager->Salestand_Cooltime->AddComponent<UI_Salestand_OpenTime>();
   manager->Text_Salestand_Cooltime = Piece(*manager->Salestand_Cooltime, "Text_Salestand_Cooltime", "", {}, true);
   manager->Text_Salestand_Cooltime->label.emplace();
   manager->Text_Salestand_Cooltime->label->localised = false;

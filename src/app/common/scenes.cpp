@@ -464,6 +464,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterFacilityScreens(rt);
   RegisterStaffScreens(rt);
   RegisterHireScreens(rt);
+  RegisterStandScreens(rt);
 
   BuildGuests(rt);
 

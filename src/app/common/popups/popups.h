@@ -38,3 +38,4 @@ void RegisterFacilityScreens(plat::Runtime& rt);
 void RegisterStaffScreens(plat::Runtime& rt);
 // The hire popup, its result card and the business staff detail.
 void RegisterHireScreens(plat::Runtime& rt);
+void RegisterStandScreens(plat::Runtime& rt);

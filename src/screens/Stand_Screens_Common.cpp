@@ -1,0 +1,39 @@
+#include "screens/Stand_Screens_Common.h"
+
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "playerdata/Json_TextData.h"
+#include "progression/TutorialManager.h"
+
+namespace stand_screens {
+
+void Touch() {
+  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+}
+
+void Set_Text(plat::GameObject* obj, const std::string& text) {
+  if (!obj) return;
+  if (!obj->label) obj->label.emplace();
+  obj->label->text = text;
+}
+
+std::string Text_Of(const std::string& key) {
+  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+}
+
+void Message(const std::string& key) {
+  if (GameManager::instance) GameManager::instance->Send_System_Message(Text_Of(key));
+}
+
+bool Done(List<Data_Tutorial> Json_Tutorial::*group) {
+  return Json_Tutorial::instance && Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
+}
+
+void Hide_Tutorial_Spotlight() {
+  if (TutorialManager::instance && TutorialManager::instance->Tutorial_Alpha)
+    TutorialManager::instance->Tutorial_Alpha->SetActive(false);
+}
+
+bool In_Tutorial() { return GameManager::instance && GameManager::instance->isTutorial; }
+
+}  // namespace stand_screens

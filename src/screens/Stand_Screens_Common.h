@@ -1,0 +1,23 @@
+#pragma once
+// What the sale-stand, wig and hair-shop screens share: the touch sound, a
+// system message by text key, and the tutorial chapters they read.
+#include <string>
+
+#include "platform/object.h"
+#include "playerdata/Json_Tutorial.h"
+
+namespace stand_screens {
+
+void Touch();
+// Sets an object's label, made on first use.
+void Set_Text(plat::GameObject* obj, const std::string& text);
+// The current language's text of a key.
+std::string Text_Of(const std::string& key);
+void Message(const std::string& key);
+// Whether a tutorial chapter is completed; false while the table is missing.
+bool Done(List<Data_Tutorial> Json_Tutorial::*group);
+// The tutorial's hole overlay and guide hand go once a taught action is done.
+void Hide_Tutorial_Spotlight();
+bool In_Tutorial();
+
+}  // namespace stand_screens
