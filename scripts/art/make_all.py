@@ -18,8 +18,9 @@ import ui  # noqa: E402
 import hair  # noqa: E402
 import rest  # noqa: E402
 import icons  # noqa: E402
+import book_screens  # noqa: E402
 
-MODULES = [ui, rooms, things, hair, rest, effects, icons]
+MODULES = [ui, rooms, things, hair, rest, effects, icons, book_screens]
 
 
 def main():
