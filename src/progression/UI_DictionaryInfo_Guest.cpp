@@ -68,7 +68,7 @@ std::string UI_DictionaryInfo_Guest::GetReportName(int id) {
 }
 
 void UI_DictionaryInfo_Guest::Show_All_Lines() {
-  for (plat::GameObject* line : TextField) room::Show(line, true);
+  for (plat::GameObject** line : Lines()) room::Show(*line, true);
 }
 
 bool UI_DictionaryInfo_Guest::Show_Guest() {
@@ -83,7 +83,7 @@ bool UI_DictionaryInfo_Guest::Show_Guest() {
 
 void UI_DictionaryInfo_Guest::Show_Line(int line, bool shown, const std::string& label, const std::string& names,
                                         bool met) {
-  plat::GameObject* field = TextField[size_t(line - 1)];
+  plat::GameObject* field = *Lines()[size_t(line - 1)];
   room::Show(field, shown);
   if (!shown || !field) return;
   book_ui::Set_Text(field, names.empty() ? label : label + " " + names);

@@ -20,7 +20,17 @@ class UI_DictionaryInfo_Guest : public plat::Behaviour {
   std::vector<std::string> Sprite_Guest, Sprite_Special_Guest;  // by guest sprite number
   plat::GameObject* Guest_Name = nullptr;
   plat::GameObject* Guest_Content = nullptr;
-  std::array<plat::GameObject*, 7> TextField{};  // lines 01 to 07
+  plat::GameObject* TextField_01 = nullptr;  // facility objects needed
+  plat::GameObject* TextField_02 = nullptr;  // skills needed
+  plat::GameObject* TextField_03 = nullptr;  // wigs needed
+  plat::GameObject* TextField_04 = nullptr;  // the report needed
+  plat::GameObject* TextField_05 = nullptr;  // honor needed
+  plat::GameObject* TextField_06 = nullptr;  // extra money
+  plat::GameObject* TextField_07 = nullptr;  // quicker massages
+  // The lines in order, 01 to 07.
+  std::array<plat::GameObject**, 7> Lines() {
+    return {&TextField_01, &TextField_02, &TextField_03, &TextField_04, &TextField_05, &TextField_06, &TextField_07};
+  }
 
   virtual void Show_Info();
 

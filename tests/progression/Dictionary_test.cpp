@@ -127,8 +127,9 @@ TEST_F(DictionaryTest, AnUnmetGuestsCardListsItsNeedsWithTheUnmetOnesInRed) {
   const Line want[] = {{false, false}, {true, true},  {false, false}, {true, false},
                        {true, true},   {false, false}, {true, false}};
   const plat::Color ink = plat::UiLabel{}.textColor;
-  for (size_t i = 0; i < card->TextField.size(); ++i) {
-    plat::GameObject* line = card->TextField[i];
+  const auto lines = card->Lines();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    plat::GameObject* line = *lines[i];
     EXPECT_EQ(line->activeSelf(), want[i].shown) << "line " << i + 1;
     if (!want[i].shown) continue;
     EXPECT_EQ(line->label->textColor == UI_DictionaryInfo_Guest::kUnmet, want[i].red) << "line " << i + 1;
@@ -136,8 +137,8 @@ TEST_F(DictionaryTest, AnUnmetGuestsCardListsItsNeedsWithTheUnmetOnesInRed) {
   }
   const std::string skill = Json_TextData::instance->GetTextData(
       Json_Skill_Massage::instance->List_Skill_Massage[kSkill1004]->Skill_Massage_name);
-  EXPECT_NE(card->TextField[1]->label->text.find(skill), std::string::npos) << card->TextField[1]->label->text;
-  EXPECT_NE(card->TextField[4]->label->text.find("35"), std::string::npos) << card->TextField[4]->label->text;
+  EXPECT_NE(card->TextField_02->label->text.find(skill), std::string::npos) << card->TextField_02->label->text;
+  EXPECT_NE(card->TextField_05->label->text.find("35"), std::string::npos) << card->TextField_05->label->text;
 }
 
 TEST_F(DictionaryTest, ASpecialGuestsCardHidesTheLinesItsRowLeavesNull) {
@@ -148,10 +149,10 @@ TEST_F(DictionaryTest, ASpecialGuestsCardHidesTheLinesItsRowLeavesNull) {
   plat::GameObject* popup = rt.popups().Visible(UI_DictionaryInfo_Special::kPopup);
   ASSERT_TRUE(popup);
   auto* card = popup->GetComponent<UI_DictionaryInfo_Special>();
-  EXPECT_TRUE(card->TextField[0]->activeSelf());
-  EXPECT_TRUE(card->TextField[1]->activeSelf());
-  EXPECT_FALSE(card->TextField[2]->activeSelf());
-  EXPECT_FALSE(card->TextField[3]->activeSelf());
+  EXPECT_TRUE(card->TextField_01->activeSelf());
+  EXPECT_TRUE(card->TextField_02->activeSelf());
+  EXPECT_FALSE(card->TextField_03->activeSelf());
+  EXPECT_FALSE(card->TextField_04->activeSelf());
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ void Register_Card(plat::Runtime& rt) {
     card->Guest_Name = Label(root, "Guest_Name", "", {0, 135, 0}, {540, 50}, TextStyle{}.Sized(30, 28));
     card->Guest_Content = Label(root, "Guest_Content", "", {0, 55, 0}, {560, 100}, TextStyle{}.Sized(22, 20));
     const TextStyle line = TextStyle{}.Sized(20, 18).Smallest(11);
-    for (size_t i = 0; i < card->TextField.size(); ++i) {
+    const auto lines = card->Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
       const std::string name = "TextField_0" + std::to_string(i + 1);
-      card->TextField[i] = Label(root, name, "", {0, -35 - 50 * float(i), 0}, {570, 46}, line);
+      *lines[i] = Label(root, name, "", {0, -35 - 50 * float(i), 0}, {570, 46}, line);
     }
     book_layout::Close_Button(root, kTallClose, [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
   });
