@@ -69,55 +69,27 @@ void UI_DictionaryData_Staff_Business::Refresh_Data() {
 }
 
 void UI_DictionaryData_Staff_Business::Open_Staff_Info() {
-  Open_Card(kCard, [this](plat::GameObject& card) {
-    if (auto* info = card.GetComponentInChildren<UI_DictionaryInfo_Staff_Business>()) {
-      info->staff_data = data_staff_business;
-      info->staff_num = staff_num;
-      info->Show_Info();
-    }
-  });
+  Open_Staff_Card<UI_DictionaryInfo_Staff_Business>(data_staff_business, staff_num);
 }
 
 void UI_DictionaryData_Staff_Massage::Refresh_Data() {
-  if (!data_staff_massage) return;
-  auto& r = *data_staff_massage;
-  Show_Entry(book_ui::Sprite_At(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Massage), staff_num),
-             int(r.Dictionary_Staff_Massage_Get) == 1, r.Dictionary_Staff_Massage_Notice,
-             [] {
-               if (Json_Dictionary_Staff_Massage::instance)
-                 Json_Dictionary_Staff_Massage::instance->Save_Json_Dictionary_Staff_Massage();
-             },
-             r.Dictionary_Staff_Massage_Name);
+  using R = Data_Dictionary_Staff_Massage;
+  Show_Staff_Kind(data_staff_massage, staff_num, UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Massage),
+                  &R::Dictionary_Staff_Massage_Get, &R::Dictionary_Staff_Massage_Notice,
+                  &R::Dictionary_Staff_Massage_Name, &Json_Dictionary_Staff_Massage::Save_Json_Dictionary_Staff_Massage);
 }
 
 void UI_DictionaryData_Staff_Massage::Open_Staff_Info() {
-  Open_Card(kCard, [this](plat::GameObject& card) {
-    if (auto* info = card.GetComponentInChildren<UI_DictionaryInfo_Staff_Massage>()) {
-      info->staff_data = data_staff_massage;
-      info->staff_num = staff_num;
-      info->Show_Info();
-    }
-  });
+  Open_Staff_Card<UI_DictionaryInfo_Staff_Massage>(data_staff_massage, staff_num);
 }
 
 void UI_DictionaryData_Staff_Hair::Refresh_Data() {
-  if (!data_staff_hair) return;
-  auto& r = *data_staff_hair;
-  Show_Entry(book_ui::Sprite_At(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Hair), staff_num),
-             int(r.Dictionary_Staff_Hair_Get) == 1, r.Dictionary_Staff_Hair_Notice,
-             [] {
-               if (Json_Dictionary_Staff_Hair::instance)
-                 Json_Dictionary_Staff_Hair::instance->Save_Json_Dictionary_Staff_Hair();
-             },
-             r.Dictionary_Staff_Hair_Name);
+  using R = Data_Dictionary_Staff_Hair;
+  Show_Staff_Kind(data_staff_hair, staff_num, UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Hair),
+                  &R::Dictionary_Staff_Hair_Get, &R::Dictionary_Staff_Hair_Notice, &R::Dictionary_Staff_Hair_Name,
+                  &Json_Dictionary_Staff_Hair::Save_Json_Dictionary_Staff_Hair);
 }
 
 void UI_DictionaryData_Staff_Hair::Open_Staff_Info() {
-  Open_Card(kCard, [this](plat::GameObject& card) {
-    if (auto* info = card.GetComponentInChildren<UI_DictionaryInfo_Staff_Hair>()) {
-      info->staff_data = data_staff_hair;
-      info->staff_num = staff_num;
-      info->Show_Info();
-    }
-  });
+  Open_Staff_Card<UI_DictionaryInfo_Staff_Hair>(data_staff_hair, staff_num);
 }

@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/masked.h"
 #include "platform/object.h"
+#include "progression/UI_DictionaryInfo_Staff.h"
 
 struct Data_Guest;
 struct Data_Staff_Business;
@@ -29,6 +31,25 @@ class UI_DictionaryData : public plat::Behaviour {
                   const std::string& name_key);
   // Opens the card popup and gives it the record; the new mark goes once the card opened.
   void Open_Card(const char* popup, const std::function<void(plat::GameObject& card)>& fill);
+  // A staff cell's card: its record and position.
+  template <typename Card, typename Row>
+  void Open_Staff_Card(const std::shared_ptr<Row>& row, int num) {
+    Open_Card(Card::kPopup, [&row, num](plat::GameObject& card) {
+      if (auto* info = card.GetComponentInChildren<Card>()) {
+        info->staff_data = row;
+        info->staff_num = num;
+        info->Show_Info();
+      }
+    });
+  }
+  // A massage-staff or hair-staff kind: the two dictionary tables differ only in their fields' names.
+  template <typename Table, typename Row>
+  void Show_Staff_Kind(const std::shared_ptr<Row>& row, int num, const std::vector<std::string>& pictures,
+                       MaskedInt Row::*get, MaskedInt Row::*notice, MaskedString Row::*name, void (Table::*save)()) {
+    if (!row) return;
+    Show_Entry(num >= 0 && num < int(pictures.size()) ? pictures[size_t(num)] : std::string(), int((*row).*get) == 1,
+               (*row).*notice, [save] { if (Table::instance) (Table::instance->*save)(); }, (*row).*name);
+  }
 };
 
 class UI_DictionaryData_Guest : public UI_DictionaryData {

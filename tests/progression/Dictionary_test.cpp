@@ -11,10 +11,10 @@
 #include "playerdata/Json_Guest.h"
 #include "playerdata/Json_Report.h"
 #include "playerdata/Json_TextData.h"
+#include "progression/ReturningShop.h"
 #include "progression/UI_Dictionary.h"
 #include "progression/UI_DictionaryData.h"
 #include "progression/UI_DictionaryInfo_Guest.h"
-#include "support/GameFixture.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Business.h"
 
@@ -24,13 +24,8 @@ constexpr int kGuest1006 = 6;     // needs skill 1004, report 1000 and 35 honor;
 constexpr int kSkill1004 = 4;     // its position in the skill table
 constexpr int kHumanBird = 9;     // a special guest whose third line is "null"
 
-class DictionaryTest : public GameFixture {
+class DictionaryTest : public ReturningShop {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(BootReturningPlayer());
-    for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
-    RunFor(0.1);
-  }
   // From the main menu, as a player opens it.
   UI_Dictionary* Open() {
     if (!player.Tap("Btn_Menu")) return nullptr;

@@ -7,11 +7,11 @@
 
 #include "core/ResourcesManager.h"
 #include "platform/popup.h"
+#include "progression/ReturningShop.h"
 #include "progression/UI_Popup_Massage_Skill.h"
 #include "progression/UI_Popup_Massage_Skill_Info.h"
 #include "progression/UI_Popup_Massage_Skill_Open.h"
 #include "services/ADManager.h"
-#include "support/GameFixture.h"
 #include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
 
@@ -21,16 +21,8 @@ using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
 constexpr int kSkill1005 = 5;  // 6,000 apples
 constexpr int kSkill1006 = 6;  // 8,500 apples
 
-class MassageSkillTest : public GameFixture {
+class MassageSkillTest : public ReturningShop {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(BootReturningPlayer());
-    Close_All();
-  }
-  void Close_All() {
-    for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
-    RunFor(0.1);
-  }
   Data_Skill_Massage& Skill(int k) { return *Json_Skill_Massage::instance->List_Skill_Massage[size_t(k)]; }
   int Apples() { return ResourcesManager::instance->Value_Apple; }
   void Set_Apples(int n) {

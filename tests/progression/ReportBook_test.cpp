@@ -10,24 +10,16 @@
 #include "playerdata/Data_User.h"
 #include "playerdata/Json_Report.h"
 #include "playerdata/Json_UserData.h"
+#include "progression/ReturningShop.h"
 #include "progression/UI_Report.h"
 #include "progression/UI_Report_Item.h"
 #include "progression/UI_Report_Result.h"
 #include "shop/ReportManager.h"
-#include "support/GameFixture.h"
 
 namespace {
 
-class ReportBookTest : public GameFixture {
+class ReportBookTest : public ReturningShop {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(BootReturningPlayer());
-    Close_All();
-  }
-  void Close_All() {
-    for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
-    RunFor(0.1);
-  }
   Data_Report& Row(int id) { return *Json_Report::instance->List_Report[size_t(id)]; }
   void Earn(int id, const std::string& day, int honor = 0) {
     Row(id).Report_Get = 1;
