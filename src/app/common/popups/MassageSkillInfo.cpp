@@ -46,9 +46,9 @@ void RegisterMassageSkillInfo(plat::Runtime& rt) {
     Line time = Value_Line(*info->Field_Learning_Info, "Learning_Field_02", -40, "Icon_Time");
     info->Learning_Field_02_Text = time.label, info->Learning_Field_02_Icon = time.icon;
     info->Learning_Field_02_Value_Text = time.value;
-    Image(*info->Field_Learning_Info, "Price_Icon", "Icon_Apple", {-60, -130, 0}, {48, 48});
-    info->Field_Learning_Value =
-        Label(*info->Field_Learning_Info, "Field_Learning_Value", "", {50, -130, 0}, {160, 50}, TextStyle{}.Sized(30, 30));
+    Image(*info->Field_Learning_Info, "Price_Icon", "Icon_Apple", {-50, -130, 0}, {48, 48});
+    info->Field_Learning_Value = Label(*info->Field_Learning_Info, "Field_Learning_Value", "", {50, -130, 0}, {140, 50},
+                                       TextStyle{}.Sized(30, 30).Aligned(plat::TextAlign::Left));
     TextButton(*info->Field_Learning_Info, "Btn_Learn", "Popup_Massage_Skill_Button_Learn", {0, -240, 0}, kButton,
                kPositive, [info] { info->Buy_Skill(); });
     info->AD_Object = Button(*info->Field_Learning_Info, "Btn_Ad", {200, -240, 0}, {84, 84}, "Icon_Video",
