@@ -19,8 +19,9 @@ import hair  # noqa: E402
 import rest  # noqa: E402
 import icons  # noqa: E402
 import stand_screens  # noqa: E402
+import book_screens  # noqa: E402
 
-MODULES = [ui, rooms, things, hair, rest, effects, icons, stand_screens]
+MODULES = [ui, rooms, things, hair, rest, effects, icons, stand_screens, book_screens]
 MODULES.append(__import__("facility_screens"))  # writes its own sprite book
 
 

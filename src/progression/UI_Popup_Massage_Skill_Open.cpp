@@ -1,4 +1,48 @@
 #include "progression/UI_Popup_Massage_Skill_Open.h"
 
-// The notice mark comes with the skill-board issue.
-void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {}
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/SoundManager.h"
+#include "platform/popup.h"
+#include "platform/runtime.h"
+#include "progression/UI_Popup_Massage_Skill.h"
+#include "shop/Room_Taps.h"
+#include "tables/Json_Skill_Massage.h"
+
+void UI_Popup_Massage_Skill_Open::OnSingletonAwake() {
+  plat::GameObject* self = gameObject();
+  self->onPress = Guard([this] { room::Press_Select(gameObject()); });
+  self->onRelease = Guard([this] { Release(); });
+  self->onPointerExit = Guard([this] { room::Unselect_If_Selected(gameObject()); });
+}
+
+void UI_Popup_Massage_Skill_Open::FixedUpdate() {
+  if (!room::Game_Initialized()) return;
+  room::Show(skill_upgrade, Json_Skill_Massage::instance && Json_Skill_Massage::instance->Check_Upgradeable_MassageSkill());
+}
+
+void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {
+  auto* table = Json_Skill_Massage::instance;
+  if (!table || !ResourcesManager::instance) return;
+  const double honor = ResourcesManager::instance->Value_Honor;
+  for (const auto& skill : table->List_Skill_Massage)
+    if (honor >= int(skill->Skill_massage_honor) && int(skill->Skill_massage_notice) == 0) room::Show(skill_notice, true);
+}
+
+// Before start-up ends the list opens only at the tutorial's word, and the
+// tutorial's skill steps are not in the game yet, so then the tap does nothing.
+void UI_Popup_Massage_Skill_Open::Release() {
+  plat::GameObject* self = gameObject();
+  if (!room::Is_Selected(self)) return;
+  auto* gm = GameManager::instance;
+  if (room::Game_Initialized() && !room::Popup_Visible() && !(gm && (gm->isStory || gm->isTutorial))) {
+    room::Sound(SoundManager::Open_MassageSkill);
+    if (!plat::Runtime::Current().popups().Show(kListPopup)) return;
+    if (auto* list = UI_Popup_Massage_Skill::instance) {
+      list->Open_Massage_Skill();
+      list->Enable_Scroll_Skill(true);
+    }
+    room::Show(skill_notice, false);
+  }
+  if (GameManager::instance) GameManager::instance->UnSelect_Scale(self);
+}

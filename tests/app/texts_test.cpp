@@ -19,6 +19,8 @@
 #include "platform/popup.h"
 #include "platform/resources.h"
 #include "playerdata/Json_TextData.h"
+#include "playerdata/Data_User.h"
+#include "playerdata/Json_UserData.h"
 #include "shop/ReportManager.h"
 #include "support/GameFixture.h"
 
@@ -36,6 +38,7 @@ const Formatted kFormatted[] = {
     {"Popup_Guest_Message_02", "a guest asking for an unlearned skill: Guest_BehaviourTree::Start_Massage"},
     // No screen shows the quiz story yet; its story screen fills the quiz's apples.
     {"Story_5100_Content", "the quiz story's message"},
+    {"Report_1000_Content", "the first report's card and its row in the book: UI_Report_Item::Content_Of"},
 };
 
 const char* const kTables[] = {Json_TextData::kKorean, Json_TextData::kEnglish};
@@ -97,7 +100,11 @@ TEST_P(BothLanguages, TheFirstReportCardShowsItsWholeText) {
   GameObject* card = rt.popups().Visible(ReportManager::kResultPopup);
   ASSERT_TRUE(card) << "a new shop opens with its first report";
   const std::string shown = card->Find("Text_Content")->label->text;
-  EXPECT_EQ(shown, Authored("Report_1000_Content"));
+  std::string expected = Authored("Report_1000_Content");
+  const std::string shop = Json_UserData::instance->UserData->UserData_StoreName;
+  expected.replace(expected.find("{0}"), 3, shop);
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(shown.find(shop), std::string::npos) << shown;
   EXPECT_FALSE(HasPlaceholder(shown)) << shown;
   EXPECT_NE(shown.find(GetParam() == plat::SystemLanguage::Korean ? "손님" : "guests"), std::string::npos) << shown;
 }

@@ -328,7 +328,7 @@ bool ToNewShop(GameOnDisk& game, WindowFrontEnd&) {
 
 bool ToReportCard(GameOnDisk& game, WindowFrontEnd&) {
   if (!game.Boot()) return false;
-  game.rt.RunFor(1.0);
+  game.rt.RunFor(2.0);  // the card has flown in and its button grown
   return game.rt.popups().IsAnyVisible();
 }
 

@@ -493,9 +493,9 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot());
-  // The first report's card dims the whole screen; the player closes it first.
+  // The first report's card dims the whole screen; the player closes it first, and it flies out.
   if (GameObject* ok = game.rt.FindActive("Button_Confirm")) game.rt.Tap(ok);
-  for (int i = 0; i < 3; ++i) game.rt.Step();
+  game.rt.RunFor(1.0);
   ASSERT_FALSE(game.rt.popups().IsAnyVisible());
   fe.Frame(0);
   auto file = TempFile("main_scene.png");
@@ -569,10 +569,12 @@ TEST_F(WindowTest, AMouseTapOnASeatedGuestStartsItsMassage) {
     Tap(fe, fe.ScreenToWindow({item->rect.x + item->rect.w / 2.0f, item->rect.y + item->rect.h / 2.0f, 0}));
     return true;
   };
-  // The first report's card is open; a real click closes it.
+  // The first report's card is open; once its buttons have grown in, a real click closes it and it flies out.
   if (GameObject* ok = game.rt.FindActive("Button_Confirm")) {
+    game.rt.RunFor(2.0);
+    Settle(fe);
     ASSERT_TRUE(tapObject(ok));
-    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+    game.rt.RunFor(1.0);
   }
   ASSERT_FALSE(game.rt.popups().IsAnyVisible());
 

@@ -10,6 +10,7 @@
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
 #include "guests/WaitingManager.h"
+#include "platform/popup.h"
 #include "platform/log.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_UserData.h"
@@ -97,6 +98,9 @@ TEST_F(GuestRoadTest, ATapStartsTheServiceAndAtItsEndTheGuestPaysAndLeaves) {
   EXPECT_EQ(guest->GS, Guest_State::Massage);
   EXPECT_EQ(staff.Staff_Massage_work, 1);
   EXPECT_TRUE(Table(0).isWorking);
+  // The first guest of its kind shows its dictionary card; the player closes it.
+  ASSERT_TRUE(rt.popups().IsVisible("UI-Popup_Dictionary_Info_Guest"));
+  ASSERT_TRUE(player.Tap("UI-Popup_Dictionary_Info_Guest/Button_Close"));
 
   ASSERT_TRUE(RunUntil([&] { return Logged("Guest dropped Apple"); }, 120));
   RunFor(1);

@@ -465,6 +465,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterStaffScreens(rt);
   RegisterHireScreens(rt);
   RegisterStandScreens(rt);
+  RegisterBookScreens(rt);
 
   BuildGuests(rt);
 

@@ -21,6 +21,14 @@ void RegisterLoadRetry(plat::Runtime& rt);
 void RegisterGameExit(plat::Runtime& rt);
 void RegisterBlock(plat::Runtime& rt);
 void RegisterReportResult(plat::Runtime& rt);
+// The report book, the dictionary and the massage skills: their popups and the skill board.
+void RegisterBookScreens(plat::Runtime& rt);
+void RegisterReportBook(plat::Runtime& rt);
+void RegisterDictionary(plat::Runtime& rt);
+void RegisterDictionaryInfoGuest(plat::Runtime& rt);
+void RegisterDictionaryInfoStaff(plat::Runtime& rt);
+void RegisterMassageSkill(plat::Runtime& rt);
+void RegisterMassageSkillInfo(plat::Runtime& rt);
 void RegisterMenu(plat::Runtime& rt);
 void RegisterOption(plat::Runtime& rt);
 void RegisterLanguage(plat::Runtime& rt);
