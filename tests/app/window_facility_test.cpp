@@ -75,8 +75,11 @@ TEST_F(WindowFacilityTest, AMouseOpensTheFacilityMenuBuysATableAndEquipsAnotherL
   ASSERT_TRUE(click(detail + "/Item_1"));
   ASSERT_TRUE(click(detail + "/Button_Buy"));
   EXPECT_EQ(int(rows[1]->Massage_set), 1);
-  // Owning the second look of a table earns a report: its card comes first.
+  // Owning the second look of a table earns a report: its card comes first, and its button grows in.
+  game.rt.RunFor(2.0);
+  Settle(fe);
   ASSERT_TRUE(click("Button_Confirm"));
+  game.rt.RunFor(1.0);
   ASSERT_TRUE(click("Btn_Facility"));
   ASSERT_TRUE(click(std::string(UI_Facility::kPopup) + "/Icon_Table_02"));
   ASSERT_TRUE(click(detail + "/Item_0"));

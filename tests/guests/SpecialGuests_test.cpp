@@ -191,6 +191,9 @@ TEST_F(SpecialGuestTest, TheCricketBringsTheNightItsStoryOnceThenASpotlightAndTa
   ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
   EXPECT_TRUE(SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Cricket_Story));
 
+  // Hearing it first met the cricket: its dictionary card is shown and closed.
+  EXPECT_TRUE(rt.popups().IsVisible(SpecialGuestManager::kDictionaryPopup));
+  rt.popups().Hide(SpecialGuestManager::kDictionaryPopup);
   RunFor(0.5);
   ASSERT_TRUE(player.Tap("Special_Guest_Cricket"));
   plat::GameObject* spotlight = NightManager::instance->Special_Guest_Spotlight;
