@@ -464,6 +464,7 @@ void BuildMainScene(Runtime& rt) {
   BuildShopRooms(rt);
   Manager<ReportManager>(rt, "ReportManager");
   RegisterReportResult(rt);
+  RegisterRestScreens(rt);
 
   BuildGuests(rt);
 

@@ -27,3 +27,6 @@ void RegisterLanguage(plat::Runtime& rt);
 void RegisterRename(plat::Runtime& rt);
 void RegisterStoreName(plat::Runtime& rt);
 void RegisterCheat(plat::Runtime& rt);
+
+// The rest chooser and speech, staff dismissal, the counter's and the train's rewards.
+void RegisterRestScreens(plat::Runtime& rt);
