@@ -1,17 +1,11 @@
 #include "screens/UI_Popup_CounterReward.h"
 
 #include "core/ResourcesManager.h"
-#include "core/SoundManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_UserData.h"
-
-namespace {
-void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
-}
-}  // namespace
+#include "screens/Screen_Feedback.h"
 
 void UI_Popup_CounterReward::FixedUpdate() {
   auto* users = Json_UserData::instance;
@@ -22,7 +16,7 @@ void UI_Popup_CounterReward::FixedUpdate() {
 }
 
 void UI_Popup_CounterReward::Get_CounterReward() {
-  Touch();
+  screen::Touch();
   Set_Buttons(false);
   auto* users = Json_UserData::instance;
   if (users && users->UserData)
@@ -32,6 +26,6 @@ void UI_Popup_CounterReward::Get_CounterReward() {
 }
 
 void UI_Popup_CounterReward::Get_CounterReward_To_Ad() {
-  Touch();
+  screen::Touch();
   Ask_Video(ADType::CounterReward);
 }

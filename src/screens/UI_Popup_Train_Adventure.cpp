@@ -5,25 +5,17 @@
 #include <cmath>
 
 #include "core/ResourcesManager.h"
-#include "core/SoundManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
-#include "playerdata/Json_UserData.h"
+#include "playerdata/Data_User.h"
+#include "screens/Screen_Feedback.h"
 #include "shop/Data_Hair_Train.h"
 #include "shop/HairManager.h"
+#include "shop/Room_Taps.h"
 #include "tables/Json_Hair_Object.h"
 
 namespace {
-
-void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
-}
-
-Data_User* User() {
-  auto* users = Json_UserData::instance;
-  return users && users->UserData ? users->UserData.get() : nullptr;
-}
 
 int Clamped(long long value) { return int(std::clamp<long long>(value, 0, INT_MAX)); }
 
@@ -42,7 +34,7 @@ void UI_Popup_Train_Adventure::OnDestroy() {
   if (duplicate_) return;
   if (instance == this) instance = nullptr;
   // Closed without a payout: the train offers its reward again on the next tap.
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (!offer_->settled && user && int(user->UserData_TrainAdventure_Reward) != 0 && HairManager::instance &&
       HairManager::instance->_Train)
     HairManager::instance->_Train->Offer_Reward_Again();
@@ -56,7 +48,7 @@ int UI_Popup_Train_Adventure::Owned_Trains() {
 }
 
 void UI_Popup_Train_Adventure::Show_TrainReward() {
-  Data_User* user = User();
+  Data_User* user = room::User();
   const int kind = user ? int(user->UserData_TrainAdventure_Reward) : 0;
   const long long trains = Owned_Trains();
   switch (kind) {
@@ -79,7 +71,7 @@ void UI_Popup_Train_Adventure::Show_TrainReward() {
 }
 
 bool UI_Popup_Train_Adventure::Pay(Offer& offer, int value) {
-  Data_User* user = User();
+  Data_User* user = room::User();
   if (offer.settled || offer.kind < 1 || !user || int(user->UserData_TrainAdventure_Reward) != offer.kind) {
     plat::Log::Info("Train reward already taken; nothing paid");
     return false;
@@ -90,14 +82,14 @@ bool UI_Popup_Train_Adventure::Pay(Offer& offer, int value) {
 }
 
 void UI_Popup_Train_Adventure::Get_TrainReward() {
-  Touch();
+  screen::Touch();
   Set_Buttons(false);
   Pay(*offer_, offer_->value);
   plat::Runtime::Current().popups().Hide(kPopup);
 }
 
 void UI_Popup_Train_Adventure::Get_TrainReward_To_Ad() {
-  Touch();
+  screen::Touch();
   std::shared_ptr<Offer> offer = offer_;
   Ask_Video(ADType::TrainReward, [offer] { Pay_Doubled(*offer); });
 }

@@ -1,22 +1,13 @@
 #include "screens/UI_Staff_Dismiss.h"
 
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "screens/Screen_Feedback.h"
 #include "shop/ReportManager.h"
 
 namespace {
-
-void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
-}
-
-void Message(const char* key) {
-  if (GameManager::instance) GameManager::instance->Send_System_Message(Text_Of(key));
-}
 
 plat::PopupManager& Popups() { return plat::Runtime::Current().popups(); }
 
@@ -54,11 +45,11 @@ void Give(UI_Staff_DismissMessage& card, const Data_Staff_Hair& staff) {
 
 template <typename Kind>
 void Staff_Dismissal<Kind>::Staff_Fired(int staff_num) {
-  Touch();
+  screen::Touch();
   const int hired = Count_Hired<Kind>();
   if constexpr (Kind::kType == Massage_Staff_Kind::kType) plat::Log::Info("Staff Count : " + std::to_string(hired));
   if (hired <= 1) {
-    Message("Popup_Staff_Dismissal_01");
+    screen::Message("Popup_Staff_Dismissal_01");
     return;
   }
   auto staff = Staff_Of_Place<Kind>(staff_num);
@@ -71,8 +62,8 @@ void Staff_Dismissal<Kind>::Staff_Fired(int staff_num) {
       if (plat::GameObject* confirm = Popups().Show(Kind::kConfirmDismissPopup))
         if (auto* controller = confirm->GetComponent<UI_Staff_Confirm_Dismiss<Kind>>()) controller->staff_num = staff_num;
       break;
-    case kStaffWorking: Message("Popup_Staff_Dismissal_04"); break;
-    case kStaffResting: Message("Popup_Staff_Dismissal_03"); break;
+    case kStaffWorking: screen::Message("Popup_Staff_Dismissal_04"); break;
+    case kStaffResting: screen::Message("Popup_Staff_Dismissal_03"); break;
     default: break;
   }
 }
@@ -87,8 +78,8 @@ bool Staff_Dismissal<Kind>::Confirm_Dismiss(int staff_num) {
   }
   switch (int(Kind::Work(*staff))) {
     case kStaffIdle: break;
-    case kStaffWorking: Message("Popup_Rest_Message_01"); return false;
-    case kStaffResting: Message("Popup_Rest_Message_00"); return false;
+    case kStaffWorking: screen::Message("Popup_Rest_Message_01"); return false;
+    case kStaffResting: screen::Message("Popup_Rest_Message_00"); return false;
     default: return false;
   }
   plat::GameObject* farewell = Popups().Show(UI_Staff_DismissMessage::kPopup);
@@ -125,13 +116,13 @@ template struct Staff_Dismissal<Hair_Staff_Kind>;
 
 template <typename Kind>
 void UI_Staff_Confirm_Dismiss<Kind>::Cancle() {
-  Touch();
+  screen::Touch();
   Popups().Hide(Kind::kConfirmDismissPopup);
 }
 
 template <typename Kind>
 void UI_Staff_Confirm_Dismiss<Kind>::Confirm_dismiss() {
-  Touch();
+  screen::Touch();
   Staff_Dismissal<Kind>::Confirm_Dismiss(staff_num);
   Popups().Hide(Kind::kConfirmDismissPopup);
 }

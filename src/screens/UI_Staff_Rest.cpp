@@ -1,13 +1,10 @@
 #include "screens/UI_Staff_Rest.h"
 
-#include <cmath>
-
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "platform/tween.h"
+#include "screens/Screen_Feedback.h"
 #include "services/ToolAdsManager.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/RestManager.h"
@@ -16,14 +13,6 @@ namespace {
 
 constexpr float kTimeX_Counting = 35;
 constexpr float kTimeX_Resting = 10;
-
-void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
-}
-
-void Message(const char* key) {
-  if (GameManager::instance) GameManager::instance->Send_System_Message(Text_Of(key));
-}
 
 void Show(plat::GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);
@@ -149,14 +138,14 @@ void UI_Staff_Rest_Info<Kind>::Staff_Rest() {
   auto& staff = *Staff_Record;
   if (int(Kind::Get(staff)) != 1 || chooser->Select_Staff != this) return;
   switch (int(Kind::Work(staff))) {
-    case kStaffWorking: Message("Popup_Rest_Message_01"); return;
-    case kStaffResting: Message("Popup_Rest_Message_00"); return;
+    case kStaffWorking: screen::Message("Popup_Rest_Message_01"); return;
+    case kStaffResting: screen::Message("Popup_Rest_Message_00"); return;
     case kStaffIdle: break;
     default: return;
   }
   const int tired = Kind::Tired(staff);
   if (tired > 0) chooser->Rest_Staff<Kind>(Kind::Staff_Slot(*Data_Inven));
-  else if (tired == 0) Message("Popup_Rest_Message_03");
+  else if (tired == 0) screen::Message("Popup_Rest_Message_03");
 }
 
 template class UI_Staff_Rest_Info<Massage_Staff_Kind>;
@@ -186,7 +175,7 @@ void UI_Staff_Rest::Initialize_Popup() {
 }
 
 void UI_Staff_Rest::Select_Menu(int id) {
-  Touch();
+  screen::Touch();
   Select_Staff = nullptr;
   Mark_Selected();
   Show(Menu_Massage, false);
@@ -230,7 +219,7 @@ void UI_Staff_Rest::Mark_Selected() {
 
 template <typename Kind>
 void UI_Staff_Rest::Rest_Staff(int staff_id) {
-  Touch();
+  screen::Touch();
   Data_Rest_Cushion* cushion = RestManager::instance ? RestManager::instance->Cushion(cushion_num) : nullptr;
   // Someone else may have taken the cushion since it was tapped; a second
   // member seated on it would never be woken.
