@@ -24,6 +24,7 @@ struct Massage_Staff_Kind {
   static constexpr int kType = 0;
   static constexpr const char* kDetailPopup = "UI-Popup_Staff_Massage_Detail";
   static constexpr const char* kConfirmDismissPopup = "UI-Popup_Staff_Massage_Confirm_Dismiss";
+  static constexpr double kRestTimeIconFade = 1.5;  // seconds, the rest chooser's time icon
 
   // The live lists; null while the table is not there.
   static List<Staff>* Staff_List();
@@ -58,6 +59,7 @@ struct Hair_Staff_Kind {
   static constexpr int kType = 1;
   static constexpr const char* kDetailPopup = "UI-Popup_Staff_Hair_Detail";
   static constexpr const char* kConfirmDismissPopup = "UI-Popup_Staff_Hair_Confirm_Dismiss";
+  static constexpr double kRestTimeIconFade = 3;
 
   static List<Staff>* Staff_List();
   static List<Place>* Places();

@@ -32,15 +32,6 @@ std::string Minutes_Seconds(double t) {
 
 // ---- A row ----
 
-template <>
-double UI_Staff_Rest_Info<Massage_Staff_Kind>::Time_Icon_Fade_Seconds() {
-  return 1.5;
-}
-template <>
-double UI_Staff_Rest_Info<Hair_Staff_Kind>::Time_Icon_Fade_Seconds() {
-  return 3;
-}
-
 template <typename Kind>
 void UI_Staff_Rest_Info<Kind>::Get_Data_Inven() {
   Data_Inven = Row_At(Kind::Places(), current_num);
@@ -110,7 +101,7 @@ void UI_Staff_Rest_Info<Kind>::Fade(float name_alpha, float time_alpha, void (UI
     t->SetDelay(kFadeDelay).SetEase(plat::Ease::Linear);
     return t;
   };
-  if (Staff_Time_icon) fade(Staff_Time_icon, time_alpha, Time_Icon_Fade_Seconds());
+  if (Staff_Time_icon) fade(Staff_Time_icon, time_alpha, Kind::kRestTimeIconFade);
   if (Staff_Time) fade(Staff_Time, time_alpha, kFadeSeconds);
   if (Staff_Name) fade(Staff_Name, name_alpha, kFadeSeconds)->OnComplete(Guard([this, then] { (this->*then)(); }));
 }

@@ -46,7 +46,6 @@ class UI_Staff_Rest_Info : public plat::Behaviour {
 
   static constexpr double kFadeDelay = 1;
   static constexpr double kFadeSeconds = 1.5;
-  static double Time_Icon_Fade_Seconds();
 
  private:
   void Fade(float name_alpha, float time_alpha, void (UI_Staff_Rest_Info::*then)());

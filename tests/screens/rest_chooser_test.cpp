@@ -4,6 +4,7 @@
 
 #include "screens/RestScreensFixture.h"
 #include "screens/UI_Staff_Rest.h"
+#include "services/ToolAdsManager.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/RestManager.h"
 #include "tables/Json_Rest_Cushion.h"
@@ -73,7 +74,10 @@ TEST_F(RestChooserTest, ChoicesAndRefusals) {
 TEST_F(RestChooserTest, OnlyTheChosenRowSeatsAndATabChangeForgetsTheChoice) {
   auto member = Staff_Of_Place<Massage_Staff_Kind>(0);
   member->Staff_Massage_tired = 5;
+  ToolAdsManager::instance->isBanner = false;
   ASSERT_TRUE(Open_Chooser());
+  rt.Step();
+  EXPECT_TRUE(ToolAdsManager::instance->isBanner) << "the chooser asks for the banner when it starts";
   auto* chooser = UI_Staff_Rest::instance;
   ASSERT_TRUE(chooser);
   UI_Staff_Rest_Massage_Info* row = chooser->List_Rest_Massage[0];
