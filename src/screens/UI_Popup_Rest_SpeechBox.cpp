@@ -25,8 +25,10 @@ std::string UI_Popup_Rest_SpeechBox::Get_Hair_Content() const {
 
 void UI_Popup_Rest_SpeechBox::Show_Speech() {
   std::string content_key;
-  if (staff_type == Hair_Staff_Kind::kType) content_key = Get_Hair_Content();
-  else if (staff_type == Massage_Staff_Kind::kType) content_key = Get_Massage_Content();
+  if (staff_type == Hair_Staff_Kind::kType)
+    content_key = Get_Hair_Content();
+  else if (staff_type == Massage_Staff_Kind::kType)
+    content_key = Get_Massage_Content();
   Fill(content_key);
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementSpeech, 1);
   if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailySpeech, 1);

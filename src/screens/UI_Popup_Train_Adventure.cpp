@@ -52,8 +52,9 @@ void UI_Popup_Train_Adventure::Show_TrainReward() {
   const int kind = user ? int(user->UserData_TrainAdventure_Reward) : 0;
   const long long trains = Owned_Trains();
   switch (kind) {
-    case 1: reward_value = Clamped(trains * static_cast<long long>(std::trunc(double(user->UserData_Honor))) *
-                                   kApplesPerHonor);
+    case 1:
+      reward_value =
+          Clamped(trains * static_cast<long long>(std::trunc(double(user->UserData_Honor))) * kApplesPerHonor);
       break;
     case 2: reward_value = Clamped(trains * kChuruPerTrain); break;
     case 3: reward_value = Clamped(trains * kWoolPerTrain); break;
@@ -61,7 +62,8 @@ void UI_Popup_Train_Adventure::Show_TrainReward() {
   }
   offer_->kind = kind;
   offer_->value = reward_value;
-  if (Reward_value_Text && Reward_value_Text->label) Reward_value_Text->label->text = "+ " + std::to_string(reward_value);
+  if (Reward_value_Text && Reward_value_Text->label)
+    Reward_value_Text->label->text = "+ " + std::to_string(reward_value);
   const size_t picture = size_t(kind - 1);
   if (kind < 1) return;
   if (Reward_Image && Reward_Image->image && picture < Reward_Image_Sprites.size())

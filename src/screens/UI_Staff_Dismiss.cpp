@@ -60,7 +60,8 @@ void Staff_Dismissal<Kind>::Staff_Fired(int staff_num) {
   switch (int(Kind::Work(*staff))) {
     case kStaffIdle:
       if (plat::GameObject* confirm = Popups().Show(Kind::kConfirmDismissPopup))
-        if (auto* controller = confirm->GetComponent<UI_Staff_Confirm_Dismiss<Kind>>()) controller->staff_num = staff_num;
+        if (auto* controller = confirm->GetComponent<UI_Staff_Confirm_Dismiss<Kind>>())
+          controller->staff_num = staff_num;
       break;
     case kStaffWorking: screen::Message("Popup_Staff_Dismissal_04"); break;
     case kStaffResting: screen::Message("Popup_Staff_Dismissal_03"); break;

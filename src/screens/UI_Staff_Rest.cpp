@@ -135,8 +135,10 @@ void UI_Staff_Rest_Info<Kind>::Staff_Rest() {
     default: return;
   }
   const int tired = Kind::Tired(staff);
-  if (tired > 0) chooser->Rest_Staff<Kind>(Kind::Staff_Slot(*Data_Inven));
-  else if (tired == 0) screen::Message("Popup_Rest_Message_03");
+  if (tired > 0)
+    chooser->Rest_Staff<Kind>(Kind::Staff_Slot(*Data_Inven));
+  else if (tired == 0)
+    screen::Message("Popup_Rest_Message_03");
 }
 
 template class UI_Staff_Rest_Info<Massage_Staff_Kind>;
@@ -147,6 +149,17 @@ template class UI_Staff_Rest_Info<Hair_Staff_Kind>;
 void UI_Staff_Rest::Start() {
   Select_Staff = nullptr;
   Show_Banner();
+  // Opened by its name alone (from a staff detail, say): the first bought,
+  // empty cushion, and the massage page.
+  auto* room = RestManager::instance;
+  for (int i = 0; cushion_num < 0 && room && i < int(room->List_Cushions.size()); ++i) {
+    const Data_Rest_Cushion* cushion = room->Cushion(i);
+    if (cushion && cushion->isEnable && cushion->isEmpty) cushion_num = i;
+  }
+  if (!listed_) {
+    Initialize_Popup();
+    Select_Menu(kMassageMenu);
+  }
 }
 
 void UI_Staff_Rest::Show_Banner() {
@@ -167,6 +180,7 @@ void UI_Staff_Rest::Initialize_Popup() {
 
 void UI_Staff_Rest::Select_Menu(int id) {
   screen::Touch();
+  listed_ = true;
   Select_Staff = nullptr;
   Mark_Selected();
   Show(Menu_Massage, false);

@@ -62,7 +62,7 @@ class UI_Staff_Rest : public plat::SceneSingleton<UI_Staff_Rest> {
   static constexpr int kHairMenu = 1;
 
   plat::GameObject* popup = nullptr;
-  int cushion_num = 0;
+  int cushion_num = -1;  // an opener that gives none gets the first free cushion
   std::vector<UI_Staff_Rest_Massage_Info*> List_Rest_Massage;
   plat::GameObject* Menu_Massage = nullptr;
   plat::GameObject* Btn_Massage = nullptr;
@@ -93,4 +93,7 @@ class UI_Staff_Rest : public plat::SceneSingleton<UI_Staff_Rest> {
 
   // Shows the highlight of the selected row only.
   void Mark_Selected();
+
+ private:
+  bool listed_ = false;  // a page was drawn: the opener set the chooser up
 };

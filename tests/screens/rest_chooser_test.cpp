@@ -120,4 +120,16 @@ TEST_F(RestChooserTest, ARestTimeIsDrawnInMinutesFirstThenInTheCountdownsForm) {
   EXPECT_EQ(time->label->text, "1h 2m");
 }
 
+TEST_F(RestChooserTest, OpenedByNameAloneItListsTheMassagePageAndSeatsOnTheFirstFreeCushion) {
+  auto member = Staff_Of_Place<Massage_Staff_Kind>(0);
+  member->Staff_Massage_tired = 5;
+  const int slot = Json_Staff_Massage_Inven::instance->List_Massage_Inven[0]->Staff_Massage_inven_index;
+  ASSERT_TRUE(rt.popups().Show(kChooser));
+  rt.Step();
+  ASSERT_TRUE(player.Tap(Row("Massage", 0)));
+  ASSERT_TRUE(player.Tap(Row("Massage", 0, "Btn_Rest")));
+  EXPECT_EQ(int(member->Staff_Massage_work), kStaffResting);
+  EXPECT_EQ(int(Cushion_Row().Cushion_staff), slot);
+}
+
 }  // namespace

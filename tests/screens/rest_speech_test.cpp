@@ -41,7 +41,8 @@ TEST_F(RestSpeechTest, TheBubbleShowsOneOfTheMembersRestLinesCountsTheQuestsAndC
   const int look = member->Staff_Massage_type;
   EXPECT_EQ(Find("UI-Popup_Rest_SpeechBox/Name")->label->text, Text_Of(Massage_Staff_Kind::Name_Key(look)));
   std::set<std::string> lines;
-  for (int i = 0; i < UI_Popup_Rest_SpeechBox::kRestLines; ++i) lines.insert(Text_Of(Massage_Staff_Kind::Rest_Line_Key(look, i)));
+  for (int i = 0; i < UI_Popup_Rest_SpeechBox::kRestLines; ++i)
+    lines.insert(Text_Of(Massage_Staff_Kind::Rest_Line_Key(look, i)));
   EXPECT_TRUE(lines.count(Find("UI-Popup_Rest_SpeechBox/Content")->label->text));
   EXPECT_EQ(AchievementCount(UI_Popup_Rest_SpeechBox::kAchievementSpeech), speeches + 1);
 

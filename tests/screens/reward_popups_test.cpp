@@ -130,7 +130,8 @@ TEST_F(TrainRewardTest, TheRewardFollowsTheKindTheTrainsAndTheHonorAndAVideoDoub
     Own_Trains(c.trains);
     User().UserData_Honor = c.honor;
     ASSERT_TRUE(Open_Train(c.kind));
-    EXPECT_EQ(Find("UI-Popup_Train_Adventure/Reward_Amount")->label->text, "+ " + std::to_string(c.paid / (c.video ? 2 : 1)));
+    EXPECT_EQ(Find("UI-Popup_Train_Adventure/Reward_Amount")->label->text,
+              "+ " + std::to_string(c.paid / (c.video ? 2 : 1)));
     const int before = Amount(c.kind);
     if (c.video) {
       ASSERT_TRUE(player.Tap("UI-Popup_Train_Adventure/Btn_ADReward"));

@@ -66,9 +66,9 @@ TEST_F(StaffDismissalTest, TheBlankSlotHoldsEachKindsBlankValues) {
     const char* field;
     double massage, hair;
   };
-  const Expect kBlank[] = {{"type", 0, 0}, {"stat", -1, 0}, {"inven", 0, 0}, {"lv", 0, 0},    {"get", 0, 0},
-                           {"work", 0, 0}, {"tired", 0, 0}, {"time", 0, 0},  {"speed", -1, 0}, {"tip", -1, 0},
-                           {"honor", -1, 0}, {"hp", -1, 0}, {"training", 4, 7}};
+  const Expect kBlank[] = {{"type", 0, 0},   {"stat", -1, 0}, {"inven", 0, 0},   {"lv", 0, 0},     {"get", 0, 0},
+                           {"work", 0, 0},   {"tired", 0, 0}, {"time", 0, 0},    {"speed", -1, 0}, {"tip", -1, 0},
+                           {"honor", -1, 0}, {"hp", -1, 0},   {"training", 4, 7}};
   for (const Expect& e : kBlank) {
     SCOPED_TRACE(e.field);
     EXPECT_EQ(massage.value(std::string("Staff_Massage_") + e.field, -99.0), e.massage);

@@ -1,6 +1,6 @@
 #include "app/common/popups/rest_screens.h"
-#include "platform/popup.h"
 #include "app/common/popups/reward_panel_layout.h"
+#include "platform/popup.h"
 #include "screens/UI_Popup_CounterReward.h"
 
 using namespace widgets;

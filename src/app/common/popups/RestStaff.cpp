@@ -54,7 +54,8 @@ void RegisterRestStaff(plat::Runtime& rt) {
       return TextButton(root, name, key, {x, kTabY, 0}, kTab, Plate{"Tab_Off", std::nullopt},
                         [chooser, id] { chooser->Select_Menu(id); });
     };
-    chooser->Btn_Massage = tab("Btn_Massage", "Popup_Rest_Staff_Tab_Massage", -kTab.w / 2 - 4, UI_Staff_Rest::kMassageMenu);
+    chooser->Btn_Massage =
+        tab("Btn_Massage", "Popup_Rest_Staff_Tab_Massage", -kTab.w / 2 - 4, UI_Staff_Rest::kMassageMenu);
     chooser->Btn_Hair = tab("Btn_Hair", "Popup_Rest_Staff_Tab_Hair", kTab.w / 2 + 4, UI_Staff_Rest::kHairMenu);
     chooser->Menu_Massage = Node(root, "Menu_Massage");
     chooser->Menu_Hair = Node(root, "Menu_Hair");

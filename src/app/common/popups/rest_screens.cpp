@@ -1,5 +1,6 @@
-#include "app/common/popups/popups.h"
 #include "app/common/popups/rest_screens.h"
+
+#include "app/common/popups/popups.h"
 
 // The rest room's chooser and speech, dismissal and the counter's and train's rewards.
 void RegisterRestScreens(plat::Runtime& rt) {

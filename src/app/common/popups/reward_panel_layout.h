@@ -32,8 +32,8 @@ Parts Build(widgets::GameObject& root, Popup& popup, const std::string& titleKey
   parts.picture = Image(root, "Reward_Picture", picture, kPicture, kPictureBox);
   parts.amount = Label(root, "Reward_Amount", "", kAmount, kAmountBox,
                        TextStyle{}.Sized(40, 40).OneLine().Aligned(plat::TextAlign::Left));
-  popup.Btn_Reward = TextButton(root, "Btn_Reward", "Popup_Reward_Button_Take", ButtonAt(-1),
-                                popup_layout::kButton, kPositive, [&popup, take] { (popup.*take)(); });
+  popup.Btn_Reward = TextButton(root, "Btn_Reward", "Popup_Reward_Button_Take", ButtonAt(-1), popup_layout::kButton,
+                                kPositive, [&popup, take] { (popup.*take)(); });
   popup.Btn_ADReward = TextButton(root, "Btn_ADReward", "Popup_Reward_Button_Double", ButtonAt(1),
                                   popup_layout::kButton, kNeutral, [&popup, doubled] { (popup.*doubled)(); });
   const float corner_x = kPanel.w / 2 - 36, corner_y = kPanel.h / 2 - 36;
