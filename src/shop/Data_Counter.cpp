@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_UserData.h"
@@ -75,7 +76,13 @@ void Data_Counter::Check_Offline_Apple() {
   const double away = TimeManager::instance ? TimeManager::instance->offline_time : 0;
   // Whole minutes only, in one step however long the absence.
   const long long minutes = std::max(0LL, static_cast<long long>(away) / 60);
+  auto* users = Json_UserData::instance;
+  const int before = users && users->UserData ? int(users->UserData->UserData_Counter_Apple) : 0;
   Add_Apples(static_cast<long long>(Get_AppleValue()) * minutes);
+  const int after = users && users->UserData ? int(users->UserData->UserData_Counter_Apple) : 0;
+  if (after != before)
+    plat::Log::Info("Counter gathered " + std::to_string(after - before) + " apples over " + std::to_string(minutes) +
+                    " minutes away");
 }
 
 void Data_Counter::Set_Tap_Area(bool on) {

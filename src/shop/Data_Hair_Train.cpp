@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/tween.h"
 #include "playerdata/Json_UserData.h"
+#include "screens/UI_Popup_Train_Adventure.h"
 #include "shop/HairManager.h"
 #include "shop/Room_Taps.h"
 
@@ -79,6 +80,10 @@ void Data_Hair_Train::Train_Reset() {
   if (m_Train && train_id >= 0 && train_id < int(looks.size())) m_Train->sprite = looks[size_t(train_id)];
 }
 
+void Data_Hair_Train::Offer_Reward_Again() {
+  if (Data_User* user = room::User(); user && int(user->UserData_TrainAdventure_Reward) != 0) Set_Tap_Area(true);
+}
+
 void Data_Hair_Train::Release() {
   auto* gm = GameManager::instance;
   plat::GameObject* self = gameObject();
@@ -88,8 +93,10 @@ void Data_Hair_Train::Release() {
     room::Sound(kSoundTouch);
     // The tap area goes off only once the popup is up, so that a missing
     // popup leaves the reward to be collected later.
-    if (!plat::Runtime::Current().popups().Show(kRewardPopup)) return;
+    plat::GameObject* popup = plat::Runtime::Current().popups().Show(kRewardPopup);
+    if (!popup) return;
     Set_Tap_Area(false);
+    if (auto* reward = popup->GetComponent<UI_Popup_Train_Adventure>()) reward->Show_TrainReward();
   } else {
     Action_Train();
   }

@@ -27,6 +27,8 @@ class Data_Hair_Train : public plat::Behaviour {
   void Train_Return();
   void Train_Arrived();
   void Train_Reset();
+  // The reward popup closed with the reward still there: the train takes taps again.
+  void Offer_Reward_Again();
 
  private:
   void Drive(float to_x, void (Data_Hair_Train::*arrival)());

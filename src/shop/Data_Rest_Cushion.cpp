@@ -16,6 +16,8 @@
 #include "progression/TutorialManager.h"
 #include "screens/UI_Facility.h"
 #include "screens/UI_Staff_Detail.h"
+#include "screens/UI_Popup_Rest_SpeechBox.h"
+#include "screens/UI_Staff_Rest.h"
 #include "shop/Data_Honor.h"
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
@@ -390,8 +392,13 @@ void Data_Rest_Cushion::Release() {
   const bool free_to_act = !room::Popup_Visible() && !gm->isTutorial && !gm->isStory;
   if (free_to_act && isEnable) {
     if (isEmpty) {
-      GameObject* chooser = plat::Runtime::Current().popups().Show(kRestChooser);
-      if (!chooser) return;  // nothing to choose with: the selection stays as it is
+      GameObject* popup = plat::Runtime::Current().popups().Show(kRestChooser);
+      if (!popup) return;  // nothing to choose with: the selection stays as it is
+      if (auto* chooser = popup->GetComponent<UI_Staff_Rest>()) {
+        chooser->cushion_num = id;
+        chooser->Initialize_Popup();
+        chooser->Select_Menu(UI_Staff_Rest::kMassageMenu);
+      }
     } else if (!room::Shown(gm->Tutorial_Canvas)) {
       room::Sound(kSoundOpen);
       Open_Rest_Staff_Detail();
@@ -434,6 +441,13 @@ void Data_Rest_Cushion_Speech::Release() {
   room::Sound(kSoundSpeech);
   GameObject* popup = plat::Runtime::Current().popups().Show(kSpeechPopup);
   if (!popup) return;  // the bubble stays for another try
+  if (auto* speech = popup->GetComponent<UI_Popup_Rest_SpeechBox>()) {
+    speech->data_cushion = data_cushion;
+    speech->staff_type = staff_type;
+    speech->data_staff_massage = staff_massage;
+    speech->data_staff_hair = staff_hair;
+    speech->Show_Speech();
+  }
   self->SetActive(false);
   GameManager::instance->UnSelect_Scale(self);
 }

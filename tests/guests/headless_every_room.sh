@@ -37,10 +37,13 @@ reward=$(saved UserData_TrainAdventure_Reward)
 [[ $massage -gt 0 ]] || { echo "the massage room earned nothing"; exit 1; }
 [[ $hair -gt 0 ]] || { echo "the hair room earned nothing"; exit 1; }
 [[ $rests -gt 0 ]] || { echo "nobody rested in the rest room"; exit 1; }
-[[ -n $counter && $counter -gt 0 ]] || { echo "the counter holds no apples (${counter:-none saved})"; exit 1; }
+# The counter fills; the automatic player may have taken its apples already.
+taken=$(grep -c "Counter apples taken: [1-9]" "$dir/play.log")
+[[ $taken -gt 0 || ( -n $counter && $counter -gt 0 ) ]] ||
+  { echo "the counter holds no apples (${counter:-none saved}) and paid none out"; exit 1; }
 # Away on a trip, or back with a reward waiting: either way the train was sent.
 [[ -n $trip && -n $reward ]] || { echo "the train's trip was not saved"; exit 1; }
 awk -v t="$trip" -v r="$reward" 'BEGIN { exit !(t > 0 || r != 0) }' ||
   { echo "the train never left (trip $trip, reward $reward)"; exit 1; }
 echo "every room ok over $seconds s: $massage massage pays, $hair hair pays, $rests rests," \
-  "$counter apples in the counter, train trip $trip s left, reward $reward"
+  "$counter apples in the counter ($taken payouts), train trip $trip s left, reward $reward"

@@ -53,6 +53,7 @@ TEST_F(HairTrainTest, ATripOfSixHoursEndsSoonAfterSevenHoursAwayAndItsRewardKind
 }
 
 TEST_F(HairTrainTest, AMissingRewardPopupLeavesTheRewardCollectable) {
+  rt.popups().ClearScene();  // the scene's reward popup taken away
   User().UserData_TrainAdventure_Reward = 2;
   Train()->Train_Arrived();
   Tap();

@@ -7,6 +7,7 @@
 #include "core/ResourcesManager.h"
 #include "core/UI_Popup_Cheat.h"
 #include "shop/Data_Hair_Chair.h"
+#include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/EmployeeManager.h"
@@ -14,10 +15,14 @@
 #include "shop/MassageManager.h"
 #include "shop/RestManager.h"
 #include "platform/log.h"
+#include "tables/Json_Hair_Wig.h"
+#include "tables/Json_Salestand_Item.h"
 #include "tables/Json_Staff_Hair.h"
 #include "tables/Json_Staff_Hair_Inven.h"
 
 namespace {
+
+constexpr int kStandWigs = 5;
 
 struct Grant {
   bool takesAmount;
@@ -88,6 +93,29 @@ bool Hair_Staff() {
   return true;
 }
 
+// The first wig learned and five of it on the sale stand's first slot, as the
+// stand screen's placing leaves them, so that the stand has something to sell.
+bool Stand_Wigs() {
+  auto* wigs = Json_Hair_Wig::instance;
+  auto* slots = Json_Salestand_Item::instance;
+  if (!wigs || !slots || wigs->List_Hair_Wig.empty() || slots->List_Salestand_Item.empty()) return false;
+  Data_Wig& wig = *wigs->List_Hair_Wig.front();
+  wig.Hair_Wig_Open = 1;
+  wig.Hair_Wig_Get = 1;
+  Data_Salestand& slot = *slots->List_Salestand_Item.front();
+  if (int(slot.Salestand_Item_Index) != -1 && int(slot.Salestand_Item_Index) != int(wig.index)) {
+    plat::Log::Info("The sale stand's first slot holds another wig; none added");
+    return true;
+  }
+  slot.Salestand_Item_Index = int(wig.index);
+  slot.Salestand_Item_Value = int(slot.Salestand_Item_Value) + kStandWigs;
+  slots->Save_Json_Salestand_Item();
+  wigs->Save_Json_Hair_Wig();
+  if (auto* room = HairManager::instance; room && room->Object_SaleStand)
+    if (auto* stand = room->Object_SaleStand->GetComponent<Data_Hair_SaleStand>()) stand->Check_WigStand();
+  return true;
+}
+
 bool Staff() {
   Menu().Get_All_Dictionary();
   return true;
@@ -104,6 +132,7 @@ const std::map<std::string, Grant>& Grants() {
       {"rest-room", {false, [](int) { return Rest_Room(); }}},
       {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
       {"business-staff", {false, [](int) { return Staff(); }}},
+      {"stand-wigs", {false, [](int) { return Stand_Wigs(); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };

@@ -466,6 +466,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterHireScreens(rt);
   RegisterStandScreens(rt);
   RegisterBookScreens(rt);
+  RegisterRestScreens(rt);
 
   BuildGuests(rt);
 

@@ -47,3 +47,5 @@ void RegisterStaffScreens(plat::Runtime& rt);
 // The hire popup, its result card and the business staff detail.
 void RegisterHireScreens(plat::Runtime& rt);
 void RegisterStandScreens(plat::Runtime& rt);
+// The rest chooser and speech, staff dismissal, the counter's and the train's rewards.
+void RegisterRestScreens(plat::Runtime& rt);
