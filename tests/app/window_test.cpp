@@ -496,6 +496,9 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   // The first report's card dims the whole screen; the player closes it first.
   if (GameObject* ok = game.rt.FindActive("Button_Confirm")) game.rt.Tap(ok);
   for (int i = 0; i < 3; ++i) game.rt.Step();
+  // Then the day's attendance card, which closes as its reward lands.
+  if (GameObject* claim = game.rt.FindActive("Btn_Claim")) game.rt.Tap(claim);
+  game.rt.RunFor(1.0);
   ASSERT_FALSE(game.rt.popups().IsAnyVisible());
   fe.Frame(0);
   auto file = TempFile("main_scene.png");
@@ -515,7 +518,8 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   ASSERT_TRUE(menu && menu->label);
   EXPECT_EQ(menu->label->text, "메뉴");
   EXPECT_EQ(menu->label->font, "Location_Font_Kr");
-  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "1130") << "the start's 1000 and the first massage's pay";
+  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "2130")
+      << "the start's 1000, the first massage's pay and the first day's attendance";
 
   const DrawItem* label = nullptr;
   for (const auto& it : fe.layout().items())
@@ -573,6 +577,11 @@ TEST_F(WindowTest, AMouseTapOnASeatedGuestStartsItsMassage) {
   if (GameObject* ok = game.rt.FindActive("Button_Confirm")) {
     ASSERT_TRUE(tapObject(ok));
     for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+  }
+  // Then the day's attendance card, which closes as its reward lands.
+  if (GameObject* claim = game.rt.FindActive("Btn_Claim")) {
+    ASSERT_TRUE(tapObject(claim));
+    for (int i = 0; i < 60; ++i) fe.Frame(Runtime::kFixedStep);
   }
   ASSERT_FALSE(game.rt.popups().IsAnyVisible());
 

@@ -27,3 +27,5 @@ void RegisterLanguage(plat::Runtime& rt);
 void RegisterRename(plat::Runtime& rt);
 void RegisterStoreName(plat::Runtime& rt);
 void RegisterCheat(plat::Runtime& rt);
+// The quest, guide and attendance popups, with the quest managers and the guide indicator.
+void RegisterQuestScreens(plat::Runtime& rt);
