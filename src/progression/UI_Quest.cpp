@@ -1,6 +1,7 @@
 #include "progression/UI_Quest.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
@@ -41,6 +42,21 @@ bool Achievement_Listed(const Data_Achievement& row, quest_row::State pass) {
                              row.Achievement_Quest_Complete) == pass;
 }
 
+// A page's rows, one per listed quest in the page's order, each filled from its table row.
+template <typename RowUI, typename Data, typename Listed>
+void Make_Rows(std::vector<RowUI*>& made, const List<Data>& rows, Listed listed, plat::GameObject* panel,
+               const std::function<RowUI*(plat::GameObject&)>& make, int RowUI::*position) {
+  made.clear();
+  if (!panel || !make) return;
+  for (int at : Page_Order(rows, listed)) {
+    RowUI* row = make(*panel);
+    if (!row) continue;
+    row->*position = at;
+    row->Init_Data();
+    made.push_back(row);
+  }
+}
+
 }  // namespace
 
 void UI_Quest::Start() {
@@ -56,31 +72,15 @@ plat::Co UI_Quest::Banner_After_Opening() {
 }
 
 void UI_Quest::Make_Daily_Rows() {
-  List_Daily.clear();
-  auto* daily = Json_Daily_Quest::instance;
-  if (daily && panel_Daily && Daily_Quest_Row) {
-    for (int position : Page_Order(daily->List_Daily_Quest, Daily_Listed)) {
-      UI_Daily_Quest* row = Daily_Quest_Row(*panel_Daily);
-      if (!row) continue;
-      row->Daily_num = position;
-      row->Init_Data();
-      List_Daily.push_back(row);
-    }
-  }
+  if (auto* daily = Json_Daily_Quest::instance)
+    Make_Rows(List_Daily, daily->List_Daily_Quest, Daily_Listed, panel_Daily, Daily_Quest_Row, &UI_Daily_Quest::Daily_num);
   if (Daily_Complete) Daily_Complete->Init_Data();
 }
 
 void UI_Quest::Make_Achievement_Rows() {
-  List_Achievemnt.clear();
-  auto* table = Json_Achievement_Quest::instance;
-  if (!table || !panel_Achievemnt || !Achievement_Quest_Row) return;
-  for (int position : Page_Order(table->List_Achievement_Quest, Achievement_Listed)) {
-    UI_Achievement_Quest* row = Achievement_Quest_Row(*panel_Achievemnt);
-    if (!row) continue;
-    row->Achievement_num = position;
-    row->Init_Data();
-    List_Achievemnt.push_back(row);
-  }
+  if (auto* table = Json_Achievement_Quest::instance)
+    Make_Rows(List_Achievemnt, table->List_Achievement_Quest, Achievement_Listed, panel_Achievemnt,
+              Achievement_Quest_Row, &UI_Achievement_Quest::Achievement_num);
 }
 
 void UI_Quest::FixedUpdate() {

@@ -20,17 +20,17 @@ constexpr float kRowStep = 122;
 constexpr Size kRow{580, 112};
 constexpr Vec3 kIcon{-240, 0, 0};
 constexpr Size kIconBox{76, 76};
-constexpr Vec3 kContent{-30, 24, 0};
-constexpr Size kContentBox{320, 52};
-constexpr Vec3 kProgress{-30, -24, 0};
-constexpr Size kProgressBox{320, 28};
-constexpr Size kProgressTextBox{300, 26};
-constexpr Vec3 kRewardIcon{158, 22, 0};
+constexpr Vec3 kContent{-44, 24, 0};
+constexpr Size kContentBox{300, 52};
+constexpr Vec3 kProgress{-44, -24, 0};
+constexpr Size kProgressBox{300, 28};
+constexpr Size kProgressTextBox{280, 26};
+constexpr Vec3 kRewardIcon{142, 22, 0};
 constexpr Size kRewardIconBox{44, 44};
-constexpr Vec3 kRewardValue{158, -18, 0};
-constexpr Size kRewardValueBox{92, 30};
-constexpr Vec3 kClaim{246, 0, 0};
-constexpr Size kClaimBox{124, 66};
+constexpr Vec3 kRewardValue{142, -18, 0};
+constexpr Size kRewardValueBox{84, 30};
+constexpr Vec3 kClaim{224, 0, 0};
+constexpr Size kClaimBox{116, 66};
 constexpr Size kCheckBox{60, 60};
 constexpr Vec3 kPrevPage{-250, -420, 0};
 constexpr Vec3 kNextPage{250, -420, 0};
@@ -73,7 +73,9 @@ Row_Parts Make_Row(GameObject& panel, const std::string& name, bool withReward) 
 
 const std::vector<std::string> kClaimSprites = {kPositive.sprite, kPositive.sprite};
 
+// Rows made while the popup shows wake once they are whole, as a template's objects do.
 UI_Daily_Quest* Daily_Row(GameObject& panel) {
+  plat::BuildScope whole(plat::Runtime::Current());
   Row_Parts r = Make_Row(panel, "Daily_Quest", true);
   auto* row = r.holder->AddComponent<UI_Daily_Quest>();
   r.claim->button->AddListener([row] { row->Daily_Complete(); });
@@ -85,6 +87,7 @@ UI_Daily_Quest* Daily_Row(GameObject& panel) {
 }
 
 UI_Achievement_Quest* Achievement_Row(GameObject& panel) {
+  plat::BuildScope whole(plat::Runtime::Current());
   Row_Parts r = Make_Row(panel, "Achievement_Quest", true);
   auto* row = r.holder->AddComponent<UI_Achievement_Quest>();
   r.claim->button->AddListener([row] { row->Check_Ad_Complete(); });
