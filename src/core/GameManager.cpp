@@ -263,7 +263,7 @@ void GameManager::FadeOff() {
 }
 
 void GameManager::Open_Attendance() {
-  if (plat::Env::Current().prefs->GetInt("GetAttendReward", 0) != 0) return;
+  if (UI_Popup_Attendance::Is_Claimed_Today()) return;
   auto& popups = plat::Runtime::Current().popups();
   plat::GameObject* popup = popups.Get("UI-Popup_Attendance");
   if (!popup) return;

@@ -26,6 +26,7 @@
 #include "playerdata/Json_Report.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_Tutorial.h"
+#include "progression/GuideQuestManager.h"
 #include "progression/TutorialManager.h"
 #include "shop/ReportManager.h"
 
@@ -180,6 +181,7 @@ void GameManager::Spawn_Guest_Cricket() {
 void GameManager::Promote_Guest() {
   if (Promote) Promote->SetActive(true);
   ++Promote_Count;
+  if (GuideQuestManager::instance) GuideQuestManager::instance->Count_Promote();
   if (Tutorial_Promote_Count && Tutorial_Promote_Count->activeInHierarchy()) {
     --tuto_count;
     if (Tutorial_Promote_Count_Value) {

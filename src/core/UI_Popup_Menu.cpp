@@ -11,6 +11,7 @@
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_UserData.h"
+#include "progression/UI_Popup_Attendance.h"
 #include "services/ToolAdsManager.h"
 
 namespace {
@@ -62,7 +63,9 @@ void UI_Popup_Menu::UI_Option() {
 
 void UI_Popup_Menu::UI_Popup_Attend() {
   Touch();
-  if (!Open("UI-Popup_Attendance")) return;
+  plat::GameObject* popup = plat::Runtime::Current().popups().Show("UI-Popup_Attendance");
+  if (!popup) return;
+  if (auto* attendance = popup->GetComponentInChildren<UI_Popup_Attendance>()) attendance->Read_Attendance();
   Close_Menu();
 }
 

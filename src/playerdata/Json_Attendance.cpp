@@ -4,6 +4,7 @@ const FieldList<Data_Attend>& Data_Attend::Fields() {
   static const FieldList<Data_Attend> fields = {
       {"index", &Data_Attend::index, true},
       {"Attend_Reward_Get", &Data_Attend::Attend_Reward_Get, true},
+      {"Attend_Reward_Day", &Data_Attend::Attend_Reward_Day, true, kNotNegative},
   };
   return fields;
 }
@@ -28,5 +29,19 @@ void Json_Attendance::Reset_Attend() {
   for (auto& day : List_AttendData)
     if (day->Attend_Reward_Get == 0) return;
   for (auto& day : List_AttendData) day->Attend_Reward_Get = 0;
+  Save_Json_AttendData();
+}
+
+bool Json_Attendance::Claimed_On(int64_t day) const {
+  for (const auto& row : List_AttendData)
+    if (day > 0 && int64_t(int(row->Attend_Reward_Day)) == day) return true;
+  return false;
+}
+
+void Json_Attendance::Claim_Attend(int position, int64_t day) {
+  if (position < 0 || size_t(position) >= List_AttendData.size()) return;
+  auto& row = *List_AttendData[position];
+  row.Attend_Reward_Get = 1;
+  row.Attend_Reward_Day = int(day);
   Save_Json_AttendData();
 }

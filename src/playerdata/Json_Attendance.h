@@ -1,5 +1,6 @@
 #pragma once
 // The seven-day attendance sheet: one claimed flag per day, filled in order.
+#include <cstdint>
 #include <vector>
 
 #include "tables/JsonTable.h"
@@ -7,9 +8,12 @@
 struct Data_Attend {
   MaskedInt index;
   MaskedInt Attend_Reward_Get;  // 1 once the day was claimed on this sheet
+  // The calendar day (days since 1970, UTC) the day was last claimed, 0 never:
+  // kept with the sheet, so every device of the player knows today is claimed.
+  MaskedInt Attend_Reward_Day;
 
   Data_Attend() = default;
-  Data_Attend(int id, int get) : index(id), Attend_Reward_Get(get) {}
+  Data_Attend(int id, int get, int day = 0) : index(id), Attend_Reward_Get(get), Attend_Reward_Day(day) {}
 
   static const FieldList<Data_Attend>& Fields();
 };
@@ -28,6 +32,10 @@ class Json_Attendance : public JsonTable<Json_Attendance, Data_Attend> {
   int Get_CurAttend() const;
   // A new sheet, only once every day is claimed.
   void Reset_Attend();
+  // Whether a day of the sheet was claimed on that calendar day.
+  bool Claimed_On(int64_t day) const;
+  // Marks the day at that position claimed on that calendar day; saves.
+  void Claim_Attend(int position, int64_t day);
 
   void Parsing_Json_AttendData() { Reset(); }
   void Save_Json_AttendData() { Save(); }

@@ -1,4 +1,140 @@
 #include "progression/GuideQuestManager.h"
 
-// Guide quests come with the guide-quest issue.
-void GuideQuestManager::Check_RemainGuide() {}
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/SoundManager.h"
+#include "platform/analytics.h"
+#include "platform/env.h"
+#include "platform/log.h"
+#include "platform/popup.h"
+#include "platform/runtime.h"
+#include "playerdata/Json_GuideQuest.h"
+#include "progression/Quest_Reward.h"
+#include "progression/Quest_Row.h"
+#include "tables/Json_MassageObject.h"
+#include "tables/Json_Skill_Massage.h"
+#include "tables/Json_Staff_Massage.h"
+
+namespace {
+
+using Target = GuideQuestManager::Target;
+constexpr GuideQuestManager::Step kSteps[] = {
+    {100, "GuideQuest0_Learn_HappyOil", Target::Skill, 1},
+    {101, "GuideQuest1_BuyFacility_Second-WoodenMat", Target::Facility, 10200},
+    {102, "GuideQuest2_Employee_NewStaff", Target::Hire, 0},
+    {103, "GuideQuest3_Learn_BabyOil", Target::Skill, 2},
+    {104, "GuideQuest4_Promote_Count20", Target::None, 0},
+    {105, "GuideQuest5_BuyFacility_Third-WoodenMat", Target::Facility, 10300},
+    {106, "GuideQuest6_BuyFacility_WoodenCounter", Target::Facility, 10700},
+    {107, "GuideQuest7_BuyFacility_NormalWindow", Target::Facility, 10800},
+    {108, "GuideQuest8_BuyFacility_WarmStones", Target::Skill, 3},
+    {109, "GuideQuest9_Collect_Churu30", Target::None, 0},
+};
+
+int Skill_Learned(int position) {
+  auto* skills = Json_Skill_Massage::instance;
+  if (!skills || position < 0 || size_t(position) >= skills->List_Skill_Massage.size()) return 0;
+  return skills->List_Skill_Massage[position]->Skill_massage_get == 1;
+}
+
+int First_Owned(List<Data_MassageObject> Json_MassageObject::*category) {
+  auto* objects = Json_MassageObject::instance;
+  if (!objects || (objects->*category).empty()) return 0;
+  return (objects->*category)[0]->Massage_get == 1;
+}
+
+GuideQuestManager::Progress Flag(int flag, int target) { return {true, flag >= target, flag}; }
+
+}  // namespace
+
+const GuideQuestManager::Step* GuideQuestManager::Step_Of(int index) {
+  for (const Step& step : kSteps)
+    if (step.index == index) return &step;
+  return nullptr;
+}
+
+GuideQuestManager::Progress GuideQuestManager::Progress_Of(const Data_GuideQuest& row) {
+  const int target = row.Guide_Clear_Value;
+  switch (int(row.index)) {
+    case 100: return Flag(Skill_Learned(1), target);
+    case 101: return Flag(First_Owned(&Json_MassageObject::List_Massage_Table_02), target);
+    case 102: {
+      const int hired = Json_Staff_Massage::instance ? Json_Staff_Massage::instance->Count_Staff_Massage() : 0;
+      return {true, hired > 1, hired};
+    }
+    case 103: return Flag(Skill_Learned(2), target);
+    case 104: {
+      auto* guide = Json_GuideQuest::instance;
+      const int now = guide && guide->List_GuideQuest.size() > size_t(kPromoteRow)
+                          ? int(guide->List_GuideQuest[kPromoteRow]->Guide_Now_Value)
+                          : 0;
+      return {true, now >= target, now};
+    }
+    case 105: return Flag(First_Owned(&Json_MassageObject::List_Massage_Table_03), target);
+    case 106: return Flag(First_Owned(&Json_MassageObject::List_Massage_Counter), target);
+    case 107: return Flag(First_Owned(&Json_MassageObject::List_Massage_Window), target);
+    case 108: return Flag(Skill_Learned(3), target);
+    case 109: {
+      const int churu = ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0;
+      return {true, churu >= target, churu};
+    }
+    default: return {};
+  }
+}
+
+std::shared_ptr<Data_GuideQuest> GuideQuestManager::Current() {
+  auto* guide = Json_GuideQuest::instance;
+  if (!guide) return nullptr;
+  for (auto& row : guide->List_GuideQuest)
+    if (row->Guide_Clear_Check == 0) return row;
+  return nullptr;
+}
+
+bool GuideQuestManager::Claim_Current(const plat::GameObject* from) {
+  auto row = Current();
+  if (!row || !Progress_Of(*row).done) return false;
+  if (const Step* step = Step_Of(row->index)) plat::Env::Current().analytics->CustomEvent(step->analyticsEvent);
+  switch (int(row->Guide_Reward_Kind)) {
+    case 0: Quest_Reward::Grant_From(Quest_Reward::Kind::Apple, row->Guide_Reward_Value, from); break;
+    case 1: Quest_Reward::Grant_From(Quest_Reward::Kind::Churu, row->Guide_Reward_Value, from); break;
+    case 2: Quest_Reward::Grant_From(Quest_Reward::Kind::Wool, row->Guide_Reward_Value, from); break;
+    default: plat::Log::Error("Guide reward kind " + std::to_string(int(row->Guide_Reward_Kind)) + " pays nothing");
+  }
+  row->Guide_Clear_Check = 1;
+  Json_GuideQuest::instance->Save_Json_GuideQuest();
+  if (instance) instance->Check_RemainGuide();
+  return true;
+}
+
+void GuideQuestManager::Start() {
+  if (Test_Guide) Test_Guide->SetActive(isTest);
+}
+
+void GuideQuestManager::FixedUpdate() {
+  if (GameManager::instance && GameManager::instance->isGameInitialize && UI_Guide && UI_Guide->activeSelf())
+    Check_Complete();
+}
+
+void GuideQuestManager::Check_RemainGuide() {
+  if (UI_Guide) UI_Guide->SetActive(false);
+  cur_Guide = Current();
+  if (cur_Guide && UI_Guide) UI_Guide->SetActive(true);
+}
+
+void GuideQuestManager::Open_GuideQuest() {
+  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  plat::Runtime::Current().popups().Show(kPopup);
+}
+
+void GuideQuestManager::Check_Complete() {
+  if (!cur_Guide || cur_Guide->index < kFirstGuide || cur_Guide->index > kLastGuide) return;
+  quest_row::Set_Sprite(UI_Guide, quest_row::Entry(UI_Guide_Icons, Progress_Of(*cur_Guide).done ? 1 : 0));
+}
+
+void GuideQuestManager::Count_Promote() {
+  auto* guide = Json_GuideQuest::instance;
+  if (!guide || !UI_Guide || !UI_Guide->activeSelf() || !cur_Guide || cur_Guide->index != kPromoteGuide) return;
+  if (guide->List_GuideQuest.size() <= size_t(kPromoteRow)) return;
+  guide->List_GuideQuest[kPromoteRow]->Guide_Now_Value += 1;
+  guide->Save_Json_GuideQuest();
+}

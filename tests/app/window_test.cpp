@@ -495,6 +495,9 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   ASSERT_TRUE(game.Boot());
   // The first report's card dims the whole screen; the player closes it first, and it flies out.
   if (GameObject* ok = game.rt.FindActive("Button_Confirm")) game.rt.Tap(ok);
+  for (int i = 0; i < 3; ++i) game.rt.Step();
+  // Then the day's attendance card, which closes as its reward lands.
+  if (GameObject* claim = game.rt.FindActive("Btn_Claim")) game.rt.Tap(claim);
   game.rt.RunFor(1.0);
   ASSERT_FALSE(game.rt.popups().IsAnyVisible());
   fe.Frame(0);
@@ -515,7 +518,8 @@ TEST_F(WindowTest, TheGameReachesAMainSceneWithRoomsHudAndKoreanLabels) {
   ASSERT_TRUE(menu && menu->label);
   EXPECT_EQ(menu->label->text, "메뉴");
   EXPECT_EQ(menu->label->font, "Location_Font_Kr");
-  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "1130") << "the start's 1000 and the first massage's pay";
+  EXPECT_EQ(game.rt.FindActive("Text_Apple")->label->text, "2130")
+      << "the start's 1000, the first massage's pay and the first day's attendance";
 
   const DrawItem* label = nullptr;
   for (const auto& it : fe.layout().items())
@@ -575,6 +579,11 @@ TEST_F(WindowTest, AMouseTapOnASeatedGuestStartsItsMassage) {
     Settle(fe);
     ASSERT_TRUE(tapObject(ok));
     game.rt.RunFor(1.0);
+  }
+  // Then the day's attendance card, which closes as its reward lands.
+  if (GameObject* claim = game.rt.FindActive("Btn_Claim")) {
+    ASSERT_TRUE(tapObject(claim));
+    for (int i = 0; i < 60; ++i) fe.Frame(Runtime::kFixedStep);
   }
   ASSERT_FALSE(game.rt.popups().IsAnyVisible());
 

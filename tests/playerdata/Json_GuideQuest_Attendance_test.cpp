@@ -9,7 +9,7 @@ std::string Sheet(const std::vector<int>& flags) {
   std::string s = "[";
   for (size_t i = 0; i < flags.size(); ++i)
     s += (i ? "," : "") + std::string("{\"index\":") + std::to_string(i + 1) +
-         ",\"Attend_Reward_Get\":" + std::to_string(flags[i]) + "}";
+         ",\"Attend_Reward_Get\":" + std::to_string(flags[i]) + ",\"Attend_Reward_Day\":0}";
   return s + "]";
 }
 

@@ -35,8 +35,6 @@
 #include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/PlayfabCloudSave.h"
-#include "progression/GuideQuestManager.h"
-#include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
 #include "services/PlayfabFacebookAuth.h"
@@ -479,11 +477,7 @@ void BuildMainScene(Runtime& rt) {
   TextButton(*dialogueObj, "Btn_Allskip", "Tutorial_Button_Skip", layout::kSkipButton, layout::kSkipButtonBox, kNeutral,
              [dialogue] { dialogue->Tutorial_AllSkip(); });
   Manager<EmployeeManager>(rt, "EmployeeManager");
-  Manager<QuestManager>(rt, "QuestManager");
-  GameObject* guideObj = Object(rt, "GuideQuestManager");
-  auto* guide = guideObj->AddComponent<GuideQuestManager>();
-  guide->UI_Guide = Node(*guideObj, "UI_Guide");
-  guide->UI_Guide->SetActive(false);
+  RegisterQuestScreens(rt);
 
   RegisterGameExit(rt);
   RegisterNeedInternet(rt);

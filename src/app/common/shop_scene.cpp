@@ -10,6 +10,7 @@
 #include "core/Pooling_UI_Item.h"
 #include "core/UI_GetItemText.h"
 #include "platform/coroutine.h"
+#include "progression/Quest_Reward.h"
 #include "guests/Data_Minigame_Apple.h"
 #include "shop/Data_Apple.h"
 #include "shop/Data_Apple_ByEmperor.h"
@@ -140,13 +141,13 @@ void BuildPools(Runtime& rt) {
   pool->Panel_CounterReward_Apple = panel("Panel_CounterReward_Apple");
   pool->Item_MinigameReward_Apple = Reward_Token<Data_Minigame_Apple>("Item_Apple");
   pool->Panel_MinigameReward_Apple = panel("Panel_MinigameReward_Apple");
-  pool->Item_Quest_Apple = Token("Item_Apple");
+  pool->Item_Quest_Apple = Reward_Token<Quest_Apple>("Item_Apple");
   pool->Panel_Quest_Apple = panel("Panel_Quest_Apple");
-  pool->Item_Quest_Honor = Token("Item_Honor");
+  pool->Item_Quest_Honor = Reward_Token<Quest_Honor>("Item_Honor");
   pool->Panel_Quest_Honor = panel("Panel_Quest_Honor");
-  pool->Item_Quest_Churu = Token("Item_Churu");
+  pool->Item_Quest_Churu = Reward_Token<Quest_Churu>("Item_Churu");
   pool->Panel_Quest_Churu = panel("Panel_Quest_Churu");
-  pool->Item_Quest_Wool = Token("Item_Wool");
+  pool->Item_Quest_Wool = Reward_Token<Quest_Wool>("Item_Wool");
   pool->Panel_Quest_Wool = panel("Panel_Quest_Wool");
   pool->Item_AppleOfflineSaleWig = Pickup<Data_Apple_OfflineSaleWig>("Item_Apple_Pile");
   pool->Panel_AppleOfflineSaleWig = panel("Panel_AppleOfflineSaleWig");

@@ -49,3 +49,5 @@ void RegisterHireScreens(plat::Runtime& rt);
 void RegisterStandScreens(plat::Runtime& rt);
 // The rest chooser and speech, staff dismissal, the counter's and the train's rewards.
 void RegisterRestScreens(plat::Runtime& rt);
+// The quest, guide and attendance popups, with the quest managers and the guide indicator.
+void RegisterQuestScreens(plat::Runtime& rt);
