@@ -55,7 +55,8 @@ struct MassageStaffKind {
   static List<Staff>* Staff_List();
   static List<Place>* Places();
   static void Save_Staff();
-  static std::vector<std::string> Portraits();
+  static void Save_Places();
+  static const std::vector<std::string>* Portraits();  // null without the room's manager
   // The user record's no-confirm flag; null without the record.
   static MaskedInt* Training_Flag();
   static int Upgrade_Price(int lv);
@@ -102,7 +103,8 @@ struct HairStaffKind {
   static List<Staff>* Staff_List();
   static List<Place>* Places();
   static void Save_Staff();
-  static std::vector<std::string> Portraits();
+  static void Save_Places();
+  static const std::vector<std::string>* Portraits();  // null without the room's manager
   static MaskedInt* Training_Flag();
   static int Upgrade_Price(int lv);
   static int Honor_Gain(int training);

@@ -85,7 +85,7 @@ void StaffDetail<Self, Kind>::Get_Data() {
       }
     }
   }
-  sprites_ = Kind::Portraits();
+  if (const auto* looks = Kind::Portraits()) sprites_ = *looks;
   Show_Data();
 }
 
