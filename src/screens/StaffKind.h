@@ -30,7 +30,6 @@ struct MassageStaffKind {
   // The first instant rest of the rest tutorial is free.
   static constexpr bool kTutorialInstantRest = true;
   static constexpr bool kHasMaterial = false;
-  static constexpr bool kLogsStaffCount = true;  // the dismiss button writes the count to the log
 
   static constexpr auto type = &Staff::Staff_Massage_type;
   static constexpr auto stat = &Staff::Staff_Massage_stat;
@@ -78,7 +77,6 @@ struct HairStaffKind {
   static constexpr bool kTouchOnEveryRowTap = true;
   static constexpr bool kTutorialInstantRest = false;
   static constexpr bool kHasMaterial = true;
-  static constexpr bool kLogsStaffCount = false;
 
   static constexpr auto type = &Staff::Staff_Hair_type;
   static constexpr auto stat = &Staff::Staff_Hair_stat;
