@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Guest.h"
+#include "progression/UI_DictionaryInfo_Guest.h"
 
 namespace {
 constexpr int kSoundGetDictionary = 32;
@@ -32,5 +33,9 @@ void SpecialGuestManager::GetDictionary_SpecialGuest(int special_num) {
   guests->Get_Guest(target->index);
   plat::GameObject* card = plat::Runtime::Current().popups().Show(kDictionaryPopup);
   if (!card) return;
+  if (auto* info = card->GetComponent<UI_DictionaryInfo_Special>()) {
+    info->guest_data = target;
+    info->Show_Info();
+  }
   if (UIManager::instance) UIManager::instance->Dictionary_Notice = true;
 }
