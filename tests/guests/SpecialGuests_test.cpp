@@ -167,7 +167,7 @@ TEST_F(SpecialGuestTest, ASpeakerPlacementOtherThanLeftOrRightKeepsThePreviousLi
   EXPECT_EQ(story->Story_NPC->position.x, -UI_Special_Story::kSpeakerX);
   EXPECT_LT(story->Story_NPC->scale.x, 0);
   story->Next_Story();
-  EXPECT_EQ(story->Story_NPC->sprite, "Special_EmperorNyang");
+  EXPECT_EQ(story->Story_NPC->image->sprite, "Special_EmperorNyang");
   EXPECT_EQ(story->Story_NPC->position.x, -UI_Special_Story::kSpeakerX);
   EXPECT_LT(story->Story_NPC->scale.x, 0);
   story->Next_Story();
