@@ -185,7 +185,8 @@ Pooling_Guest::Template SpecialTemplate(const char* sprite) {
 // The emperor cat also shows the last seconds of its roaming over its head.
 void BuildEmperor(GameObject& root) {
   auto* emperor = BuildSpecial<Guest_Special_EmperorNyang>(root, "Special_EmperorNyang");
-  emperor->TextCanvas = root.AddChild("TextCanvas");
+  // Not named a canvas: a name with "Canvas" would be drawn as a screen layer, not over the cat.
+  emperor->TextCanvas = root.AddChild("Countdown_Plate");
   emperor->TextCanvas->position = layout::kSpecialCountdown;
   emperor->TextCanvas->sprite = "Timer";
   emperor->TextCanvas->size = layout::kMarkSize;
