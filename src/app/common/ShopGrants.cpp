@@ -6,6 +6,7 @@
 
 #include "core/ResourcesManager.h"
 #include "core/UI_Popup_Cheat.h"
+#include "guests/Pooling_Guest.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_MassageTable.h"
@@ -121,6 +122,14 @@ bool Staff() {
   return true;
 }
 
+// A special guest invited as the developer menu does; one already in the shop is left alone.
+bool Special_Guest(void (UI_Popup_Cheat::*spawn)()) {
+  if (!Pooling_Guest::instance) return false;
+  UI_Popup_Cheat menu = Menu();
+  (menu.*spawn)();
+  return true;
+}
+
 const std::map<std::string, Grant>& Grants() {
   static const std::map<std::string, Grant> grants = {
       {"apples", {true, [](int n) { return Resources([n](auto& r) { r.Update_Apple("+", n, 1); }); }}},
@@ -133,6 +142,8 @@ const std::map<std::string, Grant>& Grants() {
       {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
       {"business-staff", {false, [](int) { return Staff(); }}},
       {"stand-wigs", {false, [](int) { return Stand_Wigs(); }}},
+      {"special-giraffe", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Giraffe); }}},
+      {"special-hotdog", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Hotdog); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };
