@@ -65,13 +65,13 @@ constexpr Decor kDecor[] = {
     {"Waterpark_Chair_02", "Waterpark_Chair", {2.6f, 3.4f, 0}, 1.1f},
     {"Waterpark_Slide", "Waterpark_Slide", {1.1f, 2.6f, 0}, 1.5f},
     {"Waterpark_Parasol", "Waterpark_Parasol", {-3.0f, 1.2f, 0}, 1.4f},
-    {"Waterpark_Rings", "Waterpark_Rings", {-3.1f, -1.6f, 0}, 0.8f},
+    {"Waterpark_Rings", "Waterpark_Rings", {-2.9f, -1.5f, 0}, 0.8f},
     {"Waterpark_DivingBoard", "Waterpark_DivingBoard", {-2.5f, -3.6f, 0}, 1.1f},
     {"Waterpark_Ladder", "Waterpark_Ladder", {1.9f, -2.1f, 0}, 0.8f},
 };
-constexpr Vec3 kPalms[] = {{3.1f, 1.2f, 0}, {3.2f, -3.4f, 0}, {-3.0f, -4.6f, 0}};
-constexpr float kPalmSize = 2.0f;
-constexpr Vec3 kPalmLight{0, 1.5f, 0};  // a lamp among the leaves
+constexpr Vec3 kPalms[] = {{3.1f, 1.2f, 0}, {3.2f, -3.4f, 0}, {-3.0f, -5.0f, 0}};
+constexpr float kPalmSize = 1.7f;
+constexpr Vec3 kPalmLight{0.1f, 0.6f, 0};  // a lamp among the leaves
 constexpr int kStars = 5;
 constexpr float kStarSize = 0.35f;
 constexpr Vec3 kWaveNode{0, (kPoolTop + kPoolBottom) / 2, 0};
@@ -172,7 +172,7 @@ void BuildGuestsOfPark(GameObject& room, WaterparkManager& manager) {
     guest->cur_anim = guest->cur_sprite;
     for (int look = 0; look < kGuestLooks; ++look) guest->anim.push_back("Guest_" + std::to_string(look));
     guest->cur_anim->animController = guest->anim.front();
-    guest->Swim_Ring = Piece(*guest->cur_sprite, "Swim_Ring", "Waterpark_Swim_Ring", {0, 0.12f, 0}, 0.75f, 1);
+    guest->Swim_Ring = Piece(*guest->cur_sprite, "Swim_Ring", "Waterpark_Swim_Ring", {0, -0.2f, 0}, 0.65f, 4);
     guest->Swim_Ring->SetActive(false);
     guest->SprayWater = Piece(*obj, "SprayWater", "Waterpark_Splash", {0, 0.1f, 0}, 0.9f, 5);
     guest->SprayWater->AddComponent<Timed_Effect>()->seconds = 0.5;
