@@ -12,29 +12,15 @@
 #include "platform/popup.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/MassageManager.h"
-#include "support/GameFixture.h"
+#include "guests/SpecialGuestFixture.h"
 
 namespace {
 
-class GiraffeHotdogTest : public GameFixture {
+class GiraffeHotdogTest : public SpecialGuestFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(BootToMain());
-    Json_Tutorial::instance->Complete_Tutorial_LearnSkill();
-    Json_Tutorial::instance->Complete_Tutorial_Complete();
-    for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
-    RunFor(0.1);
-  }
-
-  static std::shared_ptr<Data_Guest> Row(int figure) {
-    for (const auto& row : Json_Guest::instance->List_Guest_Normal)
-      if (row->Guest_Type == 1 && row->Guest_Sprite_Num == figure) return row;
-    return nullptr;
-  }
   static Data_MassageTable* Table(int n) {
     return MassageManager::instance->List_Massage[size_t(n)]->GetComponent<Data_MassageTable>();
   }
-  static plat::GameObject* Canvas() { return SpecialGuestManager::instance->SpecialStory_Canvas; }
   static bool StoryShown() { return Canvas()->activeSelf(); }
   // Only the first `n` tables are bought, and no guest is in the shop.
   static void Tables(int n) {
