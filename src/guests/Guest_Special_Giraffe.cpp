@@ -40,6 +40,8 @@ bool Guest_Special_Giraffe::Take_Free_Table() {
     Target_Table = table;
     table->isEmpty = false;
     table->Guest = gameObject();
+    // It may still be walking to its place in the line.
+    plat::Runtime::Current().tweens().KillTarget(gameObject());
     PathManager* paths = Paths();
     Walk(paths ? &paths->List_Table_Enter_Path : nullptr, 0, [this] { Massage_Special_Guest(); });
     return true;

@@ -210,7 +210,8 @@ Special* BuildTappedOut(GameObject& root, const char* sprite) {
   using namespace layout;
   auto* special = BuildSpecial<Special>(root, sprite);
   Special_TapBar& tap = special->tap;
-  tap.Tap_Canvas = root.AddChild("Tap_Canvas");
+  // Not named a canvas: the bar is drawn in the world, over the guest.
+  tap.Tap_Canvas = root.AddChild("Tap_Bar_Back");
   tap.Tap_Canvas->sprite = "Timer";
   tap.Tap_Canvas->position = kTapBar;
   tap.Tap_Canvas->scale = kTapBarScale;
