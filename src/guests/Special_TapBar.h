@@ -1,7 +1,9 @@
 #pragma once
-// The wake-up bar the giraffe and the hot dog share: every hit fills it a
-// twentieth, a polar-bear blow four twentieths, and a full bar drives the
-// guest out. A hit shows a short swat effect somewhere over the guest.
+// What the two guests the player drives out of the massage room share (the
+// giraffe and the hot dog): the wake-up bar, where every hit fills a twentieth,
+// a polar-bear blow four twentieths, and a full bar drives the guest out (a hit
+// shows a short swat effect over the guest); the report their running away
+// may bring; and the room's tables they look through.
 #include "platform/object.h"
 
 struct Special_TapBar {
