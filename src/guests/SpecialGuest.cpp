@@ -39,7 +39,7 @@ void SpecialGuest::OnRelease() {
   const bool selected = gm->Select_Guest == gameObject();
   gm->UnSelect_Scale(gameObject());
   if (selected && !plat::Runtime::Current().popups().IsAnyVisible() && Tap_Gate()) {
-    Sound(kSoundTouch);
+    if (Touch_Sound()) Sound(kSoundTouch);
     On_Tap();
   }
 }

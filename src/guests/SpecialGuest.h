@@ -46,6 +46,8 @@ class SpecialGuest : public plat::Behaviour {
  protected:
   // Whether a release may act: by default, once the learn-skill lesson is done.
   virtual bool Tap_Gate() const;
+  // Whether an acting release plays the touch sound first.
+  virtual bool Touch_Sound() const { return true; }
   // A release over the guest that passed every check (the touch sound has played).
   virtual void On_Tap() {}
 

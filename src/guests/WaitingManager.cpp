@@ -53,8 +53,11 @@ void WaitingManager::FixedUpdate() {
   if (List_Waiting.empty()) return;
   waitingTime += float(plat::Runtime::Current().deltaTime());
   if (waitingTime < kHeadCheckSeconds) return;
-  // A giraffe at the head waits for Next_Guest: only a normal guest looks for a place by itself.
-  if (auto* tree = List_Waiting.front()->GetComponent<Guest_BehaviourTree>(); tree && tree->Check_Empty_Place()) {
+  plat::GameObject* head = List_Waiting.front();
+  bool placed = false;
+  if (auto* tree = head->GetComponent<Guest_BehaviourTree>()) placed = tree->Check_Empty_Place();
+  else if (auto* giraffe = head->GetComponent<Guest_Special_Giraffe>()) placed = giraffe->Check_Empty_Place();
+  if (placed) {
     List_Waiting.erase(List_Waiting.begin());
     Move_Up(false);
   }

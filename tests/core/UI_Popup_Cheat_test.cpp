@@ -110,6 +110,8 @@ TEST_F(CheatTest, TheAppleFieldTakesTheShippedKeywordOrAnAmountInRange) {
   }
   EXPECT_EQ(int(ResourcesManager::instance->Value_Apple), start + 250);
   EXPECT_TRUE(ScreenControl::instance->Cheat_Pool);
+  ASSERT_NE(cheat->Room_Waterpark, nullptr) << "the keyword opens the water park's room";
+  EXPECT_TRUE(cheat->Room_Waterpark->activeInHierarchy());
 }
 
 TEST_F(CheatTest, BusinessLevelsOutsideOneToTwentyAreRefusedAndALevelInRangeIsSaved) {

@@ -14,27 +14,12 @@
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "platform/popup.h"
-#include "support/GameFixture.h"
+#include "guests/SpecialGuestFixture.h"
 
 namespace {
 
-class SpecialGuestTest : public GameFixture {
+class SpecialGuestTest : public SpecialGuestFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(BootToMain());
-    Json_Tutorial::instance->Complete_Tutorial_LearnSkill();
-    Json_Tutorial::instance->Complete_Tutorial_Complete();
-    // Whatever the start-up showed (a report card earned at boot) is put away first.
-    for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
-    RunFor(0.1);
-  }
-
-  static std::shared_ptr<Data_Guest> Row(int figure) {
-    for (const auto& row : Json_Guest::instance->List_Guest_Normal)
-      if (row->Guest_Type == 1 && row->Guest_Sprite_Num == figure) return row;
-    return nullptr;
-  }
-  static plat::GameObject* Canvas() { return SpecialGuestManager::instance->SpecialStory_Canvas; }
   static UI_Special_Story* Story() { return Canvas()->GetComponent<UI_Special_Story>(); }
   static std::string Shown(const char* label) { return Canvas()->Find(label)->label->text; }
 

@@ -126,12 +126,12 @@ bool Staff() {
   return true;
 }
 
-// The special guests come as the developer menu sends them: placed at the entrance, invited at once.
-bool Special_Arrived(plat::GameObject* special) { return special && special->activeSelf(); }
-
-bool Special_Emperor() {
-  Menu().Spawn_Cheat_EmeperorNyang();
-  return Pooling_Guest::instance && Special_Arrived(Pooling_Guest::instance->Special_Guest_EmperorNyang);
+// A special guest invited as the developer menu does; one already in the shop is left alone.
+bool Special_Guest(void (UI_Popup_Cheat::*spawn)()) {
+  if (!Pooling_Guest::instance) return false;
+  UI_Popup_Cheat menu = Menu();
+  (menu.*spawn)();
+  return true;
 }
 
 // The cricket has no button of its own: it comes as the night brings it, whatever the hour.
@@ -160,7 +160,9 @@ const std::map<std::string, Grant>& Grants() {
       {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
       {"business-staff", {false, [](int) { return Staff(); }}},
       {"stand-wigs", {false, [](int) { return Stand_Wigs(); }}},
-      {"special-emperor", {false, [](int) { return Special_Emperor(); }}},
+      {"special-emperor", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_EmeperorNyang); }}},
+      {"special-giraffe", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Giraffe); }}},
+      {"special-hotdog", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Hotdog); }}},
       {"special-cricket", {false, [](int) { return Special_Cricket(); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},

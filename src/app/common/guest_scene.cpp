@@ -18,7 +18,9 @@
 #include "guests/PathManager.h"
 #include "guests/Pooling_Guest.h"
 #include "guests/SpecialGuestManager.h"
+#include "guests/Timed_Effect.h"
 #include "guests/WaitingManager.h"
+#include "app/common/waterpark_scene.h"
 #include "platform/log.h"
 
 using plat::GameObject;
@@ -56,6 +58,10 @@ constexpr Vec3 kSpecialCountdown{0, 0.95f, 0};
 constexpr Vec3 kBirdSpot{-0.9f, 1.9f, 0};
 constexpr Vec3 kEmperorSpot{0.9f, 2.2f, 0};
 constexpr Vec3 kCricketSpot{1.9f, 2.3f, 0};
+// The wake-up bar over the giraffe and the hot dog, and the giraffe's sleep mark.
+constexpr Vec3 kTapBar{0, 1.05f, 0};
+constexpr Vec3 kTapBarScale{0.9f, 0.16f, 1};
+constexpr Vec3 kSleepMark{0.35f, 0.85f, 0};
 constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
@@ -108,6 +114,9 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   one(paths.List_Special_Path_Cricket, "Special_Cricket_In", {specialsIn, kCricketSpot});
   one(paths.List_Special_Path_Cricket, "Special_Cricket_Out", {{1.9f, kAisleY, 0}, kMassageHub});
   one(paths.List_Special_Door_Exit, "Special_Door_Exit", {kDoorInside, kDoorOutside});
+
+  // The water park's walks between its places.
+  BuildWaterparkRoutes(paths, root);
 
   for (int n = 0; n < kTables; ++n) {
     const std::string id = std::to_string(n + 1);
@@ -196,6 +205,41 @@ void BuildEmperor(GameObject& root) {
   emperor->Countdown->label->localised = false;
 }
 
+// The giraffe and the hot dog are driven out by hits: their bar fills over their heads.
+template <typename Special>
+Special* BuildTappedOut(GameObject& root, const char* sprite) {
+  using namespace layout;
+  auto* special = BuildSpecial<Special>(root, sprite);
+  Special_TapBar& tap = special->tap;
+  // Not named a canvas: the bar is drawn in the world, over the guest.
+  tap.Tap_Canvas = root.AddChild("Tap_Bar_Back");
+  tap.Tap_Canvas->sprite = "Timer";
+  tap.Tap_Canvas->position = kTapBar;
+  tap.Tap_Canvas->scale = kTapBarScale;
+  tap.Tap_Canvas->SetActive(false);
+  tap.Tap_Bar = tap.Tap_Canvas->AddChild("Tap_Bar");
+  tap.Tap_Bar->image.emplace();
+  tap.Tap_Bar->image->sprite = "Timer_Fill";
+  tap.Tap_Bar->image->SetFill(0);
+  tap.Tap_Effect = root.AddChild("Tap_Effect");
+  tap.Tap_Effect->sprite = "Effect_Cloud";
+  tap.Tap_Effect->size = kMarkSize;
+  tap.Tap_Effect->AddComponent<Timed_Effect>();
+  tap.Tap_Effect->SetActive(false);
+  return special;
+}
+
+void BuildGiraffe(GameObject& root) {
+  auto* giraffe = BuildTappedOut<Guest_Special_Giraffe>(root, "Special_Giraffe");
+  giraffe->SleepEffect = root.AddChild("SleepEffect");
+  giraffe->SleepEffect->sprite = "Effect_Zzz";
+  giraffe->SleepEffect->position = layout::kSleepMark;
+  giraffe->SleepEffect->size = layout::kMarkSize;
+  giraffe->SleepEffect->SetActive(false);
+}
+
+void BuildHotdog(GameObject& root) { BuildTappedOut<Guest_Special_Hotdog>(root, "Special_Hotdog"); }
+
 }  // namespace
 
 void BuildGuests(plat::Runtime& rt) {
@@ -209,8 +253,8 @@ void BuildGuests(plat::Runtime& rt) {
   pool->Guest_Template = BuildGuest;
   pool->Template_HumanBird = SpecialTemplate<Guest_Special_HumanBird>("Special_HumanBird");
   pool->Template_EmperorNyang = BuildEmperor;
-  pool->Template_Hotdog = SpecialTemplate<Guest_Special_Hotdog>("Special_Hotdog");
-  pool->Template_Giraffe = SpecialTemplate<Guest_Special_Giraffe>("Special_Giraffe");
+  pool->Template_Hotdog = BuildHotdog;
+  pool->Template_Giraffe = BuildGiraffe;
   pool->Template_SpaceShip = SpecialTemplate<Guest_Special_Spaceship>("Special_SpaceShip");
   pool->Template_SpaceRabbit = SpecialTemplate<Guest_Special_Spacerabbit>("Special_SpaceRabbit");
   pool->Template_Polibear = SpecialTemplate<Guest_Special_Polibear>("Special_Polibear");

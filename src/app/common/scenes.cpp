@@ -10,6 +10,7 @@
 #include "app/common/guest_scene.h"
 #include "app/common/rooms_scene.h"
 #include "app/common/shop_scene.h"
+#include "app/common/waterpark_scene.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/LoadingScene.h"
@@ -25,7 +26,6 @@
 #include "core/UI_CanvasScaler.h"
 #include "core/UI_ResourceSort.h"
 #include "core/UI_SystemMessage.h"
-#include "guests/WaterparkManager.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/canvas_scaler.h"
@@ -435,7 +435,7 @@ void BuildMainScene(Runtime& rt) {
     if (ScreenControl::instance) ScreenControl::instance->Swipe_Direction(dir);
   };
   BuildItemPools(rt);
-  Manager<WaterparkManager>(rt, "WaterparkManager");
+  BuildWaterpark(rt);
 
   GameObject* massageObj = Object(rt, "MassageManager");
   auto* massage = massageObj->AddComponent<MassageManager>();
