@@ -15,9 +15,14 @@ class SceneSingleton : public Base {
 
   void Awake() override {
     if (instance && instance != this) {
-      duplicate_ = true;
-      Runtime::Current().Destroy(this->gameObject());
-      return;
+      if (!Going(instance->gameObject())) {
+        duplicate_ = true;
+        Runtime::Current().Destroy(this->gameObject());
+        return;
+      }
+      // The one in place is on its way out (a popup hidden and shown again in
+      // one step): it gives up now rather than outliving its replacement.
+      static_cast<SceneSingleton*>(instance)->OnSingletonDestroy();
     }
     instance = static_cast<T*>(this);
     OnSingletonAwake();
@@ -36,6 +41,11 @@ class SceneSingleton : public Base {
   bool isDuplicate() const { return duplicate_; }
 
  private:
+  static bool Going(const GameObject* obj) {
+    for (; obj; obj = obj->parent())
+      if (obj->destroyPending()) return true;
+    return false;
+  }
   bool duplicate_ = false;
 };
 
