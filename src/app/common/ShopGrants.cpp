@@ -6,6 +6,7 @@
 
 #include "core/ResourcesManager.h"
 #include "core/UI_Popup_Cheat.h"
+#include "guests/Pooling_Guest.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_MassageTable.h"
@@ -121,6 +122,16 @@ bool Staff() {
   return true;
 }
 
+// A special guest walks in as the developer menu sends it; one already in the shop stays as it is.
+bool Special_Guest(plat::GameObject* (Pooling_Guest::*free_object)() const, void (UI_Popup_Cheat::*spawn)(),
+                   const char* who) {
+  auto* pool = Pooling_Guest::instance;
+  if (!pool) return false;
+  if (!(pool->*free_object)()) plat::Log::Info(std::string("The ") + who + " is already in the shop");
+  else (Menu().*spawn)();
+  return true;
+}
+
 const std::map<std::string, Grant>& Grants() {
   static const std::map<std::string, Grant> grants = {
       {"apples", {true, [](int n) { return Resources([n](auto& r) { r.Update_Apple("+", n, 1); }); }}},
@@ -133,6 +144,16 @@ const std::map<std::string, Grant>& Grants() {
       {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
       {"business-staff", {false, [](int) { return Staff(); }}},
       {"stand-wigs", {false, [](int) { return Stand_Wigs(); }}},
+      {"special-humanbird",
+       {false,
+        [](int) {
+          return Special_Guest(&Pooling_Guest::Get_Special_HumanBird, &UI_Popup_Cheat::Spawn_Cheat_Humanbird, "human bird");
+        }}},
+      {"special-polibear",
+       {false,
+        [](int) {
+          return Special_Guest(&Pooling_Guest::Get_Special_Polibear, &UI_Popup_Cheat::Spawn_Cheat_Polibear, "polar bear");
+        }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };
