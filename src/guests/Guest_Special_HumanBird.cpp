@@ -1,9 +1,8 @@
 #include "guests/Guest_Special_HumanBird.h"
 
 #include "core/GameManager.h"
+#include "guests/UI_SpecialGuest_Offer.h"
 #include "platform/log.h"
-#include "platform/popup.h"
-#include "platform/runtime.h"
 
 void Guest_Special_HumanBird::Invite_Special_Guest() {
   leaving_ = false;
@@ -39,14 +38,7 @@ void Guest_Special_HumanBird::After_Story(int id) {
   if (id == kLoopStory && gameObject()->activeSelf() && !leaving_) Popup_Special_Promote();
 }
 
-void Guest_Special_HumanBird::Popup_Special_Promote() {
-  Set_Collider(false);
-  if (!plat::Runtime::Current().popups().Show(kPopup)) {
-    // Without its offer the bird would wait for good with no way to tap it.
-    plat::Log::Error(std::string("No popup ") + kPopup + "; the human bird leaves");
-    Exit_Special_Guest();
-  }
-}
+void Guest_Special_HumanBird::Popup_Special_Promote() { Show_Offer(*this); }
 
 void Guest_Special_HumanBird::Start_Promote() {
   Show_Point(false);

@@ -6,6 +6,7 @@
 #include "guests/Guest_Special_Giraffe.h"
 #include "guests/Guest_Special_Hotdog.h"
 #include "guests/SpecialGuestManager.h"
+#include "guests/UI_SpecialGuest_Offer.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/random.h"
@@ -105,12 +106,7 @@ void Guest_Special_Polibear::Active_Polibear() {
 }
 
 void Guest_Special_Polibear::Attack_Hotdog() {
-  auto at = target_table ? Spot(target_table->Hotdog_Postion, 0) : std::nullopt;
-  if (!at) {
-    Move_Polibear();
-    return;
-  }
-  Strike(*at, [this] { Check_AttackCount(); });
+  Strike(target_table ? Spot(target_table->Hotdog_Postion, 0) : std::nullopt, &Guest_Special_Polibear::Check_AttackCount);
 }
 
 void Guest_Special_Polibear::Check_AttackCount() {
@@ -120,12 +116,8 @@ void Guest_Special_Polibear::Check_AttackCount() {
 }
 
 void Guest_Special_Polibear::Attack_Giraffe() {
-  auto at = target_table ? Spot(target_table->Polibear_Postion, 1) : std::nullopt;
-  if (!at) {
-    Move_Polibear();
-    return;
-  }
-  Strike(*at, [this] { Check_AttackCount_Giraffe(); });
+  Strike(target_table ? Spot(target_table->Polibear_Postion, 1) : std::nullopt,
+         &Guest_Special_Polibear::Check_AttackCount_Giraffe);
 }
 
 void Guest_Special_Polibear::Check_AttackCount_Giraffe() {
@@ -134,18 +126,22 @@ void Guest_Special_Polibear::Check_AttackCount_Giraffe() {
   Move_Polibear();
 }
 
-void Guest_Special_Polibear::Strike(plat::Vec3 at, std::function<void()> landed) {
+void Guest_Special_Polibear::Strike(std::optional<plat::Vec3> at, void (Guest_Special_Polibear::*landed)()) {
+  if (!at) {
+    Move_Polibear();
+    return;
+  }
   auto back = target_table ? Spot(target_table->Polibear_Postion, 0) : std::nullopt;
   const plat::Vec3 home = back ? *back : gameObject()->WorldPosition();
   auto& tweens = Tweens();
-  auto there = tweens.Move(gameObject(), at, kBlowSeconds);
+  auto there = tweens.Move(gameObject(), *at, kBlowSeconds);
   there->SetEase(plat::Ease::OutElastic);
   auto again = tweens.Move(gameObject(), home, kBlowSeconds);
   again->SetEase(plat::Ease::Linear);
   const unsigned move = moves_;
   Attack = tweens.NewSequence();
-  Attack->Append(there).Append(again).OnComplete(Guard([this, move, landed = std::move(landed)] {
-    if (move == moves_) landed();
+  Attack->Append(there).Append(again).OnComplete(Guard([this, move, landed] {
+    if (move == moves_) (this->*landed)();
   }));
 }
 
@@ -168,14 +164,7 @@ void Guest_Special_Polibear::After_Story(int id) {
   if (id == kLoopStory && gameObject()->activeSelf() && !leaving_) Popup_Special_Polibeaer();
 }
 
-void Guest_Special_Polibear::Popup_Special_Polibeaer() {
-  Set_Collider(false);
-  if (!plat::Runtime::Current().popups().Show(kPopup)) {
-    // Without its offer the bear would wait for good with no way to tap it.
-    plat::Log::Error(std::string("No popup ") + kPopup + "; the polar bear leaves");
-    Exit_Special_Guest();
-  }
-}
+void Guest_Special_Polibear::Popup_Special_Polibeaer() { Show_Offer(*this); }
 
 void Guest_Special_Polibear::Stop_Moves() {
   ++moves_;

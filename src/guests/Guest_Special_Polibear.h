@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "guests/Guest_Special_Visit.h"
@@ -44,8 +46,8 @@ class Guest_Special_Polibear : public Guest_Special_Visit<Guest_Special_Polibear
  private:
   // Moves straight to a point, then does `next` (unless the bear has been stopped since).
   void Go(plat::Vec3 to, double speed, double after, std::function<void()> next);
-  // One blow from bear spot 0 at the point struck, then `landed`.
-  void Strike(plat::Vec3 at, std::function<void()> landed);
+  // One blow from bear spot 0 at the point struck, then `landed`; with no point it moves on.
+  void Strike(std::optional<plat::Vec3> at, void (Guest_Special_Polibear::*landed)());
   void Patrol();
   void Stop_Moves();
   bool leaving_ = false;

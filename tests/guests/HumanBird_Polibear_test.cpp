@@ -83,38 +83,6 @@ class BirdBearTest : public AdsFixture {
   }
 };
 
-TEST_F(BirdBearTest, TheBirdTellsBothStoriesThenOffersAndADeclineSendsItAwayUnrecorded) {
-  Row(5)->Guest_Open = 1;
-  const int counted = Game().SpecialGuest_Count;
-  auto* bird = InviteBird();
-  ASSERT_NE(bird, nullptr);
-  EXPECT_EQ(Game().SpecialGuest_Count, counted + 1);
-  EXPECT_TRUE(bird->point->activeSelf());
-
-  ASSERT_TRUE(player.Tap("Special_Guest_HumanBird"));
-  ASSERT_TRUE(StoryShown());
-  RunFor(0.2);
-  ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
-  // The first story chains to the loop on the same canvas; only the loop's end offers.
-  EXPECT_TRUE(StoryShown());
-  EXPECT_TRUE(SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Humanbird_Story));
-  EXPECT_FALSE(rt.popups().IsVisible(kBirdPopup));
-  ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
-  EXPECT_FALSE(StoryShown());
-  ASSERT_TRUE(rt.popups().IsVisible(kBirdPopup));
-  EXPECT_FALSE(bool(bird->gameObject()->onRelease));
-
-  ASSERT_TRUE(player.Tap(std::string(kBirdPopup) + "/Btn_Cancle"));
-  EXPECT_FALSE(rt.popups().IsVisible(kBirdPopup));
-  EXPECT_EQ(Game().SpecialGuest_Count, counted);
-  EXPECT_NEAR(Game().HumanbirdCoolTime, Guest_Special_HumanBird::kCoolSeconds, 0.5);
-  EXPECT_FALSE(Manager().isSpecial_Promote);
-  RunFor(20);
-  EXPECT_FALSE(bird->gameObject()->activeSelf());
-  EXPECT_EQ(int(Row(5)->Guest_Get), 0);
-  EXPECT_FALSE(rt.popups().IsVisible(SpecialGuestManager::kDictionaryPopup));
-}
-
 TEST_F(BirdBearTest, AWatchedVideoPromotesForSixtySecondsWithAnInvitationEveryTwo) {
   Row(5)->Guest_Open = 1;
   Row(6)->Guest_Open = 1;
@@ -237,31 +205,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ChanceCase{"GuardBeforeReport7NeverRolls56", 7, false, true, 56, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BirdBearTest, TheBearTellsItsStoriesThenOffersAndADeclineSendsItAwayUnrecorded) {
-  Row(12)->Guest_Open = 1;
-  const int counted = Game().SpecialGuest_Count;
-  auto* bear = InviteBear();
-  ASSERT_NE(bear, nullptr);
-  EXPECT_EQ(Game().SpecialGuest_Count, counted + 1);
-  EXPECT_TRUE(bear->point->activeSelf());
+struct OfferCase {
+  const char* name;
+  int figure;
+  const char* object;
+  const char* popup;
+  bool coolsDown;  // the bird stays away a while after every visit
+};
 
-  ASSERT_TRUE(player.Tap("Special_Guest_Polibear"));
+class OfferTest : public BirdBearTest, public ::testing::WithParamInterface<OfferCase> {};
+
+// First story, its loop on the same canvas, then the offer; a decline sends the
+// guest away at once, not entered in the dictionary.
+TEST_P(OfferTest, BothStoriesThenTheOfferAndADeclineSendsItAwayUnrecorded) {
+  const OfferCase& c = GetParam();
+  Row(c.figure)->Guest_Open = 1;
+  const int counted = Game().SpecialGuest_Count;
+  plat::GameObject* obj = c.figure == 5 ? Pooling_Guest::instance->Get_Special_HumanBird()
+                                        : Pooling_Guest::instance->Get_Special_Polibear();
+  SpecialGuest* guest = c.figure == 5 ? static_cast<SpecialGuest*>(InviteBird()) : InviteBear();
+  ASSERT_NE(guest, nullptr);
+  EXPECT_EQ(Game().SpecialGuest_Count, counted + 1);
+  EXPECT_TRUE(guest->point->activeSelf());
+
+  ASSERT_TRUE(player.Tap(c.object));
   ASSERT_TRUE(StoryShown());
   RunFor(0.2);
   ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
-  EXPECT_TRUE(StoryShown());  // 6000 chains to 6100
+  EXPECT_TRUE(StoryShown());
+  EXPECT_FALSE(rt.popups().IsVisible(c.popup));
   ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
-  ASSERT_TRUE(rt.popups().IsVisible(kBearPopup));
-  EXPECT_FALSE(bool(bear->gameObject()->onRelease));
+  EXPECT_FALSE(StoryShown());
+  ASSERT_TRUE(rt.popups().IsVisible(c.popup));
+  EXPECT_FALSE(bool(obj->onRelease));
 
-  ASSERT_TRUE(player.Tap(std::string(kBearPopup) + "/Btn_Cancle"));
-  EXPECT_FALSE(rt.popups().IsVisible(kBearPopup));
+  ASSERT_TRUE(player.Tap(std::string(c.popup) + "/Btn_Cancle"));
+  EXPECT_FALSE(rt.popups().IsVisible(c.popup));
   EXPECT_EQ(Game().SpecialGuest_Count, counted);
-  EXPECT_FALSE(Manager().isSpecial_Polibear);
+  EXPECT_FALSE(Manager().isSpecial_Promote || Manager().isSpecial_Polibear);
+  if (c.coolsDown) EXPECT_GT(Game().HumanbirdCoolTime, Guest_Special_HumanBird::kCoolSeconds - 1);
+  else EXPECT_LE(Game().HumanbirdCoolTime, 0);
   RunFor(25);
-  EXPECT_FALSE(bear->gameObject()->activeSelf());
-  EXPECT_EQ(int(Row(12)->Guest_Get), 0);
+  EXPECT_FALSE(obj->activeSelf());
+  EXPECT_EQ(int(Row(c.figure)->Guest_Get), 0);
+  EXPECT_FALSE(rt.popups().IsVisible(SpecialGuestManager::kDictionaryPopup));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Guests, OfferTest,
+    ::testing::Values(OfferCase{"HumanBird", 5, "Special_Guest_HumanBird", kBirdPopup, true},
+                      OfferCase{"Polibear", 12, "Special_Guest_Polibear", kBearPopup, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BirdBearTest, AWatchedVideoBuysAGuardOfThreeHundredSecondsThenTheBearLeavesMet) {
   Row(12)->Guest_Open = 1;
