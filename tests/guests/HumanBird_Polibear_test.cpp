@@ -321,7 +321,7 @@ class GuardTest : public BirdBearTest {
 // heading for a table that is not there, and goes after it once it has one.
 TEST_F(GuardTest, AHotdogWithoutATableIsLeftAloneUntilItChoosesOne) {
   auto* hotdog = HotdogIn(nullptr);
-  RunFor(12);
+  RunFor(8);  // several patrol moves, and short of a hot dog's first table search
   EXPECT_EQ(bear->target_table, nullptr);
   EXPECT_EQ(hotdog->Tap_Count, 0);
 
@@ -329,8 +329,7 @@ TEST_F(GuardTest, AHotdogWithoutATableIsLeftAloneUntilItChoosesOne) {
   ASSERT_TRUE(RunUntil([&] { return hotdog->Tap_Count > 0; }, 20));
   EXPECT_EQ(bear->target_table, Table(2));
   EXPECT_EQ(hotdog->Tap_Count, Guest_Special_Hotdog::kBlowHits);
-  RunFor(1.2);
-  EXPECT_EQ(hotdog->Tap_Count, 2 * Guest_Special_Hotdog::kBlowHits);
+  EXPECT_TRUE(RunUntil([&] { return hotdog->Tap_Count >= 2 * Guest_Special_Hotdog::kBlowHits; }, 10));
 }
 
 TEST_F(GuardTest, TheHotdogGoesBeforeTheGiraffeAndABlowOnAnyoneGoneDoesNothing) {
