@@ -47,15 +47,11 @@ plat::Co UI_Option::Banner_Later() {
 }
 
 void UI_Option::Show_Banner() {
-  if (loadBanner || (GameManager::instance && GameManager::instance->isTutorial)) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  auto* gm = GameManager::instance;
+  ToolAdsManager::Show_Screen_Banner(loadBanner, !(gm && gm->isTutorial));
 }
 
-void UI_Option::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Option::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Option::Open_Option() {
   auto& env = plat::Env::Current();

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "playerdata/Json_Guest.h"
 #include "playerdata/Json_Report.h"
+#include "progression/UI_DictionaryInfo_Guest.h"
 #include "shop/ReportManager.h"
 
 namespace {
@@ -54,6 +55,10 @@ void SpecialGuestManager::GetDictionary_SpecialGuest(int special_num) {
   guests->Get_Guest(target->index);
   plat::GameObject* card = plat::Runtime::Current().popups().Show(kDictionaryPopup);
   if (!card) return;
+  if (auto* info = card->GetComponent<UI_DictionaryInfo_Special>()) {
+    info->guest_data = target;
+    info->Show_Info();
+  }
   if (UIManager::instance) UIManager::instance->Dictionary_Notice = true;
 }
 

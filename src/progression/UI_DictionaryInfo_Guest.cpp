@@ -1,5 +1,9 @@
 #include "progression/UI_DictionaryInfo_Guest.h"
 
+#include "core/SoundManager.h"
+#include "guests/SpecialGuestManager.h"
+#include "platform/popup.h"
+#include "platform/runtime.h"
 #include "playerdata/Json_Guest.h"
 #include "playerdata/Json_Report.h"
 #include "progression/UI_Dictionary.h"
@@ -131,8 +135,9 @@ void UI_DictionaryInfo_Guest::Show_Info() {
 void UI_DictionaryInfo_Special::Show_Info() {
   if (!guest_data) return;
   Show_All_Lines();
-  Show_Guest();
+  const bool met = Show_Guest();
   const Data_Guest& g = *guest_data;
+  if (Guest_Story) Guest_Story->SetActive(met && int(g.Guest_Story) != 0);
   auto plain = [this](int line, const std::string& key) {
     Show_Line(line, key != kNull, book_ui::Text(key), {}, true);
   };
@@ -143,4 +148,25 @@ void UI_DictionaryInfo_Special::Show_Info() {
   Show_Honor_Line();
   plain(6, g.Guest_Field_06);
   plain(7, g.Guest_Field_07);
+}
+
+int UI_DictionaryInfo_Special::First_Story_Of(int special_num) {
+  switch (special_num) {
+    case 1: return 2000;
+    case 2: return 4000;
+    case 5:
+    case 6: return 1000;
+    case 9: return 3000;
+    case 10: return 5000;
+    case 12: return 6000;
+    case 15: return 7000;
+    default: return 0;
+  }
+}
+
+void UI_DictionaryInfo_Special::Show_Guest_Story() {
+  if (SoundManager::instance) SoundManager::instance->SFX_Sound(0);
+  const int story = guest_data ? First_Story_Of(guest_data->Guest_Sprite_Num) : 0;
+  if (story && SpecialGuestManager::instance) SpecialGuestManager::instance->Show_SpecialStory(story);
+  plat::Runtime::Current().popups().Hide(kPopup);
 }

@@ -53,5 +53,10 @@ class UI_DictionaryInfo_Guest : public plat::Behaviour {
 class UI_DictionaryInfo_Special : public UI_DictionaryInfo_Guest {
  public:
   static constexpr const char* kPopup = "UI-Popup_Dictionary_Info_Special";
+  plat::GameObject* Guest_Story = nullptr;  // replays the guest's first story
+
   void Show_Info() override;
+  void Show_Guest_Story();
+  // The first story of the special figure drawn as that number; 0 for none.
+  static int First_Story_Of(int special_num);
 };

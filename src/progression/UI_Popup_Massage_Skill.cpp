@@ -36,15 +36,10 @@ void UI_Popup_Massage_Skill::Enable_Scroll_Skill(bool enable) {
 
 void UI_Popup_Massage_Skill::Show_Banner() {
   auto* gm = GameManager::instance;
-  if (loadBanner || !room::Game_Initialized() || (gm && gm->isTutorial)) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  ToolAdsManager::Show_Screen_Banner(loadBanner, room::Game_Initialized() && !(gm && gm->isTutorial));
 }
 
-void UI_Popup_Massage_Skill::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Popup_Massage_Skill::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 std::shared_ptr<Data_Skill_Massage> UI_Massage_Skill::Skill_At(int id) {
   auto* table = Json_Skill_Massage::instance;

@@ -132,15 +132,11 @@ void UI_Quest::Show_Page() {
 }
 
 void UI_Quest::Show_Banner() {
-  if (loadBanner || (GameManager::instance && GameManager::instance->isTutorial)) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  auto* gm = GameManager::instance;
+  ToolAdsManager::Show_Screen_Banner(loadBanner, !(gm && gm->isTutorial));
 }
 
-void UI_Quest::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Quest::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Quest::HidePopup() {
   if (ResourcesManager::instance) ResourcesManager::instance->SortLayer_Resources(2);

@@ -22,8 +22,11 @@ List<Data_Massage_Inven>* MassageStaffKind::Places() {
 void MassageStaffKind::Save_Staff() {
   if (Json_Staff_Massage::instance) Json_Staff_Massage::instance->Save_Json_Staff_Massage();
 }
-std::vector<std::string> MassageStaffKind::Portraits() {
-  return MassageManager::instance ? MassageManager::instance->Sprite_Popup_MassageStaff : std::vector<std::string>{};
+void MassageStaffKind::Save_Places() {
+  if (Json_Staff_Massage_Inven::instance) Json_Staff_Massage_Inven::instance->Save_Json_Massage_Inven();
+}
+const std::vector<std::string>* MassageStaffKind::Portraits() {
+  return MassageManager::instance ? &MassageManager::instance->Sprite_Popup_MassageStaff : nullptr;
 }
 MaskedInt* MassageStaffKind::Training_Flag() {
   auto* users = Json_UserData::instance;
@@ -45,8 +48,11 @@ List<Data_Hair_Inven>* HairStaffKind::Places() {
 void HairStaffKind::Save_Staff() {
   if (Json_Staff_Hair::instance) Json_Staff_Hair::instance->Save_Json_Staff_Hair();
 }
-std::vector<std::string> HairStaffKind::Portraits() {
-  return HairManager::instance ? HairManager::instance->Sprite_Popup_HairStaff : std::vector<std::string>{};
+void HairStaffKind::Save_Places() {
+  if (Json_Staff_Hair_Inven::instance) Json_Staff_Hair_Inven::instance->Save_Json_Hair_Inven();
+}
+const std::vector<std::string>* HairStaffKind::Portraits() {
+  return HairManager::instance ? &HairManager::instance->Sprite_Popup_HairStaff : nullptr;
 }
 MaskedInt* HairStaffKind::Training_Flag() {
   auto* users = Json_UserData::instance;

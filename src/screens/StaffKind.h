@@ -30,7 +30,6 @@ struct MassageStaffKind {
   // The first instant rest of the rest tutorial is free.
   static constexpr bool kTutorialInstantRest = true;
   static constexpr bool kHasMaterial = false;
-  static constexpr bool kLogsStaffCount = true;  // the dismiss button writes the count to the log
 
   static constexpr auto type = &Staff::Staff_Massage_type;
   static constexpr auto stat = &Staff::Staff_Massage_stat;
@@ -55,7 +54,8 @@ struct MassageStaffKind {
   static List<Staff>* Staff_List();
   static List<Place>* Places();
   static void Save_Staff();
-  static std::vector<std::string> Portraits();
+  static void Save_Places();
+  static const std::vector<std::string>* Portraits();  // null without the room's manager
   // The user record's no-confirm flag; null without the record.
   static MaskedInt* Training_Flag();
   static int Upgrade_Price(int lv);
@@ -77,7 +77,6 @@ struct HairStaffKind {
   static constexpr bool kTouchOnEveryRowTap = true;
   static constexpr bool kTutorialInstantRest = false;
   static constexpr bool kHasMaterial = true;
-  static constexpr bool kLogsStaffCount = false;
 
   static constexpr auto type = &Staff::Staff_Hair_type;
   static constexpr auto stat = &Staff::Staff_Hair_stat;
@@ -102,7 +101,8 @@ struct HairStaffKind {
   static List<Staff>* Staff_List();
   static List<Place>* Places();
   static void Save_Staff();
-  static std::vector<std::string> Portraits();
+  static void Save_Places();
+  static const std::vector<std::string>* Portraits();  // null without the room's manager
   static MaskedInt* Training_Flag();
   static int Upgrade_Price(int lv);
   static int Honor_Gain(int training);

@@ -35,25 +35,10 @@ std::string Text_Of(const std::string& key) {
 
 // ---- Massage ----
 
-List<Data_Staff_Massage>* Massage_Staff_Kind::Staff_List() {
-  return Json_Staff_Massage::instance ? &Json_Staff_Massage::instance->List_Massage_Staff : nullptr;
-}
 
-List<Data_Massage_Inven>* Massage_Staff_Kind::Places() {
-  return Json_Staff_Massage_Inven::instance ? &Json_Staff_Massage_Inven::instance->List_Massage_Inven : nullptr;
-}
 
-void Massage_Staff_Kind::Save_Staff() {
-  if (Json_Staff_Massage::instance) Json_Staff_Massage::instance->Save_Json_Staff_Massage();
-}
 
-void Massage_Staff_Kind::Save_Places() {
-  if (Json_Staff_Massage_Inven::instance) Json_Staff_Massage_Inven::instance->Save_Json_Massage_Inven();
-}
 
-const std::vector<std::string>* Massage_Staff_Kind::Portraits() {
-  return MassageManager::instance ? &MassageManager::instance->Sprite_Popup_MassageStaff : nullptr;
-}
 
 namespace {
 List<Data_Dictionary_Staff_Massage>* Massage_Dictionary() {
@@ -88,25 +73,10 @@ void Massage_Staff_Kind::Seat(Data_Rest_Cushion& cushion, int staff_slot) { cush
 
 // ---- Hair ----
 
-List<Data_Staff_Hair>* Hair_Staff_Kind::Staff_List() {
-  return Json_Staff_Hair::instance ? &Json_Staff_Hair::instance->List_Staff_Hair : nullptr;
-}
 
-List<Data_Hair_Inven>* Hair_Staff_Kind::Places() {
-  return Json_Staff_Hair_Inven::instance ? &Json_Staff_Hair_Inven::instance->List_Hair_Inven : nullptr;
-}
 
-void Hair_Staff_Kind::Save_Staff() {
-  if (Json_Staff_Hair::instance) Json_Staff_Hair::instance->Save_Json_Staff_Hair();
-}
 
-void Hair_Staff_Kind::Save_Places() {
-  if (Json_Staff_Hair_Inven::instance) Json_Staff_Hair_Inven::instance->Save_Json_Hair_Inven();
-}
 
-const std::vector<std::string>* Hair_Staff_Kind::Portraits() {
-  return HairManager::instance ? &HairManager::instance->Sprite_Popup_HairStaff : nullptr;
-}
 
 std::string Hair_Staff_Kind::Name_Key(int type) {
   return Dictionary_Key(Hair_Dictionary(), type, &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Name);

@@ -1,16 +1,12 @@
 #pragma once
-// Massage and hair staff as the staff screens see them. The two kinds differ
-// only in their tables, field names, portraits, dictionary and popups, so each
-// kind is one description here and every screen that serves both is written
-// once against it.
+// What the rest chooser, the speech box and the dismissal add to the two staff
+// kinds of StaffKind.h: the dictionary's lines, the blank records a dismissal
+// leaves and seating on a cushion.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tables/Json_Staff_Hair.h"
-#include "tables/Json_Staff_Hair_Inven.h"
-#include "tables/Json_Staff_Massage.h"
-#include "tables/Json_Staff_Massage_Inven.h"
+#include "screens/StaffKind.h"
 
 class Data_Rest_Cushion;
 
@@ -18,29 +14,25 @@ inline constexpr int kStaffIdle = 0;
 inline constexpr int kStaffWorking = 1;
 inline constexpr int kStaffResting = 2;
 
-struct Massage_Staff_Kind {
-  using Staff = Data_Staff_Massage;
-  using Place = Data_Massage_Inven;
+// The record's fields by name, read through the kind's field pointers.
+template <typename Base>
+struct Staff_Fields : Base {
+  using typename Base::Place;
+  using typename Base::Staff;
+  static MaskedInt& Get(Staff& s) { return s.*Base::get; }
+  static MaskedInt& Work(Staff& s) { return s.*Base::work; }
+  static MaskedInt& Tired(Staff& s) { return s.*Base::tired; }
+  static MaskedInt& Hp(Staff& s) { return s.*Base::hp; }
+  static MaskedInt& Type(Staff& s) { return s.*Base::type; }
+  static MaskedDouble& Time(Staff& s) { return s.*Base::time; }
+  static MaskedInt& Staff_Slot(Place& p) { return p.*Base::place_staff; }
+};
+
+struct Massage_Staff_Kind : Staff_Fields<MassageStaffKind> {
   static constexpr int kType = 0;
-  static constexpr const char* kDetailPopup = "UI-Popup_Staff_Massage_Detail";
-  static constexpr const char* kConfirmDismissPopup = "UI-Popup_Staff_Massage_Confirm_Dismiss";
+  static constexpr const char* kConfirmDismissPopup = kDismissPopup;
   static constexpr double kRestTimeIconFade = 1.5;  // seconds, the rest chooser's time icon
 
-  // The live lists; null while the table is not there.
-  static List<Staff>* Staff_List();
-  static List<Place>* Places();
-  static void Save_Staff();
-  static void Save_Places();
-
-  static MaskedInt& Get(Staff& s) { return s.Staff_Massage_get; }
-  static MaskedInt& Work(Staff& s) { return s.Staff_Massage_work; }
-  static MaskedInt& Tired(Staff& s) { return s.Staff_Massage_tired; }
-  static MaskedInt& Hp(Staff& s) { return s.Staff_Massage_hp; }
-  static MaskedInt& Type(Staff& s) { return s.Staff_Massage_type; }
-  static MaskedDouble& Time(Staff& s) { return s.Staff_Massage_time; }
-  static MaskedInt& Staff_Slot(Place& p) { return p.Staff_Massage_inven_index; }
-
-  static const std::vector<std::string>* Portraits();
   // The dictionary's name key of a look, and its rest line 0..2; empty when
   // the dictionary has no row for the look.
   static std::string Name_Key(int type);
@@ -53,28 +45,11 @@ struct Massage_Staff_Kind {
   static void Seat(Data_Rest_Cushion& cushion, int staff_slot);
 };
 
-struct Hair_Staff_Kind {
-  using Staff = Data_Staff_Hair;
-  using Place = Data_Hair_Inven;
+struct Hair_Staff_Kind : Staff_Fields<HairStaffKind> {
   static constexpr int kType = 1;
-  static constexpr const char* kDetailPopup = "UI-Popup_Staff_Hair_Detail";
-  static constexpr const char* kConfirmDismissPopup = "UI-Popup_Staff_Hair_Confirm_Dismiss";
+  static constexpr const char* kConfirmDismissPopup = kDismissPopup;
   static constexpr double kRestTimeIconFade = 3;
 
-  static List<Staff>* Staff_List();
-  static List<Place>* Places();
-  static void Save_Staff();
-  static void Save_Places();
-
-  static MaskedInt& Get(Staff& s) { return s.Staff_Hair_get; }
-  static MaskedInt& Work(Staff& s) { return s.Staff_Hair_work; }
-  static MaskedInt& Tired(Staff& s) { return s.Staff_Hair_tired; }
-  static MaskedInt& Hp(Staff& s) { return s.Staff_Hair_hp; }
-  static MaskedInt& Type(Staff& s) { return s.Staff_Hair_type; }
-  static MaskedDouble& Time(Staff& s) { return s.Staff_Hair_time; }
-  static MaskedInt& Staff_Slot(Place& p) { return p.Staff_Hair_inven_index; }
-
-  static const std::vector<std::string>* Portraits();
   static std::string Name_Key(int type);
   static std::string Rest_Line_Key(int type, int line);
 

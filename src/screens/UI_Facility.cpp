@@ -94,15 +94,10 @@ void UI_Facility::Update_Restroom_Field_Icon() { Refill(Menu_Restroom_Field); }
 
 void UI_Facility::Show_Banner() {
   auto* gm = GameManager::instance;
-  if (loadBanner || !gm || !gm->isGameInitialize || gm->isTutorial) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  ToolAdsManager::Show_Screen_Banner(loadBanner, gm && gm->isGameInitialize && !gm->isTutorial);
 }
 
-void UI_Facility::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Facility::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Facility::Hide_Popup() {
   Touch();

@@ -54,16 +54,9 @@ void UI_Salestand::Initialize_SaleStand() {
   }
 }
 
-void UI_Salestand::Show_Banner() {
-  if (loadBanner || In_Tutorial()) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
-}
+void UI_Salestand::Show_Banner() { ToolAdsManager::Show_Screen_Banner(loadBanner, !In_Tutorial()); }
 
-void UI_Salestand::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Salestand::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Salestand::Refresh_Wig() {
   for (UI_Salestand_Item_Sale* cell : List_Sale_Item) cell->Init_Data();

@@ -38,15 +38,10 @@ void UI_Staff::Select_Menu(int id) {
 
 void UI_Staff::Show_Banner() {
   auto* gm = GameManager::instance;
-  if (loadBanner || !gm || gm->isTutorial || !gm->isGameInitialize) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  ToolAdsManager::Show_Screen_Banner(loadBanner, gm && gm->isGameInitialize && !gm->isTutorial);
 }
 
-void UI_Staff::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Staff::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Staff::Refresh_Staff_Business() { Refresh_Rows<UI_Staff_Business_Info>(List_Business_Staff); }
 void UI_Staff::Refresh_Staff_Massage() { Refresh_Rows<UI_Staff_Massage_Info>(List_Massage_Staff); }

@@ -3,6 +3,7 @@
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "screens/StaffKind.h"
+#include "screens/UI_Staff_Business_Detail.h"
 #include "shop/BusinessManager.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "shop/HairManager.h"
@@ -75,7 +76,7 @@ void UI_Staff_Business_Info::Open_Staff_Detail() {
     auto& popups = plat::Runtime::Current().popups();
     plat::GameObject* popup = popups.Get(kDetailPopup);
     if (!popup) return;
-    if (Aim_Detail) Aim_Detail(*popup, current_num);
+    if (auto* detail = popup->GetComponent<UI_Staff_Business_Detail>()) detail->staff_num = current_num;
     popups.Show(popup);
   } else if (get == 0) {
     const int role = Staff_Business->index;

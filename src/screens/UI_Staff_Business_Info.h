@@ -18,9 +18,6 @@ class UI_Staff_Business_Info : public plat::Behaviour {
   static constexpr float kRestIconScale = 0.5f;
   static constexpr float kLockedShade = 0.5f;
 
-  // The detail popup's screen aims a fresh copy at the tapped row with this
-  // (it sets the copy's staff_num); without it the copy keeps its own.
-  static inline std::function<void(plat::GameObject& popup, int staff_num)> Aim_Detail;
 
   int current_num = 0;
   std::shared_ptr<Data_Staff_Business> Staff_Business;

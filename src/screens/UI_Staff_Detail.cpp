@@ -1,11 +1,14 @@
 #include "screens/UI_Staff_Detail.h"
 
+#include <type_traits>
+
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_Tutorial.h"
+#include "screens/UI_Staff_Dismiss.h"
 #include "progression/TutorialManager.h"
 #include "screens/UI_Staff.h"
 #include "screens/UI_Staff_Training.h"
@@ -31,14 +34,6 @@ float Value_Centre(const plat::GameObject* value) {
 template <typename Kind>
 int Slot_Of(const typename Kind::Place* place) {
   return place ? int((*place).*Kind::place_staff) : -1;
-}
-
-template <typename Kind>
-int Count_Hired() {
-  int count = 0;
-  if (auto* list = Kind::Staff_List())
-    for (auto& row : *list) count += int((*row).*Kind::get) == 1;
-  return count;
 }
 
 
@@ -85,7 +80,7 @@ void StaffDetail<Self, Kind>::Get_Data() {
       }
     }
   }
-  sprites_ = Kind::Portraits();
+  if (const auto* looks = Kind::Portraits()) sprites_ = *looks;
   Show_Data();
 }
 
@@ -281,20 +276,10 @@ void StaffDetail<Self, Kind>::Instant_Rest(int cushion, int slot) {
 
 template <typename Self, typename Kind>
 void StaffDetail<Self, Kind>::Staff_Fired() {
-  Touch();
   if (!data_staff) return;
-  const int count = Count_Hired<Kind>();
-  if (Kind::kLogsStaffCount) plat::Log::Info("Staff Count : " + std::to_string(count));
-  if (count <= 1) {
-    System_Message("Popup_Staff_Dismissal_01");
-    return;
-  }
-  switch (int((*data_staff).*Kind::work)) {
-    case 0: plat::Runtime::Current().popups().Show(Kind::kDismissPopup); break;
-    case 1: System_Message("Popup_Staff_Dismissal_04"); break;
-    case 2: System_Message("Popup_Staff_Dismissal_03"); break;
-    default: break;
-  }
+  // The dismissal's checks and its confirm are the dismissal screens' own.
+  if constexpr (std::is_same_v<Kind, MassageStaffKind>) Staff_Dismissal<Massage_Staff_Kind>::Staff_Fired(staff_num);
+  else Staff_Dismissal<Hair_Staff_Kind>::Staff_Fired(staff_num);
 }
 
 template class StaffDetail<UI_Staff_Massage_Detail, MassageStaffKind>;

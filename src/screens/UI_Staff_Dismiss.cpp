@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "screens/Screen_Feedback.h"
+#include "screens/UI_Staff.h"
 #include "shop/ReportManager.h"
 
 namespace {
@@ -102,6 +103,7 @@ bool Staff_Dismissal<Kind>::Confirm_Dismiss(int staff_num) {
   Kind::Save_Places();
   GetReport_Fired_Warning();
   Popups().Hide(Kind::kDetailPopup);
+  Refresh_Staff_Rows(Kind{});  // the staff popup below shows the freed place
   return true;
 }
 

@@ -47,15 +47,10 @@ void UI_Staff_Employee::Start() {
 
 void UI_Staff_Employee::Show_Banner() {
   auto* gm = GameManager::instance;
-  if (loadBanner || !gm || gm->isTutorial || !gm->isGameInitialize) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  ToolAdsManager::Show_Screen_Banner(loadBanner, gm && gm->isGameInitialize && !gm->isTutorial);
 }
 
-void UI_Staff_Employee::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Staff_Employee::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Staff_Employee::Show_Price() {
   massage_employee_price = Hire_Tutorial_Done() ? kPrice : 0;

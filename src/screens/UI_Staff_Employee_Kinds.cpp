@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "screens/StaffKind.h"
 #include "shop/EmployeeManager.h"
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
@@ -11,34 +12,18 @@
 
 namespace {
 
-struct Massage_Kind {
-  using Place = Data_Massage_Inven;
-  using Staff = Data_Staff_Massage;
+struct Massage_Kind : MassageStaffKind {
   using Row = Data_Dictionary_Staff_Massage;
-  static constexpr const char* kPrefix = "Staff_Massage_";
   static constexpr auto kCooltime = &Place::Staff_Massage_inven_cooltime;
-  static constexpr auto kBound = &Place::Staff_Massage_inven_index;
-  static constexpr auto kGet = &Staff::Staff_Massage_get;
-  static constexpr auto kType = &Staff::Staff_Massage_type;
-  static constexpr auto kGrade = &Staff::Staff_Massage_stat;
   static constexpr auto kRowType = &Row::Dictionary_Staff_Massage_Type;
   static constexpr auto kRowGet = &Row::Dictionary_Staff_Massage_Get;
   static constexpr std::array kGreetings = {&Row::Dictionary_Staff_Massage_Employ_00,
                                             &Row::Dictionary_Staff_Massage_Employ_01,
                                             &Row::Dictionary_Staff_Massage_Employ_02};
 
-  static List<Place>* Places() {
-    return Json_Staff_Massage_Inven::instance ? &Json_Staff_Massage_Inven::instance->List_Massage_Inven : nullptr;
-  }
-  static List<Staff>* Records() {
-    return Json_Staff_Massage::instance ? &Json_Staff_Massage::instance->List_Massage_Staff : nullptr;
-  }
   static List<Row>* Dictionary() {
     auto* table = Json_Dictionary_Staff_Massage::instance;
     return table ? &table->List_Dictionary_Staff_Massage : nullptr;
-  }
-  static const std::vector<std::string>* Portraits() {
-    return MassageManager::instance ? &MassageManager::instance->Sprite_Popup_MassageStaff : nullptr;
   }
   static std::shared_ptr<Staff> Candidate(EmployeeManager& hire) { return hire.Employee_Data_Massage; }
   static void Roll(EmployeeManager& hire, int position, std::shared_ptr<Place> place) {
@@ -46,31 +31,17 @@ struct Massage_Kind {
   }
 };
 
-struct Hair_Kind {
-  using Place = Data_Hair_Inven;
-  using Staff = Data_Staff_Hair;
+struct Hair_Kind : HairStaffKind {
   using Row = Data_Dictionary_Staff_Hair;
-  static constexpr const char* kPrefix = "Staff_Hair_";
   static constexpr auto kCooltime = &Place::Staff_Hair_inven_cooltime;
-  static constexpr auto kBound = &Place::Staff_Hair_inven_index;
-  static constexpr auto kGet = &Staff::Staff_Hair_get;
-  static constexpr auto kType = &Staff::Staff_Hair_type;
-  static constexpr auto kGrade = &Staff::Staff_Hair_stat;
   static constexpr auto kRowType = &Row::Dictionary_Staff_Hair_Type;
   static constexpr auto kRowGet = &Row::Dictionary_Staff_Hair_Get;
   static constexpr std::array kGreetings = {&Row::Dictionary_Staff_Hair_Employ_00, &Row::Dictionary_Staff_Hair_Employ_01,
                                             &Row::Dictionary_Staff_Hair_Employ_02};
 
-  static List<Place>* Places() {
-    return Json_Staff_Hair_Inven::instance ? &Json_Staff_Hair_Inven::instance->List_Hair_Inven : nullptr;
-  }
-  static List<Staff>* Records() { return Json_Staff_Hair::instance ? &Json_Staff_Hair::instance->List_Staff_Hair : nullptr; }
   static List<Row>* Dictionary() {
     auto* table = Json_Dictionary_Staff_Hair::instance;
     return table ? &table->List_Dictionary_Staff_Hair : nullptr;
-  }
-  static const std::vector<std::string>* Portraits() {
-    return HairManager::instance ? &HairManager::instance->Sprite_Popup_HairStaff : nullptr;
   }
   static std::shared_ptr<Staff> Candidate(EmployeeManager& hire) { return hire.Employee_Data_Hair; }
   static void Roll(EmployeeManager& hire, int position, std::shared_ptr<Place> place) {
@@ -81,11 +52,11 @@ struct Hair_Kind {
 template <typename Kind>
 int Free_Position(int named) {
   const List<typename Kind::Place>* places = Kind::Places();
-  const List<typename Kind::Staff>* records = Kind::Records();
+  const List<typename Kind::Staff>* records = Kind::Staff_List();
   if (!places || !records) return -1;
   auto fits = [&](size_t p) {
-    return p < places->size() && p < records->size() && int((*places)[p].get()->*Kind::kBound) == -1 &&
-           int((*records)[p].get()->*Kind::kGet) == 0;
+    return p < places->size() && p < records->size() && int((*places)[p].get()->*Kind::place_staff) == -1 &&
+           int((*records)[p].get()->*Kind::get) == 0;
   };
   if (named >= 0) return fits(size_t(named)) ? named : -1;
   for (size_t p = 0; p < places->size(); ++p)
@@ -107,9 +78,9 @@ std::optional<Hire_Candidate> Candidate_Of(EmployeeManager& hire) {
   auto staff = Kind::Candidate(hire);
   if (!staff) return std::nullopt;
   Hire_Candidate c;
-  c.type = staff.get()->*Kind::kType;
-  c.grade = staff.get()->*Kind::kGrade;
-  c.textPrefix = Kind::kPrefix;
+  c.type = staff.get()->*Kind::type;
+  c.grade = staff.get()->*Kind::stat;
+  c.textPrefix = Kind::kKeyPrefix;
   if (const auto* portraits = Kind::Portraits(); portraits && c.type >= 0 && size_t(c.type) < portraits->size())
     c.portrait = (*portraits)[size_t(c.type)];
   if (const List<typename Kind::Row>* rows = Kind::Dictionary()) {

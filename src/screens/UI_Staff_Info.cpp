@@ -31,7 +31,7 @@ template <typename Kind>
 void StaffRow<Kind>::Get_StaffData() {
   record_ = std::make_shared<Staff>();
   if (auto bound = Staff_At<Kind>(Data_Inven.get())) record_ = bound;
-  Staff_Sprites = Kind::Portraits();
+  if (const auto* looks = Kind::Portraits()) Staff_Sprites = *looks;
 }
 
 template <typename Kind>

@@ -162,16 +162,9 @@ void UI_Staff_Rest::Start() {
   }
 }
 
-void UI_Staff_Rest::Show_Banner() {
-  if (loadBanner) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
-}
+void UI_Staff_Rest::Show_Banner() { ToolAdsManager::Show_Screen_Banner(loadBanner, true); }
 
-void UI_Staff_Rest::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Staff_Rest::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }
 
 void UI_Staff_Rest::Initialize_Popup() {
   for (size_t i = 0; i < List_Rest_Massage.size(); ++i) List_Rest_Massage[i]->current_num = int(i);

@@ -113,3 +113,14 @@ void ToolAdsManager::SetInterstitialClickAction(std::function<void()> onClickCal
 void ToolAdsManager::CheckOfferwallCredits() {
   if (_adsManager) _adsManager->GetOfferWallCredits();
 }
+
+void ToolAdsManager::Show_Screen_Banner(bool& loadBanner, bool allowed) {
+  if (loadBanner || !allowed) return;
+  loadBanner = true;
+  if (instance) instance->ShowBannerAd(true);
+}
+
+void ToolAdsManager::Hide_Screen_Banner(bool& loadBanner) {
+  loadBanner = false;
+  if (instance) instance->ShowBannerAd(false);
+}

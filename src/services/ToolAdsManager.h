@@ -37,6 +37,10 @@ class ToolAdsManager : public plat::SceneSingleton<ToolAdsManager> {
   // in flight is answered "not completed" at once and leaves the first alone.
   void ShowVideoAd(VideoCallback callback, const std::string& placementName);
   void ShowBannerAd(bool value);
+  // A screen's banner: asked for once while the screen is up and may show one
+  // (`loadBanner` is the screen's own flag), given back when it closes.
+  static void Show_Screen_Banner(bool& loadBanner, bool allowed);
+  static void Hide_Screen_Banner(bool& loadBanner);
   bool IsAdAvaible() const;
   bool IsInterstitialAvaible() const;
   void LoadInterstitial(std::function<void()> OnLoaded, std::function<void()> OnShow,

@@ -167,7 +167,7 @@ TEST_F(SpecialGuestTest, ASpeakerPlacementOtherThanLeftOrRightKeepsThePreviousLi
   EXPECT_EQ(story->Story_NPC->position.x, -UI_Special_Story::kSpeakerX);
   EXPECT_LT(story->Story_NPC->scale.x, 0);
   story->Next_Story();
-  EXPECT_EQ(story->Story_NPC->sprite, "Special_EmperorNyang");
+  EXPECT_EQ(story->Story_NPC->image->sprite, "Special_EmperorNyang");
   EXPECT_EQ(story->Story_NPC->position.x, -UI_Special_Story::kSpeakerX);
   EXPECT_LT(story->Story_NPC->scale.x, 0);
   story->Next_Story();
@@ -191,9 +191,16 @@ TEST_F(SpecialGuestTest, TheCricketBringsTheNightItsStoryOnceThenASpotlightAndTa
   ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
   EXPECT_TRUE(SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Cricket_Story));
 
-  // Hearing it first met the cricket: its dictionary card is shown and closed.
-  EXPECT_TRUE(rt.popups().IsVisible(SpecialGuestManager::kDictionaryPopup));
-  rt.popups().Hide(SpecialGuestManager::kDictionaryPopup);
+  // Hearing it first met the cricket: its dictionary card shows it, and replays its story without acting again.
+  plat::GameObject* card = rt.popups().Visible(SpecialGuestManager::kDictionaryPopup);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->Find("Guest_Name")->label->text, Json_TextData::instance->GetTextData(Row(15)->Guest_Name));
+  RunFor(0.1);
+  ASSERT_TRUE(player.Tap(std::string(SpecialGuestManager::kDictionaryPopup) + "/Btn_Story"));
+  EXPECT_FALSE(rt.popups().IsAnyVisible());
+  ASSERT_TRUE(Canvas()->activeSelf());
+  ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
+  EXPECT_FALSE(rt.popups().IsAnyVisible()) << "a heard story replayed meets nobody again";
   RunFor(0.5);
   ASSERT_TRUE(player.Tap("Special_Guest_Cricket"));
   plat::GameObject* spotlight = NightManager::instance->Special_Guest_Spotlight;

@@ -3,6 +3,7 @@
 #include "core/ScreenControl.h"
 #include "platform/tween.h"
 #include "screens/StaffFixture.h"
+#include "screens/UI_Staff_Business_Detail.h"
 #include "screens/UI_Staff_Business_Info.h"
 #include "screens/UI_Staff_Employee.h"
 #include "services/ToolAdsManager.h"
@@ -167,6 +168,19 @@ TEST_F(StaffPopupTest, BusinessRowsShowTheirRolesLockAndWorkAndALockedWigRoleSay
   roles[0]->Staff_Business_time = 1e9;
   RunFor(0.05);
   EXPECT_TRUE(Business_Row(0)->Staff_Upgrade->activeSelf()) << "a full level-up timer shows its mark";
+}
+
+TEST_F(StaffPopupTest, AHiredRolesRowOpensTheDetailOfThatRole) {
+  auto& roles = Json_Staff_Business::instance->List_Business_Staff;
+  roles[2]->Staff_Business_get = 1;
+  auto* staff = Open_Staff_Popup();
+  staff->Select_Menu(UI_Staff::kBusinessStaff);
+  RunFor(0.05);
+  ASSERT_TRUE(player.Tap(std::string(UI_Staff::kPopup) + "/Row_Business_2"));
+  RunFor(0.3);
+  plat::GameObject* detail = rt.popups().Visible(UI_Staff_Business_Info::kDetailPopup);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->GetComponent<UI_Staff_Business_Detail>()->staff_num, 2);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "core/ResourcesManager.h"
 #include "core/UI_Popup_Cheat.h"
+#include "guests/Guest_Special_Cricket.h"
 #include "guests/Pooling_Guest.h"
+#include "playerdata/Json_Guest.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_MassageTable.h"
@@ -34,6 +36,8 @@ struct Grant {
 // The developer menu's table operations use no field of the menu, so a menu
 // that is not shown serves.
 UI_Popup_Cheat Menu() { return {}; }
+
+constexpr int kCricketRow = 1047;
 
 bool Resources(const std::function<void(ResourcesManager&)>& credit) {
   if (!ResourcesManager::instance) return false;
@@ -122,13 +126,35 @@ bool Staff() {
   return true;
 }
 
-// A special guest walks in as the developer menu sends it; one already in the shop stays as it is.
-bool Special_Guest(plat::GameObject* (Pooling_Guest::*free_object)() const, void (UI_Popup_Cheat::*spawn)(),
-                   const char* who) {
+// The special guests come as the developer menu sends them: placed at the entrance, invited at once.
+bool Special_Arrived(plat::GameObject* special) { return special && special->activeSelf(); }
+
+bool Special_Emperor() {
+  Menu().Spawn_Cheat_EmeperorNyang();
+  return Pooling_Guest::instance && Special_Arrived(Pooling_Guest::instance->Special_Guest_EmperorNyang);
+}
+
+bool Special_HumanBird() {
+  Menu().Spawn_Cheat_Humanbird();
+  return Pooling_Guest::instance && Special_Arrived(Pooling_Guest::instance->Special_Guest_HumanBird);
+}
+
+bool Special_Polibear() {
+  Menu().Spawn_Cheat_Polibear();
+  return Pooling_Guest::instance && Special_Arrived(Pooling_Guest::instance->Special_Guest_Polibear);
+}
+
+// The cricket has no button of its own: it comes as the night brings it, whatever the hour.
+bool Special_Cricket() {
   auto* pool = Pooling_Guest::instance;
-  if (!pool) return false;
-  if (!(pool->*free_object)()) plat::Log::Info(std::string("The ") + who + " is already in the shop");
-  else (Menu().*spawn)();
+  plat::GameObject* cricket = pool ? pool->Get_Special_Cricket() : nullptr;
+  auto* visit = cricket ? cricket->GetComponent<Guest_Special_Cricket>() : nullptr;
+  if (!visit || !Json_Guest::instance) return false;
+  for (const auto& row : Json_Guest::instance->List_Guest_Normal)
+    if (int(row->index) == kCricketRow) visit->data_special = row;
+  cricket->position = {UI_Popup_Cheat::kSpecialMinX, UI_Popup_Cheat::kSpecialY, 0};
+  cricket->SetActive(true);
+  visit->Invite_Special_Guest();
   return true;
 }
 
@@ -144,16 +170,10 @@ const std::map<std::string, Grant>& Grants() {
       {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
       {"business-staff", {false, [](int) { return Staff(); }}},
       {"stand-wigs", {false, [](int) { return Stand_Wigs(); }}},
-      {"special-humanbird",
-       {false,
-        [](int) {
-          return Special_Guest(&Pooling_Guest::Get_Special_HumanBird, &UI_Popup_Cheat::Spawn_Cheat_Humanbird, "human bird");
-        }}},
-      {"special-polibear",
-       {false,
-        [](int) {
-          return Special_Guest(&Pooling_Guest::Get_Special_Polibear, &UI_Popup_Cheat::Spawn_Cheat_Polibear, "polar bear");
-        }}},
+      {"special-emperor", {false, [](int) { return Special_Emperor(); }}},
+      {"special-cricket", {false, [](int) { return Special_Cricket(); }}},
+      {"special-humanbird", {false, [](int) { return Special_HumanBird(); }}},
+      {"special-polibear", {false, [](int) { return Special_Polibear(); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };

@@ -2,6 +2,8 @@
 
 #include "app/common/guest_scene.h"
 #include "app/common/widgets.h"
+#include "core/GetText.h"
+#include "core/LocalizationFontSetter.h"
 #include "guests/UI_Special_Story.h"
 
 using namespace widgets;
@@ -46,7 +48,10 @@ void BuildStoryCanvas(plat::GameObject& canvas) {
   story->Story_Message =
       Label(canvas, "Story_Message", "", kMessageAt, kMessageBox, TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
   Button(canvas, "Btn_Story_Next", kNextAt, kNextBox, "Right_Arrow", [story] { story->Next_Story(); });
-  TextButton(canvas, "Btn_Story_Skip", "Tutorial_Button_Skip", kSkipAt, kSkipBox, kNeutral,
-             [story] { story->Story_Skip(); });
+  GameObject* skip = TextButton(canvas, "Btn_Story_Skip", "Tutorial_Button_Skip", kSkipAt, kSkipBox, kNeutral,
+                                [story] { story->Story_Skip(); });
+  // The canvas wakes its objects only when a story first shows, after the text table is in.
+  if (auto* caption = skip->GetComponent<GetText>()) caption->isAwake = true;
+  if (auto* font = skip->GetComponent<LocalizationFontSetter>()) font->isAwake = true;
   canvas.SetActive(false);
 }
