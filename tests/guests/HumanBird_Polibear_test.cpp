@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "guests/Guest_Special_Giraffe.h"
@@ -22,6 +24,15 @@ namespace {
 
 constexpr const char* kBirdPopup = Guest_Special_HumanBird::kPopup;
 constexpr const char* kBearPopup = Guest_Special_Polibear::kPopup;
+constexpr int kBlow = 4;  // hits a blow of the bear counts
+
+// Points a guest's table field at massage table n, whether it keeps the table or its object.
+template <typename T>
+void Aim(T*& field, int n) {
+  plat::GameObject* spot = n < 0 ? nullptr : MassageManager::instance->List_Massage[size_t(n)];
+  if constexpr (std::is_same_v<T, Data_MassageTable>) field = spot ? spot->GetComponent<Data_MassageTable>() : nullptr;
+  else field = spot;
+}
 
 class BirdBearTest : public AdsFixture {
  protected:
@@ -296,22 +307,22 @@ class GuardTest : public BirdBearTest {
     Manager().Special_Polibear();
     HideAll();
   }
-  Guest_Special_Hotdog* HotdogIn(Data_MassageTable* table) {
+  Guest_Special_Hotdog* HotdogIn(int table) {
     plat::GameObject* obj = Pooling_Guest::instance->Special_Guest_Hotdog;
     obj->position = {-1.7f, 3.5f, 0};
     obj->SetActive(true);
     auto* hotdog = obj->GetComponent<Guest_Special_Hotdog>();
     hotdog->isActive = true;
-    hotdog->target_table = table;
+    Aim(hotdog->target_table, table);
     return hotdog;
   }
-  Guest_Special_Giraffe* GiraffeOn(Data_MassageTable* table) {
+  Guest_Special_Giraffe* GiraffeOn(int table) {
     plat::GameObject* obj = Pooling_Guest::instance->Special_Guest_Giraffe;
-    obj->position = table->Polibear_Postion[1]->WorldPosition();
+    obj->position = Table(table)->Polibear_Postion[1]->WorldPosition();
     obj->SetActive(true);
     auto* giraffe = obj->GetComponent<Guest_Special_Giraffe>();
     giraffe->isAction = true;
-    giraffe->Target_Table = table;
+    Aim(giraffe->Target_Table, table);
     return giraffe;
   }
   Guest_Special_Polibear* bear = nullptr;
@@ -320,50 +331,50 @@ class GuardTest : public BirdBearTest {
 // A hot dog still walking in has no table yet: the bear patrols instead of
 // heading for a table that is not there, and goes after it once it has one.
 TEST_F(GuardTest, AHotdogWithoutATableIsLeftAloneUntilItChoosesOne) {
-  auto* hotdog = HotdogIn(nullptr);
+  auto* hotdog = HotdogIn(-1);
   RunFor(8);  // several patrol moves, and short of a hot dog's first table search
   EXPECT_EQ(bear->target_table, nullptr);
-  EXPECT_EQ(hotdog->Tap_Count, 0);
+  EXPECT_EQ(int(hotdog->Tap_Count), 0);
 
-  hotdog->target_table = Table(2);
-  ASSERT_TRUE(RunUntil([&] { return hotdog->Tap_Count > 0; }, 20));
+  Aim(hotdog->target_table, 2);
+  ASSERT_TRUE(RunUntil([&] { return int(hotdog->Tap_Count) > 0; }, 20));
   EXPECT_EQ(bear->target_table, Table(2));
-  EXPECT_EQ(hotdog->Tap_Count, Guest_Special_Hotdog::kBlowHits);
-  EXPECT_TRUE(RunUntil([&] { return hotdog->Tap_Count >= 2 * Guest_Special_Hotdog::kBlowHits; }, 10));
+  EXPECT_EQ(int(hotdog->Tap_Count), kBlow);
+  EXPECT_TRUE(RunUntil([&] { return int(hotdog->Tap_Count) >= 2 * kBlow; }, 10));
 }
 
 TEST_F(GuardTest, TheHotdogGoesBeforeTheGiraffeAndABlowOnAnyoneGoneDoesNothing) {
-  auto* giraffe = GiraffeOn(Table(4));
-  auto* hotdog = HotdogIn(Table(1));
-  ASSERT_TRUE(RunUntil([&] { return hotdog->Tap_Count >= 2 * Guest_Special_Hotdog::kBlowHits; }, 25));
-  EXPECT_EQ(giraffe->Tap_Count, 0);
+  auto* giraffe = GiraffeOn(4);
+  auto* hotdog = HotdogIn(1);
+  ASSERT_TRUE(RunUntil([&] { return int(hotdog->Tap_Count) >= 2 * kBlow; }, 25));
+  EXPECT_EQ(int(giraffe->Tap_Count), 0);
 
   // Driven out by the player while a blow is on its way: that blow lands on nothing.
   ASSERT_TRUE(RunUntil([&] { return bear->Attack && bear->Attack->IsActive(); }, 3));
   hotdog->isActive = false;
-  const int hits = hotdog->Tap_Count;
-  ASSERT_TRUE(RunUntil([&] { return giraffe->Tap_Count > 0; }, 25));
-  EXPECT_EQ(hotdog->Tap_Count, hits);
+  const int hits = int(hotdog->Tap_Count);
+  ASSERT_TRUE(RunUntil([&] { return int(giraffe->Tap_Count) > 0; }, 25));
+  EXPECT_EQ(int(hotdog->Tap_Count), hits);
   EXPECT_EQ(bear->target_table, Table(4));
 
   // Woken at twenty hits, the giraffe is struck no more.
-  ASSERT_TRUE(RunUntil([&] { return giraffe->Tap_Count >= Guest_Special_Polibear::kWakeHits; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return int(giraffe->Tap_Count) >= Guest_Special_Polibear::kWakeHits; }, 30));
   RunFor(10);
-  EXPECT_EQ(giraffe->Tap_Count, Guest_Special_Polibear::kWakeHits);
+  EXPECT_EQ(int(giraffe->Tap_Count), Guest_Special_Polibear::kWakeHits);
 }
 
 TEST_F(GuardTest, TheGuardsEndStopsABlowHalfWayAndTheBearWalksOut) {
-  auto* hotdog = HotdogIn(Table(0));
+  auto* hotdog = HotdogIn(0);
   ASSERT_TRUE(RunUntil([&] { return bear->Attack && bear->Attack->IsActive(); }, 20));
-  const int hits = hotdog->Tap_Count;
+  const int hits = int(hotdog->Tap_Count);
   Manager().polibearTime = 0.01f;
   RunFor(1.5);
   EXPECT_FALSE(Manager().isSpecial_Polibear);
-  EXPECT_EQ(hotdog->Tap_Count, hits);
+  EXPECT_EQ(int(hotdog->Tap_Count), hits);
   EXPECT_EQ(bear->target_table, nullptr);
   RunFor(25);
   EXPECT_FALSE(bear->gameObject()->activeSelf());
-  EXPECT_EQ(hotdog->Tap_Count, hits);
+  EXPECT_EQ(int(hotdog->Tap_Count), hits);
 }
 
 }  // namespace
