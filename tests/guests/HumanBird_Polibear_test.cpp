@@ -122,7 +122,9 @@ TEST_F(BirdBearTest, AWatchedVideoPromotesForSixtySecondsWithAnInvitationEveryTw
   EXPECT_EQ(CountLogged("Guest arrived"), arrived + 1);
 
   // The bird is busy promoting: no tap reaches it.
-  EXPECT_FALSE(player.Tap("Special_Guest_HumanBird") && StoryShown());
+  EXPECT_FALSE(bool(bird->gameObject()->onRelease));
+  player.Tap("Special_Guest_HumanBird");
+  EXPECT_FALSE(StoryShown());
 
   RunFor(57.3);  // 59.4 s into the promotion
   EXPECT_TRUE(Manager().isSpecial_Promote);
