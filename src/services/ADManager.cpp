@@ -4,6 +4,9 @@
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
+#include "guests/Guest_Special_HumanBird.h"
+#include "guests/Guest_Special_Polibear.h"
+#include "guests/SpecialGuestManager.h"
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -148,6 +151,15 @@ void ADManager::List_Reward_Complete(ADType placement, const std::function<void(
     case ADType::BoostMode:
       if (GameManager::instance) GameManager::instance->Active_Boostmode();
       HidePopup("UI-Popup_AD_Boostmode");
+      break;
+    case ADType::Special_Humanbird:
+      if (SpecialGuestManager::instance) SpecialGuestManager::instance->Special_Promote();
+      if (ReportManager::instance) ReportManager::instance->Get_Report(SpecialGuestManager::kReportHumanbirdAd);
+      HidePopup(Guest_Special_HumanBird::kPopup);
+      break;
+    case ADType::Special_Polibear:
+      if (SpecialGuestManager::instance) SpecialGuestManager::instance->Special_Polibear();
+      HidePopup(Guest_Special_Polibear::kPopup);
       break;
     default:
       if (granted) granted();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "guests/SpecialGuestManager.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_TextData.h"
@@ -82,7 +83,8 @@ TEST_F(ADManagerTest, TheCounterRewardPaysDoubleAndTheSaleStandAdShortensItsWait
 }
 
 // Every placement's grant: the screen's own, or the dispatcher's for the
-// counter, the sale stand and boost mode (which take no screen callback).
+// counter, the sale stand, boost mode, the promotion and the guard (which take
+// no screen callback).
 TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
   auto& user = *Json_UserData::instance->UserData;
   struct Case {
@@ -92,6 +94,7 @@ TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
     std::function<void()> check;  // for the dispatcher's own grants
   };
   const int apples = user.UserData_Apple;
+  int report51 = 0;
   const std::vector<Case> cases = {
       {ADType::InstantRest_Massage, "RewardAds_InstantRest", {}, {}},
       {ADType::InstantRest_Hair, "RewardAds_InstantRest", {}, {}},
@@ -112,9 +115,14 @@ TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
       {ADType::Store_Wool, "RewardAds_StoreWool", {}, {}},
       {ADType::BoostMode, "RewardAds_BoostMode", [] { GameManager::instance->BoostTime = 0; },
        [] { EXPECT_GT(GameManager::instance->BoostTime, 290); }},
-      {ADType::Special_Humanbird, "RewardAds_Special_Humanbird", {}, {}},
+      {ADType::Special_Humanbird, "RewardAds_Special_Humanbird", [&] { report51 = CountLogged("Get_Report 51"); },
+       [&] {
+         EXPECT_TRUE(SpecialGuestManager::instance->isSpecial_Promote);
+         EXPECT_EQ(CountLogged("Get_Report 51"), report51 + 1);
+       }},
       {ADType::Special_SpaceRabbit, "RewardAds_Special_SpaceRabbit", {}, {}},
-      {ADType::Special_Polibear, "RewardAds_Special_Polibear", {}, {}},
+      {ADType::Special_Polibear, "RewardAds_Special_Polibear", {},
+       [] { EXPECT_TRUE(SpecialGuestManager::instance->isSpecial_Polibear); }},
       {ADType::Achievement_Bonus, "RewardAds_AchievementBonus", {}, {}},
       {ADType::TrainReward, "RewardAds_TrainReward", {}, {}},
   };

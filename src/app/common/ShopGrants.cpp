@@ -164,6 +164,8 @@ const std::map<std::string, Grant>& Grants() {
       {"special-giraffe", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Giraffe); }}},
       {"special-hotdog", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Hotdog); }}},
       {"special-cricket", {false, [](int) { return Special_Cricket(); }}},
+      {"special-humanbird", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Humanbird); }}},
+      {"special-polibear", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Polibear); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };

@@ -19,6 +19,7 @@
 #include "guests/Pooling_Guest.h"
 #include "guests/SpecialGuestManager.h"
 #include "guests/Timed_Effect.h"
+#include "guests/UI_SpecialGuest_Humanbird_Partner.h"
 #include "guests/WaitingManager.h"
 #include "app/common/waterpark_scene.h"
 #include "platform/log.h"
@@ -62,6 +63,12 @@ constexpr Vec3 kCricketSpot{1.9f, 2.3f, 0};
 constexpr Vec3 kTapBar{0, 1.05f, 0};
 constexpr Vec3 kTapBarScale{0.9f, 0.16f, 1};
 constexpr Vec3 kSleepMark{0.35f, 0.85f, 0};
+// The human bird's partner stands at its own offset from this place: beside the bird.
+constexpr Vec3 kPartnerPlace{2.2f, 1.7f, 0};
+// The polar bear waits by the top wall and, guarding, patrols the aisle between the tables.
+constexpr Vec3 kBearSpot{0.3f, 1.8f, 0};
+const Points kBearWaiting{kBearSpot, {-0.2f, 1.6f, 0}, {0.7f, 1.5f, 0}};
+const Points kBearPatrol{{0, 1.3f, 0}, {0, -0.4f, 0}, {0, -2.1f, 0}, {0, -3.7f, 0}, {-0.5f, 1.1f, 0}, {0.5f, -3.2f, 0}};
 constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
@@ -114,6 +121,8 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   one(paths.List_Special_Path_Cricket, "Special_Cricket_In", {specialsIn, kCricketSpot});
   one(paths.List_Special_Path_Cricket, "Special_Cricket_Out", {{1.9f, kAisleY, 0}, kMassageHub});
   one(paths.List_Special_Door_Exit, "Special_Door_Exit", {kDoorInside, kDoorOutside});
+  // The polar bear walks in to its waiting spot; it leaves by the specials' way out.
+  one(paths.List_Special_Path_Polibear, "Special_Polibear_In", {specialsIn, kBearSpot});
 
   // The water park's walks between its places.
   BuildWaterparkRoutes(paths, root);
@@ -240,6 +249,27 @@ void BuildGiraffe(GameObject& root) {
 
 void BuildHotdog(GameObject& root) { BuildTappedOut<Guest_Special_Hotdog>(root, "Special_Hotdog"); }
 
+// The polar bear knows its own waiting spots; its patrol spots are the manager's.
+void BuildPolibear(GameObject& root) {
+  BuildSpecial<Guest_Special_Polibear>(root, "Special_Polibear")->Waiting_Pos = layout::kBearWaiting;
+}
+
+// The human bird's partner: not a pool guest, it stands out of sight until a promotion.
+GameObject* BuildPartner(plat::Runtime& rt) {
+  GameObject* place = rt.CreateObject("Humanbird_Partner_Place");
+  place->position = layout::kPartnerPlace;
+  GameObject* obj = place->AddChild("Humanbird_Partner");
+  auto* partner = BuildSpecial<UI_SpecialGuest_Humanbird_Partner>(*obj, "Special_HumanBird");
+  partner->Cloud_Effect = obj->AddChild("Cloud_Effect");
+  partner->Cloud_Effect->sprite = "Cloud_Effect";
+  partner->Cloud_Effect->size = layout::kSpecialSize;
+  partner->Cloud_Effect->SetActive(false);
+  partner->body->sortingLayer = "Room_Main";
+  partner->body->sortingOrder = 1;
+  obj->SetActive(false);
+  return obj;
+}
+
 }  // namespace
 
 void BuildGuests(plat::Runtime& rt) {
@@ -257,7 +287,7 @@ void BuildGuests(plat::Runtime& rt) {
   pool->Template_Giraffe = BuildGiraffe;
   pool->Template_SpaceShip = SpecialTemplate<Guest_Special_Spaceship>("Special_SpaceShip");
   pool->Template_SpaceRabbit = SpecialTemplate<Guest_Special_Spacerabbit>("Special_SpaceRabbit");
-  pool->Template_Polibear = SpecialTemplate<Guest_Special_Polibear>("Special_Polibear");
+  pool->Template_Polibear = BuildPolibear;
   pool->Template_Cricket = SpecialTemplate<Guest_Special_Cricket>("Special_Cricket");
 
   rt.CreateObject("WaitingManager")->AddComponent<WaitingManager>();
@@ -267,6 +297,8 @@ void BuildGuests(plat::Runtime& rt) {
   GameObject* gm = rt.FindActive("GameManager");
   specials->SpecialStory_Canvas = gm ? gm->Find("Story_Canvas") : nullptr;
   if (specials->SpecialStory_Canvas) BuildStoryCanvas(*specials->SpecialStory_Canvas);
+  specials->Humanbird_Partner = BuildPartner(rt);
+  specials->Polibear_RandomPosition = layout::kBearPatrol;
 
   GameObject* nightObj = rt.CreateObject("NightManager");
   auto* night = nightObj->AddComponent<NightManager>();

@@ -465,6 +465,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterStandScreens(rt);
   RegisterBookScreens(rt);
   RegisterRestScreens(rt);
+  RegisterBirdBearScreens(rt);
 
   BuildGuests(rt);
 

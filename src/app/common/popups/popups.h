@@ -51,3 +51,5 @@ void RegisterStandScreens(plat::Runtime& rt);
 void RegisterRestScreens(plat::Runtime& rt);
 // The quest, guide and attendance popups, with the quest managers and the guide indicator.
 void RegisterQuestScreens(plat::Runtime& rt);
+// The human bird's promotion offer and the polar bear's guard offer.
+void RegisterBirdBearScreens(plat::Runtime& rt);
