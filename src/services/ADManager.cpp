@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
+#include "guests/Guest_Special_Spacerabbit.h"
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -145,6 +146,10 @@ void ADManager::List_Reward_Complete(ADType placement, const std::function<void(
       HidePopup("UI-Popup_Confirm_SalestandToAd");
       break;
     }
+    case ADType::Special_SpaceRabbit:
+      if (Guest_Special_Spacerabbit::instance) Guest_Special_Spacerabbit::instance->Start_Minigame();
+      HidePopup(Guest_Special_Spacerabbit::kReplayPopup);
+      break;
     case ADType::BoostMode:
       if (GameManager::instance) GameManager::instance->Active_Boostmode();
       HidePopup("UI-Popup_AD_Boostmode");

@@ -2,7 +2,7 @@
 // The rewarded-ad dispatcher: a screen asks for one placement's reward; when a
 // video has been watched to the end the placement's grant is carried out.
 // Screens pass their grant as a callback (bound to what they offered), so the
-// dispatcher never reaches up into a screen; the counter, sale-stand and boost
+// dispatcher never reaches up into a screen; the counter, sale-stand, boost and space-rabbit replay
 // placements are granted here. Every request is answered once, by its own
 // result: a late result grants what was asked for with it, never a newer ask.
 #include <cstdint>

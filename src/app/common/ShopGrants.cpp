@@ -6,6 +6,7 @@
 
 #include "core/ResourcesManager.h"
 #include "core/UI_Popup_Cheat.h"
+#include "guests/Pooling_Guest.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_MassageTable.h"
@@ -116,6 +117,16 @@ bool Stand_Wigs() {
   return true;
 }
 
+// The spaceship brings the space rabbit as the developer menu's call does; one
+// already visiting is left to its visit.
+bool Space_Rabbit() {
+  if (!Pooling_Guest::instance) return false;
+  if (!Pooling_Guest::instance->Get_Special_SpaceShip() || !Pooling_Guest::instance->Get_Special_SpaceRabbit())
+    plat::Log::Info("The space rabbit or its ship is visiting already; none called");
+  Menu().Spawn_Cheat_Spacerabbit();
+  return true;
+}
+
 bool Staff() {
   Menu().Get_All_Dictionary();
   return true;
@@ -133,6 +144,7 @@ const std::map<std::string, Grant>& Grants() {
       {"hair-staff", {false, [](int) { return Hair_Staff(); }}},
       {"business-staff", {false, [](int) { return Staff(); }}},
       {"stand-wigs", {false, [](int) { return Stand_Wigs(); }}},
+      {"special-spacerabbit", {false, [](int) { return Space_Rabbit(); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };

@@ -56,6 +56,10 @@ constexpr Vec3 kSpecialCountdown{0, 0.95f, 0};
 constexpr Vec3 kBirdSpot{-0.9f, 1.9f, 0};
 constexpr Vec3 kEmperorSpot{0.9f, 2.2f, 0};
 constexpr Vec3 kCricketSpot{1.9f, 2.3f, 0};
+// The spaceship hovers over the spot where it lowers the space rabbit.
+constexpr Vec3 kShipHover{-1.9f, 1.95f, 0};
+constexpr Vec3 kBeamUnderShip{0, -0.95f, 0};
+constexpr float kBeamSize = 1.6f;
 constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
@@ -108,6 +112,10 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   one(paths.List_Special_Path_Cricket, "Special_Cricket_In", {specialsIn, kCricketSpot});
   one(paths.List_Special_Path_Cricket, "Special_Cricket_Out", {{1.9f, kAisleY, 0}, kMassageHub});
   one(paths.List_Special_Door_Exit, "Special_Door_Exit", {kDoorInside, kDoorOutside});
+  // The spaceship: in from the sky, away to the top right, and back in to fetch the rabbit.
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_In", {{-1.0f, 6.0f, 0}, kShipHover});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Away", {{0.2f, 3.6f, 0}, {3.2f, 8.5f, 0}});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Fetch", {{-0.6f, 6.5f, 0}, kShipHover});
 
   for (int n = 0; n < kTables; ++n) {
     const std::string id = std::to_string(n + 1);
@@ -195,6 +203,23 @@ void BuildEmperor(GameObject& root) {
   emperor->Countdown->label->localised = false;
 }
 
+// The spaceship carries no story marker; its beam shines down under it.
+void BuildSpaceship(GameObject& root) {
+  using namespace layout;
+  root.size = kSpecialSize;
+  auto* ship = root.AddComponent<Guest_Special_Spaceship>();
+  ship->body = root.AddChild("Body");
+  ship->body->sprite = "Special_SpaceShip";
+  ship->body->size = kSpecialSize;
+  ship->UFO_Beam = root.AddChild("UFO_Beam");
+  ship->UFO_Beam->sprite = "UFO_Beam";
+  ship->UFO_Beam->position = kBeamUnderShip;
+  ship->UFO_Beam->size = kBeamSize;
+  ship->UFO_Beam->sortingLayer = "Room_Waiting";
+  ship->UFO_Beam->sortingOrder = 1;
+  ship->UFO_Beam->SetActive(false);
+}
+
 }  // namespace
 
 void BuildGuests(plat::Runtime& rt) {
@@ -210,7 +235,7 @@ void BuildGuests(plat::Runtime& rt) {
   pool->Template_EmperorNyang = BuildEmperor;
   pool->Template_Hotdog = SpecialTemplate<Guest_Special_Hotdog>("Special_Hotdog");
   pool->Template_Giraffe = SpecialTemplate<Guest_Special_Giraffe>("Special_Giraffe");
-  pool->Template_SpaceShip = SpecialTemplate<Guest_Special_Spaceship>("Special_SpaceShip");
+  pool->Template_SpaceShip = BuildSpaceship;
   pool->Template_SpaceRabbit = SpecialTemplate<Guest_Special_Spacerabbit>("Special_SpaceRabbit");
   pool->Template_Polibear = SpecialTemplate<Guest_Special_Polibear>("Special_Polibear");
   pool->Template_Cricket = SpecialTemplate<Guest_Special_Cricket>("Special_Cricket");

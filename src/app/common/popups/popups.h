@@ -51,3 +51,5 @@ void RegisterStandScreens(plat::Runtime& rt);
 void RegisterRestScreens(plat::Runtime& rt);
 // The quest, guide and attendance popups, with the quest managers and the guide indicator.
 void RegisterQuestScreens(plat::Runtime& rt);
+// The space rabbit's quiz offer, replay offer and quiz.
+void RegisterRabbitScreens(plat::Runtime& rt);
