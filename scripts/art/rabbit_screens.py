@@ -19,9 +19,10 @@ def back():
     sv = Svg(680, 1000, line=6)
     sv.add(rect(6, 6, 668, 988, 48, fill=sv.linear(NIGHT, SKY_LOW), stroke=NIGHT_INK, stroke_width=8))
     for x, y, r in [(90, 120, 10), (590, 90, 8), (150, 520, 7), (560, 610, 9), (80, 820, 8), (620, 860, 6),
-                    (330, 160, 5), (470, 420, 6), (240, 700, 5), (520, 200, 5)]:
+                    (300, 60, 5), (470, 420, 6), (240, 700, 5), (520, 200, 5)]:
         sv.add(poly(star_points(x, y, r * 1.8, r * 0.8), fill=fill("gold"), stroke=NO, opacity=0.85))
-    sv.add(circle(600, 930, 120, fill=sv.radial("#8f7fd0", "#c4b8f0"), stroke=NIGHT_INK, opacity=0.6),
+    sv.add(circle(560, 770, 46, fill=sv.radial("#8f7fd0", "#c4b8f0"), stroke=NIGHT_INK, opacity=0.7),
+           path("M506 782 Q560 750 616 758", fill=NO, stroke="#c4b8f0", stroke_width=8, opacity=0.7),
            ellipse(340, 980, 330, 40, fill="#000000", stroke=NO, opacity=0.12))
     save("Minigame_SpaceRabbit_Back", sv)
 

@@ -6,7 +6,7 @@
 class Guest_Special_Spacerabbit : public Guest_Special_Visit<Guest_Special_Spacerabbit> {
  public:
   static constexpr float kLowering = 1.3f;  // units down its beam, at walking pace
-  static constexpr float kBeamedUpY = 1.25f;
+  static constexpr float kBeamedUpY = 2.2f;  // back up to where it was let down from
   static constexpr double kBeamUpSeconds = 1.0;
   static constexpr int kDictionaryNumber = 10;
   static constexpr int kReport = 22;

@@ -7,7 +7,9 @@ class Guest_Special_Spaceship : public Guest_Special_Visit<Guest_Special_Spacesh
  public:
   static constexpr double kFlySpeed = 2.0;
   static constexpr plat::Vec3 kSpawnAt{0, 10, 0};
-  static constexpr plat::Vec3 kRabbitAt{-1.9f, 1.25f, 0};
+  // Where the rabbit is let down from: over the free floor left of the
+  // massage room's first table, beside the pond.
+  static constexpr plat::Vec3 kRabbitAt{-2.4f, 2.2f, 0};
   static constexpr int kSortOrder = 3;
 
   plat::GameObject* UFO_Beam = nullptr;

@@ -57,9 +57,9 @@ constexpr Vec3 kBirdSpot{-0.9f, 1.9f, 0};
 constexpr Vec3 kEmperorSpot{0.9f, 2.2f, 0};
 constexpr Vec3 kCricketSpot{1.9f, 2.3f, 0};
 // The spaceship hovers over the spot where it lowers the space rabbit.
-constexpr Vec3 kShipHover{-1.9f, 1.95f, 0};
-constexpr Vec3 kBeamUnderShip{0, -0.95f, 0};
-constexpr float kBeamSize = 1.6f;
+constexpr Vec3 kShipHover{-2.4f, 3.2f, 0};
+constexpr Vec3 kBeamUnderShip{0, -1.1f, 0};
+constexpr float kBeamSize = 2.2f;
 constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
@@ -113,9 +113,9 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   one(paths.List_Special_Path_Cricket, "Special_Cricket_Out", {{1.9f, kAisleY, 0}, kMassageHub});
   one(paths.List_Special_Door_Exit, "Special_Door_Exit", {kDoorInside, kDoorOutside});
   // The spaceship: in from the sky, away to the top right, and back in to fetch the rabbit.
-  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_In", {{-1.0f, 6.0f, 0}, kShipHover});
-  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Away", {{0.2f, 3.6f, 0}, {3.2f, 8.5f, 0}});
-  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Fetch", {{-0.6f, 6.5f, 0}, kShipHover});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_In", {{-1.4f, 7.0f, 0}, kShipHover});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Away", {{-1.6f, 5.0f, 0}, {1.2f, 8.5f, 0}});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Fetch", {{-1.8f, 7.0f, 0}, kShipHover});
 
   for (int n = 0; n < kTables; ++n) {
     const std::string id = std::to_string(n + 1);
