@@ -146,10 +146,13 @@ void ADManager::List_Reward_Complete(ADType placement, const std::function<void(
       HidePopup("UI-Popup_Confirm_SalestandToAd");
       break;
     }
-    case ADType::Special_SpaceRabbit:
-      if (Guest_Special_Spacerabbit::instance) Guest_Special_Spacerabbit::instance->Start_Minigame();
+    case ADType::Special_SpaceRabbit: {
+      // A rabbit fetched while the video played has no quiz to replay.
+      auto* rabbit = Guest_Special_Spacerabbit::instance;
+      if (rabbit && rabbit->gameObject()->activeInHierarchy()) rabbit->Start_Minigame();
       HidePopup(Guest_Special_Spacerabbit::kReplayPopup);
       break;
+    }
     case ADType::BoostMode:
       if (GameManager::instance) GameManager::instance->Active_Boostmode();
       HidePopup("UI-Popup_AD_Boostmode");

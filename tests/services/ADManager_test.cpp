@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "guests/Guest_Special_Spacerabbit.h"
+#include "guests/UI_Minigame_SpaceRabbit.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_TextData.h"
@@ -82,7 +84,8 @@ TEST_F(ADManagerTest, TheCounterRewardPaysDoubleAndTheSaleStandAdShortensItsWait
 }
 
 // Every placement's grant: the screen's own, or the dispatcher's for the
-// counter, the sale stand and boost mode (which take no screen callback).
+// counter, the sale stand, boost mode and the space rabbit's replay (which take
+// no screen callback).
 TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
   auto& user = *Json_UserData::instance->UserData;
   struct Case {
@@ -113,7 +116,13 @@ TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
       {ADType::BoostMode, "RewardAds_BoostMode", [] { GameManager::instance->BoostTime = 0; },
        [] { EXPECT_GT(GameManager::instance->BoostTime, 290); }},
       {ADType::Special_Humanbird, "RewardAds_Special_Humanbird", {}, {}},
-      {ADType::Special_SpaceRabbit, "RewardAds_Special_SpaceRabbit", {}, {}},
+      {ADType::Special_SpaceRabbit, "RewardAds_Special_SpaceRabbit",
+       [] { plat::Runtime::Current().popups().Show(Guest_Special_Spacerabbit::kReplayPopup); },
+       [] {
+         // No rabbit is visiting: the offer goes and no quiz opens.
+         EXPECT_FALSE(plat::Runtime::Current().popups().IsVisible(Guest_Special_Spacerabbit::kReplayPopup));
+         EXPECT_FALSE(plat::Runtime::Current().popups().IsVisible(UI_Minigame_SpaceRabbit::kPopup));
+       }},
       {ADType::Special_Polibear, "RewardAds_Special_Polibear", {}, {}},
       {ADType::Achievement_Bonus, "RewardAds_AchievementBonus", {}, {}},
       {ADType::TrainReward, "RewardAds_TrainReward", {}, {}},
