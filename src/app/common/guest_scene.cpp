@@ -170,13 +170,20 @@ void BuildGuest(GameObject& root) {
 
 // A special guest: its figure (mirrored to face the room) and its story marker.
 template <typename Special>
-Special* BuildSpecial(GameObject& root, const char* sprite) {
+Special* BuildFigure(GameObject& root, const char* sprite) {
   using namespace layout;
   root.size = kSpecialSize;
   auto* special = root.AddComponent<Special>();
   special->body = root.AddChild("Body");
   special->body->sprite = sprite;
   special->body->size = kSpecialSize;
+  return special;
+}
+
+template <typename Special>
+Special* BuildSpecial(GameObject& root, const char* sprite) {
+  using namespace layout;
+  auto* special = BuildFigure<Special>(root, sprite);
   special->point = root.AddChild("Point");
   special->point->sprite = "Story_Point";
   special->point->position = kStoryMark;
@@ -206,11 +213,7 @@ void BuildEmperor(GameObject& root) {
 // The spaceship carries no story marker; its beam shines down under it.
 void BuildSpaceship(GameObject& root) {
   using namespace layout;
-  root.size = kSpecialSize;
-  auto* ship = root.AddComponent<Guest_Special_Spaceship>();
-  ship->body = root.AddChild("Body");
-  ship->body->sprite = "Special_SpaceShip";
-  ship->body->size = kSpecialSize;
+  auto* ship = BuildFigure<Guest_Special_Spaceship>(root, "Special_SpaceShip");
   ship->UFO_Beam = root.AddChild("UFO_Beam");
   ship->UFO_Beam->sprite = "UFO_Beam";
   ship->UFO_Beam->position = kBeamUnderShip;

@@ -28,24 +28,17 @@ constexpr Size kHostBox{170, 170};
 constexpr Size kAnswer{176, 100};
 constexpr Color kCountdownInk{1, 0.9f, 0.55f, 1};
 
-void RegisterQuizOffer(plat::Runtime& rt) {
-  rt.popups().Register(Guest_Special_Spacerabbit::kOfferPopup, [](GameObject& root) {
-    MessagePanel(root, "Popup_Special_SpaceRabbit_Title", "Popup_Special_SpaceRabbit_Content");
-    auto* offer = root.AddComponent<UI_SpecialGuest_SpaceRabbit>();
-    TextButton(root, "Btn_Cancle", "Popup_Special_SpaceRabbit_Button_Cancle", ButtonAt(-1), kButton, kNegative,
+// An offer of the rabbit's: a question with a cancel on the left and the
+// offer's own button on the right. Its texts are the keys under `keys`.
+template <typename Offer>
+void RegisterOffer(plat::Runtime& rt, const char* popup, const std::string& keys, const char* acceptName,
+                   const char* acceptKey) {
+  rt.popups().Register(popup, [keys, acceptName, acceptKey](GameObject& root) {
+    MessagePanel(root, keys + "_Title", keys + "_Content");
+    auto* offer = root.AddComponent<Offer>();
+    TextButton(root, "Btn_Cancle", keys + "_Button_Cancle", ButtonAt(-1), kButton, kNegative,
                [offer] { offer->Special_Cancle(); });
-    TextButton(root, "Btn_Minigame", "Popup_Special_SpaceRabbit_Button_Play", ButtonAt(1), kButton, kPositive,
-               [offer] { offer->Special_Minigame(); });
-  });
-}
-
-void RegisterReplayOffer(plat::Runtime& rt) {
-  rt.popups().Register(Guest_Special_Spacerabbit::kReplayPopup, [](GameObject& root) {
-    MessagePanel(root, "Popup_Special_SpaceRabbitToAD_Title", "Popup_Special_SpaceRabbitToAD_Content");
-    auto* offer = root.AddComponent<UI_SpecialGuest_SpaceRabbitToAd>();
-    TextButton(root, "Btn_Cancle", "Popup_Special_SpaceRabbitToAD_Button_Cancle", ButtonAt(-1), kButton, kNegative,
-               [offer] { offer->Special_Cancle(); });
-    TextButton(root, "Btn_ViewAd", "Popup_Special_SpaceRabbitToAD_Button_Ad", ButtonAt(1), kButton, kPositive,
+    TextButton(root, acceptName, keys + acceptKey, ButtonAt(1), kButton, kPositive,
                [offer] { offer->Special_Minigame(); });
   });
 }
@@ -89,7 +82,9 @@ void RegisterQuiz(plat::Runtime& rt) {
 }  // namespace
 
 void RegisterRabbitScreens(plat::Runtime& rt) {
-  RegisterQuizOffer(rt);
-  RegisterReplayOffer(rt);
+  RegisterOffer<UI_SpecialGuest_SpaceRabbit>(rt, Guest_Special_Spacerabbit::kOfferPopup,
+                                             "Popup_Special_SpaceRabbit", "Btn_Minigame", "_Button_Play");
+  RegisterOffer<UI_SpecialGuest_SpaceRabbitToAd>(rt, Guest_Special_Spacerabbit::kReplayPopup,
+                                                 "Popup_Special_SpaceRabbitToAD", "Btn_ViewAd", "_Button_Ad");
   RegisterQuiz(rt);
 }
