@@ -125,6 +125,16 @@ TEST_F(SpaceRabbitTest, TheShipLowersTheRabbitFliesOffAndTheRabbitWaitsForATap) 
   EXPECT_TRUE(RabbitObject()->activeSelf());
 }
 
+// One landing in twenty asks for report 22: over 400 landings about twenty asks, never all or none.
+TEST_F(SpaceRabbitTest, ALandingAsksForTheLandingReportOneTimeInTwenty) {
+  auto* rabbit = RabbitObject()->GetComponent<Guest_Special_Spacerabbit>();
+  const int before = CountLogged("Get_Report 22");
+  for (int landing = 0; landing < 400; ++landing) rabbit->GetRand_Report_SpaceRabbit();
+  const int asked = CountLogged("Get_Report 22") - before;
+  EXPECT_GT(asked, 5);
+  EXPECT_LT(asked, 45);
+}
+
 // Declined at once the ship is still flying off and turns back; later the pool's ship comes.
 class DeclineTest : public SpaceRabbitTest, public ::testing::WithParamInterface<double> {};
 
