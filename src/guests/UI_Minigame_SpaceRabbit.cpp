@@ -115,7 +115,8 @@ void UI_Minigame_SpaceRabbit::Select_Answer(int answer) {
   countTime = 0;
   Sound(kSoundTouch);
   const bool right = answer == Quiz_Answer;
-  plat::Log::Info(std::string("Space rabbit quiz answered ") + (right ? "right" : answer == kTimeUp ? "too late" : "wrong"));
+  const char* how = right ? "right" : answer == kTimeUp ? "too late" : "wrong";
+  plat::Log::Info(std::string("Space rabbit quiz answered ") + how);
   // The story the answer leads to ends the turn, so the popup goes first.
   Hide_Quiz();
   if (Guest_Special_Spacerabbit::instance) Guest_Special_Spacerabbit::instance->Quiz_Answered(right);

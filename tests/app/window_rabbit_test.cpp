@@ -29,12 +29,16 @@ TEST_P(WindowRabbitTest, AMousePlaysTheQuizAndTheRightAnswerEndsInTheRabbitsLoss
   for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
   Json_UserData::instance->UserData->UserData_Honor = 12.0;
   ASSERT_FALSE(GrantToShop("special-spacerabbit", 0).has_value());
-  game.rt.RunFor(4.6);  // the rabbit on its way down the beam
-  fe.Frame(0);
-  auto landing = fe.RenderAndRead();
-  ASSERT_TRUE(landing);
-  WriteFileBytes(TempFile("space_rabbit_landing_" + language + ".png"),
-                 EncodeCompressedPng(landing->width, landing->height, landing->rgb));
+  // Each look is kept in the test's folder, for a person to see.
+  auto keep = [&](const std::string& what) {
+    fe.Frame(0);
+    auto shot = fe.RenderAndRead();
+    ASSERT_TRUE(shot);
+    WriteFileBytes(TempFile("space_rabbit_" + what + "_" + language + ".png"),
+                   EncodeCompressedPng(shot->width, shot->height, shot->rgb));
+  };
+  game.rt.RunFor(4.6);
+  keep("landing");  // the rabbit on its way down the beam
   game.rt.RunFor(3.4);
   Settle(fe);
   auto click = [&](GameObject* obj) {
@@ -57,10 +61,7 @@ TEST_P(WindowRabbitTest, AMousePlaysTheQuizAndTheRightAnswerEndsInTheRabbitsLoss
   GameObject* popup = game.rt.popups().Visible(UI_Minigame_SpaceRabbit::kPopup);
   ASSERT_TRUE(popup);
   game.rt.RunFor(1.0);
-  fe.Frame(0);
-  auto counting = fe.RenderAndRead();
-  ASSERT_TRUE(counting);
-  WriteFileBytes(TempFile("space_rabbit_countdown_" + language + ".png"), EncodeCompressedPng(counting->width, counting->height, counting->rgb));
+  keep("countdown");
   game.rt.RunFor(UI_Minigame_SpaceRabbit::kCountdownSeconds);
   fe.Frame(0);
 
@@ -71,9 +72,7 @@ TEST_P(WindowRabbitTest, AMousePlaysTheQuizAndTheRightAnswerEndsInTheRabbitsLoss
     EXPECT_FALSE(caption->label->text.empty());
     EXPECT_TRUE(OnScreen(fe.layout().Find(caption)));
   }
-  auto shot = fe.RenderAndRead();
-  ASSERT_TRUE(shot);
-  WriteFileBytes(TempFile("space_rabbit_quiz_" + language + ".png"), EncodeCompressedPng(shot->width, shot->height, shot->rgb));
+  keep("quiz");
 
   click(popup->Find("Answer_" + std::to_string(quiz->Quiz_Answer)));
   EXPECT_FALSE(game.rt.popups().IsVisible(UI_Minigame_SpaceRabbit::kPopup));
@@ -82,6 +81,7 @@ TEST_P(WindowRabbitTest, AMousePlaysTheQuizAndTheRightAnswerEndsInTheRabbitsLoss
   EXPECT_EQ(int(story->Cur_SpecialStory.front()->index), 5300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WindowRabbitTest, ::testing::Values(SystemLanguage::Korean, SystemLanguage::English));
+INSTANTIATE_TEST_SUITE_P(Languages, WindowRabbitTest,
+                         ::testing::Values(SystemLanguage::Korean, SystemLanguage::English));
 
 }  // namespace

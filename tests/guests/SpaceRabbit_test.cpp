@@ -116,8 +116,8 @@ TEST_F(SpaceRabbitTest, TheShipLowersTheRabbitFliesOffAndTheRabbitWaitsForATap) 
   ASSERT_NE(rabbit, nullptr);
   EXPECT_EQ(GameManager::instance->SpecialGuest_Count, counted_ + 1);
   EXPECT_NEAR(RabbitObject()->WorldPosition().x, Guest_Special_Spaceship::kRabbitAt.x, 1e-3);
-  EXPECT_NEAR(RabbitObject()->WorldPosition().y, Guest_Special_Spaceship::kRabbitAt.y - Guest_Special_Spacerabbit::kLowering,
-              1e-3);
+  const float landed = Guest_Special_Spaceship::kRabbitAt.y - Guest_Special_Spacerabbit::kLowering;
+  EXPECT_NEAR(RabbitObject()->WorldPosition().y, landed, 1e-3);
   EXPECT_TRUE(rabbit->point->activeSelf());
   EXPECT_TRUE(static_cast<bool>(RabbitObject()->onRelease));
   RunFor(5);

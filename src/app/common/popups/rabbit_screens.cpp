@@ -47,7 +47,8 @@ void RegisterOffer(plat::Runtime& rt, const char* popup, const std::string& keys
 // scale can grow it in from nothing.
 GameObject* Answer(GameObject& root, UI_Minigame_SpaceRabbit* quiz, int number) {
   const std::string name = "Answer_" + std::to_string(number);
-  GameObject* button = Node(root, name, {UI_Minigame_SpaceRabbit::kAnswerX[number], UI_Minigame_SpaceRabbit::kAnswerY, 0});
+  using Quiz = UI_Minigame_SpaceRabbit;
+  GameObject* button = Node(root, name, {Quiz::kAnswerX[number], Quiz::kAnswerY, 0});
   button->button.emplace();
   button->button->AddListener([quiz, number] { quiz->Select_Answer(number); });
   GameObject* face = Image(*button, name + "_Plate", kNeutral.sprite, {}, kAnswer);
@@ -76,7 +77,8 @@ void RegisterQuiz(plat::Runtime& rt) {
     quiz->Quiz_Image = Image(*stage, "Quiz_Image", "Quiz_Moon", {-kStageOffsetX, 0, 0}, kPicture);
     for (int number = 0; number < UI_Minigame_SpaceRabbit::kAnswers; ++number)
       quiz->Answer_Btn.push_back(Answer(root, quiz, number));
-    RoundButton(root, "Button_Close", "Popup_Button_Close", kQuizClose, kCloseDiameter, [quiz] { quiz->Cancle_Game(); });
+    RoundButton(root, "Button_Close", "Popup_Button_Close", kQuizClose, kCloseDiameter,
+                [quiz] { quiz->Cancle_Game(); });
   });
 }
 }  // namespace
