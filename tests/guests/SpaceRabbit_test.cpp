@@ -151,6 +151,18 @@ TEST_P(DeclineTest, DecliningTheOfferFetchesTheRabbitUnrecorded) {
 
 INSTANTIATE_TEST_SUITE_P(ShipTiming, DeclineTest, ::testing::Values(0.0, 6.0));
 
+TEST_F(SpaceRabbitTest, ClosingTheQuizFetchesTheRabbitUnrecorded) {
+  ASSERT_NE(CallRabbit(), nullptr);
+  ASSERT_TRUE(ToTheOffer());
+  ASSERT_TRUE(player.Tap(std::string(kOffer) + "/Btn_Minigame"));
+  RunFor(1);
+  ASSERT_TRUE(player.Tap(std::string(kQuiz) + "/Button_Close"));
+  EXPECT_FALSE(rt.popups().IsVisible(kQuiz));
+  EXPECT_FALSE(Canvas()->activeSelf());
+  ExpectFetched();
+  EXPECT_EQ(int(Row()->Guest_Get), 0);
+}
+
 TEST_F(SpaceRabbitTest, ARightAnswerPaysTwentyApplesAWholeHonorOnceAndTheRabbitLeavesMet) {
   ASSERT_NE(CallRabbit(), nullptr);
   const int played = AchievementCount(UI_SpecialGuest_SpaceRabbit::kAchievementMinigame);
