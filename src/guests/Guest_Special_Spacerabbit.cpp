@@ -1,11 +1,11 @@
 #include "guests/Guest_Special_Spacerabbit.h"
 
 #include "core/GameManager.h"
+#include "core/ResourcesManager.h"
 #include "guests/Guest_Special_Spaceship.h"
 #include "guests/Pooling_Guest.h"
 #include "guests/SpecialGuestManager.h"
 #include "guests/UI_Minigame_SpaceRabbit.h"
-#include "core/ResourcesManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/random.h"
@@ -130,7 +130,9 @@ void Guest_Special_Spacerabbit::Call_Ship() {
     // Still on its way out from bringing the rabbit: it turns back.
     Guest_Special_Spaceship::instance->Call_UFO();
   } else {
+    // The ship that counted this visit cannot be called, so the rabbit gives its place back.
     plat::Log::Error("No spaceship to fetch the space rabbit; it leaves on its own");
+    Count(-1);
     Activefalse_Spacerabbit();
   }
 }
