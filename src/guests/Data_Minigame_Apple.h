@@ -6,7 +6,6 @@ class Data_Minigame_Apple : public Reward_Flight_Item {
  public:
   static constexpr float kPunch = 0.75f;
   static constexpr float kScale = 0.7f;
-  plat::GameObject* from = nullptr;  // the space rabbit, where the apples come from
   void Get_Minigame_Apple();
   void Get_Minigame_Reward();
   void Place() override { Get_Minigame_Apple(); }

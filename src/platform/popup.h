@@ -20,6 +20,8 @@ class PopupManager {
   explicit PopupManager(Runtime& rt) : rt_(rt) {}
 
   void Register(const std::string& name, Template build);
+  // Takes a popup's template away: from then on the popup does not exist.
+  void Unregister(const std::string& name) { templates_.erase(name); }
   bool Has(const std::string& name) const { return templates_.count(name) > 0; }
   // Every registered popup's name, in name order.
   std::vector<std::string> Names() const;

@@ -7,6 +7,7 @@
 #include "guests/Guest_Special_HumanBird.h"
 #include "guests/Guest_Special_Polibear.h"
 #include "guests/SpecialGuestManager.h"
+#include "guests/Guest_Special_Spacerabbit.h"
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -146,6 +147,13 @@ void ADManager::List_Reward_Complete(ADType placement, const std::function<void(
         users->Save_Json_UserData();
       }
       HidePopup("UI-Popup_Confirm_SalestandToAd");
+      break;
+    }
+    case ADType::Special_SpaceRabbit: {
+      // A rabbit fetched while the video played has no quiz to replay.
+      auto* rabbit = Guest_Special_Spacerabbit::instance;
+      if (rabbit && rabbit->gameObject()->activeInHierarchy()) rabbit->Start_Minigame();
+      HidePopup(Guest_Special_Spacerabbit::kReplayPopup);
       break;
     }
     case ADType::BoostMode:

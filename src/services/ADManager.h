@@ -3,7 +3,8 @@
 // video has been watched to the end the placement's grant is carried out.
 // Screens pass their grant as a callback (bound to what they offered), so the
 // dispatcher never reaches up into a screen; the counter, sale-stand, boost,
-// promotion and polar-bear guard placements are granted here. Every request is answered once, by its own
+// promotion, polar-bear guard and space-rabbit replay placements are granted
+// here. Every request is answered once, by its own
 // result: a late result grants what was asked for with it, never a newer ask.
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "guests/Guest_Special_Spacerabbit.h"
 #include "guests/SpecialGuestManager.h"
+#include "guests/UI_Minigame_SpaceRabbit.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_TextData.h"
@@ -83,7 +85,8 @@ TEST_F(ADManagerTest, TheCounterRewardPaysDoubleAndTheSaleStandAdShortensItsWait
 }
 
 // Every placement's grant: the screen's own, or the dispatcher's for the
-// counter, the sale stand, boost mode, the promotion and the guard (which take
+// counter, the sale stand, boost mode, the promotion, the guard and the space
+// rabbit's replay (which take
 // no screen callback).
 TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
   auto& user = *Json_UserData::instance->UserData;
@@ -120,7 +123,13 @@ TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
          EXPECT_TRUE(SpecialGuestManager::instance->isSpecial_Promote);
          EXPECT_EQ(CountLogged("Get_Report 51"), report51 + 1);
        }},
-      {ADType::Special_SpaceRabbit, "RewardAds_Special_SpaceRabbit", {}, {}},
+      {ADType::Special_SpaceRabbit, "RewardAds_Special_SpaceRabbit",
+       [] { plat::Runtime::Current().popups().Show(Guest_Special_Spacerabbit::kReplayPopup); },
+       [] {
+         // No rabbit is visiting: the offer goes and no quiz opens.
+         EXPECT_FALSE(plat::Runtime::Current().popups().IsVisible(Guest_Special_Spacerabbit::kReplayPopup));
+         EXPECT_FALSE(plat::Runtime::Current().popups().IsVisible(UI_Minigame_SpaceRabbit::kPopup));
+       }},
       {ADType::Special_Polibear, "RewardAds_Special_Polibear", {},
        [] { EXPECT_TRUE(SpecialGuestManager::instance->isSpecial_Polibear); }},
       {ADType::Achievement_Bonus, "RewardAds_AchievementBonus", {}, {}},

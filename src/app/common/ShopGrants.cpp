@@ -121,6 +121,16 @@ bool Stand_Wigs() {
   return true;
 }
 
+// The spaceship brings the space rabbit as the developer menu's call does; one
+// already visiting is left to its visit.
+bool Space_Rabbit() {
+  if (!Pooling_Guest::instance) return false;
+  if (!Pooling_Guest::instance->Get_Special_SpaceShip() || !Pooling_Guest::instance->Get_Special_SpaceRabbit())
+    plat::Log::Info("The space rabbit or its ship is visiting already; none called");
+  Menu().Spawn_Cheat_Spacerabbit();
+  return true;
+}
+
 bool Staff() {
   Menu().Get_All_Dictionary();
   return true;
@@ -166,6 +176,7 @@ const std::map<std::string, Grant>& Grants() {
       {"special-cricket", {false, [](int) { return Special_Cricket(); }}},
       {"special-humanbird", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Humanbird); }}},
       {"special-polibear", {false, [](int) { return Special_Guest(&UI_Popup_Cheat::Spawn_Cheat_Polibear); }}},
+      {"special-spacerabbit", {false, [](int) { return Space_Rabbit(); }}},
       {"everything",
        {false, [](int) { return Massage_Room() && Hair_Shop() && Hair_Staff() && Rest_Room() && Staff(); }}},
   };

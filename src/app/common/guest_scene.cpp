@@ -69,6 +69,10 @@ constexpr Vec3 kPartnerPlace{2.2f, 1.7f, 0};
 constexpr Vec3 kBearSpot{0.3f, 1.8f, 0};
 const Points kBearWaiting{kBearSpot, {-0.2f, 1.6f, 0}, {0.7f, 1.5f, 0}};
 const Points kBearPatrol{{0, 1.3f, 0}, {0, -0.4f, 0}, {0, -2.1f, 0}, {0, -3.7f, 0}, {-0.5f, 1.1f, 0}, {0.5f, -3.2f, 0}};
+// The spaceship hovers over the spot where it lowers the space rabbit.
+constexpr Vec3 kShipHover{-2.4f, 3.2f, 0};
+constexpr Vec3 kBeamUnderShip{0, -1.1f, 0};
+constexpr float kBeamSize = 2.2f;
 constexpr float kLightSize = 1.2f;
 }  // namespace layout
 
@@ -126,6 +130,10 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
 
   // The water park's walks between its places.
   BuildWaterparkRoutes(paths, root);
+  // The spaceship: in from the sky, away to the top right, and back in to fetch the rabbit.
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_In", {{-1.4f, 7.0f, 0}, kShipHover});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Away", {{-1.6f, 5.0f, 0}, {1.2f, 8.5f, 0}});
+  one(paths.List_Special_Path_Spaceship, "Special_Spaceship_Fetch", {{-1.8f, 7.0f, 0}, kShipHover});
 
   for (int n = 0; n < kTables; ++n) {
     const std::string id = std::to_string(n + 1);
@@ -180,13 +188,20 @@ void BuildGuest(GameObject& root) {
 
 // A special guest: its figure (mirrored to face the room) and its story marker.
 template <typename Special>
-Special* BuildSpecial(GameObject& root, const char* sprite) {
+Special* BuildFigure(GameObject& root, const char* sprite) {
   using namespace layout;
   root.size = kSpecialSize;
   auto* special = root.AddComponent<Special>();
   special->body = root.AddChild("Body");
   special->body->sprite = sprite;
   special->body->size = kSpecialSize;
+  return special;
+}
+
+template <typename Special>
+Special* BuildSpecial(GameObject& root, const char* sprite) {
+  using namespace layout;
+  auto* special = BuildFigure<Special>(root, sprite);
   special->point = root.AddChild("Point");
   special->point->sprite = "Story_Point";
   special->point->position = kStoryMark;
@@ -270,6 +285,19 @@ GameObject* BuildPartner(plat::Runtime& rt) {
   return obj;
 }
 
+// The spaceship carries no story marker; its beam shines down under it.
+void BuildSpaceship(GameObject& root) {
+  using namespace layout;
+  auto* ship = BuildFigure<Guest_Special_Spaceship>(root, "Special_SpaceShip");
+  ship->UFO_Beam = root.AddChild("UFO_Beam");
+  ship->UFO_Beam->sprite = "UFO_Beam";
+  ship->UFO_Beam->position = kBeamUnderShip;
+  ship->UFO_Beam->size = kBeamSize;
+  ship->UFO_Beam->sortingLayer = "Room_Waiting";
+  ship->UFO_Beam->sortingOrder = 1;
+  ship->UFO_Beam->SetActive(false);
+}
+
 }  // namespace
 
 void BuildGuests(plat::Runtime& rt) {
@@ -285,7 +313,7 @@ void BuildGuests(plat::Runtime& rt) {
   pool->Template_EmperorNyang = BuildEmperor;
   pool->Template_Hotdog = BuildHotdog;
   pool->Template_Giraffe = BuildGiraffe;
-  pool->Template_SpaceShip = SpecialTemplate<Guest_Special_Spaceship>("Special_SpaceShip");
+  pool->Template_SpaceShip = BuildSpaceship;
   pool->Template_SpaceRabbit = SpecialTemplate<Guest_Special_Spacerabbit>("Special_SpaceRabbit");
   pool->Template_Polibear = BuildPolibear;
   pool->Template_Cricket = SpecialTemplate<Guest_Special_Cricket>("Special_Cricket");

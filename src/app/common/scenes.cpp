@@ -466,6 +466,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterBookScreens(rt);
   RegisterRestScreens(rt);
   RegisterBirdBearScreens(rt);
+  RegisterRabbitScreens(rt);
 
   BuildGuests(rt);
 

@@ -53,3 +53,5 @@ void RegisterRestScreens(plat::Runtime& rt);
 void RegisterQuestScreens(plat::Runtime& rt);
 // The human bird's promotion offer and the polar bear's guard offer.
 void RegisterBirdBearScreens(plat::Runtime& rt);
+// The space rabbit's quiz offer, replay offer and quiz.
+void RegisterRabbitScreens(plat::Runtime& rt);
