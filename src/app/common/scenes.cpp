@@ -465,6 +465,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterStandScreens(rt);
   RegisterBookScreens(rt);
   RegisterRestScreens(rt);
+  RegisterCloudScreens(rt);
 
   BuildGuests(rt);
 

@@ -51,3 +51,7 @@ void RegisterStandScreens(plat::Runtime& rt);
 void RegisterRestScreens(plat::Runtime& rt);
 // The quest, guide and attendance popups, with the quest managers and the guide indicator.
 void RegisterQuestScreens(plat::Runtime& rt);
+// The cloud-save popup and the leaderboard.
+void RegisterCloudScreens(plat::Runtime& rt);
+void RegisterCloudData(plat::Runtime& rt);
+void RegisterRanking(plat::Runtime& rt);
