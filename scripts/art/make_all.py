@@ -25,6 +25,7 @@ MODULES = [ui, rooms, things, hair, rest, effects, icons, stand_screens, book_sc
 MODULES.append(__import__("facility_screens"))  # writes its own sprite book
 MODULES.append(__import__("waterpark"))  # writes its own sprite book
 MODULES.append(__import__("rabbit_screens"))  # writes its own sprite book
+MODULES.append(__import__("cloud_screens"))  # writes its own sprite book
 
 
 def main():

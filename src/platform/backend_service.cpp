@@ -633,6 +633,23 @@ std::vector<PlayerEventRecord> BackendService::PlayerEvents(const std::string& p
   }
 }
 
+std::string BackendService::AddPlayer(const std::string& socialUserId, const std::string& displayName,
+                                     const std::string& avatarUrl, const std::map<std::string, int>& stats) {
+  if (!store_->Ready()) return {};
+  try {
+    std::string hash = LinkHash(LinkKind::Social, socialUserId);
+    if (store_->FindLink(LinkKind::Social, hash)) return {};
+    std::string id = NewPlayerId();
+    store_->CreateAccount(id, LinkKind::Social, hash, ServerNow());
+    if (!displayName.empty()) store_->SetDisplayName(id, displayName);
+    if (!avatarUrl.empty()) store_->SetAvatarUrl(id, avatarUrl);
+    if (!stats.empty()) store_->UpdateStatistics(id, stats);
+    return id;
+  } catch (const StoreError&) {
+    return {};
+  }
+}
+
 std::optional<PlayerProfile> BackendService::PeekProfile(const std::string& playerId) {
   if (!store_->Ready()) return std::nullopt;
   try {

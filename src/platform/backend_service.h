@@ -153,6 +153,12 @@ class BackendService : public Backend {
   std::string PlayerIdForSocialUser(const std::string& socialUserId);
   std::vector<PlayerEventRecord> PlayerEvents(const std::string& playerId);
   std::optional<PlayerProfile> PeekProfile(const std::string& playerId);
+  // Another player of the title, as the service holds one: an account linked to
+  // the social user id (so a friend on the social board), with its profile and
+  // statistics. Returns its player id; empty when the storage fails or the social
+  // user already has an account.
+  std::string AddPlayer(const std::string& socialUserId, const std::string& displayName,
+                        const std::string& avatarUrl, const std::map<std::string, int>& stats);
   // The installation identifier's copy in the back-end's own metadata (see
   // IdentifierBackup): none when unset or the storage cannot be used.
   std::optional<std::string> InstallationId();

@@ -1,8 +1,10 @@
 #include "playerdata/PlayfabCloudSave.h"
 
+#include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "platform/env.h"
 #include "platform/log.h"
+#include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
 #include "services/PlayfabFacebookAuth.h"
 #include "services/UI_Popup_CloudData.h"
@@ -59,7 +61,11 @@ void PlayfabCloudSave::PlayfabUpdateCloudData(const SaveCloudData& data) {
       {{kKey, plat::WriteJson(data.ToJson())}},
       Guard([] {
         plat::Log::Info("Successfully updated Cloud data");
-        if (UI_Popup_CloudData::instance) UI_Popup_CloudData::instance->Complete_CloudDate();
+        if (UI_Popup_CloudData::instance) {
+          UI_Popup_CloudData::instance->Complete_CloudDate();
+          if (GameManager::instance && Json_TextData::instance)
+            GameManager::instance->Send_System_Message(Json_TextData::instance->GetTextData("Popup_Could_Message_00"));
+        }
       }),
       Guard([this](const plat::BackendError& e) { OnError(e); }));
 }

@@ -152,14 +152,20 @@ TEST_F(CloudSaveTest, TheAutomaticRuleReadsTheSnapshotAndUploadsOnlyWhenDue) {
 }
 
 TEST_F(CloudSaveTest, ThePopupShowsTheSnapshotAndIsRefreshedAfterAnUpload) {
-  auto* popup = rt.CreateObject("popup")->AddComponent<UI_Popup_CloudData>();
+  plat::GameObject* obj = rt.CreateObject("popup");
+  auto* popup = obj->AddComponent<UI_Popup_CloudData>();
+  popup->T_Cloud_Date = rt.CreateObject("T_Cloud_Date", obj);
+  popup->Btn_Upload = rt.CreateObject("Btn_Upload", obj);
+  popup->Btn_Upload->button.emplace();
   Settle();
-  EXPECT_EQ(popup->cloud_date, "Not Cloud Data");
-  EXPECT_EQ(popup->cloud_honor, 0);
+  EXPECT_EQ(popup->T_Cloud_Date->label->text, "Not Cloud Data");
+  EXPECT_EQ(popup->Value_Cloud_Honor, 0);
   SetHonor(33.9);
+  popup->GetCloudData();  // with honor to lose, the popup offers the upload
+  Settle();
   popup->Upload_CloudData();
   Settle();
   EXPECT_TRUE(plat::Log::Contains("Successfully updated Cloud data"));
-  EXPECT_EQ(popup->cloud_honor, 33);
-  EXPECT_EQ(popup->cloud_date, (*Saved("CloudData"))["Cloud_Date"].get<std::string>());
+  EXPECT_EQ(popup->Value_Cloud_Honor, 33);
+  EXPECT_EQ(popup->T_Cloud_Date->label->text, (*Saved("CloudData"))["Cloud_Date"].get<std::string>());
 }

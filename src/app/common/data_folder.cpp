@@ -34,5 +34,6 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
   env.ads = std::make_unique<plat::AdsStandin>(plat::AdsStandinConfig::FromSettings(env.settings));
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
+  env.webImages = std::make_unique<plat::WebImageStandin>(data / "webimage");
   return raw;
 }

@@ -467,6 +467,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterRestScreens(rt);
   RegisterBirdBearScreens(rt);
   RegisterRabbitScreens(rt);
+  RegisterCloudScreens(rt);
 
   BuildGuests(rt);
 

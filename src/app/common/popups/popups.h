@@ -55,3 +55,7 @@ void RegisterQuestScreens(plat::Runtime& rt);
 void RegisterBirdBearScreens(plat::Runtime& rt);
 // The space rabbit's quiz offer, replay offer and quiz.
 void RegisterRabbitScreens(plat::Runtime& rt);
+// The cloud-save popup and the leaderboard.
+void RegisterCloudScreens(plat::Runtime& rt);
+void RegisterCloudData(plat::Runtime& rt);
+void RegisterRanking(plat::Runtime& rt);
