@@ -33,7 +33,7 @@ Data_MassageTable* Hotdog_Table() {
 Data_MassageTable* Giraffe_Table() {
   auto* giraffe = Guest_Special_Giraffe::instance;
   if (!giraffe || !giraffe->gameObject()->activeSelf() || !giraffe->isAction ||
-      int(giraffe->Tap_Count) >= Guest_Special_Polibear::kWakeHits)
+      giraffe->tap.Tap_Count >= Guest_Special_Polibear::kWakeHits)
     return nullptr;
   return AsTable(giraffe->Target_Table);
 }

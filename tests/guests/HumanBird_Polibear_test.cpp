@@ -336,47 +336,48 @@ TEST_F(GuardTest, AHotdogWithoutATableIsLeftAloneUntilItChoosesOne) {
   auto* hotdog = HotdogIn(-1);
   RunFor(8);  // several patrol moves, and short of a hot dog's first table search
   EXPECT_EQ(bear->target_table, nullptr);
-  EXPECT_EQ(int(hotdog->Tap_Count), 0);
+  EXPECT_EQ(int(hotdog->tap.Tap_Count), 0);
 
   Aim(hotdog->target_table, 2);
-  ASSERT_TRUE(RunUntil([&] { return int(hotdog->Tap_Count) > 0; }, 20));
-  EXPECT_EQ(bear->target_table, Table(2));
-  EXPECT_EQ(int(hotdog->Tap_Count), kBlow);
-  EXPECT_TRUE(RunUntil([&] { return int(hotdog->Tap_Count) >= 2 * kBlow; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return int(hotdog->tap.Tap_Count) > 0; }, 20));
+  // The hot dog may have moved on by its own search since; the bear follows it.
+  EXPECT_EQ(bear->target_table, hotdog->target_table);
+  EXPECT_EQ(int(hotdog->tap.Tap_Count), kBlow);
+  EXPECT_TRUE(RunUntil([&] { return int(hotdog->tap.Tap_Count) >= 2 * kBlow; }, 10));
 }
 
 TEST_F(GuardTest, TheHotdogGoesBeforeTheGiraffeAndABlowOnAnyoneGoneDoesNothing) {
   auto* giraffe = GiraffeOn(4);
   auto* hotdog = HotdogIn(1);
-  ASSERT_TRUE(RunUntil([&] { return int(hotdog->Tap_Count) >= 2 * kBlow; }, 25));
-  EXPECT_EQ(int(giraffe->Tap_Count), 0);
+  ASSERT_TRUE(RunUntil([&] { return int(hotdog->tap.Tap_Count) >= 2 * kBlow; }, 25));
+  EXPECT_EQ(int(giraffe->tap.Tap_Count), 0);
 
   // Driven out by the player while a blow is on its way: that blow lands on nothing.
   ASSERT_TRUE(RunUntil([&] { return bear->Attack && bear->Attack->IsActive(); }, 3));
   hotdog->isActive = false;
-  const int hits = int(hotdog->Tap_Count);
-  ASSERT_TRUE(RunUntil([&] { return int(giraffe->Tap_Count) > 0; }, 25));
-  EXPECT_EQ(int(hotdog->Tap_Count), hits);
+  const int hits = int(hotdog->tap.Tap_Count);
+  ASSERT_TRUE(RunUntil([&] { return int(giraffe->tap.Tap_Count) > 0; }, 25));
+  EXPECT_EQ(int(hotdog->tap.Tap_Count), hits);
   EXPECT_EQ(bear->target_table, Table(4));
 
   // Woken at twenty hits, the giraffe is struck no more.
-  ASSERT_TRUE(RunUntil([&] { return int(giraffe->Tap_Count) >= Guest_Special_Polibear::kWakeHits; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return int(giraffe->tap.Tap_Count) >= Guest_Special_Polibear::kWakeHits; }, 30));
   RunFor(10);
-  EXPECT_EQ(int(giraffe->Tap_Count), Guest_Special_Polibear::kWakeHits);
+  EXPECT_EQ(int(giraffe->tap.Tap_Count), Guest_Special_Polibear::kWakeHits);
 }
 
 TEST_F(GuardTest, TheGuardsEndStopsABlowHalfWayAndTheBearWalksOut) {
   auto* hotdog = HotdogIn(0);
   ASSERT_TRUE(RunUntil([&] { return bear->Attack && bear->Attack->IsActive(); }, 20));
-  const int hits = int(hotdog->Tap_Count);
+  const int hits = int(hotdog->tap.Tap_Count);
   Manager().polibearTime = 0.01f;
   RunFor(1.5);
   EXPECT_FALSE(Manager().isSpecial_Polibear);
-  EXPECT_EQ(int(hotdog->Tap_Count), hits);
+  EXPECT_EQ(int(hotdog->tap.Tap_Count), hits);
   EXPECT_EQ(bear->target_table, nullptr);
   RunFor(25);
   EXPECT_FALSE(bear->gameObject()->activeSelf());
-  EXPECT_EQ(int(hotdog->Tap_Count), hits);
+  EXPECT_EQ(int(hotdog->tap.Tap_Count), hits);
 }
 
 }  // namespace
