@@ -408,6 +408,7 @@ void BuildLoadingScene(Runtime& rt) {
   RegisterLoginFailed(rt);
   RegisterNeedInternet(rt);
   RegisterLoadRetry(rt);
+  RegisterUpdate(rt);
 }
 
 void BuildMainScene(Runtime& rt) {
@@ -465,6 +466,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterStandScreens(rt);
   RegisterBookScreens(rt);
   RegisterRestScreens(rt);
+  RegisterStoreScreens(rt);
 
   BuildGuests(rt);
 

@@ -51,3 +51,7 @@ void RegisterStandScreens(plat::Runtime& rt);
 void RegisterRestScreens(plat::Runtime& rt);
 // The quest, guide and attendance popups, with the quest managers and the guide indicator.
 void RegisterQuestScreens(plat::Runtime& rt);
+// The store with its confirmation and failure popups, and the review question.
+void RegisterStoreScreens(plat::Runtime& rt);
+// The update question of the loading scene.
+void RegisterUpdate(plat::Runtime& rt);
