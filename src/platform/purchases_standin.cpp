@@ -178,12 +178,16 @@ void PurchasesStandin::ShowSheet(const Product& product) {
   Caption(*canvas, "PurchaseSheet_Note", "Test purchase: nothing is charged", {0, -390, 0}, 600, 20);
   std::weak_ptr<int> alive = alive_;
   auto button = [&](const char* name, const char* sprite, float x, const char* caption, void (PurchasesStandin::*act)()) {
-    GameObject* b = Box(*canvas, name, sprite, {x, -500, 0}, 240, 84);
+    constexpr float kW = 240, kH = 84;
+    GameObject* b = Box(*canvas, name, sprite, {x, -500, 0}, kW, kH);
     b->button.emplace();
     b->button->AddListener([this, alive, act] {
       if (!alive.expired()) (this->*act)();
     });
-    Caption(*canvas, std::string(name) + "_Caption", caption, {x, -500, 0}, 220, 28, {1, 1, 1, 1});
+    // Under the button, so that a tap on the caption is the button's; its scale undoes the button's.
+    GameObject* inside = b->AddChild(std::string(name) + "_Inside");
+    inside->scale = {kPixelsPerSize / kW, kPixelsPerSize / kH, 1};
+    Caption(*inside, std::string(name) + "_Caption", caption, {}, kW - 20, 28, {1, 1, 1, 1});
   };
   button(kCancelButton, "Popup_Button_Negative", -140, "Cancel", &PurchasesStandin::Cancel);
   button(kPayButton, "Popup_Button_Positive", 140, "Pay", &PurchasesStandin::Pay);

@@ -19,8 +19,8 @@ constexpr Size kBooster{580, 150};
 constexpr float kBoosterY = 330;
 constexpr Size kTab{270, 68};
 constexpr float kTabY = 205, kTabX = 140;
-constexpr float kFirstRowY = 100, kRowStep = 112;
-constexpr Size kRow{580, 102};
+constexpr float kFirstRowY = 108, kRowStep = 104;
+constexpr Size kRow{580, 96};
 constexpr Size kIcon{84, 84};
 constexpr float kIconX = -235;
 constexpr Vec3 kValue{-40, 12, 0};
@@ -54,9 +54,19 @@ constexpr TabArt kWool{"Wool",
                        {"snugshop.wool_1", "snugshop.wool_2", "snugshop.wool_3"}};
 constexpr const char* kBoosterProduct = "snugshop.booster_pack";
 
-// The price over its buy button: a sibling, so that it still speaks when the button is gone.
-GameObject* Price(GameObject& parent, Vec3 at, Size box) {
-  return Label(parent, "Store_Price", "", at, {box.w - 16, box.h - 12}, kPriceStyle);
+// The price over its buy button: a sibling, so that it still speaks when the
+// button is gone; while the button is there, a tap on the price is the button's.
+GameObject* Price(GameObject& parent, GameObject& button, Vec3 at, Size box) {
+  GameObject* price = Label(parent, "Store_Price", "", at, {box.w - 16, box.h - 12}, kPriceStyle);
+  auto pass = [ref = button.Ref()](void (plat::Runtime::*act)(GameObject*)) {
+    return [ref, act] {
+      if (GameObject* b = ref.get(); b && b->activeInHierarchy()) (plat::Runtime::Current().*act)(b);
+    };
+  };
+  price->onPress = pass(&plat::Runtime::Press);
+  price->onRelease = pass(&plat::Runtime::Release);
+  price->onPointerExit = pass(&plat::Runtime::PointerExit);
+  return price;
 }
 
 // A purchase button: the sheet's outcome reaches the item's handlers.
@@ -68,7 +78,7 @@ GameObject* Purchase_Button(GameObject& parent, Item* item, const std::string& p
   purchase->onPurchaseComplete = [item] { item->Buy_Item(); };
   purchase->onPurchaseFailed = [item] { item->Purchase_Failed(); };
   buy->button->AddListener([purchase] { purchase->Purchase_Product(); });
-  purchase->priceText = item->Store_Price = Price(parent, at, box);
+  purchase->priceText = item->Store_Price = Price(parent, *buy, at, box);
   return buy;
 }
 
@@ -91,7 +101,7 @@ Item* Offer(GameObject& menu, const TabArt& art, int id) {
     item->Btn_Buy = Purchase_Button(*in, item, art.products[size_t(id - 1)], layout::kBuy, layout::kBuyBox);
   } else {
     item->Btn_Buy = Button(*in, "Btn_Buy", layout::kBuy, layout::kBuyBox, kPositive.sprite, [item] { item->Buy_Item(); });
-    item->Store_Price = Price(*in, layout::kBuy, layout::kBuyBox);
+    item->Store_Price = Price(*in, *item->Btn_Buy, layout::kBuy, layout::kBuyBox);
   }
   return item;
 }
