@@ -7,6 +7,7 @@
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/standin_answer.h"
 
 namespace plat {
 namespace {
@@ -72,17 +73,7 @@ PurchasesStandin::PurchasesStandin(PurchasesStandinConfig config) : config_(std:
 PurchasesStandin::~PurchasesStandin() { HideSheet(); }
 
 void PurchasesStandin::Later(double seconds, std::function<void()> fn) {
-  if (!Runtime::HasCurrent()) {
-    Log::Error("purchases stand-in: no loop to answer on; the purchase is dropped");
-    return;
-  }
-  std::weak_ptr<int> alive = alive_;
-  Runtime::Current().Schedule(
-      std::max(0.0, seconds),
-      [alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-      },
-      true);
+  AnswerLater(alive_, seconds, std::move(fn), "purchases stand-in");
 }
 
 std::optional<Product> PurchasesStandin::FindProduct(const std::string& id) const {

@@ -33,6 +33,7 @@
 #include "platform/local_backend.h"
 #include "platform/log.h"
 #include "platform/png.h"
+#include "platform/popup.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "platform/social_standin.h"
@@ -214,6 +215,23 @@ class WindowHarness : public ::testing::Test {
     EXPECT_NE(item, nullptr) << o->name << " was not drawn";
     if (!item) return {};
     return fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0});
+  }
+
+  // A mouse click on an active object by name, or "Popup/Child" inside a shown
+  // popup, then `frames` steps; false when nothing of that name is shown.
+  bool ClickPath(WindowFrontEnd& fe, Runtime& rt, const std::string& path, int frames = 3) {
+    GameObject* obj = nullptr;
+    const size_t cut = path.find('/');
+    if (cut == std::string::npos) {
+      obj = rt.FindActive(path);
+    } else if (GameObject* popup = rt.popups().Visible(path.substr(0, cut))) {
+      obj = popup->Find(path.substr(cut + 1));
+    }
+    if (!obj || !obj->activeInHierarchy()) return false;
+    fe.Frame(0);
+    Tap(fe, WindowPointOf(fe, obj));
+    for (int i = 0; i < frames; ++i) fe.Frame(Runtime::kFixedStep);
+    return true;
   }
 
   void PushButton(WindowFrontEnd& fe, Uint32 type, SDL_Point at) {

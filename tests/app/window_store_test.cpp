@@ -26,17 +26,7 @@ TEST_F(WindowStoreTest, AMouseBuysAPackAndTheBoosterPackOnThePurchaseSheet) {
   ASSERT_TRUE(game.BootReturning());
   for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
   Settle(fe);
-  auto click = [&](const std::string& path) {
-    GameObject* obj = game.rt.FindActive(path);
-    const size_t cut = path.find('/');
-    if (cut != std::string::npos)
-      if (GameObject* popup = game.rt.popups().Visible(path.substr(0, cut))) obj = popup->Find(path.substr(cut + 1));
-    if (!obj || !obj->activeInHierarchy()) return false;
-    fe.Frame(0);
-    Tap(fe, WindowPointOf(fe, obj));
-    for (int i = 0; i < 12; ++i) fe.Frame(Runtime::kFixedStep);
-    return true;
-  };
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path, 12); };
   auto snapshot = [&](const char* name) {
     fe.Frame(0);
     const auto file = TempFile(name);
