@@ -70,6 +70,9 @@ PurchasesStandinConfig PurchasesStandinConfig::FromSettings(const Settings& s) {
 
 PurchasesStandin::PurchasesStandin(PurchasesStandinConfig config) : config_(std::move(config)) {}
 
+PurchasesStandin::PurchasesStandin(const Settings& live)
+    : config_(PurchasesStandinConfig::FromSettings(live)), live_(&live) {}
+
 PurchasesStandin::~PurchasesStandin() { HideSheet(); }
 
 void PurchasesStandin::Later(double seconds, std::function<void()> fn) {
@@ -95,6 +98,7 @@ void PurchasesStandin::Purchase(const std::string& productId, Done done) {
     failLater(std::move(done), "another purchase is under way");
     return;
   }
+  if (live_) config_ = PurchasesStandinConfig::FromSettings(*live_);
   auto product = FindProduct(productId);
   if (!product) {
     Log::Error("purchases stand-in: no product \"" + productId + "\" in the catalogue");

@@ -8,6 +8,7 @@
 //
 //   plat::PurchasesStandin purchases(plat::PurchasesStandinConfig::FromSettings(env.settings));
 //   purchases.config().outcome = plat::PurchaseOutcome::Failed;  // a test picks the next outcome
+//   plat::PurchasesStandin live(env.settings);  // the game's: settings read at each purchase
 //
 // Settings (defaults in resources/settings_default.json):
 //   "purchases_standin_outcome"        "completed" | "failed" | "bad_receipt"
@@ -45,6 +46,9 @@ class PurchasesStandin : public Purchasing {
   static constexpr const char* kCancelButton = "PurchaseSheet_Cancel";
 
   explicit PurchasesStandin(PurchasesStandinConfig config = {});
+  // Reads its configuration from the settings again at every purchase, so a
+  // setting changed while the game runs holds from the next purchase on.
+  explicit PurchasesStandin(const Settings& live);
   ~PurchasesStandin() override;
   PurchasesStandin(const PurchasesStandin&) = delete;
   PurchasesStandin& operator=(const PurchasesStandin&) = delete;
@@ -65,6 +69,7 @@ class PurchasesStandin : public Purchasing {
   void HideSheet();
 
   PurchasesStandinConfig config_;
+  const Settings* live_ = nullptr;
   Product pending_;
   Done done_;
   uint64_t purchase_ = 0, orders_ = 0;

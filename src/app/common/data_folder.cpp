@@ -34,8 +34,7 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.backend = std::move(backend);
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
   env.ads = std::make_unique<plat::AdsStandin>(plat::AdsStandinConfig::FromSettings(env.settings));
-  env.purchases =
-      std::make_unique<plat::PurchasesStandin>(plat::PurchasesStandinConfig::FromSettings(env.settings));
+  env.purchases = std::make_unique<plat::PurchasesStandin>(env.settings);
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
   return raw;
 }
