@@ -31,14 +31,7 @@ TEST_F(WindowFacilityTest, AMouseOpensTheFacilityMenuBuysATableAndEquipsAnotherL
   ResourcesManager::instance->Value_Honor = 50;
   Settle(fe);
   auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path); };
-  auto snapshot = [&](const char* name) {
-    fe.Frame(0);
-    const auto file = TempFile(name);
-    EXPECT_TRUE(ScreenCapture::CaptureToPng(file));
-    auto pic = ReadPng(file);
-    ASSERT_TRUE(pic);
-    EXPECT_GT(PaintedSamples(*pic), 20000u) << name << " is blank";
-  };
+  auto snapshot = [&](const char* name) { ExpectPainted(fe, name); };
   const std::string detail = facility::kDetailPopups[facility::kMassage];
   auto& rows = Json_MassageObject::instance->List_Massage_Table_02;
   auto* table = MassageManager::instance->List_Massage[1]->GetComponent<Data_MassageTable>();

@@ -36,6 +36,7 @@
 #include "platform/popup.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "platform/screen_capture.h"
 #include "platform/social_standin.h"
 #include "playerdata/Json_Tutorial.h"
 
@@ -65,6 +66,8 @@ inline std::optional<Picture> ReadPng(const std::filesystem::path& file) {
   SDL_FreeSurface(rgb);
   return p;
 }
+
+inline size_t PaintedSamples(const Picture& pic);
 
 inline WindowOptions Windowed(int width, int height) {
   WindowOptions o;
@@ -232,6 +235,16 @@ class WindowHarness : public ::testing::Test {
     Tap(fe, WindowPointOf(fe, obj));
     for (int i = 0; i < frames; ++i) fe.Frame(Runtime::kFixedStep);
     return true;
+  }
+
+  // What the window shows now, captured to a file of that name; it must not be blank.
+  void ExpectPainted(WindowFrontEnd& fe, const char* name) {
+    fe.Frame(0);
+    const auto file = TempFile(name);
+    EXPECT_TRUE(ScreenCapture::CaptureToPng(file));
+    auto pic = ReadPng(file);
+    ASSERT_TRUE(pic);
+    EXPECT_GT(PaintedSamples(*pic), 20000u) << name << " is blank";
   }
 
   void PushButton(WindowFrontEnd& fe, Uint32 type, SDL_Point at) {

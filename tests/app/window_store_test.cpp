@@ -27,14 +27,7 @@ TEST_F(WindowStoreTest, AMouseBuysAPackAndTheBoosterPackOnThePurchaseSheet) {
   for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
   Settle(fe);
   auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path, 12); };
-  auto snapshot = [&](const char* name) {
-    fe.Frame(0);
-    const auto file = TempFile(name);
-    EXPECT_TRUE(ScreenCapture::CaptureToPng(file));
-    auto pic = ReadPng(file);
-    ASSERT_TRUE(pic);
-    EXPECT_GT(PaintedSamples(*pic), 20000u) << name << " is blank";
-  };
+  auto snapshot = [&](const char* name) { ExpectPainted(fe, name); };
   Data_User& user = *Json_UserData::instance->UserData;
   const int wool = user.UserData_Wool;
   const int pack = Json_Store::instance->List_Data_Store_Wool[1]->Shop_Money_Value;
