@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/standin_answer.h"
 
 namespace plat {
 namespace {
@@ -76,17 +77,7 @@ AdsStandin::AdsStandin(AdsStandinConfig config) : config_(std::move(config)) {}
 AdsStandin::~AdsStandin() { HideOverlay(); }
 
 void AdsStandin::Later(double seconds, std::function<void()> fn) {
-  if (!Runtime::HasCurrent()) {
-    Log::Error("ads stand-in: no loop to answer on; the request is dropped");
-    return;
-  }
-  std::weak_ptr<int> alive = alive_;
-  Runtime::Current().Schedule(
-      std::max(0.0, seconds),
-      [alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-      },
-      true);
+  AnswerLater(alive_, seconds, std::move(fn), "ads stand-in");
 }
 
 void AdsStandin::Send(AdEvent event) {

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
+#include "platform/purchases.h"
 #include "platform/settings.h"
 #include "platform/social.h"
 #include "platform/webimage.h"
@@ -32,6 +33,7 @@ class Env {
   std::unique_ptr<Backend> backend;
   std::unique_ptr<SocialLogin> social;
   std::unique_ptr<AdService> ads;  // none: no video is ever ready, no banner shows
+  std::unique_ptr<Purchasing> purchases;  // none: every purchase fails
   std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
   std::unique_ptr<WebImages> webImages;  // none: every fetched picture shows its placeholder
 

@@ -44,4 +44,9 @@ bool Settings::GetBool(const std::string& key, bool fallback) const {
   return it != values_.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
+Json Settings::GetJson(const std::string& key) const {
+  auto it = values_.find(key);
+  return it != values_.end() ? *it : Json();
+}
+
 }  // namespace plat

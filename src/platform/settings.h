@@ -19,6 +19,8 @@ class Settings {
   int GetInt(const std::string& key, int fallback = 0) const;
   double GetDouble(const std::string& key, double fallback = 0) const;
   bool GetBool(const std::string& key, bool fallback = false) const;
+  // A structured value (a list, an object); null when the key is missing.
+  Json GetJson(const std::string& key) const;
   void Set(const std::string& key, Json value) { values_[key] = std::move(value); }
 
  private:

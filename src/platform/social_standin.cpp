@@ -7,6 +7,7 @@
 #include "platform/backend_service.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/standin_answer.h"
 
 namespace plat {
 namespace {
@@ -52,17 +53,7 @@ SocialStandin::~SocialStandin() {
 }
 
 void SocialStandin::Later(std::function<void()> fn) {
-  if (!Runtime::HasCurrent()) {
-    Log::Error("social stand-in: no loop to answer on; the request is dropped");
-    return;
-  }
-  std::weak_ptr<int> alive = alive_;
-  Runtime::Current().Schedule(
-      config_.latencySeconds < 0 ? 0 : config_.latencySeconds,
-      [alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-      },
-      true);
+  AnswerLater(alive_, config_.latencySeconds, std::move(fn), "social stand-in");
 }
 
 void SocialStandin::Init(std::function<void(bool ok)> done) {

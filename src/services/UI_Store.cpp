@@ -1,4 +1,117 @@
 #include "services/UI_Store.h"
 
-// Store items are filled in by the store issue.
-void UI_Store::Open_Store() {}
+#include "core/ResourcesManager.h"
+#include "core/SoundManager.h"
+#include "platform/log.h"
+#include "platform/popup.h"
+#include "platform/runtime.h"
+#include "playerdata/Json_Store.h"
+#include "services/UI_Store_Confirm.h"
+#include "services/UI_Store_Item.h"
+#include "services/UI_Store_Item_BoosterPack.h"
+#include "shop/StoreManager.h"
+
+namespace {
+void Show(plat::GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+void Look(plat::GameObject* tab, const std::string& sprite) {
+  if (!tab) return;
+  if (!tab->image) tab->image.emplace();
+  tab->image->sprite = sprite;
+}
+void Save_Store() {
+  if (Json_Store::instance) Json_Store::instance->Save_Json_Store();
+}
+}  // namespace
+
+void UI_Store::Open_Store() {
+  if (Store_BoostPack)
+    if (auto* booster = Store_BoostPack->GetComponent<UI_Store_Item_BoosterPack>()) booster->Refresh_item();
+  Refresh_Apples();
+  Refresh_Wool();
+  isOpen = true;
+}
+
+void UI_Store::Refresh_Apples() {
+  for (auto* item : List_Store_Apple) item->Refresh_item();
+}
+
+void UI_Store::Refresh_Wool() {
+  for (auto* item : List_Store_Wool) item->Refresh_item();
+}
+
+void UI_Store::SelectMenu(int id) {
+  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  if (id != 0 && id != 1) return;
+  const bool apples = id == 0;
+  Show(Menu_Apple, apples);
+  Look(Button_Apple, Menu_Apple_Sprite[apples ? 1 : 0]);
+  Show(Menu_Wool, !apples);
+  Look(Button_Wool, Menu_Wool_Sprite[apples ? 0 : 1]);
+}
+
+void UI_Store::Close_Popup() {
+  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  isOpen = false;
+  plat::Runtime::Current().popups().Hide(kPopup);
+}
+
+void UI_Store::FixedUpdate() {
+  if (!isOpen || !StoreManager::instance) return;
+  if (Apple_Ad_Point) Apple_Ad_Point->SetActive(StoreManager::instance->isAppleAdAble);
+  if (Wool_Ad_Point) Wool_Ad_Point->SetActive(StoreManager::instance->isWoolAdAble);
+}
+
+// Counts the purchase on the item's row; false (and nothing granted) for a
+// position the tab does not have.
+template <typename Item>
+bool UI_Store::Grant(std::vector<Item*>& items, int id, int& value) {
+  if (id < 0 || id >= int(items.size()) || !items[size_t(id)]->data_store) {
+    plat::Log::Error("The store has no offer at position " + std::to_string(id) + "; nothing is granted");
+    return false;
+  }
+  Data_Store& row = *items[size_t(id)]->data_store;
+  if (id == 0) {
+    // The video's grant carries no amount: it pays what the offer shows.
+    value = items[0]->value;
+    row.Shop_Remaintime = kAdCooltime;
+  }
+  row.Shop_Buy_Count = int(row.Shop_Buy_Count) + 1;
+  return true;
+}
+
+void UI_Store::Buy_Complete_Apple(int id, int value) {
+  if (!Grant(List_Store_Apple, id, value)) return;
+  if (ResourcesManager::instance) ResourcesManager::instance->Update_Apple("+", value, 1);
+  Save_Store();
+  Refresh_Apples();
+  Confirm_Buy(0, value);
+}
+
+void UI_Store::Buy_Complete_Wool(int id, int value) {
+  if (!Grant(List_Store_Wool, id, value)) return;
+  if (ResourcesManager::instance) ResourcesManager::instance->Update_Wool("+", value);
+  Save_Store();
+  Refresh_Wool();
+  Confirm_Buy(1, value);
+}
+
+void UI_Store::Buy_Complete_BoosterPack() {
+  if (!Json_Store::instance) return;
+  auto booster = Json_Store::instance->Data_BoosterPack();
+  booster->Shop_Remaintime = kBoosterPackSeconds;
+  booster->Shop_Buy_Count = int(booster->Shop_Buy_Count) + 1;
+  Save_Store();
+  if (Store_BoostPack)
+    if (auto* item = Store_BoostPack->GetComponent<UI_Store_Item_BoosterPack>()) item->Refresh_item();
+  Confirm_Buy(-1, 0);
+}
+
+void UI_Store::Confirm_Buy(int type, int value) {
+  auto& popups = plat::Runtime::Current().popups();
+  plat::GameObject* confirm = popups.Get(kConfirmPopup);
+  if (!confirm) return;
+  popups.Show(confirm);
+  if (auto* controller = confirm->GetComponentInChildren<UI_Store_Confirm>()) controller->Buy_Complete(type, value);
+}

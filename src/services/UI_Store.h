@@ -1,8 +1,49 @@
 #pragma once
+// The store: the seven-day booster pack above two tabs, apples and wool, of
+// five offers each. A live instance means the store's popup is up.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/singleton.h"
 
-// The store screen; a live instance means the store is open.
+class UI_Store_Item_Apple;
+class UI_Store_Item_Wool;
+class UI_Store_Item_BoosterPack;
+
 class UI_Store : public plat::SceneSingleton<UI_Store> {
  public:
+  static constexpr const char* kPopup = "UI-Popup_Store";
+  static constexpr const char* kConfirmPopup = "UI-Popup_Confirm_Store";
+  static constexpr const char* kFailedPopup = "UI-Popup_Purchase_Failed";
+  static constexpr double kAdCooltime = 300;
+  static constexpr double kBoosterPackSeconds = 604800;
+
+  plat::GameObject* Store_BoostPack = nullptr;
+  plat::GameObject* Menu_Apple = nullptr;
+  plat::GameObject* Menu_Wool = nullptr;
+  plat::GameObject* Button_Apple = nullptr;
+  plat::GameObject* Button_Wool = nullptr;
+  std::array<std::string, 2> Menu_Apple_Sprite, Menu_Wool_Sprite;  // 0 unselected, 1 selected
+  std::vector<UI_Store_Item_Apple*> List_Store_Apple;
+  std::vector<UI_Store_Item_Wool*> List_Store_Wool;
+  plat::GameObject* Apple_Ad_Point = nullptr;
+  plat::GameObject* Wool_Ad_Point = nullptr;
+  bool isOpen = false;
+
   void Open_Store();
+  void SelectMenu(int id);
+  void Close_Popup();
+  void Buy_Complete_Apple(int id, int value);
+  void Buy_Complete_Wool(int id, int value);
+  void Buy_Complete_BoosterPack();
+  // type -1 the booster pack, 0 apples, 1 wool.
+  void Confirm_Buy(int type, int value);
+  void FixedUpdate() override;
+
+ private:
+  template <typename Item>
+  bool Grant(std::vector<Item*>& items, int id, int& value);
+  void Refresh_Apples();
+  void Refresh_Wool();
 };

@@ -30,28 +30,8 @@ TEST_F(WindowFacilityTest, AMouseOpensTheFacilityMenuBuysATableAndEquipsAnotherL
   ResourcesManager::instance->Value_Apple = 5000;
   ResourcesManager::instance->Value_Honor = 50;
   Settle(fe);
-  auto click = [&](const std::string& path) {
-    GameObject* obj = nullptr;
-    const size_t cut = path.find('/');
-    if (cut == std::string::npos) {
-      obj = game.rt.FindActive(path);
-    } else if (GameObject* popup = game.rt.popups().Visible(path.substr(0, cut))) {
-      obj = popup->Find(path.substr(cut + 1));
-    }
-    if (!obj || !obj->activeInHierarchy()) return false;
-    fe.Frame(0);
-    Tap(fe, WindowPointOf(fe, obj));
-    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
-    return true;
-  };
-  auto snapshot = [&](const char* name) {
-    fe.Frame(0);
-    const auto file = TempFile(name);
-    EXPECT_TRUE(ScreenCapture::CaptureToPng(file));
-    auto pic = ReadPng(file);
-    ASSERT_TRUE(pic);
-    EXPECT_GT(PaintedSamples(*pic), 20000u) << name << " is blank";
-  };
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path); };
+  auto snapshot = [&](const char* name) { ExpectPainted(fe, name); };
   const std::string detail = facility::kDetailPopups[facility::kMassage];
   auto& rows = Json_MassageObject::instance->List_Massage_Table_02;
   auto* table = MassageManager::instance->List_Massage[1]->GetComponent<Data_MassageTable>();

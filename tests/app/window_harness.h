@@ -33,8 +33,10 @@
 #include "platform/local_backend.h"
 #include "platform/log.h"
 #include "platform/png.h"
+#include "platform/popup.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "platform/screen_capture.h"
 #include "platform/social_standin.h"
 #include "playerdata/Json_Tutorial.h"
 
@@ -64,6 +66,8 @@ inline std::optional<Picture> ReadPng(const std::filesystem::path& file) {
   SDL_FreeSurface(rgb);
   return p;
 }
+
+inline size_t PaintedSamples(const Picture& pic);
 
 inline WindowOptions Windowed(int width, int height) {
   WindowOptions o;
@@ -214,6 +218,33 @@ class WindowHarness : public ::testing::Test {
     EXPECT_NE(item, nullptr) << o->name << " was not drawn";
     if (!item) return {};
     return fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0});
+  }
+
+  // A mouse click on an active object by name, or "Popup/Child" inside a shown
+  // popup, then `frames` steps; false when nothing of that name is shown.
+  bool ClickPath(WindowFrontEnd& fe, Runtime& rt, const std::string& path, int frames = 3) {
+    GameObject* obj = nullptr;
+    const size_t cut = path.find('/');
+    if (cut == std::string::npos) {
+      obj = rt.FindActive(path);
+    } else if (GameObject* popup = rt.popups().Visible(path.substr(0, cut))) {
+      obj = popup->Find(path.substr(cut + 1));
+    }
+    if (!obj || !obj->activeInHierarchy()) return false;
+    fe.Frame(0);
+    Tap(fe, WindowPointOf(fe, obj));
+    for (int i = 0; i < frames; ++i) fe.Frame(Runtime::kFixedStep);
+    return true;
+  }
+
+  // What the window shows now, captured to a file of that name; it must not be blank.
+  void ExpectPainted(WindowFrontEnd& fe, const char* name) {
+    fe.Frame(0);
+    const auto file = TempFile(name);
+    EXPECT_TRUE(ScreenCapture::CaptureToPng(file));
+    auto pic = ReadPng(file);
+    ASSERT_TRUE(pic);
+    EXPECT_GT(PaintedSamples(*pic), 20000u) << name << " is blank";
   }
 
   void PushButton(WindowFrontEnd& fe, Uint32 type, SDL_Point at) {

@@ -5,6 +5,7 @@
 #include "platform/ads_standin.h"
 #include "platform/analytics.h"
 #include "platform/prefs.h"
+#include "platform/purchases_standin.h"
 #include "platform/social_standin.h"
 
 std::filesystem::path DefaultDataDir() {
@@ -33,6 +34,7 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.backend = std::move(backend);
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
   env.ads = std::make_unique<plat::AdsStandin>(plat::AdsStandinConfig::FromSettings(env.settings));
+  env.purchases = std::make_unique<plat::PurchasesStandin>(env.settings);
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
   env.webImages = std::make_unique<plat::WebImageStandin>(data / "webimage");
   return raw;

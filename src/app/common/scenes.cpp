@@ -408,6 +408,7 @@ void BuildLoadingScene(Runtime& rt) {
   RegisterLoginFailed(rt);
   RegisterNeedInternet(rt);
   RegisterLoadRetry(rt);
+  RegisterUpdate(rt);
 }
 
 void BuildMainScene(Runtime& rt) {
@@ -468,6 +469,7 @@ void BuildMainScene(Runtime& rt) {
   RegisterBirdBearScreens(rt);
   RegisterRabbitScreens(rt);
   RegisterCloudScreens(rt);
+  RegisterStoreScreens(rt);
 
   BuildGuests(rt);
 

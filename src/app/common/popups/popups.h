@@ -59,3 +59,7 @@ void RegisterRabbitScreens(plat::Runtime& rt);
 void RegisterCloudScreens(plat::Runtime& rt);
 void RegisterCloudData(plat::Runtime& rt);
 void RegisterRanking(plat::Runtime& rt);
+// The store with its confirmation and failure popups, and the review question.
+void RegisterStoreScreens(plat::Runtime& rt);
+// The update question of the loading scene.
+void RegisterUpdate(plat::Runtime& rt);
