@@ -27,7 +27,8 @@ void Register_Card(plat::Runtime& rt) {
       const std::string name = "TextField_0" + std::to_string(i + 1);
       *lines[i] = Label(root, name, "", {0, -35 - 50 * float(i), 0}, {570, 46}, line);
     }
-    book_layout::Close_Button(root, kTallClose, [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
+    book_layout::Card_Buttons(root, kTallClose.y, [card] { card->Share(); },
+                              [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
   });
 }
 }  // namespace

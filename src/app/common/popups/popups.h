@@ -51,3 +51,5 @@ void RegisterStandScreens(plat::Runtime& rt);
 void RegisterRestScreens(plat::Runtime& rt);
 // The quest, guide and attendance popups, with the quest managers and the guide indicator.
 void RegisterQuestScreens(plat::Runtime& rt);
+// The ranking prototype's popups: guest login, login failed and its menu (fixed developer texts).
+void RegisterNotifyScreens(plat::Runtime& rt);
