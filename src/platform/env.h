@@ -8,11 +8,18 @@
 #include "platform/analytics.h"
 #include "platform/backend.h"
 #include "platform/device.h"
+#include "platform/notify.h"
 #include "platform/prefs.h"
 #include "platform/purchases.h"
+#include "platform/remote_assets.h"
 #include "platform/settings.h"
+#include "platform/share.h"
 #include "platform/social.h"
 #include "platform/webimage.h"
+
+namespace plat {
+class NotificationList;
+}
 
 namespace plat {
 
@@ -36,6 +43,13 @@ class Env {
   std::unique_ptr<Purchasing> purchases;  // none: every purchase fails
   std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
   std::unique_ptr<WebImages> webImages;  // none: every fetched picture shows its placeholder
+  // Stand-ins by default: notifications and pushes kept in memory, shares in an
+  // "outbox" beside each shared file. WireDataFolder puts them in the data folder.
+  std::shared_ptr<NotificationList> notificationList;
+  std::unique_ptr<LocalNotifications> notifications;
+  std::unique_ptr<PushMessaging> push;
+  std::unique_ptr<ShareSheet> share;
+  std::unique_ptr<RemoteAssets> remoteAssets;  // none: the asset sample has nothing to download
 
  private:
   Env* previous_;

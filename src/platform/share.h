@@ -1,23 +1,33 @@
 #pragma once
-// The native share sheet. This machine has none, so a share lands where a
-// person can look: the shared file stays in place and the subject and text go
-// into a text file beside it (same name, ".txt"). The outcome comes back on a
-// later step, as a real sheet's would.
+// The native share sheet: a file with a subject and one text, handed to
+// whatever app the player picks. The outcome comes back on a later step, never
+// inside the call; a front end or test picks the sheet (Env::share).
 #include <filesystem>
 #include <functional>
 #include <string>
 
 namespace plat {
 
+struct ShareContent {
+  std::filesystem::path file;
+  std::string subject;
+  std::string text;
+};
+
+class ShareSheet {
+ public:
+  using OnResult = std::function<void(const std::string& result, const std::string& target)>;
+  virtual ~ShareSheet() = default;
+  // The sheet takes what it needs of the file at once: a later write to the
+  // same path does not change what was shared.
+  virtual void Open(const ShareContent& content, OnResult onResult) = 0;
+};
+
 class Share {
  public:
-  static constexpr const char* kTarget = "outbox";
-  using OnResult = std::function<void(const std::string& result, const std::string& target)>;
-
+  // Through the current Env's sheet; without one the share fails on a later step.
   static void ShareFile(const std::filesystem::path& file, const std::string& subject, const std::string& text,
-                        OnResult onResult);
-  // Where the subject and text of a share of this file are written.
-  static std::filesystem::path TextFileFor(const std::filesystem::path& file);
+                        ShareSheet::OnResult onResult);
 };
 
 }  // namespace plat

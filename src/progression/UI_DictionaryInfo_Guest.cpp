@@ -8,6 +8,7 @@
 #include "playerdata/Json_Report.h"
 #include "progression/UI_Dictionary.h"
 #include "progression/book_ui.h"
+#include "services/ShareManager.h"
 #include "shop/Room_Taps.h"
 #include "tables/Json_Hair_Object.h"
 #include "tables/Json_Hair_Wig.h"
@@ -70,6 +71,8 @@ std::string UI_DictionaryInfo_Guest::GetReportName(int id) {
   return book_ui::Text(Key_Of(Json_Report::instance, &Json_Report::List_Report,
                               [](const auto& r) { return std::string(r.Report_Name); }, id));
 }
+
+void UI_DictionaryInfo_Guest::Share() { ShareManager::Share(ShareManager::kGuestText); }
 
 void UI_DictionaryInfo_Guest::Show_All_Lines() {
   for (plat::GameObject** line : Lines()) room::Show(*line, true);

@@ -33,6 +33,7 @@ class UI_DictionaryInfo_Guest : public plat::Behaviour {
   }
 
   virtual void Show_Info();
+  void Share();
 
   static std::string GetObjectName(int id);
   static std::string GetMassageSkillName(int id);

@@ -3,9 +3,12 @@
 #include "progression/UI_Dictionary.h"
 #include "progression/UI_DictionaryData.h"
 #include "progression/book_ui.h"
+#include "services/ShareManager.h"
 #include "tables/Json_Dictionary_Staff_Hair.h"
 #include "tables/Json_Dictionary_Staff_Massage.h"
 #include "tables/Json_Staff_Business.h"
+
+void UI_DictionaryInfo_Staff::Share() { ShareManager::Share(ShareManager::kStaffText); }
 
 void UI_DictionaryInfo_Staff::Show(const std::vector<std::string>& pictures, bool hired, const std::string& name_key,
                                    const std::string& content_key) {

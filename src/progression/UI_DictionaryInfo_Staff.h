@@ -18,6 +18,8 @@ class UI_DictionaryInfo_Staff : public plat::Behaviour {
   plat::GameObject* Staff_Name = nullptr;
   plat::GameObject* Staff_Content = nullptr;
 
+  void Share();
+
  protected:
   void Show(const std::vector<std::string>& pictures, bool hired, const std::string& name_key,
             const std::string& content_key);

@@ -8,6 +8,7 @@
 #include "playerdata/Json_Report.h"
 #include "progression/UI_Report_Item.h"
 #include "progression/book_ui.h"
+#include "services/ShareManager.h"
 #include "shop/Room_Taps.h"
 
 namespace {
@@ -59,7 +60,8 @@ void UI_Report_Result::Open_Report_Result() {
   // A card earned while another flies out takes its place: the flight out stops.
   Stop_Card();
   keeping_ = false;
-  for (plat::GameObject* part : {Report_Background, Report_Content_Background, Report_Content, Report_Get})
+  for (plat::GameObject* part :
+       {Report_Background, Report_Content_Background, Report_Content, Report_Get, Report_Share})
     if (part) part->groupAlpha = 1.0f;
   room::Show(Report_Effect, false);
   if (Report_Btns) Report_Btns->scale = {0, 0, 1};
@@ -99,12 +101,15 @@ void UI_Report_Result::Active_Btns() {
   tweens_.push_back(tween);
 }
 
+void UI_Report_Result::Share_Report_Result() { ShareManager::Share(ShareManager::kReportText); }
+
 void UI_Report_Result::Confirm_Report_Result() {
   if (keeping_) return;
   keeping_ = true;
   room::Sound(SoundManager::End_Report);
   auto& tweens = plat::Runtime::Current().tweens();
-  for (plat::GameObject* part : {Report_Background, Report_Content_Background, Report_Content, Report_Get}) {
+  for (plat::GameObject* part :
+       {Report_Background, Report_Content_Background, Report_Content, Report_Get, Report_Share}) {
     if (!part) continue;
     auto fade = tweens.Fade(part, 0, kFadeSeconds);
     fade->SetEase(plat::Ease::Linear);

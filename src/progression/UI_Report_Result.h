@@ -25,10 +25,12 @@ class UI_Report_Result : public plat::Behaviour {
   plat::GameObject* Report_Content_Background = nullptr;
   plat::GameObject* Report_Btns = nullptr;
   plat::GameObject* Report_Get = nullptr;
+  plat::GameObject* Report_Share = nullptr;
   plat::GameObject* Report_Effect = nullptr;
 
   void Open_Report_Result();
   void Confirm_Report_Result();
+  void Share_Report_Result();
   void Report_Arrived_Scale();
   void Report_Effect_Active();
   void Active_Btns();

@@ -10,12 +10,11 @@
 #include "platform/popup.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "platform/screen_capture.h"
-#include "platform/share.h"
 #include "platform/tween.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_Tutorial.h"
 #include "services/ADManager.h"
+#include "services/ShareManager.h"
 #include "shop/EmployeeManager.h"
 
 namespace {
@@ -119,17 +118,5 @@ void UI_Staff_Employee_Result::Employee_AD_Complete() {
 
 void UI_Staff_Employee_Result::Share() {
   Sound(SoundManager::Touch);
-  StartCoroutine(Share_Card(), "Share_Card");
-}
-
-plat::Co UI_Staff_Employee_Result::Share_Card() {
-  co_await plat::WaitEndOfFrame();
-  const auto file = plat::Env::Current().device.temporaryCachePath / "shared img.png";
-  if (!plat::ScreenCapture::CaptureToPng(file))
-    plat::Log::Error("The hire card's screenshot could not be written to " + file.string());
-  std::string text = kShareGreeting;
-  if (std::string link = plat::Env::Current().settings.GetString(kShareLinkSetting); !link.empty()) text = link;
-  plat::Share::ShareFile(file, kShareSubject, text, [](const std::string& result, const std::string& target) {
-    plat::Log::Info("Share result: " + result + ", selected app: " + target);
-  });
+  ShareManager::Share(ShareManager::kStaffText);
 }

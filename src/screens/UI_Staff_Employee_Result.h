@@ -12,10 +12,6 @@ class UI_Staff_Employee_Result : public plat::SceneSingleton<UI_Staff_Employee_R
  public:
   static constexpr const char* kPopup = "UI-Popup_Employee_Staff_Result";
   static constexpr double kNewDelaySeconds = 0.5;
-  static constexpr const char* kShareSubject = "Subject goes here";
-  static constexpr const char* kShareGreeting = "새로운 직원이에요";
-  // The maker's page the share text links to; empty keeps the greeting.
-  static constexpr const char* kShareLinkSetting = "share_page_link";
 
   plat::GameObject* UI = nullptr;
   plat::GameObject* Employee_Staff = nullptr;
@@ -37,7 +33,4 @@ class UI_Staff_Employee_Result : public plat::SceneSingleton<UI_Staff_Employee_R
   // The greeting's text key: one of the look's three, drawn (both kinds).
   static std::string Get_Content(const Hire_Candidate& candidate);
   void Get_NewStaff(bool unmet);
-
- private:
-  plat::Co Share_Card();
 };

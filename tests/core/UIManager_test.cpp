@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"
+#include "platform/share_standin.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "screens/UI_Facility.h"
 #include "screens/UI_Staff.h"
@@ -104,11 +105,12 @@ TEST_F(UIManagerCaptureTest, TheSharedPictureCarriesItsSubjectAndSentenceBesideI
   EXPECT_TRUE(rt.popups().Get("UI-Popup_Block") != nullptr);
   EXPECT_TRUE(rt.popups().IsAnyVisible()) << "taps are kept away while the capture runs";
   EXPECT_TRUE(std::filesystem::exists(cache / "shared img.png"));
-  EXPECT_FALSE(std::filesystem::exists(cache / "shared img.txt")) << "shared only once the frame is gone";
+  EXPECT_FALSE(std::filesystem::exists(cache / "outbox")) << "shared only once the frame is gone";
   RunFor(1.5);
   EXPECT_FALSE(ui()->CaptureCanvas->activeSelf());
   EXPECT_FALSE(rt.popups().IsAnyVisible());
-  EXPECT_EQ(plat::ReadFile(cache / "shared img.txt").value_or(""), "Subject goes here\n나의 가게가 멋지죠?\n");
+  EXPECT_EQ(plat::ReadFile(plat::ShareStandin::TextOf(cache / "outbox", 1)).value_or(""),
+            "Subject goes here\n나의 가게가 멋지죠?\n");
   EXPECT_TRUE(plat::Log::Contains("Share result: Completed, selected app: outbox"));
 }
 
@@ -117,7 +119,7 @@ TEST_F(UIManagerCaptureTest, WithoutAScreenToReadTheShareFailsInTheLogAndLeavesN
   plat::Log::Clear();
   ui()->UI_Capture();
   RunFor(2.5);
-  EXPECT_FALSE(std::filesystem::exists(cache / "shared img.txt"));
+  EXPECT_FALSE(std::filesystem::exists(cache / "outbox"));
   EXPECT_TRUE(plat::Log::Contains("UI_Capture: the screenshot could not be written"));
   EXPECT_TRUE(plat::Log::Contains("Share result: Failed, selected app: "));
 }

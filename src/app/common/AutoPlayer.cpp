@@ -30,6 +30,8 @@ const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
 // The popups that pay something out, and the button that takes it without an ad.
 const std::vector<std::string> kRewardPopups = {Data_Counter::kPopup, Data_Hair_Train::kRewardPopup};
 const std::string kTakeButton = "Btn_Reward";
+// A player reading a card keeps it to themselves: share buttons are never pressed.
+const std::vector<std::string> kShareButtons = {"Button_Share", "Btn_Share"};
 
 // The first member a guest's service would turn down as tired (hired, idle, as
 // tired as they can carry), by row; -1 when nobody is.
@@ -102,6 +104,9 @@ bool AutoPlayer::Close_Popup() {
   for (plat::GameObject* popup : popups.VisibleObjects()) {
     std::vector<plat::GameObject*> buttons;
     Collect_Buttons(popup, buttons);
+    std::erase_if(buttons, [](plat::GameObject* b) {
+      return std::find(kShareButtons.begin(), kShareButtons.end(), b->name) != kShareButtons.end();
+    });
     for (plat::GameObject* button : buttons) {
       if (std::find(kCloseButtons.begin(), kCloseButtons.end(), button->name) == kCloseButtons.end()) continue;
       Tap(button);

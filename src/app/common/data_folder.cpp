@@ -4,8 +4,11 @@
 
 #include "platform/ads_standin.h"
 #include "platform/analytics.h"
+#include "platform/notify_standin.h"
 #include "platform/prefs.h"
 #include "platform/purchases_standin.h"
+#include "platform/remote_assets_standin.h"
+#include "platform/share_standin.h"
 #include "platform/social_standin.h"
 
 std::filesystem::path DefaultDataDir() {
@@ -37,5 +40,13 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.purchases = std::make_unique<plat::PurchasesStandin>(env.settings);
   env.analytics = std::make_unique<plat::Analytics>(data / "analytics.jsonl");
   env.webImages = std::make_unique<plat::WebImageStandin>(data / "webimage");
+  env.notificationList = std::make_shared<plat::NotificationList>(data / "notifications.jsonl");
+  env.notifications = std::make_unique<plat::NotificationsStandin>(env.notificationList);
+  env.push = std::make_unique<plat::PushStandin>(env.notificationList,
+                                                 plat::PushStandinConfig::FromSettings(env.settings, data));
+  env.share = std::make_unique<plat::ShareStandin>(data / "outbox");
+  const std::string assets = env.settings.GetString("remote_assets_folder");
+  env.remoteAssets = std::make_unique<plat::RemoteAssetsStandin>(
+      assets.empty() ? resources / "remote_assets" : std::filesystem::path(assets), env.device.temporaryCachePath / "remote_assets");
   return raw;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/core_popups.h"
+#include "app/common/prototype_scenes.h"
 #include "app/common/popups/popups.h"
 #include "app/common/widgets.h"
 #include "app/common/guest_scene.h"
@@ -29,6 +30,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/canvas_scaler.h"
+#include "platform/env.h"
 #include "platform/input.h"
 #include "platform/popup.h"
 #include "playerdata/JsonManager.h"
@@ -37,7 +39,10 @@
 #include "playerdata/PlayfabCloudSave.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
+#include "services/FirebaseManager.h"
+#include "services/NotificationManager.h"
 #include "services/PlayfabFacebookAuth.h"
+#include "services/ShareManager.h"
 #include "shop/BusinessManager.h"
 #include "shop/CraftManager.h"
 #include "shop/Data_Counter.h"
@@ -378,6 +383,7 @@ void BuildTitleScene(Runtime& rt) {
   titleObj->AddComponent<TitleTexts>();
   BuildTitleSound(rt);
   Manager<PlayfabFacebookAuth>(rt, "PlayfabFacebookAuth");
+  Manager<FirebaseManager>(rt, "FirebaseManager");
 
   // The table loader keeps itself and every table for the whole run.
   Manager<JsonManager>(rt, "JsonManager");
@@ -458,6 +464,8 @@ void BuildMainScene(Runtime& rt) {
   Manager<StoreManager>(rt, "StoreManager");
   BuildShopRooms(rt);
   Manager<ReportManager>(rt, "ReportManager");
+  Manager<ShareManager>(rt, "ShareManager");
+  Manager<NotificationManager>(rt, "NotificationManager");
   RegisterReportResult(rt);
   RegisterAdScreens(rt);
   RegisterFacilityScreens(rt);
@@ -494,6 +502,12 @@ void RegisterScenes(Runtime& rt) {
   rt.RegisterScene(kTitleSceneIndex, "Title", BuildTitleScene);
   rt.RegisterScene(kLoadingSceneIndex, "Loading", BuildLoadingScene);
   rt.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
+  RegisterPrototypeScenes(rt);
 }
 
-void StartGame(Runtime& rt) { rt.LoadScene(kTitleSceneIndex); }
+void StartGame(Runtime& rt) {
+  const auto& settings = plat::Env::Current().settings;
+  const std::string scene = settings.GetBool("developer_menu") ? settings.GetString("developer_start_scene") : "";
+  if (IsPrototypeScene(scene)) rt.LoadScene(scene);
+  else rt.LoadScene(kTitleSceneIndex);
+}

@@ -28,16 +28,14 @@ void Register_Card(plat::Runtime& rt) {
       const std::string name = "TextField_0" + std::to_string(i + 1);
       *lines[i] = Label(root, name, "", {0, -35 - 50 * float(i), 0}, {570, 46}, line);
     }
-    Vec3 close = kTallClose;
     if constexpr (std::is_same_v<Card, UI_DictionaryInfo_Special>) {
-      // The story button and the close button share the bottom row.
-      constexpr float kApart = kButtonGap / 2;
-      close.x = kApart;
-      card->Guest_Story = TextButton(root, "Btn_Story", "Dictionary_Button_Story", {-kApart, kTallClose.y, 0}, kButton,
-                                     kNeutral, [card] { card->Show_Guest_Story(); });
+      // The story replay sits in the card's top corner, clear of the picture.
+      card->Guest_Story = TextButton(root, "Btn_Story", "Dictionary_Button_Story", {215, 425, 0}, {150, 64}, kNeutral,
+                                     [card] { card->Show_Guest_Story(); });
       card->Guest_Story->SetActive(false);
     }
-    book_layout::Close_Button(root, close, [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
+    book_layout::Card_Buttons(root, kTallClose.y, [card] { card->Share(); },
+                              [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
   });
 }
 }  // namespace

@@ -26,7 +26,10 @@ void RegisterReportResult(plat::Runtime& rt) {
     result->Report_Content = Label(root, "Text_Content", "", {0, -150, 0}, {510, 120}, TextStyle{}.Sized(24, 22));
     result->Report_Btns = Node(root, "Report_Btns", {0, -300, 0});
     result->Report_Btns->scale = {0, 0, 1};
-    result->Report_Get = TextButton(*result->Report_Btns, "Button_Confirm", "Popup_Report_Button_00", {}, kButton,
-                                    kPositive, [result] { result->Confirm_Report_Result(); });
+    result->Report_Get = TextButton(*result->Report_Btns, "Button_Confirm", "Popup_Report_Button_00",
+                                    {-kShareButtonsDx, 0, 0}, kButton, kPositive,
+                                    [result] { result->Confirm_Report_Result(); });
+    result->Report_Share = book_layout::Share_Button(*result->Report_Btns, {kShareButtonsDx, 0, 0},
+                                                     [result] { result->Share_Report_Result(); });
   });
 }

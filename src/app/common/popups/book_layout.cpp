@@ -52,4 +52,14 @@ GameObject* Close_Button(GameObject& root, Vec3 at, std::function<void()> close)
                     std::move(close));
 }
 
+GameObject* Share_Button(GameObject& parent, Vec3 at, std::function<void()> share) {
+  return TextButton(parent, "Button_Share", "Popup_Common_Button_Share", at, popup_layout::kButton, kNeutral,
+                    std::move(share));
+}
+
+void Card_Buttons(GameObject& root, float y, std::function<void()> share, std::function<void()> close) {
+  Share_Button(root, {popup_layout::kShareButtonsDx, y, 0}, std::move(share));
+  Close_Button(root, {-popup_layout::kShareButtonsDx, y, 0}, std::move(close));
+}
+
 }  // namespace book_layout

@@ -34,5 +34,8 @@ UI_Book_Pages* Paged(widgets::GameObject& parent, const std::string& name, const
 void Page_Arrows(widgets::GameObject& parent, UI_Book_Pages* pages, float y, float x = 230);
 // The popup's close button at the foot of a panel.
 widgets::GameObject* Close_Button(widgets::GameObject& root, widgets::Vec3 at, std::function<void()> close);
+widgets::GameObject* Share_Button(widgets::GameObject& parent, widgets::Vec3 at, std::function<void()> share);
+// A card's share and close buttons side by side on one row.
+void Card_Buttons(widgets::GameObject& root, float y, std::function<void()> share, std::function<void()> close);
 
 }  // namespace book_layout

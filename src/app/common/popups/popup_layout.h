@@ -9,6 +9,8 @@ namespace popup_layout {
 inline constexpr widgets::Size kSmallPanel{600, 400};
 inline constexpr widgets::Size kTallPanel{640, 980};
 inline constexpr widgets::Size kButton{220, 84};
+// Two buttons on a row (keep or close, and share), each this far from the middle.
+inline constexpr float kShareButtonsDx = 130;
 inline constexpr widgets::Size kWideButton{260, 84};
 inline constexpr float kButtonRowY = -110;  // from the small panel's centre
 inline constexpr float kButtonGap = 250;     // between the centres of two buttons side by side

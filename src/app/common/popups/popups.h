@@ -63,3 +63,5 @@ void RegisterRanking(plat::Runtime& rt);
 void RegisterStoreScreens(plat::Runtime& rt);
 // The update question of the loading scene.
 void RegisterUpdate(plat::Runtime& rt);
+// The ranking prototype's popups: guest login, login failed and its menu (fixed developer texts).
+void RegisterNotifyScreens(plat::Runtime& rt);
