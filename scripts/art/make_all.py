@@ -23,6 +23,7 @@ import book_screens  # noqa: E402
 
 MODULES = [ui, rooms, things, hair, rest, effects, icons, stand_screens, book_screens]
 MODULES.append(__import__("facility_screens"))  # writes its own sprite book
+MODULES.append(__import__("tutorial"))  # writes its own sprite book
 
 
 def main():
