@@ -268,6 +268,13 @@ void TutorialManager::FixedUpdate() {
   GameManager::instance->Spawn_Guest_Tutorial();
 }
 
+void TutorialManager::Close_Gates() {
+  Tutorial_Facility_Massage = Tutorial_Promote = Tutorial_Employee_Staff = false;
+  Tutorial_BuyCushion = Tutorial_ScreenMove = Tutorial_MassageSkill = false;
+  current_ = nullptr;
+  if (Tutorial_Alpha) Tutorial_Alpha->SetActive(false);
+}
+
 void TutorialManager::Show_Tutorial(int id) {
   plat::Log::Info("Show_Tutorial " + std::to_string(id));
   if (Tutorial_Canvas) Tutorial_Canvas->SetActive(true);

@@ -71,6 +71,9 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
   // The step the spotlight was last laid out by.
   const std::string& Current_Step() const { return step_; }
 
+  // Lowers every gate and hides the spotlight: the tutorial is over.
+  void Close_Gates();
+
   // No pooled guest was free for the tutorial guest: it is sent as soon as one is.
   void Send_Guest_When_Free() { guestWaiting_ = true; }
   bool Guest_Waiting() const { return guestWaiting_; }

@@ -165,6 +165,7 @@ void UI_Tutorial::End_Group(bool pagedThrough) {
 void UI_Tutorial::Complete_First_Run() {
   if (Done(&Json_Tutorial::Tutorial_Complete)) return;
   if (Json_Tutorial::instance) Json_Tutorial::instance->Complete_Tutorial_Complete();
+  if (TutorialManager::instance) TutorialManager::instance->Close_Gates();
   if (GameManager::instance) GameManager::instance->Complete_Tutorial();
   if (ReportManager::instance) ReportManager::instance->Get_Report(kFirstReport);
   if (Json_Guest::instance) Json_Guest::instance->Check_Open_Guest();
@@ -207,14 +208,11 @@ void UI_Tutorial::Tutorial_AllSkip() {
     Json_Guest::instance->Check_Open_Guest();
     Json_Guest::instance->Check_Open_Guest();
   }
-  if (auto* steps = TutorialManager::instance) {
-    steps->Tutorial_Facility_Massage = steps->Tutorial_Promote = steps->Tutorial_Employee_Staff = false;
-    steps->Tutorial_BuyCushion = steps->Tutorial_ScreenMove = steps->Tutorial_MassageSkill = false;
-    if (steps->Tutorial_Alpha) steps->Tutorial_Alpha->SetActive(false);
-  }
+  if (TutorialManager::instance) TutorialManager::instance->Close_Gates();
   if (auto* gm = GameManager::instance; gm && gm->Tutorial_Promote_Count) gm->Tutorial_Promote_Count->SetActive(false);
   Cur_Tutorial = nullptr;
   if (Tutorial_Canvas) Tutorial_Canvas->SetActive(false);
+  plat::Log::Info("Tutorial skipped: the first shop is set up");
 }
 
 void UI_Tutorial::Grant_First_Table() {

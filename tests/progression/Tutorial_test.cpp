@@ -1,0 +1,139 @@
+// A new player led through the first-run tutorial: dialogue lines, the
+// spotlight on what to touch, and the resume rules of a tutorial left half-way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/ScreenControl.h"
+#include "platform/log.h"
+#include "platform/popup.h"
+#include "playerdata/Json_Tutorial.h"
+#include "progression/TutorialManager.h"
+#include "progression/UI_Tutorial.h"
+#include "shop/Data_MassageTable.h"
+#include "shop/Data_Rest_Cushion.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "shop/RestManager.h"
+#include "tables/Json_Salestand_Item.h"
+#include "tables/Json_Skill_Massage.h"
+#include "tables/Json_Staff_Massage.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class TutorialTest : public GameFixture {
+ protected:
+  static TutorialManager* steps() { return TutorialManager::instance; }
+  bool Dialogue_Shown() const { return GameManager::instance->Tutorial_Canvas->activeSelf(); }
+  // Reads the dialogue to its end; false when none is shown.
+  bool Read_Dialogue() {
+    if (!Dialogue_Shown()) return false;
+    for (int page = 0; page < 20 && Dialogue_Shown(); ++page) {
+      EXPECT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Next"));
+      RunFor(0.1);
+    }
+    return true;
+  }
+  // Touches what the spotlight shows, as a person would, until the game runs;
+  // the steps passed through, in order.
+  std::vector<std::string> Follow(double maxSeconds) {
+    return Follow_While([] { return !GameManager::instance->isGameInitialize; }, maxSeconds);
+  }
+  std::vector<std::string> Follow_Until(List<Data_Tutorial> Json_Tutorial::*group, double maxSeconds) {
+    return Follow_While([group] { return TutorialManager::Undone(group); }, maxSeconds);
+  }
+  std::vector<std::string> Follow_While(const std::function<bool()>& going, double maxSeconds) {
+    std::vector<std::string> passed;
+    const double end = rt.time() + maxSeconds;
+    while (rt.time() < end && going()) {
+      if (passed.empty() || passed.back() != steps()->Current_Step()) passed.push_back(steps()->Current_Step());
+      if (Read_Dialogue()) continue;
+      // A guest's first visit shows its dictionary card over the room: read and closed.
+      if (player.Tap("UI-Popup_Dictionary_Info_Guest/Button_Close")) continue;
+      if (plat::GameObject* target = steps()->Spotlight_Target()) rt.Tap(target);
+      // The hire card is read without a spotlight: the newcomer is kept.
+      else if (!player.Tap("UI-Popup_Employee_Staff_Result/Btn_Pick") && !rt.popups().IsAnyVisible())
+        player.Tap("Hair_SaleStand");  // a finished wig is placed from the stand
+      RunFor(0.5);
+    }
+    return passed;
+  }
+};
+
+const std::vector<std::string> kMainChain = {
+    "",  // the first lines, before any step
+    "Tutorial_Facility_Step1", "Tutorial_Facility_Step2", "Tutorial_Facility_Step3", "Tutorial_Promote_Step1",
+    "Tutorial_Employee_Step1", "Tutorial_Employee_Step2", "Tutorial_Employee_Step3", "Tutorial_Employee_Step4",
+    "Tutorial_Skill_Step1",    "Tutorial_Skill_Step2",    "Tutorial_Skill_Step3",    "Tutorial_Skill_Step4",
+    "Tutorial_Working_Step1",  "Tutorial_Working_Step2",  "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",
+    "Tutorial_Rest_Step3",     "Tutorial_Rest_Step2",     "Tutorial_Rest_Step4",     "Tutorial_Rest_Instant_Step1",
+    "Tutorial_Rest_Instant_Step2"};
+
+const std::vector<std::string> kHairChain = {
+    "Tutorial_Rest_Instant_Step2",  // where the first-run chain left the spotlight
+    "Tutorial_Craft_Wig_Step1", "Tutorial_Craft_Wig_Step2", "Tutorial_Craft_Wig_Step3", "Tutorial_Craft_Wig_Step4",
+    "Tutorial_Craft_Wig_Step5", "Tutorial_Sale_Wig_Step1",  "Tutorial_Sale_Wig_Step2"};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryGroupToTheNormalGameAndLaterThroughTheWigLessons) {
+  ASSERT_TRUE(BootIntoTutorial());
+  auto* gm = GameManager::instance;
+  ASSERT_TRUE(Dialogue_Shown());
+  EXPECT_EQ(UI_Tutorial::instance->Group(), 100);
+  EXPECT_TRUE(player.Find("Tutorial_Dialogue/Btn_Allskip")) << "the first lines offer the skip-all";
+  EXPECT_FALSE(gm->isGameInitialize);
+
+  EXPECT_EQ(Follow(900), kMainChain);
+  ASSERT_TRUE(gm->isGameInitialize);
+  EXPECT_FALSE(Logged("Tutorial skipped")) << "the lessons built the shop, not the skip-all";
+  auto* t = Json_Tutorial::instance;
+  for (auto* group : {&t->Tutorial_Facility, &t->Tutorial_Promote, &t->Tutorial_EmployeeStaff, &t->Tutorial_LearnSkill,
+                      &t->Tutorial_Working, &t->Tutorial_Rest, &t->Tutorial_Rest_Instant, &t->Tutorial_Complete})
+    EXPECT_TRUE(Json_Tutorial::IsDone(*group));
+  EXPECT_FALSE(Json_Tutorial::IsDone(t->Tutorial_Craft_Wig));
+  EXPECT_TRUE(MassageManager::instance->List_Massage[0]->GetComponent<Data_MassageTable>()->isEnable);
+  EXPECT_EQ(Json_Staff_Massage::instance->Count_Staff_Massage(), 1);
+  EXPECT_EQ(int(Json_Skill_Massage::instance->List_Skill_Massage.front()->Skill_massage_get), 1);
+  EXPECT_TRUE(RestManager::instance->Cushion(0)->isEnable);
+  EXPECT_FALSE(steps()->Tutorial_Alpha->activeSelf());
+  for (bool flag : {steps()->Tutorial_Facility_Massage, steps()->Tutorial_Promote, steps()->Tutorial_Employee_Staff,
+                    steps()->Tutorial_BuyCushion, steps()->Tutorial_ScreenMove, steps()->Tutorial_MassageSkill})
+    EXPECT_FALSE(flag);
+  const auto& events = env.analytics->Sent();
+  const std::vector<std::string> funnel = {"Tutorial2_Welcome",  "Tutorial3-1_NextTutorial", "Tutorial3-2_FocusMat",
+                                           "Tutorial3-3_OpenFacility", "Tutorial3_BuyMat", "Tutorial4_Promote",
+                                           "Tutorial5_FirstHire", "Tutorial6_BuyFirstOil", "Tutorial7_FirstMassage",
+                                           "Tutorial8_FirstRecollect", "Tutorial9_BuyFirstCushion",
+                                           "Tutorial10_CatRested (edited)"};
+  auto at = events.begin();
+  for (const std::string& event : funnel) {
+    at = std::find(at, events.end(), event);
+    EXPECT_NE(at, events.end()) << event << " in its place of the funnel";
+  }
+
+  // The wig lessons wait for the sale stand.
+  HairManager::instance->Cheat_HairOpen();
+  ResourcesManager::instance->Update_Apple("+", 10000000, 0);
+  ResourcesManager::instance->Update_Honor("+", 100000, 0);
+  ScreenControl::instance->SwipeToHair();
+  RunFor(2);
+  while (player.Tap("UI-Popup_Report_Result/Button_Confirm") || player.Tap("UI-Popup_Attendance/Btn_Claim")) RunFor(2);
+  ASSERT_TRUE(player.Tap("Hair_SaleStand"));
+  RunFor(0.5);
+  ASSERT_TRUE(player.Tap("UI-Popup_Facility_Info_Hair/Button_Buy"));
+  RunFor(0.5);
+  EXPECT_EQ(UI_Tutorial::instance->Group(), 180);
+  EXPECT_FALSE(player.Find("Tutorial_Dialogue/Btn_Allskip"));
+  EXPECT_EQ(Follow_Until(&Json_Tutorial::Tutorial_Salestand_Complete, 120), kHairChain);
+  EXPECT_TRUE(Json_Tutorial::IsDone(t->Tutorial_Craft_Wig));
+  EXPECT_TRUE(Json_Tutorial::IsDone(t->Tutorial_Sale_Wig));
+  EXPECT_GT(int(Json_Salestand_Item::instance->List_Salestand_Item.front()->Salestand_Item_Value), 0);
+  EXPECT_FALSE(gm->isTutorial);
+}
+
+}  // namespace
