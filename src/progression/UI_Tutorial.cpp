@@ -55,6 +55,13 @@ void Set_Label(plat::GameObject* obj, const std::string& text) {
   obj->label->text = text;
 }
 
+bool First_Skill_Used() {
+  auto* skills = Json_Skill_Massage::instance;
+  if (!skills || skills->List_Skill_Massage.empty()) return false;
+  const Data_Skill_Massage& skill = *skills->List_Skill_Massage.front();
+  return int(skill.Skill_massage_exp) > 0 || int(skill.Skill_massage_lv) > 1;
+}
+
 bool Done(List<Data_Tutorial> Json_Tutorial::*group) {
   return Json_Tutorial::instance && Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
 }
@@ -192,7 +199,8 @@ void UI_Tutorial::Tutorial_AllSkip() {
   const int sfx = options ? int(options->Option_SFX) : 0;
   if (options) options->Option_SFX = kSfxMuted;
 
-  const bool firstMassagePending = !Done(&Json_Tutorial::Tutorial_Working);
+  // A served guest leaves its experience on the skill it was served with.
+  const bool firstMassagePending = !Done(&Json_Tutorial::Tutorial_Working) && !First_Skill_Used();
   Grant_First_Table();
   Grant_First_Staff();
   Grant_First_Skill();

@@ -20,6 +20,10 @@
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
 #include "shop/RestManager.h"
+#include "guests/Pooling_Guest.h"
+#include "playerdata/Json_UserData.h"
+#include "tables/Json_MassageObject.h"
+#include "tables/Json_Rest_Object.h"
 #include "tables/Json_Salestand_Item.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Massage.h"
@@ -134,6 +138,137 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryGroupToTheNormalGameAndLaterThro
   EXPECT_TRUE(Json_Tutorial::IsDone(t->Tutorial_Sale_Wig));
   EXPECT_GT(int(Json_Salestand_Item::instance->List_Salestand_Item.front()->Salestand_Item_Value), 0);
   EXPECT_FALSE(gm->isTutorial);
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialResumeTest : public TutorialTest {
+ protected:
+  // The game closed and started again, as after a long pause.
+  bool Restart() {
+    RunFor(1);
+    rt.LoadScene(0);
+    return RunUntilMainStarted(20);
+  }
+  // The mat the first lesson buys, as its purchase saves it.
+  static void Own_Mat() {
+    auto& mat = *Json_MassageObject::instance->List_Massage_Table_01.front();
+    mat.Massage_get = 1;
+    mat.Massage_set = 1;
+    Json_MassageObject::instance->Save_Json_MassageObject();
+    MassageManager::instance->MassageTable_Buy(0);
+  }
+  static int Active_Guests() {
+    int n = 0;
+    for (plat::GameObject* guest : Pooling_Guest::instance->List_Guest) n += guest->activeSelf();
+    return n;
+  }
+};
+
+using Group = List<Data_Tutorial> Json_Tutorial::*;
+struct ResumeCase {
+  const char* name;
+  std::vector<Group> done;
+  int dialogue;      // the group shown at start; 0 for none
+  bool guestSent;    // the tutorial guest comes in again
+  int guestGroup;    // and shows this group on sitting down
+  bool initialised;  // the normal game runs
+};
+
+class TutorialResumeCases : public TutorialResumeTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(TutorialResumeCases, ATutorialLeftHalfWayGoesOnFromItsStage) {
+  const ResumeCase& c = GetParam();
+  ASSERT_TRUE(BootIntoTutorial());
+  Own_Mat();
+  for (Group group : c.done) {
+    for (auto& row : Json_Tutorial::instance->*group) row->Tutorial_Get = 1;
+  }
+  Json_Tutorial::instance->Save_Json_Tutorial();
+  plat::Log::Clear();
+  ASSERT_TRUE(Restart());
+  EXPECT_FALSE(steps()->Tutorial_Promote || steps()->Tutorial_ScreenMove) << "flags are never carried over";
+  EXPECT_EQ(GameManager::instance->isGameInitialize, c.initialised);
+  EXPECT_EQ(Dialogue_Shown() ? UI_Tutorial::instance->Group() : 0, c.dialogue);
+  if (!c.guestSent) {
+    RunFor(5);
+    if (!c.initialised) EXPECT_EQ(Active_Guests(), 0) << "no tutorial guest";
+    return;
+  }
+  ASSERT_TRUE(RunUntil([] { return GameManager::instance->Tutorial_Canvas->activeSelf(); }, 120));
+  EXPECT_EQ(UI_Tutorial::instance->Group(), c.guestGroup);
+}
+
+using J = Json_Tutorial;
+INSTANTIATE_TEST_SUITE_P(
+    Stages, TutorialResumeCases,
+    ::testing::Values(ResumeCase{"MatBought", {&J::Tutorial_Facility}, 110, false, 0, false},
+                      ResumeCase{"Promoted", {&J::Tutorial_Facility, &J::Tutorial_Promote}, 0, true, 120, false},
+                      ResumeCase{"Hired", {&J::Tutorial_Facility, &J::Tutorial_Promote, &J::Tutorial_EmployeeStaff},
+                                 0, true, 130, false},
+                      ResumeCase{"SkillLearned",
+                                 {&J::Tutorial_Facility, &J::Tutorial_Promote, &J::Tutorial_EmployeeStaff,
+                                  &J::Tutorial_LearnSkill},
+                                 0, true, 140, false},
+                      ResumeCase{"Served", {&J::Tutorial_Facility, &J::Tutorial_Working}, 160, false, 0, false},
+                      ResumeCase{"Rested", {&J::Tutorial_Facility, &J::Tutorial_Working, &J::Tutorial_Rest}, 170,
+                                 false, 0, false},
+                      ResumeCase{"InstantRested",
+                                 {&J::Tutorial_Facility, &J::Tutorial_Working, &J::Tutorial_Rest,
+                                  &J::Tutorial_Rest_Instant},
+                                 0, false, 0, true}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+// Every pooled guest is out when the promote lesson ends: the tutorial guest
+// comes as soon as one is free, not at the next start.
+TEST_F(TutorialResumeTest, TheTutorialGuestWaitsForAFreePooledGuestAndThenComes) {
+  ASSERT_TRUE(BootIntoTutorial());
+  Own_Mat();
+  auto& guests = Pooling_Guest::instance->List_Guest;
+  ASSERT_FALSE(guests.empty());
+  for (plat::GameObject* guest : guests) guest->SetActive(true);
+  GameManager::instance->Spawn_Guest_Tutorial();
+  RunFor(30);
+  EXPECT_TRUE(steps()->Guest_Waiting());
+  EXPECT_FALSE(Logged("Show_Tutorial 120"));
+  guests.back()->SetActive(false);
+  EXPECT_TRUE(RunUntil([this] { return Logged("Show_Tutorial 120"); }, 120)) << "the guest sat down and the hire lesson began";
+  EXPECT_FALSE(steps()->Guest_Waiting());
+}
+
+// A save caught half-way: the lessons bought the mat, hired the newcomer and
+// served the first guest, but the tutorial's own rows were lost. The skip-all
+// offered again on the first lines must not hand any of it out twice.
+TEST_F(TutorialResumeTest, TheSkipAllAfterALostTutorialSaveGrantsOnlyWhatTheShopLacks) {
+  ASSERT_TRUE(BootIntoTutorial());
+  Follow_Until(&Json_Tutorial::Tutorial_Working, 600);
+  ASSERT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Working));
+  RunFor(3);  // the items land
+  Json_Staff_Massage::instance->List_Massage_Staff.front()->Staff_Massage_training = 4;
+  Json_Staff_Massage::instance->Save_Json_Staff_Massage();
+  for (auto* list : Json_Tutorial::instance->Lists())
+    for (auto& row : *list) row->Tutorial_Get = 0;
+  Json_Tutorial::instance->Save_Json_Tutorial();
+  ASSERT_TRUE(Restart());
+  const auto& user = *Json_UserData::instance->UserData;
+  const int apples = user.UserData_Apple, churu = user.UserData_Churu;
+  const double honor = user.UserData_Honor;
+  ASSERT_EQ(UI_Tutorial::instance->Group(), 100);
+  ASSERT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Allskip"));
+
+  EXPECT_TRUE(GameManager::instance->isGameInitialize);
+  int tables = 0;
+  for (auto& row : Json_MassageObject::instance->List_Massage_Table_01) tables += int(row->Massage_get);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(Json_Staff_Massage::instance->Count_Staff_Massage(), 1);
+  EXPECT_EQ(int(Json_Staff_Massage::instance->List_Massage_Staff.front()->Staff_Massage_training), 4)
+      << "the newcomer the player hired stays";
+  const double cushionHonor = Json_Rest_Object::instance->List_Rest_Cushion_01.front()->Restroom_add_honor;
+  EXPECT_DOUBLE_EQ(double(user.UserData_Honor), honor + cushionHonor) << "only the cushion was missing";
+  EXPECT_EQ(int(user.UserData_Apple), apples) << "the first massage was paid by its guest";
+  EXPECT_EQ(int(user.UserData_Churu), churu);
 }
 
 }  // namespace
