@@ -303,10 +303,13 @@ struct GameOnDisk {
     return rt.activeScene() == "Main" && GameManager::instance &&
            !GameManager::instance->IsCoroutineRunning("GameInitialize");
   }
+  // A new shop's tutorial is skipped with its dialogue's skip-all.
   bool Boot() {
     StartGame(rt);
     rt.Step();
-    return rt.RunUntil([this] { return MainStarted(); }, 15);
+    if (!rt.RunUntil([this] { return MainStarted(); }, 15)) return false;
+    if (GameObject* skip = rt.FindActive("Btn_Allskip")) rt.Tap(skip);
+    return true;
   }
   // A player past the tutorial, whose swipes are not gated.
   bool BootReturning() {

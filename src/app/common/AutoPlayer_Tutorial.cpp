@@ -10,6 +10,9 @@
 
 namespace {
 constexpr const char* kNextButton = "Btn_Next";
+// The hire lesson's card is read without a spotlight: its newcomer is kept.
+constexpr const char* kHireCard = "UI-Popup_Employee_Staff_Result";
+constexpr const char* kKeepButton = "Btn_Pick";
 
 bool Inside_Popup(plat::GameObject* obj, plat::Runtime& rt) {
   for (plat::GameObject* popup : rt.popups().VisibleObjects())
@@ -24,6 +27,13 @@ bool AutoPlayer::Follow_Tutorial() {
     plat::GameObject* next = dialogue->gameObject()->Find(kNextButton);
     if (!next || !next->activeInHierarchy()) return false;
     Tap(next);
+    return true;
+  }
+  if (plat::GameObject* card = rt_.popups().Visible(kHireCard);
+      card && TutorialManager::Undone(&Json_Tutorial::Tutorial_EmployeeStaff)) {
+    plat::GameObject* keep = card->Find(kKeepButton);
+    if (!keep || !keep->activeInHierarchy()) return false;
+    Tap(keep);
     return true;
   }
   auto* tutorial = TutorialManager::instance;
