@@ -21,6 +21,7 @@
 #include "shop/MassageManager.h"
 #include "shop/RestManager.h"
 #include "guests/Pooling_Guest.h"
+#include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Object.h"
@@ -269,6 +270,57 @@ TEST_F(TutorialResumeTest, TheSkipAllAfterALostTutorialSaveGrantsOnlyWhatTheShop
   EXPECT_DOUBLE_EQ(double(user.UserData_Honor), honor + cushionHonor) << "only the cushion was missing";
   EXPECT_EQ(int(user.UserData_Apple), apples) << "the first massage was paid by its guest";
   EXPECT_EQ(int(user.UserData_Churu), churu);
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialDialogueTest : public TutorialTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(BootIntoTutorial()); }
+  static UI_Tutorial& dialogue() { return *UI_Tutorial::instance; }
+  static int Sent(const std::string& event, const plat::Env& env) {
+    const auto& sent = env.analytics->Sent();
+    return int(std::count(sent.begin(), sent.end(), event));
+  }
+};
+
+TEST_F(TutorialDialogueTest, SkippingTheFirstLinesLightsTheMatWithoutTheFocusEvent) {
+  ASSERT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Skip"));
+  EXPECT_FALSE(Dialogue_Shown());
+  EXPECT_EQ(Sent("Tutorial3-2_FocusMat", env), 0);
+  EXPECT_TRUE(steps()->Tutorial_Facility_Massage);
+  EXPECT_EQ(steps()->Spotlight_Target(), MassageManager::instance->List_Massage[0]);
+  EXPECT_FALSE(GameManager::instance->isGameInitialize) << "a group's skip is not the skip-all";
+}
+
+TEST_F(TutorialDialogueTest, ASpeakerOnTheLeftIsMirroredAndTheNextOnTheRightIsNot) {
+  steps()->Show_Tutorial(120);
+  ASSERT_FALSE(player.Find("Tutorial_Dialogue/Btn_Allskip")) << "only the first lines offer the skip-all";
+  plat::GameObject* npc = dialogue().Tutorial_NPC;
+  EXPECT_FLOAT_EQ(npc->position.x, UI_Tutorial::kSpeakerX);
+  player.Tap("Tutorial_Dialogue/Btn_Next");
+  player.Tap("Tutorial_Dialogue/Btn_Next");
+  ASSERT_EQ(int((*dialogue().Cur_Tutorial)[size_t(dialogue().tutorial_num)]->index), 122);
+  EXPECT_FLOAT_EQ(npc->position.x, -UI_Tutorial::kSpeakerX);
+  EXPECT_LT(npc->scale.x, 0);
+  EXPECT_EQ(npc->sprite, dialogue().tutorial_sprites[1]);
+  steps()->Show_Tutorial(130);
+  EXPECT_FLOAT_EQ(npc->position.x, UI_Tutorial::kSpeakerX);
+  EXPECT_GT(npc->scale.x, 0);
+}
+
+TEST_F(TutorialDialogueTest, ALanguageChangeTurnsTheMessageAtOnceAndTheNameFromTheNextPage) {
+  const std::string name = dialogue().Tutorial_Name->label->text;
+  const std::string message = dialogue().Tutorial_Message->label->text;
+  ASSERT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Language_Kr"));  // the fixture starts in English
+  EXPECT_NE(dialogue().Tutorial_Message->label->text, message);
+  EXPECT_EQ(dialogue().Tutorial_Message->label->text, Json_TextData::instance->GetTextData("Tutorial_100_Content"));
+  EXPECT_EQ(dialogue().Tutorial_Name->label->text, name);
+  player.Tap("Tutorial_Dialogue/Btn_Next");
+  EXPECT_EQ(dialogue().Tutorial_Name->label->text, Json_TextData::instance->GetTextData("Tutorial_Name_Manager"));
+  EXPECT_NE(dialogue().Tutorial_Name->label->text, name);
 }
 
 }  // namespace
