@@ -1,9 +1,6 @@
 """The tutorial's own drawings: the guide paw that points at what to touch, and
 the hiring board in the rest room. Their sprite book is resources/art/tutorial.json."""
-import json
-import os
-
-from svg import ART, NO, WHITE, Svg, circle, dark, ellipse, fill, light, path, rect, save, shadow
+from svg import NO, WHITE, Svg, circle, dark, ellipse, fill, light, path, rect, save, shadow, write_book
 
 BOOK = {}
 
@@ -44,6 +41,4 @@ def hiring_board():
 def build():
     guide_paw()
     hiring_board()
-    with open(os.path.join(ART, "tutorial.json"), "w", encoding="utf-8") as f:
-        json.dump({k: BOOK[k] for k in sorted(BOOK)}, f, indent=1)
-        f.write("\n")
+    write_book("tutorial.json", BOOK)

@@ -1,12 +1,12 @@
 #include "progression/UI_Tutorial.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "core/ScreenControl.h"
 #include "core/SoundManager.h"
+#include "guests/UI_Special_Story.h"
 #include "platform/analytics.h"
 #include "platform/env.h"
 #include "platform/log.h"
@@ -110,14 +110,7 @@ void UI_Tutorial::Show_Page() {
   if (Tutorial_NPC && image >= 0 && image < int(tutorial_sprites.size())) Tutorial_NPC->sprite = tutorial_sprites[size_t(image)];
   Set_Label(Tutorial_Name, Text(page.Tutorial_Character_Name));
   Set_Label(Tutorial_Message, Text(page.Tutorial_Content));
-  if (!Tutorial_NPC) return;
-  if (page.Tutorial_Image_Position == 1) {
-    Tutorial_NPC->position.x = -kSpeakerX;
-    Tutorial_NPC->scale.x = -std::abs(Tutorial_NPC->scale.x);
-  } else if (page.Tutorial_Image_Position == 0) {
-    Tutorial_NPC->position.x = kSpeakerX;
-    Tutorial_NPC->scale.x = std::abs(Tutorial_NPC->scale.x);
-  }
+  UI_Special_Story::Place_Speaker(Tutorial_NPC, page.Tutorial_Image_Position);
 }
 
 void UI_Tutorial::Next_Tutorial() {

@@ -14,7 +14,6 @@ class UI_Tutorial : public plat::SceneSingleton<UI_Tutorial> {
   static constexpr int kSoundTouch = 0;
   static constexpr int kFirstReport = 0;
   static constexpr int kFirstChuru = 1;
-  static constexpr float kSpeakerX = 170;  // pixels from the centre; a speaker on the left is mirrored
   // Only a newcomer's very first lines offer the skip-all.
   static constexpr int kSkipAllGroup = 100;
 

@@ -21,6 +21,7 @@
 #include "shop/MassageManager.h"
 #include "shop/RestManager.h"
 #include "guests/Pooling_Guest.h"
+#include "guests/UI_Special_Story.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
 #include "tables/Json_MassageObject.h"
@@ -299,15 +300,15 @@ TEST_F(TutorialDialogueTest, ASpeakerOnTheLeftIsMirroredAndTheNextOnTheRightIsNo
   steps()->Show_Tutorial(120);
   ASSERT_FALSE(player.Find("Tutorial_Dialogue/Btn_Allskip")) << "only the first lines offer the skip-all";
   plat::GameObject* npc = dialogue().Tutorial_NPC;
-  EXPECT_FLOAT_EQ(npc->position.x, UI_Tutorial::kSpeakerX);
+  EXPECT_FLOAT_EQ(npc->position.x, UI_Special_Story::kSpeakerX);
   player.Tap("Tutorial_Dialogue/Btn_Next");
   player.Tap("Tutorial_Dialogue/Btn_Next");
   ASSERT_EQ(int((*dialogue().Cur_Tutorial)[size_t(dialogue().tutorial_num)]->index), 122);
-  EXPECT_FLOAT_EQ(npc->position.x, -UI_Tutorial::kSpeakerX);
+  EXPECT_FLOAT_EQ(npc->position.x, -UI_Special_Story::kSpeakerX);
   EXPECT_LT(npc->scale.x, 0);
   EXPECT_EQ(npc->sprite, dialogue().tutorial_sprites[1]);
   steps()->Show_Tutorial(130);
-  EXPECT_FLOAT_EQ(npc->position.x, UI_Tutorial::kSpeakerX);
+  EXPECT_FLOAT_EQ(npc->position.x, UI_Special_Story::kSpeakerX);
   EXPECT_GT(npc->scale.x, 0);
 }
 

@@ -3,35 +3,25 @@
 #include <iterator>
 #include <string>
 
+#include "app/common/dialogue_layout.h"
 #include "app/common/widgets.h"
 #include "core/GameManager.h"
 #include "platform/canvas_scaler.h"
 #include "progression/AlphaModule.h"
 #include "progression/TutorialManager.h"
+#include "guests/UI_Special_Story.h"
 #include "progression/UI_Tutorial.h"
 #include "screens/UI_Staff_Employee.h"
 
 using namespace widgets;
+using namespace dialogue_layout;
 
 namespace {
 // Over every popup: the spotlight, and the dialogue above it.
 constexpr int kSpotlightOrder = 10;
 constexpr int kDialogueOrder = 20;
-constexpr Size kScreenBox{720, 1280};
 constexpr Color kShade{0, 0, 0, 0.6f};
 constexpr Color kDim{0, 0, 0, 0.35f};
-constexpr Size kPanel{680, 300};
-constexpr Vec3 kPanelAt{0, -430, 0};
-constexpr Size kSpeakerBox{320, 320};
-constexpr float kSpeakerY = -130;
-constexpr Size kNameBox{260, 64};
-constexpr Vec3 kNameAt{-170, -285, 0};
-constexpr Size kMessageBox{600, 180};
-constexpr Vec3 kMessageAt{0, -455, 0};
-constexpr Vec3 kNextAt{290, -540, 0};
-constexpr Size kNextBox{64, 64};
-constexpr Vec3 kSkipAt{260, 560, 0};
-constexpr Size kSkipBox{170, 72};
 constexpr Vec3 kAllSkipAt{220, 470, 0};
 constexpr Size kAllSkipBox{250, 64};
 constexpr Vec3 kKoreanAt{-270, 560, 0}, kEnglishAt{-130, 560, 0};
@@ -80,7 +70,7 @@ void BuildDialogue(GameObject& canvas) {
   backdrop->button.emplace();
   backdrop->button->AddListener([&dialogue] { dialogue.Next_Tutorial(); });
   dialogue.Tutorial_NPC =
-      Image(*root, "Tutorial_NPC", kSpeakers[0], {UI_Tutorial::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
+      Image(*root, "Tutorial_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
   Image(*root, "Tutorial_Panel", "Popup_Panel", kPanelAt, kPanel);
   Image(*root, "Tutorial_Name_Plate", "Popup_Title", kNameAt, kNameBox);
   dialogue.Tutorial_Name =
