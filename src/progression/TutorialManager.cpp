@@ -30,6 +30,7 @@ constexpr int kPromoteGroup = 110;
 constexpr int kWorkingGroup = 140;
 constexpr float kMatchWidth = 0, kMatchHeight = 1;
 constexpr float kKeepMatch = -1;
+constexpr float kCounterGap = 40;
 
 enum class Overlay { Keep, Show, Hide };
 // ShowAt and PlaceAt put the hand at once (PlaceAt leaves it hidden or shown
@@ -315,6 +316,10 @@ void TutorialManager::Tutorial_Promote_Step1() {
   Tutorial_Promote = true;
   Run(kPromote1);
   if (auto* gm = GameManager::instance; gm && gm->Tutorial_Promote_Count) {
+    // The count of taps left stands just above the lit button.
+    if (AlphaModule* spotlight = Spotlight(); spotlight && spotlight->Main_Image)
+      gm->Tutorial_Promote_Count->position =
+          spotlight->Main_Image->position + Vec3{0, kPromote1.h / 2 + kCounterGap, 0};
     gm->Tutorial_Promote_Count->SetActive(true);
     if (GameObject* value = gm->Tutorial_Promote_Count_Value) {
       if (!value->label) value->label.emplace();

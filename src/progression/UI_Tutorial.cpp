@@ -6,6 +6,7 @@
 #include "core/ResourcesManager.h"
 #include "core/ScreenControl.h"
 #include "core/SoundManager.h"
+#include "core/TextManager.h"
 #include "guests/UI_Special_Story.h"
 #include "platform/analytics.h"
 #include "platform/env.h"
@@ -99,6 +100,8 @@ void UI_Tutorial::Tutorial_Show(int id) {
     return;
   }
   if (Btn_Allskip) Btn_Allskip->SetActive(id == kSkipAllGroup);
+  // The dialogue slept through the scene's first filling of texts.
+  if (TextManager::instance) TextManager::instance->Refresh_Text();
   tutorial_num = 0;
   Show_Page();
 }

@@ -24,7 +24,7 @@ constexpr Color kShade{0, 0, 0, 0.6f};
 constexpr Color kDim{0, 0, 0, 0.35f};
 constexpr Vec3 kAllSkipAt{220, 470, 0};
 constexpr Size kAllSkipBox{250, 64};
-constexpr Vec3 kKoreanAt{-270, 560, 0}, kEnglishAt{-130, 560, 0};
+constexpr Vec3 kKoreanAt{-270, 470, 0}, kEnglishAt{-130, 470, 0};
 constexpr Size kLanguageBox{130, 60};
 constexpr Size kHandBox{96, 96};
 constexpr Size kCounterBox{220, 56};
