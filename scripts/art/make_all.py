@@ -27,6 +27,7 @@ MODULES.append(__import__("waterpark"))  # writes its own sprite book
 MODULES.append(__import__("rabbit_screens"))  # writes its own sprite book
 MODULES.append(__import__("cloud_screens"))  # writes its own sprite book
 MODULES.append(__import__("store_screens"))  # writes its own sprite book
+MODULES.append(__import__("tutorial"))  # writes its own sprite book
 
 
 def main():

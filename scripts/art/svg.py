@@ -4,6 +4,7 @@ Only the subset nanosvg draws is used: shapes, paths, strokes, gradients whose
 coordinates are percentages (plain fractions are misread), opacity, transforms
 and a <style> block of classes.
 """
+import json
 import os
 
 ART = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "resources", "art"))
@@ -204,6 +205,13 @@ BOOK = {}
 def entry(name, **fields):
     """A sprite-book entry: slice, pivot, frames, frameTime."""
     BOOK.setdefault(name, {}).update({("frameTime" if k == "frame_time" else k): v for k, v in fields.items()})
+
+
+def write_book(file_name, book):
+    """A module's own sprite book beside the art, its entries sorted."""
+    with open(os.path.join(ART, file_name), "w", encoding="utf-8") as f:
+        json.dump({k: book[k] for k in sorted(book)}, f, indent=1)
+        f.write("\n")
 
 
 def save(name, svg):

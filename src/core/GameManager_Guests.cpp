@@ -160,6 +160,7 @@ void GameManager::Spawn_Guest_Tutorial() {
   if (TutorialManager::instance && TutorialManager::instance->Tutorial_Alpha)
     TutorialManager::instance->Tutorial_Alpha->SetActive(false);
   plat::GameObject* guest = Pooling_Guest::instance ? Pooling_Guest::instance->GetPooled_Guest() : nullptr;
+  if (!guest && TutorialManager::instance) TutorialManager::instance->Send_Guest_When_Free();
   if (!Place_Guest(guest, kGuestSpawnY)) return;
   if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) {
     tree->GS = Guest_State::None;

@@ -105,14 +105,17 @@ void UI_Special_Story::Show_Line() {
     if (auto at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, apples);
   }
   Set_Label(Story_Message, message);
-  if (Story_NPC) {
-    if (line.Story_Image_Position == 1) {
-      Story_NPC->position.x = -kSpeakerX;
-      Story_NPC->scale.x = -std::abs(Story_NPC->scale.x);
-    } else if (line.Story_Image_Position == 0) {
-      Story_NPC->position.x = kSpeakerX;
-      Story_NPC->scale.x = std::abs(Story_NPC->scale.x);
-    }
+  Place_Speaker(Story_NPC, line.Story_Image_Position);
+}
+
+void UI_Special_Story::Place_Speaker(plat::GameObject* portrait, int position) {
+  if (!portrait) return;
+  if (position == 1) {
+    portrait->position.x = -kSpeakerX;
+    portrait->scale.x = -std::abs(portrait->scale.x);
+  } else if (position == 0) {
+    portrait->position.x = kSpeakerX;
+    portrait->scale.x = std::abs(portrait->scale.x);
   }
 }
 

@@ -39,6 +39,8 @@ class UI_Special_Story : public plat::Behaviour {
     int dictionary;                          // the special figure met by hearing it first; 0 for none
   };
   static const Ending* EndingOf(int id);
+  // A line's speaker: 1 on the left and mirrored, 0 on the right; any other value leaves it.
+  static void Place_Speaker(plat::GameObject* portrait, int position);
 
  private:
   void Show_Line();

@@ -1,42 +1,397 @@
 #include "progression/TutorialManager.h"
 
+#include <optional>
 #include <string>
 
+#include "core/GameManager.h"
+#include "core/Pooling_Item.h"
+#include "core/ScreenControl.h"
+#include "guests/Pooling_Guest.h"
+#include "platform/camera.h"
+#include "platform/canvas_scaler.h"
 #include "platform/log.h"
-#include "platform/object.h"
+#include "platform/popup.h"
+#include "platform/runtime.h"
 #include "playerdata/Json_Tutorial.h"
+#include "progression/AlphaModule.h"
 #include "progression/UI_Tutorial.h"
+#include "shop/Data_MassageTable.h"
+#include "shop/Data_Rest_Cushion.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "shop/RestManager.h"
+
+using plat::GameObject;
+using plat::Vec3;
 
 namespace {
-constexpr int kFirstRunFirstGroup = 100;
-constexpr int kFirstRunLastGroup = 170;
-constexpr int kSalestandCompleteGroup = 200;
+
+constexpr int kPromoteGroup = 110;
+constexpr int kWorkingGroup = 140;
+constexpr float kMatchWidth = 0, kMatchHeight = 1;
+constexpr float kKeepMatch = -1;
+constexpr float kCounterGap = 40;
+
+enum class Overlay { Keep, Show, Hide };
+// ShowAt and PlaceAt put the hand at once (PlaceAt leaves it hidden or shown
+// as it was); TweenTo shows it and glides it there.
+enum class Hand { Keep, ShowAt, PlaceAt, TweenTo, Hide };
+
+bool Active(const GameObject* obj) { return obj && obj->activeInHierarchy() && !obj->destroyPending(); }
+
+// "Popup/Child": a child of a visible popup; a plain name: an active scene object.
+GameObject* Find_Path(const std::string& path) {
+  auto& rt = plat::Runtime::Current();
+  const auto slash = path.find('/');
+  if (slash == std::string::npos) return rt.FindActive(path);
+  GameObject* popup = rt.popups().Visible(path.substr(0, slash));
+  GameObject* obj = popup ? popup->Find(path.substr(slash + 1)) : nullptr;
+  return Active(obj) ? obj : nullptr;
+}
+
+GameObject* First_Table() {
+  auto* room = MassageManager::instance;
+  return room && !room->List_Massage.empty() ? room->List_Massage.front() : nullptr;
+}
+GameObject* First_Cushion() {
+  auto* room = RestManager::instance;
+  return room && !room->List_Cushions.empty() ? room->List_Cushions.front() : nullptr;
+}
+GameObject* Resting_Cushion() {
+  if (auto* room = RestManager::instance)
+    for (GameObject* spot : room->List_Cushions)
+      if (auto* cushion = spot ? spot->GetComponent<Data_Rest_Cushion>() : nullptr; cushion && !cushion->isEmpty)
+        return spot;
+  return First_Cushion();
+}
+GameObject* Tutorial_Guest() {
+  GameObject* table = First_Table();
+  auto* data = table ? table->GetComponent<Data_MassageTable>() : nullptr;
+  return data ? data->Guest : nullptr;
+}
+GameObject* Dropped_Item() {
+  auto* pool = Pooling_Item::instance;
+  if (!pool) return nullptr;
+  for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu})
+    for (GameObject* item : *list)
+      if (Active(item)) return item;
+  return nullptr;
+}
+GameObject* Right_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Right_Arrow : nullptr; }
+GameObject* Left_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Left_Arrow : nullptr; }
+GameObject* Sale_Stand() { return HairManager::instance ? HairManager::instance->Object_SaleStand : nullptr; }
+GameObject* Rest_Button() {
+  if (GameObject* button = Find_Path("UI-Popup_Rest_Staff/Massage_Row_0/Btn_Rest")) return button;
+  return Find_Path("UI-Popup_Rest_Staff/Massage_Row_0");
+}
+template <const char* Path>
+GameObject* At() {
+  return Find_Path(Path);
+}
+constexpr char kPromoteButton[] = "Btn_Promote";
+constexpr char kHireSpot[] = "Spot_Employee";
+constexpr char kTableBuy[] = "UI-Popup_Facility_Info_Massage/Button_Buy";
+constexpr char kCushionBuy[] = "UI-Popup_Facility_Info_Restroom/Button_Buy";
+constexpr char kHireButton[] = "UI-Popup_Employee_Staff_Select/Btn_Employee_Massage";
+constexpr char kSkillBoard[] = "Skill_Board";
+constexpr char kFirstSkill[] = "UI-Popup_Massage_Skill/Skill_0";
+constexpr char kLearnSkill[] = "UI-Popup_Massage_Skill_Info/Btn_Learn";
+constexpr char kInstantRest[] = "UI-Popup_Staff_Massage_Detail/Btn_InstantRest";
+constexpr char kFirstWig[] = "UI-Popup_Salestand/Sale_Item_0";
+constexpr char kLearnWig[] = "UI-Popup_Sale_Item_Detail/Button_Learing";
+constexpr char kCraftWig[] = "UI-Popup_Sale_Item_Detail/Craft_Btn";
+constexpr char kStartCraft[] = "UI-Popup_Sale_Craft_Item/Button_Craft";
+constexpr char kFirstSlot[] = "UI-Popup_Salestand/Stand_Item_0";
+
+// The outermost canvas an object lies in, or null for a world object.
+const GameObject* Canvas_Of(const GameObject* obj) {
+  auto& rt = plat::Runtime::Current();
+  const GameObject* canvas = nullptr;
+  for (const GameObject* p = obj; p; p = p->parent()) {
+    const bool topUi = (p->parent() == rt.sceneRoot() || p->parent() == rt.persistentRoot()) && p->sortingLayer == "UI";
+    if (p->name.find("Canvas") != std::string::npos || topUi) canvas = p;
+  }
+  return canvas;
+}
+
+// Where an object is on screen, in canvas pixels from the centre (y up).
+Vec3 Canvas_Point(const GameObject* obj) {
+  if (const GameObject* canvas = Canvas_Of(obj)) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* p = obj; p && p != canvas; p = p->parent()) chain.push_back(p);
+    Vec3 at;
+    float sx = 1, sy = 1;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      at.x += (*it)->position.x * sx;
+      at.y += (*it)->position.y * sy;
+      sx *= (*it)->scale.x;
+      sy *= (*it)->scale.y;
+    }
+    return at;
+  }
+  const Vec3 screen = plat::Camera::MainView().WorldToScreenPoint(obj->WorldPosition());
+  return {screen.x - plat::kScreenWidth / 2, plat::kScreenHeight / 2 - screen.y, 0};
+}
+
 }  // namespace
 
-void TutorialManager::Tutorial_Working_Step2() { plat::Log::Info("Tutorial_Working_Step2"); }
+// One row of the spotlight's layout. The hole's position is the table's, with
+// the anchor and pivot of a direct placement worked in; on screen the hole sits
+// on the step's target wherever our scene puts it, the hand keeping its offset.
+struct TutorialManager::Step {
+  const char* name;
+  float match;
+  Overlay overlay;
+  bool move;
+  float anchorX, anchorY, pivotX, pivotY;
+  float w, h, x, y;
+  Hand hand;
+  float handX, handY;
+  GameObject* (*target)();
 
-bool TutorialManager::Is_First_Run_Group(int id) { return id >= kFirstRunFirstGroup && id <= kFirstRunLastGroup; }
+  Vec3 Hole() const {
+    if (move) return {x, y, 0};
+    return {(anchorX - 0.5f) * plat::kScreenWidth + x + (0.5f - pivotX) * w,
+            (anchorY - 0.5f) * plat::kScreenHeight + y + (0.5f - pivotY) * h, 0};
+  }
+};
+
+namespace {
+using S = TutorialManager::Step;
+constexpr float M = kKeepMatch;
+// clang-format off
+const S kFacility1{"Tutorial_Facility_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, .5f, .5f, 140, 140, -150, -95, Hand::ShowAt, -115, -150, First_Table};
+const S kFacility2{"Tutorial_Facility_Step2", M, Overlay::Keep, true, 0, 0, 0, 0, 160, 90, 140, 55, Hand::TweenTo, 190, 0, At<kTableBuy>};
+const S kPromote1{"Tutorial_Promote_Step1", kMatchWidth, Overlay::Show, false, 1, 0, 1, 0, 155, 200, -7, 10, Hand::Keep, 0, 0, At<kPromoteButton>};
+const S kEmployee1{"Tutorial_Employee_Step1", kMatchWidth, Overlay::Show, false, 1, .5f, 1, 0, 85, 80, -5, -40, Hand::PlaceAt, 300, 0, Right_Arrow};
+const S kEmployee2{"Tutorial_Employee_Step2", kMatchHeight, Overlay::Show, false, .5f, .5f, 1, 0, 300, 240, 165, 170, Hand::ShowAt, 80, 200, At<kHireSpot>};
+const S kEmployee3{"Tutorial_Employee_Step3", kMatchHeight, Overlay::Keep, false, .5f, .5f, 1, 0, 470, 140, 235, 110, Hand::TweenTo, 80, 120, At<kHireButton>};
+const S kEmployee4{"Tutorial_Employee_Step4", kMatchWidth, Overlay::Show, false, 0, .5f, 0, 0, 80, 80, 10, -40, Hand::Hide, 0, 0, Left_Arrow};
+const S kSkill1{"Tutorial_Skill_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 0, 0, 130, 160, -105, 90, Hand::ShowAt, 0, 93, At<kSkillBoard>};
+const S kSkill2{"Tutorial_Skill_Step2", M, Overlay::Keep, true, 0, 0, 0, 0, 165, 165, -248, 178, Hand::TweenTo, -117, 197, At<kFirstSkill>};
+const S kSkill3{"Tutorial_Skill_Step3", M, Overlay::Keep, true, 0, 0, 0, 0, 165, 85, -84, -225, Hand::TweenTo, 63, -222, At<kLearnSkill>};
+const S kSkill4{"Tutorial_Skill_Step4", M, Overlay::Hide, false, 0, 0, 0, 0, 0, 0, 0, 0, Hand::Hide, 0, 0, nullptr};
+const S kWorking1{"Tutorial_Working_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 0, 0, 170, 170, -220, -145, Hand::ShowAt, -86, -136, Tutorial_Guest};
+const S kWorking2{"Tutorial_Working_Step2", M, Overlay::Show, false, .5f, .5f, 0, 0, 150, 70, -238, -195, Hand::ShowAt, -91, -212, Dropped_Item};
+const S kRest1{"Tutorial_Rest_Step1", kMatchWidth, Overlay::Show, false, 1, .5f, 1, 0, 85, 80, -5, -40, Hand::PlaceAt, 290, 0, Right_Arrow};
+const S kRest2{"Tutorial_Rest_Step2", kMatchHeight, Overlay::Keep, false, .5f, .5f, 1, 0, 140, 140, 175, -105, Hand::ShowAt, 160, -105, First_Cushion};
+const S kRest3{"Tutorial_Rest_Step3", M, Overlay::Show, true, 0, 0, 0, 0, 160, 90, 140, 55, Hand::TweenTo, 190, 0, At<kCushionBuy>};
+const S kRest4{"Tutorial_Rest_Step4", M, Overlay::Show, true, 0, 0, 0, 0, 250, 280, -120, 172, Hand::TweenTo, -45, 100, Rest_Button};
+const S kInstant1{"Tutorial_Rest_Instant_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 1, 0, 130, 160, 175, -105, Hand::ShowAt, 160, -105, Resting_Cushion};
+const S kInstant2{"Tutorial_Rest_Instant_Step2", M, Overlay::Show, true, 0, 0, 0, 0, 520, 300, 0, -380, Hand::TweenTo, 100, -450, At<kInstantRest>};
+const S kCraft1{"Tutorial_Craft_Wig_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, .5f, .5f, 340, 300, 70, 230, Hand::ShowAt, 160, 90, Sale_Stand};
+const S kCraft2{"Tutorial_Craft_Wig_Step2", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 100, 100, -185, 120, Hand::TweenTo, -145, 55, At<kFirstWig>};
+const S kCraft3{"Tutorial_Craft_Wig_Step3", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 170, 100, 0, -238, Hand::TweenTo, 65, -300, At<kLearnWig>};
+const S kCraft4{"Tutorial_Craft_Wig_Step4", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 170, 65, 150, -185, Hand::TweenTo, 215, -230, At<kCraftWig>};
+const S kCraft5{"Tutorial_Craft_Wig_Step5", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 170, 90, 0, -185, Hand::TweenTo, 60, -230, At<kStartCraft>};
+const S kSale1{"Tutorial_Sale_Wig_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, .5f, .5f, 120, 120, -180, 280, Hand::ShowAt, -140, 220, At<kFirstSlot>};
+const S kSale2{"Tutorial_Sale_Wig_Step2", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 110, 110, -185, 120, Hand::TweenTo, -145, 55, At<kFirstWig>};
+const S kFacility3{"Tutorial_Facility_Step3", M, Overlay::Hide, false, 0, 0, 0, 0, 0, 0, 0, 0, Hand::Hide, 0, 0, nullptr};
+// clang-format on
+}  // namespace
+
+bool TutorialManager::Undone(List<Data_Tutorial> Json_Tutorial::*group) {
+  return Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
+}
+
+AlphaModule* TutorialManager::Spotlight() const {
+  return Tutorial_Alpha ? Tutorial_Alpha->GetComponent<AlphaModule>() : nullptr;
+}
+
+void TutorialManager::Run(const Step& step) {
+  plat::Log::Info(step.name);
+  step_ = step.name;
+  if (step.match != kKeepMatch && Tutorial_FadeCanvas)
+    if (auto* scaler = Tutorial_FadeCanvas->GetComponent<plat::CanvasScaler>()) scaler->matchWidthOrHeight = step.match;
+  if (step.overlay != Overlay::Keep && Tutorial_Alpha) Tutorial_Alpha->SetActive(step.overlay == Overlay::Show);
+  current_ = step.target ? &step : nullptr;
+  if (step.overlay == Overlay::Hide) {
+    if (Tutorial_Guide) Tutorial_Guide->SetActive(false);
+    return;
+  }
+
+  Vec3 hole = step.Hole();
+  if (step.hand != Hand::Keep && step.hand != Hand::Hide) {
+    handOffsetX_ = step.handX - hole.x;
+    handOffsetY_ = step.handY - hole.y;
+  }
+  if (GameObject* target = step.target ? step.target() : nullptr; target && Active(target)) hole = Canvas_Point(target);
+  AlphaModule* spotlight = Spotlight();
+  if (spotlight && step.move) {
+    spotlight->Set_AlphaRect_Move(step.w, step.h, hole.x, hole.y);
+  } else if (spotlight) {
+    spotlight->Set_AlphaRect_Direct(step.w, step.h, hole.x, hole.y);
+    if (spotlight->Main_Image) spotlight->Main_Image->position = hole;
+  }
+
+  if (!Tutorial_Guide) return;
+  const Vec3 hand{hole.x + handOffsetX_, hole.y + handOffsetY_, 0};
+  if (handMove_) handMove_->Kill();
+  switch (step.hand) {
+    case Hand::Keep: break;
+    case Hand::Hide: Tutorial_Guide->SetActive(false); break;
+    case Hand::PlaceAt: Tutorial_Guide->position = hand; break;
+    case Hand::ShowAt:
+      Tutorial_Guide->SetActive(true);
+      Tutorial_Guide->position = hand;
+      break;
+    case Hand::TweenTo:
+      Tutorial_Guide->SetActive(true);
+      handMove_ = plat::Runtime::Current().tweens().MoveLocal(Tutorial_Guide, hand, AlphaModule::kMoveSeconds);
+      handMove_->SetEase(plat::Ease::Linear);
+      break;
+  }
+}
+
+GameObject* TutorialManager::Spotlight_Target() const {
+  if (!Active(Tutorial_Alpha) || !current_ || !current_->target) return nullptr;
+  GameObject* target = current_->target();
+  return Active(target) ? target : nullptr;
+}
+
+// The hole stays on its target while the camera swipes or the target walks.
+void TutorialManager::Follow_Target() {
+  AlphaModule* spotlight = Spotlight();
+  GameObject* target = Spotlight_Target();
+  if (!spotlight || !target || !spotlight->Main_Image || spotlight->Moving()) return;
+  const Vec3 at = Canvas_Point(target);
+  spotlight->Main_Image->position = at;
+  if (Tutorial_Guide && !(handMove_ && handMove_->IsActive()))
+    Tutorial_Guide->position = {at.x + handOffsetX_, at.y + handOffsetY_, 0};
+}
+
+void TutorialManager::FixedUpdate() {
+  Follow_Target();
+  if (!guestWaiting_) return;
+  if (!Pooling_Guest::instance || !Pooling_Guest::instance->GetPooled_Guest() || !GameManager::instance) return;
+  guestWaiting_ = false;
+  plat::Log::Info("A guest is free: the tutorial guest comes in");
+  GameManager::instance->Spawn_Guest_Tutorial();
+}
+
+void TutorialManager::Close_Gates() {
+  Tutorial_Facility_Massage = Tutorial_Promote = Tutorial_Employee_Staff = false;
+  Tutorial_BuyCushion = Tutorial_ScreenMove = Tutorial_MassageSkill = false;
+  current_ = nullptr;
+  if (Tutorial_Alpha) Tutorial_Alpha->SetActive(false);
+}
 
 void TutorialManager::Show_Tutorial(int id) {
   plat::Log::Info("Show_Tutorial " + std::to_string(id));
-  if (id == kSalestandCompleteGroup) {
-    // The wig chapter's last group only completes itself at its end, and the
-    // wig kinds past the first unlock on it.
-    if (Json_Tutorial::instance) Json_Tutorial::instance->Complete_Tutorial_Salestand_Complete();
-    return;
-  }
-  // A group without pages yet must not raise the canvas: nothing would close
-  // it, and the shop would stay in the tutorial.
-  if (!Is_First_Run_Group(id)) return;
   if (Tutorial_Canvas) Tutorial_Canvas->SetActive(true);
   if (!UI_Tutorial::instance) {
-    plat::Log::Error("Tutorial " + std::to_string(id) + " cannot be skipped: the scene has no tutorial dialogue");
+    plat::Log::Error("Tutorial " + std::to_string(id) + " cannot be shown: the scene has no tutorial dialogue");
     return;
   }
-  UI_Tutorial::instance->Tutorial_AllSkip();
-  plat::Log::Info("Tutorial skipped: the first shop is set up");
+  UI_Tutorial::instance->Tutorial_Show(id);
 }
 
-void TutorialManager::Tutorial_Employee_Step2() { plat::Log::Info("Tutorial_Employee_Step2"); }
+bool TutorialManager::Allows_Table_Tap(int table_id) const {
+  if (!Tutorial_Facility_Massage || table_id != kFirstTable) return false;
+  GameObject* table = First_Table();
+  auto* data = table ? table->GetComponent<Data_MassageTable>() : nullptr;
+  return data && !data->isEnable && !plat::Runtime::Current().popups().IsAnyVisible();
+}
 
-void TutorialManager::Tutorial_Rest_Step2() { plat::Log::Info("Tutorial_Rest_Step2"); }
+bool TutorialManager::Allows_Cushion_Tap(int cushion_index) const {
+  return Tutorial_BuyCushion && cushion_index == kFirstCushion;
+}
+
+void TutorialManager::Tutorial_Facility_Step1() {
+  Tutorial_Facility_Massage = true;
+  Run(kFacility1);
+}
+
+void TutorialManager::Tutorial_Facility_Step2() { Run(kFacility2); }
+
+void TutorialManager::Tutorial_Facility_Step3() {
+  Tutorial_Facility_Massage = false;
+  Run(kFacility3);
+  if (!Undone(&Json_Tutorial::Tutorial_Facility)) return;
+  Json_Tutorial::instance->Complete_Tutorial_Facility();
+  Show_Tutorial(kPromoteGroup);
+}
+
+void TutorialManager::Tutorial_Promote_Step1() {
+  Tutorial_Promote = true;
+  Run(kPromote1);
+  if (auto* gm = GameManager::instance; gm && gm->Tutorial_Promote_Count) {
+    // The count of taps left stands just above the lit button.
+    if (AlphaModule* spotlight = Spotlight(); spotlight && spotlight->Main_Image)
+      gm->Tutorial_Promote_Count->position =
+          spotlight->Main_Image->position + Vec3{0, kPromote1.h / 2 + kCounterGap, 0};
+    gm->Tutorial_Promote_Count->SetActive(true);
+    if (GameObject* value = gm->Tutorial_Promote_Count_Value) {
+      if (!value->label) value->label.emplace();
+      value->label->text = "Please " + std::to_string(gm->tuto_count) + " tap";
+    }
+  }
+}
+
+void TutorialManager::Tutorial_Employee_Step1() {
+  Tutorial_ScreenMove = true;
+  Run(kEmployee1);
+}
+
+void TutorialManager::Tutorial_Employee_Step2() {
+  Tutorial_Employee_Staff = true;
+  Run(kEmployee2);
+}
+
+void TutorialManager::Tutorial_Employee_Step3() {
+  Tutorial_Employee_Staff = false;
+  Run(kEmployee3);
+}
+
+void TutorialManager::Tutorial_Employee_Step4() {
+  Tutorial_ScreenMove = true;
+  Run(kEmployee4);
+}
+
+void TutorialManager::Tutorial_Skill_Step1() {
+  Tutorial_MassageSkill = true;
+  Run(kSkill1);
+}
+
+void TutorialManager::Tutorial_Skill_Step2() {
+  Tutorial_MassageSkill = false;
+  Run(kSkill2);
+}
+
+void TutorialManager::Tutorial_Skill_Step3() { Run(kSkill3); }
+
+void TutorialManager::Tutorial_Skill_Step4() {
+  Run(kSkill4);
+  if (!Undone(&Json_Tutorial::Tutorial_LearnSkill)) return;
+  Json_Tutorial::instance->Complete_Tutorial_LearnSkill();
+  Show_Tutorial(kWorkingGroup);
+}
+
+void TutorialManager::Tutorial_Working_Step1() { Run(kWorking1); }
+void TutorialManager::Tutorial_Working_Step2() { Run(kWorking2); }
+
+void TutorialManager::Tutorial_Rest_Step1() {
+  Tutorial_ScreenMove = true;
+  Run(kRest1);
+}
+
+void TutorialManager::Tutorial_Rest_Step2() {
+  Tutorial_BuyCushion = true;
+  Run(kRest2);
+}
+
+void TutorialManager::Tutorial_Rest_Step3() {
+  Tutorial_BuyCushion = false;
+  Run(kRest3);
+}
+
+void TutorialManager::Tutorial_Rest_Step4() { Run(kRest4); }
+void TutorialManager::Tutorial_Rest_Instant_Step1() { Run(kInstant1); }
+void TutorialManager::Tutorial_Rest_Instant_Step2() { Run(kInstant2); }
+void TutorialManager::Tutorial_Craft_Wig_Step1() { Run(kCraft1); }
+void TutorialManager::Tutorial_Craft_Wig_Step2() { Run(kCraft2); }
+void TutorialManager::Tutorial_Craft_Wig_Step3() { Run(kCraft3); }
+void TutorialManager::Tutorial_Craft_Wig_Step4() { Run(kCraft4); }
+void TutorialManager::Tutorial_Craft_Wig_Step5() { Run(kCraft5); }
+void TutorialManager::Tutorial_Sale_Wig_Step1() { Run(kSale1); }
+void TutorialManager::Tutorial_Sale_Wig_Step2() { Run(kSale2); }

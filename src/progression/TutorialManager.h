@@ -1,25 +1,95 @@
 #pragma once
-#include "platform/singleton.h"
+// The first-run tutorial's steps: each puts the spotlight's hole and the guide
+// hand on what the player should touch next and may raise one of the gating
+// flags that let exactly that action through before the game is initialised.
+// The screens that carry out the taught action call the next step.
+#include <string>
 
-// The first-run tutorial's steps and gating flags.
+#include "platform/singleton.h"
+#include "platform/tween.h"
+#include "playerdata/Json_Tutorial.h"
+
+class AlphaModule;
+
 class TutorialManager : public plat::SceneSingleton<TutorialManager> {
  public:
-  plat::GameObject* Tutorial_Canvas = nullptr;
-  plat::GameObject* Tutorial_Alpha = nullptr;
-  bool Tutorial_Promote = false;
-  bool Tutorial_ScreenMove = false;
+  static constexpr int kFirstTable = 10100;
+  static constexpr int kFirstCushion = 30100;
 
-  // Until the tutorial's pages and steps exist, a group of the first-run chain
-  // (100 to 170) is skipped at once with the dialogue's skip-all, so that a new
-  // player gets a working shop and the normal game; the wig chapter's last
-  // group (200) completes at once, and its others show nothing.
+  plat::GameObject* Tutorial_Canvas = nullptr;
+  plat::GameObject* Tutorial_FadeCanvas = nullptr;
+  plat::GameObject* Tutorial_Guide = nullptr;
+  plat::GameObject* Tutorial_Alpha = nullptr;
+  bool Tutorial_Facility_Massage = false;
+  bool Tutorial_Promote = false;
+  bool Tutorial_Employee_Staff = false;
+  bool Tutorial_BuyCushion = false;
+  bool Tutorial_ScreenMove = false;
+  bool Tutorial_MassageSkill = false;
+
+  // A group not yet completed (false while there is no tutorial table).
+  static bool Undone(List<Data_Tutorial> Json_Tutorial::*group);
+
   void Show_Tutorial(int id);
-  // After the first massage is paid: the tutorial points at the dropped apples.
-  void Tutorial_Working_Step2();
-  // The hiring and rest chapters go on at their second step once the player reaches the rest room.
+
+  void Tutorial_Facility_Step1();
+  void Tutorial_Facility_Step2();
+  void Tutorial_Facility_Step3();
+  void Tutorial_Promote_Step1();
+  void Tutorial_Employee_Step1();
   void Tutorial_Employee_Step2();
+  void Tutorial_Employee_Step3();
+  void Tutorial_Employee_Step4();
+  void Tutorial_Skill_Step1();
+  void Tutorial_Skill_Step2();
+  void Tutorial_Skill_Step3();
+  void Tutorial_Skill_Step4();
+  void Tutorial_Working_Step1();
+  void Tutorial_Working_Step2();
+  void Tutorial_Rest_Step1();
   void Tutorial_Rest_Step2();
+  void Tutorial_Rest_Step3();
+  void Tutorial_Rest_Step4();
+  void Tutorial_Rest_Instant_Step1();
+  void Tutorial_Rest_Instant_Step2();
+  void Tutorial_Craft_Wig_Step1();
+  void Tutorial_Craft_Wig_Step2();
+  void Tutorial_Craft_Wig_Step3();
+  void Tutorial_Craft_Wig_Step4();
+  void Tutorial_Craft_Wig_Step5();
+  void Tutorial_Sale_Wig_Step1();
+  void Tutorial_Sale_Wig_Step2();
+
+  // Whether the tap on a not yet bought massage table or cushion is the one the
+  // tutorial asks for, before the game is initialised.
+  bool Allows_Table_Tap(int table_id) const;
+  bool Allows_Cushion_Tap(int cushion_index) const;
+
+  // What the hole shows for the player to touch; null while the spotlight is
+  // hidden or its target is not on screen yet.
+  plat::GameObject* Spotlight_Target() const;
+  // The step the spotlight was last laid out by.
+  const std::string& Current_Step() const { return step_; }
+
+  // Lowers every gate and hides the spotlight: the tutorial is over.
+  void Close_Gates();
+
+  // No pooled guest was free for the tutorial guest: it is sent as soon as one is.
+  void Send_Guest_When_Free() { guestWaiting_ = true; }
+  bool Guest_Waiting() const { return guestWaiting_; }
+
+  void FixedUpdate() override;
+
+  struct Step;
 
  private:
-  static bool Is_First_Run_Group(int id);
+  void Run(const Step& step);
+  void Follow_Target();
+  AlphaModule* Spotlight() const;
+
+  const Step* current_ = nullptr;
+  std::string step_;
+  float handOffsetX_ = 0, handOffsetY_ = 0;
+  bool guestWaiting_ = false;
+  plat::TweenPtr handMove_;
 };

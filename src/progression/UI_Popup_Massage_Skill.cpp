@@ -12,6 +12,7 @@
 #include "shop/Room_Taps.h"
 #include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
+#include "progression/TutorialManager.h"
 
 using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
 
@@ -116,6 +117,7 @@ void UI_Massage_Skill::Open_Skill_Info() {
   if (open == 1) {
     if (!plat::Runtime::Current().popups().Show(kInfoPopup)) return;
     if (auto* info = UI_Popup_Massage_Skill_Info::instance) info->Open_Skill_Info(id);
+    if (TutorialManager::Undone(&Json_Tutorial::Tutorial_LearnSkill) && TutorialManager::instance) TutorialManager::instance->Tutorial_Skill_Step3();
   } else if (open == 0 && GameManager::instance) {
     GameManager::instance->Send_System_Message_Honor(s->Skill_massage_honor);
   }

@@ -18,6 +18,7 @@
 #include "shop/Room_Taps.h"
 #include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
+#include "progression/TutorialManager.h"
 
 using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
 
@@ -144,6 +145,10 @@ void UI_Popup_Massage_Skill_Info::Learn(int id) {
     if (int(s->index) == r.skill_id && ReportManager::instance) ReportManager::instance->Get_Report(r.report);
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementSkills, 1);
   if (instance && instance->Id == id) plat::Runtime::Current().popups().Hide(kPopup);
+  if (TutorialManager::Undone(&Json_Tutorial::Tutorial_LearnSkill) && TutorialManager::instance) {
+    plat::Runtime::Current().popups().Hide(UI_Popup_Massage_Skill::kPopup);
+    TutorialManager::instance->Tutorial_Skill_Step4();
+  }
 }
 
 void UI_Popup_Massage_Skill_Info::Upgrade_Skill() {

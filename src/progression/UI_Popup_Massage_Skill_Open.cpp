@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "progression/TutorialManager.h"
 #include "progression/UI_Popup_Massage_Skill.h"
 #include "shop/Room_Taps.h"
 #include "tables/Json_Skill_Massage.h"
@@ -29,20 +30,29 @@ void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {
     if (honor >= int(skill->Skill_massage_honor) && int(skill->Skill_massage_notice) == 0) room::Show(skill_notice, true);
 }
 
-// Before start-up ends the list opens only at the tutorial's word, and the
-// tutorial's skill steps are not in the game yet, so then the tap does nothing.
+void UI_Popup_Massage_Skill_Open::Open_List(bool scrolls) {
+  room::Sound(SoundManager::Open_MassageSkill);
+  if (!plat::Runtime::Current().popups().Show(kListPopup)) return;
+  if (auto* list = UI_Popup_Massage_Skill::instance) {
+    list->Open_Massage_Skill();
+    list->Enable_Scroll_Skill(scrolls);
+  }
+  room::Show(skill_notice, false);
+}
+
+// Before start-up ends the list opens only at the tutorial's word, and then it
+// does not scroll: the lesson points at the first cell.
 void UI_Popup_Massage_Skill_Open::Release() {
   plat::GameObject* self = gameObject();
   if (!room::Is_Selected(self)) return;
   auto* gm = GameManager::instance;
-  if (room::Game_Initialized() && !room::Popup_Visible() && !(gm && (gm->isStory || gm->isTutorial))) {
-    room::Sound(SoundManager::Open_MassageSkill);
-    if (!plat::Runtime::Current().popups().Show(kListPopup)) return;
-    if (auto* list = UI_Popup_Massage_Skill::instance) {
-      list->Open_Massage_Skill();
-      list->Enable_Scroll_Skill(true);
-    }
-    room::Show(skill_notice, false);
+  auto* tutorial = TutorialManager::instance;
+  const bool free = !room::Popup_Visible() && !(gm && (gm->isStory || gm->isTutorial));
+  if (free && room::Game_Initialized()) {
+    Open_List(true);
+  } else if (free && tutorial && tutorial->Tutorial_MassageSkill) {
+    Open_List(false);
+    if (TutorialManager::Undone(&Json_Tutorial::Tutorial_LearnSkill)) tutorial->Tutorial_Skill_Step2();
   }
   if (GameManager::instance) GameManager::instance->UnSelect_Scale(self);
 }

@@ -16,5 +16,6 @@ class UI_Popup_Massage_Skill_Open : public plat::SceneSingleton<UI_Popup_Massage
   void Check_Open_Skill();
 
  private:
+  void Open_List(bool scrolls);
   void Release();
 };

@@ -125,17 +125,21 @@ void Count_Report(const Category& category) {
   }
 }
 
+constexpr int kTutorialCraftWig = 180;
+
 // The room object a category's first purchase builds.
 void Build_Place(const Category& category) {
   switch (category.place) {
     case Place::Table:
       if (MassageManager::instance) MassageManager::instance->MassageTable_Buy(category.placeNumber);
+      if (category.placeNumber == 0 && TutorialManager::instance) TutorialManager::instance->Tutorial_Facility_Step3();
       break;
     case Place::Chair:
       if (HairManager::instance) HairManager::instance->Buy_Chair(category.placeNumber);
       break;
     case Place::SaleStand:
       if (HairManager::instance) HairManager::instance->Buy_Salestand();
+      if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(kTutorialCraftWig);
       break;
     case Place::Cushion:
       if (RestManager::instance) RestManager::instance->Restroom_Cushion_Buy(category.placeNumber);

@@ -9,6 +9,7 @@
 #include "screens/UI_Salestand.h"
 #include "screens/UI_Salestand_Wig_Detail.h"
 #include "tables/Json_Salestand_Item.h"
+#include "progression/TutorialManager.h"
 
 using namespace stand_screens;
 using room::Show;
@@ -33,6 +34,7 @@ void UI_Salestand_Item_Stand::Init_Stand() {
 
 void UI_Salestand_Item_Stand::Select_Stand() {
   if (UI_Salestand::instance) UI_Salestand::instance->Select_Salestand(stand_id);
+  if (!Done(&Json_Tutorial::Tutorial_Sale_Wig) && TutorialManager::instance) TutorialManager::instance->Tutorial_Sale_Wig_Step2();
 }
 
 void UI_Salestand_Item_Stand::Entry_Stand() {
@@ -100,6 +102,10 @@ void UI_Salestand_Item_Sale::Open_Wig_Detail() {
   }
   if (Crafting_Icon && Crafting_Icon->activeSelf() && !Done(&Json_Tutorial::Tutorial_Salestand_Complete)) return;
   Open_Detail();
+  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance) {
+    if (int(data_wig->index) == kFirstWig && int(data_wig->Hair_Wig_Get) == 1) TutorialManager::instance->Tutorial_Craft_Wig_Step4();
+    else TutorialManager::instance->Tutorial_Craft_Wig_Step3();
+  }
 }
 
 void UI_Salestand_Item_Sale::Open_Detail() {

@@ -13,6 +13,7 @@
 #include "screens/UI_Salestand_Wig_Craft.h"
 #include "tables/CalcurationCraftWig.h"
 #include "tables/CalcurationWig.h"
+#include "progression/TutorialManager.h"
 
 using Calcuration_Data_Hair::CalcurationCraftWig;
 using Calcuration_Data_Hair::CalcurationWig;
@@ -135,6 +136,7 @@ void UI_Salestand_Wig_Detail::Button_Learing() {
   Refresh();
   if (UI_Salestand::instance) UI_Salestand::instance->Refresh_Wig();
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementLearnWig, 1);
+  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance) TutorialManager::instance->Tutorial_Craft_Wig_Step4();
 }
 
 void UI_Salestand_Wig_Detail::Button_Craft() {
@@ -142,6 +144,7 @@ void UI_Salestand_Wig_Detail::Button_Craft() {
   plat::GameObject* popup = plat::Runtime::Current().popups().Show(kCraftPopup);
   if (!popup) return;
   if (auto* craft = popup->GetComponentInChildren<UI_Salestand_Wig_Craft>()) craft->data_wig = data_wig;
+  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance) TutorialManager::instance->Tutorial_Craft_Wig_Step5();
 }
 
 void UI_Salestand_Wig_Detail::PriceUpgrade() {

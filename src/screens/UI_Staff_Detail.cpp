@@ -233,10 +233,7 @@ void StaffDetail<Self, Kind>::Rest_Decrease() {
     tutorial->Complete_Tutorial_Rest_Instant();
     if (auto* manager = TutorialManager::instance) {
       if (manager->Tutorial_Alpha) manager->Tutorial_Alpha->SetActive(false);
-      // Until the dialogue exists, showing a first-run group sets the first shop up again, staff slot 0
-      // included: only the running tutorial may go on to it.
-      const bool inTutorial = GameManager::instance && !GameManager::instance->isGameInitialize;
-      if (inTutorial) manager->Show_Tutorial(kTutorialAfterInstantRest);
+      manager->Show_Tutorial(kTutorialAfterInstantRest);
     }
     Rest_AD_Complete();
     return;

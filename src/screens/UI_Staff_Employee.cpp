@@ -160,8 +160,14 @@ void UI_Employee_Staff_Select::Release() {
   auto* gm = GameManager::instance;
   if (!gm) return;
   if (!plat::Runtime::Current().popups().IsAnyVisible() && gm->Select_Guest == gameObject()) {
-    // Before start-up ends only the tutorial's hiring step may open it; that step is not built yet.
-    if (gm->isGameInitialize) Open_Employee_Staff();
+    // Before start-up ends only the tutorial's hiring step may open it.
+    auto* tutorial = TutorialManager::instance;
+    if (gm->isGameInitialize) {
+      Open_Employee_Staff();
+    } else if (tutorial && tutorial->Tutorial_Employee_Staff) {
+      Open_Employee_Staff();
+      if (!Hire_Tutorial_Done()) tutorial->Tutorial_Employee_Step3();
+    }
   }
   gm->UnSelect_Scale(gameObject());
 }

@@ -16,6 +16,7 @@
 #include "services/ADManager.h"
 #include "services/ShareManager.h"
 #include "shop/EmployeeManager.h"
+#include "progression/TutorialManager.h"
 
 namespace {
 
@@ -98,8 +99,10 @@ void UI_Staff_Employee_Result::Employee_Pick() {
   }
   resources->SortLayer_Resources(2);
   plat::Runtime::Current().popups().Hide(kPopup);
-  if (Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_EmployeeStaff))
+  if (Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_EmployeeStaff)) {
+    if (TutorialManager::instance) TutorialManager::instance->Tutorial_Employee_Step4();
     Json_Tutorial::instance->Complete_Tutorial_EmployeeStaff();
+  }
 }
 
 void UI_Staff_Employee_Result::Employee_Repick() {

@@ -175,7 +175,10 @@ void Data_Hair_SaleStand::Release() {
     gm->Punch_Sacle(self);
     if (!popups.Show(kPopup)) return;
     auto* tutorial = Json_Tutorial::instance;
-    if (tutorial && Json_Tutorial::IsDone(tutorial->Tutorial_Craft_Wig) &&
+    if (tutorial && !Json_Tutorial::IsDone(tutorial->Tutorial_Craft_Wig) && TutorialManager::instance) {
+      popups.SetBackButtonEnabled(false);
+      TutorialManager::instance->Tutorial_Craft_Wig_Step2();
+    } else if (tutorial && Json_Tutorial::IsDone(tutorial->Tutorial_Craft_Wig) &&
         !Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig) && TutorialManager::instance) {
       popups.SetBackButtonEnabled(false);
       TutorialManager::instance->Show_Tutorial(kTutorialSaleWig);

@@ -356,7 +356,14 @@ void Data_MassageTable::Release() {
   if (!gm || gm->Select_Guest != gameObject()) return;
   bool story = SpecialGuestManager::instance && SpecialGuestManager::instance->SpecialStory_Canvas &&
                SpecialGuestManager::instance->SpecialStory_Canvas->activeSelf();
-  if (!Popup_Visible() && !story && gm->isGameInitialize) Open_Facility_Massage();
+  if (!Popup_Visible() && !story && gm->isGameInitialize) {
+    Open_Facility_Massage();
+  } else if (!story && !gm->isGameInitialize && TutorialManager::instance &&
+             TutorialManager::instance->Allows_Table_Tap(id)) {
+    plat::Env::Current().analytics->CustomEvent("Tutorial3-3_OpenFacility");
+    Open_Facility_Massage();
+    TutorialManager::instance->Tutorial_Facility_Step2();
+  }
   gm->UnSelect_Scale(gameObject());
 }
 

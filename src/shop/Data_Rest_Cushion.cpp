@@ -399,12 +399,18 @@ void Data_Rest_Cushion::Release() {
         chooser->Initialize_Popup();
         chooser->Select_Menu(UI_Staff_Rest::kMassageMenu);
       }
+      if (Tutorial_Pending(&Json_Tutorial::Tutorial_Rest) && TutorialManager::instance) TutorialManager::instance->Tutorial_Rest_Step4();
     } else if (!room::Shown(gm->Tutorial_Canvas)) {
       room::Sound(kSoundOpen);
       Open_Rest_Staff_Detail();
+      if (Tutorial_Pending(&Json_Tutorial::Tutorial_Rest_Instant) && TutorialManager::instance)
+        TutorialManager::instance->Tutorial_Rest_Instant_Step2();
     }
   } else if (free_to_act && gm->isGameInitialize) {
     Open_Facility_Restroom_Cushion();
+  } else if (free_to_act && TutorialManager::instance && TutorialManager::instance->Allows_Cushion_Tap(index)) {
+    Open_Facility_Restroom_Cushion();
+    if (Tutorial_Pending(&Json_Tutorial::Tutorial_Rest)) TutorialManager::instance->Tutorial_Rest_Step3();
   }
   gm->UnSelect_Scale(self);
 }

@@ -334,10 +334,13 @@ struct GameOnDisk {
     return rt.activeScene() == "Main" && GameManager::instance &&
            !GameManager::instance->IsCoroutineRunning("GameInitialize");
   }
-  bool Boot() {
+  // A new shop's tutorial is skipped with its dialogue's skip-all unless asked to stay in it.
+  bool Boot(bool skipTutorial = true) {
     StartGame(rt);
     rt.Step();
-    return rt.RunUntil([this] { return MainStarted(); }, 15);
+    if (!rt.RunUntil([this] { return MainStarted(); }, 15)) return false;
+    if (GameObject* skip = rt.FindActive("Btn_Allskip"); skip && skipTutorial) rt.Tap(skip);
+    return true;
   }
   // A player past the tutorial, whose swipes are not gated.
   bool BootReturning() {

@@ -11,6 +11,9 @@ rm -rf "$dir" && mkdir -p "$dir"
 cat >"$dir/every_room.scenario" <<SCRIPT
 wait 5
 expect-log Scene loaded: Main
+# a newcomer skips the tutorial on its first lines
+tap Btn_Allskip
+wait 2
 tap Button_Confirm
 wait 5
 grant everything

@@ -1,6 +1,6 @@
-// A new guest's first start skips the first-run tutorial: the shop gets the
-// table, staff member, skill and cushion the tutorial would have built, and the
-// normal game begins.
+// A new guest who presses the tutorial's skip-all on the first lines: the shop
+// gets the table, staff member, skill and cushion the tutorial would have
+// built, and the normal game begins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +193,7 @@ TEST_P(TutorialSkipSoundTest, ThePlayersSoundEffectChoiceOutlastsTheSkip) {
   auto& options = *Json_OptionData::instance->OptionData;
   options.Option_SFX = GetParam();
   ASSERT_TRUE(RunUntilMainStarted());
+  ASSERT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Allskip"));
   ASSERT_TRUE(Logged("Tutorial skipped"));
   EXPECT_EQ(int(options.Option_SFX), GetParam());
 }

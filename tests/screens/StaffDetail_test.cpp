@@ -3,6 +3,7 @@
 #include "playerdata/Json_Tutorial.h"
 #include "screens/StaffFixture.h"
 #include "services/ToolAdsManager.h"
+#include "core/GameManager.h"
 #include "core/ScreenControl.h"
 #include "shop/RestManager.h"
 
@@ -141,8 +142,10 @@ TEST_F(StaffDetailTest, TheFirstInstantRestOfTheTutorialIsFreeAndHairAlwaysNeeds
   RunFor(0.05);
   EXPECT_NEAR(double(Row(0).Cushion_time), 1800, 0.5) << "no video needed";
   EXPECT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Rest_Instant));
-  // Past the tutorial, its next group would set the first shop up over the player's own staff.
-  EXPECT_FALSE(Logged("Show_Tutorial 150"));
+  // The lesson's closing lines follow; past the tutorial they set nothing up again over the player's own staff.
+  EXPECT_TRUE(Logged("Show_Tutorial 150"));
+  while (player.Tap("Tutorial_Dialogue/Btn_Next")) RunFor(0.05);
+  EXPECT_FALSE(GameManager::instance->isTutorial);
   EXPECT_EQ(&Massage(0), member);
   EXPECT_EQ(int(Massage(0).Staff_Massage_training), 4);
 

@@ -5,6 +5,7 @@
 #include "screens/UI_Salestand_Item.h"
 #include "screens/UI_Salestand_Wig_Detail.h"
 #include "platform/json.h"
+#include "progression/TutorialManager.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "screens/StandScreensFixture.h"
 
@@ -139,13 +140,19 @@ TEST_F(SalestandTest, TheFirstPlacementEndsTheWigChaptersWithoutHoldingTheShopIn
   tutorial->Tutorial_Salestand_Complete.front()->Tutorial_Get = 0;
   Learned(0, 3);
   ASSERT_TRUE(Open_Stand());
-  EXPECT_FALSE(GameManager::instance->isTutorial) << "a chapter without pages raises no tutorial canvas";
+  EXPECT_TRUE(GameManager::instance->isTutorial) << "the selling lesson's lines come first";
   EXPECT_TRUE(UI_Salestand::instance->List_Sale_Item[1]->Wig_Lock->activeSelf());
+  while (player.Tap("Tutorial_Dialogue/Btn_Next")) RunFor(0.05);
+  EXPECT_EQ(TutorialManager::instance->Current_Step(), "Tutorial_Sale_Wig_Step1");
   ASSERT_TRUE(player.Tap("UI-Popup_Salestand/Stand_Item_0"));
+  EXPECT_EQ(TutorialManager::instance->Current_Step(), "Tutorial_Sale_Wig_Step2");
   ASSERT_TRUE(player.Tap("UI-Popup_Salestand/Sale_Item_0"));
   RunFor(0.1);
   EXPECT_EQ(int(Slots()[0]->Salestand_Item_Value), 3);
   EXPECT_TRUE(Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig));
+  EXPECT_FALSE(TutorialManager::instance->Tutorial_Alpha->activeSelf());
+  EXPECT_TRUE(Logged("Show_Tutorial 200"));
+  while (player.Tap("Tutorial_Dialogue/Btn_Next")) RunFor(0.05);
   EXPECT_TRUE(Json_Tutorial::IsDone(tutorial->Tutorial_Salestand_Complete));
   EXPECT_FALSE(GameManager::instance->isTutorial);
   EXPECT_TRUE(rt.popups().backButtonEnabled());

@@ -26,7 +26,11 @@ GameFixture::~GameFixture() = default;
 
 bool GameFixture::BootToMain(double maxSeconds) {
   StartGame(rt);
-  return RunUntilMainStarted(maxSeconds);
+  if (!RunUntilMainStarted(maxSeconds)) return false;
+  // A newcomer's first lines offer the skip-all: press it, for the normal game.
+  if (Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Complete))
+    player.Tap("Tutorial_Dialogue/Btn_Allskip");
+  return true;
 }
 
 bool GameFixture::RunUntilMainStarted(double maxSeconds) {
@@ -41,13 +45,7 @@ bool GameFixture::RunUntilMainStarted(double maxSeconds) {
 
 bool GameFixture::BootIntoTutorial(double maxSeconds) {
   StartGame(rt);
-  rt.Step();
-  if (!rt.RunUntil([] { return plat::Runtime::Current().activeScene() == "Main" && GameManager::instance; },
-                   maxSeconds))
-    return false;
-  if (plat::GameObject* dialogue = GameManager::instance->Tutorial_Canvas->Find("Tutorial_Dialogue"))
-    rt.Destroy(dialogue);
-  return rt.RunUntil([] { return !GameManager::instance->IsCoroutineRunning("GameInitialize"); }, maxSeconds);
+  return RunUntilMainStarted(maxSeconds);
 }
 
 bool GameFixture::BootReturningPlayer(double maxSeconds) {

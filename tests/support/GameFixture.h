@@ -30,10 +30,10 @@ class GameFixture : public ::testing::Test {
   ~GameFixture() override;
 
   // Title, login, loading and the main scene's start-up sequence; false when
-  // the main scene did not finish starting within the time.
+  // the main scene did not finish starting within the time. A new player's
+  // tutorial is skipped with the dialogue's skip-all, so the normal game runs.
   bool BootToMain(double maxSeconds = 10);
-  // A new guest held in the first-run tutorial: the scene's tutorial dialogue
-  // is taken away before start-up ends, so group 100 is shown, not skipped, and
+  // A new guest left in the first-run tutorial: its first dialogue is shown and
   // the game stays before initialisation with the shop empty.
   bool BootIntoTutorial(double maxSeconds = 10);
   // A player who has finished the tutorial (with nothing of the first shop

@@ -50,6 +50,7 @@ void AutoPlayer::Update() {
   if (rt_.time() < nextBeat_) return;
   nextBeat_ = rt_.time() + kBeatSeconds;
   if (rt_.activeScene() != "Main") return;
+  if (Follow_Tutorial()) return;
   if (Take_Reward()) return;
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;

@@ -32,6 +32,7 @@ class AutoPlayer {
   bool Close_Popup();
   // A newcomer who would rather play than be taught presses the tutorial's skip-all.
   bool Skip_Tutorial();
+  bool Follow_Tutorial();
   bool Tap_Dropped_Item();
   bool Tap_Seated_Guest();
   // Seats a tired massage (or else hair) staff member on a bought, empty cushion,

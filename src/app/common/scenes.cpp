@@ -12,6 +12,7 @@
 #include "app/common/rooms_scene.h"
 #include "app/common/shop_scene.h"
 #include "app/common/waterpark_scene.h"
+#include "app/common/tutorial_scene.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/LoadingScene.h"
@@ -37,8 +38,6 @@
 #include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/PlayfabCloudSave.h"
-#include "progression/TutorialManager.h"
-#include "progression/UI_Tutorial.h"
 #include "services/FirebaseManager.h"
 #include "services/NotificationManager.h"
 #include "services/PlayfabFacebookAuth.h"
@@ -140,8 +139,6 @@ constexpr Size kBoostTextBox{240, 40};
 constexpr Vec3 kBoostBar{30, -22, 0};
 constexpr Size kBoostBarBox{230, 14};
 
-constexpr Vec3 kSkipButton{250, 470, 0};
-constexpr Size kSkipButtonBox{170, 64};
 constexpr int kFadeOrder = 300;  // over the popups
 }  // namespace layout
 
@@ -481,14 +478,7 @@ void BuildMainScene(Runtime& rt) {
 
   BuildGuests(rt);
 
-  auto* tutorial = Manager<TutorialManager>(rt, "TutorialManager");
-  tutorial->Tutorial_Canvas = gm->Tutorial_Canvas;
-  tutorial->Tutorial_Alpha = Node(*gm->Tutorial_Canvas, "Tutorial_Alpha");
-  GameObject* dialogueObj = Node(*gm->Tutorial_Canvas, "Tutorial_Dialogue");
-  auto* dialogue = dialogueObj->AddComponent<UI_Tutorial>();
-  dialogue->Tutorial_Canvas = gm->Tutorial_Canvas;
-  TextButton(*dialogueObj, "Btn_Allskip", "Tutorial_Button_Skip", layout::kSkipButton, layout::kSkipButtonBox, kNeutral,
-             [dialogue] { dialogue->Tutorial_AllSkip(); });
+  BuildTutorial(rt, *gm);
   Manager<EmployeeManager>(rt, "EmployeeManager");
   RegisterQuestScreens(rt);
 

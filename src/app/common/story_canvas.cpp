@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/common/dialogue_layout.h"
 #include "app/common/guest_scene.h"
 #include "app/common/widgets.h"
 #include "core/GetText.h"
@@ -7,22 +8,10 @@
 #include "guests/UI_Special_Story.h"
 
 using namespace widgets;
+using namespace dialogue_layout;
 
 namespace {
 constexpr int kStoryOrder = 90;  // over the HUD, under the popups a story may open
-constexpr Size kScreenBox{720, 1280};
-constexpr Size kPanel{680, 300};
-constexpr Vec3 kPanelAt{0, -430, 0};
-constexpr Size kSpeakerBox{320, 320};
-constexpr float kSpeakerY = -130;
-constexpr Size kNameBox{260, 64};
-constexpr Vec3 kNameAt{-170, -285, 0};
-constexpr Size kMessageBox{600, 180};
-constexpr Vec3 kMessageAt{0, -455, 0};
-constexpr Vec3 kNextAt{290, -540, 0};
-constexpr Size kNextBox{64, 64};
-constexpr Vec3 kSkipAt{260, 560, 0};
-constexpr Size kSkipBox{170, 72};
 
 // Picture numbers of the story table's lines: the seven visitors, then the shop's manager.
 const char* const kSpeakers[] = {"Special_HumanBird",  "Special_EmperorNyang", "Special_Hotdog",
