@@ -38,6 +38,7 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Salestand_Item.h"
+#include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Hair_Inven.h"
 #include "tables/Json_Staff_Massage.h"
 #include "tables/Json_Staff_Massage_Inven.h"
@@ -237,6 +238,8 @@ class AutoPlayerShopTest : public GameFixture {
     for (const facility::Category& c : facility::Categories())
       for (auto& item : facility::Items(c))
         if (item.needHonor == 0) *item.get = 1;
+    for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage)
+      if (int(skill->Skill_massage_honor) == 0) skill->Skill_massage_get = 1;
   }
   Data_User& User() { return *Json_UserData::instance->UserData; }
   // A payout popup as the player meets it: a close that takes nothing, and a
@@ -429,4 +432,27 @@ TEST_F(AutoPlayerGrowthTest, AReachedDailyQuestIsClaimedOnceThroughTheQuestPopup
   UIManager::instance->Btn_Menu->button->AddListener([&menus] { ++menus; });
   player.PlayFor(120);
   EXPECT_EQ(menus, 0) << "nothing left to claim: the quests are not looked at again";
+}
+
+TEST_F(AutoPlayerGrowthTest, TheBoardsNextSkillIsLearnedWhenTheHonorOpensItAndTheApplesSpareIt) {
+  auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  ASSERT_GE(skills.size(), 2u);
+  // Every place owned, so no apples are saved for one.
+  for (const facility::Category& c : facility::Categories()) *First_Item(c).get = 1;
+  skills[0]->Skill_massage_get = 1;
+  Data_Skill_Massage& next = *skills[1];
+  ASSERT_NE(int(next.Skill_massage_get), 1);
+  ASSERT_GT(int(next.Skill_massage_honor), 0);
+
+  Set_Purse(int(next.Skill_massage_buy), double(next.Skill_massage_honor) - 1, 0);
+  AutoPlayer player(rt);
+  player.PlayFor(10 * AutoPlayer::kBeatSeconds);
+  EXPECT_NE(int(next.Skill_massage_get), 1) << "not yet open";
+
+  Set_Purse(int(next.Skill_massage_buy), double(next.Skill_massage_honor), 0);
+  for (int beat = 0; beat < 40 && int(next.Skill_massage_get) != 1; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  ASSERT_EQ(int(next.Skill_massage_get), 1);
+  EXPECT_LT(int(ResourcesManager::instance->Value_Apple), int(next.Skill_massage_buy)) << "paid for";
+  player.PlayFor(5 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(Any_Popup()) << "the board and the skill's card closed";
 }

@@ -79,7 +79,7 @@ void AutoPlayer::Update() {
   if (Tap_Counter()) return;
   if (Tap_Train()) return;
   if (Claim_Quest() || Claim_Guide_Quest()) return;
-  if (Buy_Next_Place() || Open_Hair_Shop() || Buy_Furnishing()) return;
+  if (Buy_Next_Place() || Open_Hair_Shop() || Buy_Furnishing() || Learn_Skill()) return;
   if (Hire_Staff() || Take_Churu_Gift() || Train_Staff()) return;
   if (Collect_Report_Honor()) return;
   Tap_Trash();
@@ -138,12 +138,13 @@ bool AutoPlayer::Close_Popup() {
 
 namespace {
 // How long after starting an errand the same errand is thought of again.
-constexpr std::array<double, 9> kErrandPause = {
+constexpr std::array<double, 10> kErrandPause = {
     20,    // buying a place
     60,    // opening the hair shop
     20,    // hiring
     600,   // the daily churu
     45,    // training
+    30,    // a skill
     3,     // seating a tired member
     20,    // a quest
     30,    // the guide quest
@@ -152,6 +153,7 @@ constexpr std::array<double, 9> kErrandPause = {
 }  // namespace
 
 bool AutoPlayer::Start(Errand errand, std::vector<Step> steps) {
+  static_assert(kErrandPause.size() == kErrands, "a pause for every errand");
   if (!Ready(errand) || !errand_.empty()) return false;
   nextErrand_[size_t(errand)] = rt_.time() + kErrandPause[size_t(errand)];
   errand_.assign(steps.begin(), steps.end());

@@ -67,6 +67,8 @@ class AutoPlayer {
   // The hire popup's daily churu, taken through an empty staff row.
   bool Take_Churu_Gift();
   bool Train_Staff();
+  // The skill board's next massage skill, when the honor opens it and the apples spare it.
+  bool Learn_Skill();
   // The quest popup's first claimable daily or achievement row.
   bool Claim_Quest();
   bool Claim_Guide_Quest();
@@ -89,7 +91,7 @@ class AutoPlayer {
     Gone,     // its target will not come: the chain ends here
   };
   using Step = std::function<Outcome()>;
-  enum Errand : int { kBuy, kHairShop, kHire, kGift, kTrain, kRest, kQuest, kGuide, kReport, kErrands };
+  enum Errand : int { kBuy, kHairShop, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);
   bool Ready(Errand errand) const { return rt_.time() >= nextErrand_[size_t(errand)]; }
@@ -137,7 +139,8 @@ class AutoPlayer {
   std::vector<CushionSpot> cushions_;
   Spot<Data_Counter> counter_;
   Spot<Data_Hair_Train> train_;
-  plat::ObjRef pc_;  // the rest room's PC, found once per scene
+  plat::ObjRef pc_;          // the rest room's PC, found once per scene
+  plat::ObjRef skillBoard_;  // the massage room's skill board, likewise
   std::deque<Step> errand_;
   int patience_ = 0;
   std::array<double, kErrands> nextErrand_{};

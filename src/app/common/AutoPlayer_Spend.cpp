@@ -11,6 +11,8 @@
 #include "core/ResourcesManager.h"
 #include "core/UIManager.h"
 #include "platform/popup.h"
+#include "progression/UI_Popup_Massage_Skill.h"
+#include "progression/UI_Popup_Massage_Skill_Info.h"
 #include "playerdata/Json_UserData.h"
 #include "screens/StaffKind.h"
 #include "screens/Staff_Screen_Kinds.h"
@@ -26,11 +28,14 @@
 #include "shop/MassageManager.h"
 #include "shop/RestManager.h"
 #include "shop/Room_Taps.h"
+#include "tables/Json_Skill_Massage.h"
 
 namespace {
 
 constexpr const char* kStaffPopup = "UI-Popup_Staff";
 constexpr const char* kHireResultPopup = "UI-Popup_Employee_Staff_Result";
+constexpr const char* kSkillBoard = "Skill_Board";
+constexpr int kSkillsOnFirstPage = 16;
 
 int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
 double Honor() { return ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0; }
@@ -139,19 +144,29 @@ bool AutoPlayer::Buy_Next_Place() {
   return Start(kBuy, {Tap_Object(Place_Spot(place)), Tap_In(facility::kDetailPopups[place.room], "Button_Buy")});
 }
 
-bool AutoPlayer::Buy_Furnishing() {
-  if (!Ready(kBuy) || !UIManager::instance) return false;
-  // Apples are saved for the next place the honor already allows.
+namespace {
+// The apples beyond what the cheapest next place the honor already allows will cost:
+// the rest is saved for it.
+int Spare_Apples() {
   int saving = 0;
-  std::optional<Purchase> best;
   for (facility::Room room : kRooms) {
     if (room == facility::kHair && !Hair_Open()) continue;
     if (auto place = Next_Place_Of(room); place && place->needHonor <= Honor())
       saving = saving == 0 ? place->price : std::min(saving, place->price);
+  }
+  return Apples() - saving;
+}
+}  // namespace
+
+bool AutoPlayer::Buy_Furnishing() {
+  if (!Ready(kBuy) || !UIManager::instance) return false;
+  std::optional<Purchase> best;
+  for (facility::Room room : kRooms) {
+    if (room == facility::kHair && !Hair_Open()) continue;
     auto item = Cheapest_Furnishing_Of(room);
     if (item && (!best || item->price < best->price)) best = item;
   }
-  if (!best || Apples() - best->price < saving) return false;
+  if (!best || Spare_Apples() < best->price) return false;
   const facility::Category& category = *best->category;
   return Start(kBuy, {Tap_Object(UIManager::instance->Btn_Facility), Tap_In(kFacilityPopup, kFacilityTabs[category.room]),
                       Tap_In(kFacilityPopup, std::string("Icon_") + category.key),
@@ -255,4 +270,25 @@ bool AutoPlayer::Rest_Tired_Staff() {
     steps.push_back(Tap_In(chooser, row + "/Btn_Rest"));
   }
   return Start(kRest, std::move(steps));
+}
+
+bool AutoPlayer::Learn_Skill() {
+  if (!Ready(kSkill) || !Json_Skill_Massage::instance) return false;
+  // The board's first page: the skills a new shop grows into.
+  const auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  int next = -1;
+  for (int k = 0; k < std::min(int(skills.size()), kSkillsOnFirstPage) && next < 0; ++k)
+    if (int(skills[size_t(k)]->Skill_massage_get) != 1) next = k;
+  if (next < 0) return false;
+  const Data_Skill_Massage& skill = *skills[size_t(next)];
+  if (Honor() < int(skill.Skill_massage_honor) || Spare_Apples() < int(skill.Skill_massage_buy)) return false;
+  // The board is looked for once per scene.
+  if (!skillBoard_) {
+    plat::GameObject* found = rt_.FindActive(kSkillBoard);
+    if (!found) return false;
+    skillBoard_ = found->Ref();
+  }
+  return Start(kSkill, {Tap_Object(skillBoard_.get()),
+                        Tap_In(UI_Popup_Massage_Skill::kPopup, "Scroll_Skill/Skill_" + std::to_string(next)),
+                        Tap_In(UI_Popup_Massage_Skill_Info::kPopup, "Btn_Learn")});
 }
