@@ -6,6 +6,7 @@ set -u
 bin="$1"
 dir="$2"
 hours="${3:-4}"
+source "$(dirname "$0")/autoplay_run.sh"
 rm -rf "$dir" && mkdir -p "$dir"
 tables="Object_Massage Object_Hair Object_Rest Staff_Massage Staff_Hair"
 {
@@ -17,12 +18,8 @@ tables="Object_Massage Object_Hair Object_Rest Staff_Massage Staff_Hair"
   for t in $tables; do echo "dump $t"; done
 } >"$dir/growth.scenario"
 
-"$bin" --data-dir "$dir/data" --script "$dir/growth.scenario" --seed 1 >"$dir/play.log" 2>&1
-rc=$?
-[[ $rc -eq 0 ]] || { echo "the run exited $rc"; tail -20 "$dir/play.log"; exit 1; }
-if grep -q "^\[error\]" "$dir/play.log"; then
-  echo "error lines:"; grep "^\[error\]" "$dir/play.log" | sort | uniq -c | head; exit 1
-fi
+run_scenario "$bin" "$dir" growth.scenario
+no_error_lines "$dir/play.log"
 
 python3 - "$dir/play.log" <<'PY'
 import json, sys
