@@ -44,7 +44,6 @@ const std::vector<Take> kTakes = {
     {UI_Popup_AchievementBonus::kPopup, "Btn_Cancle"},
 };
 
-
 void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out) {
   if (!obj->activeInHierarchy()) return;
   if (obj->button && obj->button->interactable) out.push_back(obj);
