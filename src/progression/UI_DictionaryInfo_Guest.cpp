@@ -35,6 +35,8 @@ struct Pair {
 };
 template <typename NameOf, typename MetOf>
 Pair Names(int first, int second, NameOf name_of, MetOf met_of) {
+  // A guest without this need shows no line for it: there is no name to look up.
+  if (first == 0 && second == 0) return {};
   Pair p{name_of(first), met_of(first) != 0};
   if (second != 0) {
     p.names += ", " + name_of(second);

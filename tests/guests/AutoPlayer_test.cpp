@@ -11,16 +11,26 @@
 #include "app/common/AutoPlayer.h"
 #include "app/common/ShopGrants.h"
 #include "core/ResourcesManager.h"
+#include "core/UIManager.h"
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
 #include "platform/popup.h"
+#include "playerdata/Json_Daily_Quest.h"
+#include "progression/QuestManager.h"
+#include "progression/UI_Quest.h"
+#include "screens/UI_Facility_Categories.h"
+#include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/UI_Staff_Employee.h"
+#include "screens/UI_Staff_Employee_Kinds.h"
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_Apple_OfflineSaleWig.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_SaleStand.h"
 #include "shop/Data_Hair_Train.h"
 #include "shop/Data_Rest_Cushion.h"
+#include "shop/Data_MassageTable.h"
 #include "shop/HairManager.h"
+#include "shop/MassageManager.h"
 #include "shop/RestManager.h"
 #include "shop/RestRoomFixture.h"
 #include "support/GameFixture.h"
@@ -28,7 +38,10 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Salestand_Item.h"
+#include "tables/Json_Skill_Massage.h"
+#include "tables/Json_Staff_Hair_Inven.h"
 #include "tables/Json_Staff_Massage.h"
+#include "tables/Json_Staff_Massage_Inven.h"
 
 class AutoPlayerTest : public GameFixture {
  protected:
@@ -41,6 +54,17 @@ class AutoPlayerTest : public GameFixture {
     return 0;
   }
   Data_Staff_Massage& Hired_Massage() { return *Json_Staff_Massage::instance->List_Massage_Staff[size_t(Hired_Row())]; }
+  int Hired_Massage_Staff() {
+    int hired = 0;
+    for (const auto& s : Json_Staff_Massage::instance->List_Massage_Staff) hired += int(s->Staff_Massage_get) == 1;
+    return hired;
+  }
+  // Nothing left to hire with: the one member stays the only one.
+  void Spend_All_Churu() {
+    ResourcesManager::instance->Value_Churu = 0;
+    Json_UserData::instance->UserData->UserData_Churu = 0;
+    Json_UserData::instance->UserData->UserData_Free_Employee = 1;
+  }
   // Between two services the member is worn out to what they can carry.
   void Tire_When_Idle(AutoPlayer& player) {
     for (int i = 0; i < 120 && int(Hired_Massage().Staff_Massage_work) != 0; ++i) player.PlayFor(1);
@@ -78,10 +102,12 @@ TEST_F(AutoPlayerTest, TrashPastWhatGuestsAcceptIsSweptAndServiceGoesOn) {
 
 TEST_F(AutoPlayerTest, ATiredMemberIsSeatedOnTheFreeCushionAndIsBackAtWorkOnceRested) {
   ASSERT_TRUE(BootToMain());
+  Spend_All_Churu();
   AutoPlayer player(rt);
   player.PlayFor(120);
   Data_Rest_Cushion* cushion = RestManager::instance->Cushion(0);
   ASSERT_TRUE(cushion && cushion->isEnable && cushion->isEmpty) << "the skip bought the first cushion";
+  ASSERT_EQ(Hired_Massage_Staff(), 1) << "nothing to hire a second member with";
   Tire_When_Idle(player);
   const int row = Hired_Row();
 
@@ -122,7 +148,8 @@ TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheMemberIsRestedOnTheNewScenesCus
   player.PlayFor(10);
   Tire_When_Idle(player);
 
-  player.PlayFor(3 * AutoPlayer::kBeatSeconds);
+  // The cushion's chooser takes three taps.
+  player.PlayFor(6 * AutoPlayer::kBeatSeconds);
   Data_Rest_Cushion* cushion = RestManager::instance->Cushion(0);
   ASSERT_TRUE(cushion);
   EXPECT_FALSE(cushion->isEmpty);
@@ -145,15 +172,27 @@ TEST_F(AutoPlayerTest, HonorACushionDropsIsCollectedLikeAGuestsApples) {
   EXPECT_GE(double(Json_UserData::instance->UserData->UserData_Honor), start + Data_Rest_Cushion::kHonorMin);
 }
 
-class AutoPlayerRestRoomTest : public RestRoomFixture {};
+// The chooser lists members by their place, which a hire binds.
+class AutoPlayerRestRoomTest : public RestRoomFixture {
+ protected:
+  void Bind_Massage_Place(int row) {
+    Json_Staff_Massage_Inven::instance->List_Massage_Inven[size_t(row)]->Staff_Massage_inven_index = row;
+  }
+  void Bind_Hair_Place(int row) {
+    Json_Staff_Hair_Inven::instance->List_Hair_Inven[size_t(row)]->Staff_Hair_inven_index = row;
+  }
+};
 
 TEST_F(AutoPlayerRestRoomTest, TiredMassageAndHairMembersEachTakeAFreeCushionAndTheRestedAreLeftAlone) {
   Own_Cushion(1);
   Hire_Massage(1, 1, 3, 20);  // not tired: stays at work
   Hire_Massage(0, 1, 20, 20);
   Hire_Hair(0, 1, 20, 20);
+  for (int row : {0, 1}) Bind_Massage_Place(row);
+  Bind_Hair_Place(0);
   AutoPlayer player(rt);
-  player.PlayFor(4 * AutoPlayer::kBeatSeconds);
+  // Three taps through the chooser for the massage member, four for the hair member.
+  player.PlayFor(10 * AutoPlayer::kBeatSeconds);
 
   EXPECT_EQ(Cushion(0)->Staff_Type, "Massage");
   EXPECT_EQ(Cushion(0)->Staff_Id, 0);
@@ -194,6 +233,13 @@ class AutoPlayerShopTest : public GameFixture {
   void SetUp() override {
     ASSERT_TRUE(BootReturningPlayer());
     ASSERT_FALSE(GrantToShop("hair-shop", 0).has_value());
+    // Without honor, and what asks for none owned, nothing is bought: the apples paid out stay to be counted.
+    ResourcesManager::instance->Value_Honor = 0;
+    for (const facility::Category& c : facility::Categories())
+      for (auto& item : facility::Items(c))
+        if (item.needHonor == 0) *item.get = 1;
+    for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage)
+      if (int(skill->Skill_massage_honor) == 0) skill->Skill_massage_get = 1;
   }
   Data_User& User() { return *Json_UserData::instance->UserData; }
   // A payout popup as the player meets it: a close that takes nothing, and a
@@ -267,4 +313,146 @@ TEST_F(AutoPlayerShopTest, ThePileOfASaleMadeWhileAwayIsPickedUp) {
   player.PlayFor(30);
   EXPECT_EQ(shown(), 0);
   EXPECT_GE(int(ResourcesManager::instance->Value_Apple), apples + value);
+}
+
+// ---- Growing the shop through its screens ----
+
+class AutoPlayerGrowthTest : public GameFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(BootReturningPlayer()); }
+  void Set_Purse(int apples, double honor, int churu) {
+    auto* resources = ResourcesManager::instance;
+    resources->Value_Apple = apples;
+    resources->Value_Honor = honor;
+    resources->Value_Churu = churu;
+    Data_User& user = *Json_UserData::instance->UserData;
+    user.UserData_Apple = apples;
+    user.UserData_Honor = honor;
+    user.UserData_Churu = churu;
+    user.UserData_Free_Employee = 1;  // the day's churu gift taken already
+  }
+  // The massage room's first table not bought yet, and what its first item asks.
+  const facility::Category* Next_Table() {
+    for (const facility::Category* c : facility::Categories_Of(facility::kMassage))
+      if (c->place == facility::Place::Table && !Owned(*c)) return c;
+    ADD_FAILURE() << "every table bought";
+    return nullptr;
+  }
+  static bool Owned(const facility::Category& c) {
+    for (const auto& item : facility::Items(c))
+      if (*item.get == 1) return true;
+    return false;
+  }
+  static facility::Item First_Item(const facility::Category& c) { return facility::Items(c).front(); }
+  int Hired_Massage_Staff() {
+    int hired = 0;
+    for (const auto& s : Json_Staff_Massage::instance->List_Massage_Staff) hired += int(s->Staff_Massage_get) == 1;
+    return hired;
+  }
+  bool Any_Popup() { return rt.popups().IsAnyVisible(); }
+};
+
+TEST_F(AutoPlayerGrowthTest, TheNextTableIsBoughtThroughItsPopupWhenTheApplesAndHonorAllowIt) {
+  const facility::Category* next = Next_Table();
+  ASSERT_TRUE(next);
+  const facility::Item table = First_Item(*next);
+  ASSERT_GT(table.price, 0);
+  Set_Purse(table.price, table.needHonor, 0);
+
+  AutoPlayer player(rt);
+  player.PlayFor(10 * AutoPlayer::kBeatSeconds);
+  EXPECT_TRUE(Owned(*next));
+  auto* spot = MassageManager::instance->List_Massage[size_t(next->placeNumber)];
+  EXPECT_TRUE(spot->GetComponent<Data_MassageTable>()->isEnable) << "the room built it";
+  EXPECT_LT(int(ResourcesManager::instance->Value_Apple), table.price) << "and it was paid for";
+  EXPECT_FALSE(Any_Popup());
+}
+
+TEST_F(AutoPlayerGrowthTest, NothingIsBoughtWhileTheApplesOrTheHonorFallShort) {
+  // The second table, the first to ask for honor.
+  const facility::Category* second = facility::Category_Of("Table_02");
+  ASSERT_TRUE(second);
+  ASSERT_FALSE(Owned(*second));
+  const facility::Item table = First_Item(*second);
+  ASSERT_GT(table.needHonor, 0);
+  // The first table is there, so the second is the one being saved for.
+  facility::Item first = First_Item(*facility::Category_Of("Table_01"));
+  *first.get = 1;
+  struct Case {
+    const char* what;
+    int apples;
+    double honor;
+  };
+  for (const Case& c : {Case{"an apple short", table.price - 1, double(table.needHonor)},
+                        Case{"honor short", table.price * 2, double(table.needHonor) - 1}}) {
+    SCOPED_TRACE(c.what);
+    Set_Purse(c.apples, c.honor, 0);
+    AutoPlayer player(rt);
+    player.PlayFor(10 * AutoPlayer::kBeatSeconds);
+    EXPECT_FALSE(Owned(*second));
+    EXPECT_FALSE(rt.popups().IsVisible(facility::kDetailPopups[facility::kMassage])) << "no purchase was tried";
+  }
+}
+
+TEST_F(AutoPlayerGrowthTest, AMemberIsHiredIntoAFreePlaceAndPaidForWhenTheChuruAllows) {
+  ASSERT_GE(hire_kinds::Free_Position(hire_kinds::kMassage, -1), 0) << "a free place";
+  const int before = Hired_Massage_Staff();
+  Set_Purse(0, 0, UI_Staff_Employee::kPrice);
+
+  AutoPlayer player(rt);
+  player.PlayFor(15 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(Hired_Massage_Staff(), before + 1);
+  EXPECT_EQ(int(ResourcesManager::instance->Value_Churu), 0) << "the kept candidate was paid for";
+  EXPECT_FALSE(Any_Popup()) << "the card kept and the staff popup closed";
+
+  // Without churu for another, nobody else is hired.
+  player.PlayFor(60);
+  EXPECT_EQ(Hired_Massage_Staff(), before + 1);
+}
+
+TEST_F(AutoPlayerGrowthTest, AReachedDailyQuestIsClaimedOnceThroughTheQuestPopup) {
+  QuestManager::instance->Accept_DailyQuest(1);
+  auto& rows = Json_Daily_Quest::instance->List_Daily_Quest;
+  Data_DailtyQuest* drawn = nullptr;
+  for (size_t i = 1; i < rows.size() && !drawn; ++i)
+    if (int(rows[i]->Daily_Quest_Accept) == 1 && int(rows[i]->Daily_Quest_Complete) == 0) drawn = rows[i].get();
+  ASSERT_TRUE(drawn) << "a quest drawn for today";
+  drawn->Daily_Quest_Count = int(drawn->Daily_Quest_Max_Count);
+  Json_Daily_Quest::instance->Check_Complete();
+  ASSERT_TRUE(Json_Daily_Quest::instance->isComplete);
+
+  AutoPlayer player(rt);
+  player.PlayFor(15 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(drawn->Daily_Quest_Complete), 1);
+  EXPECT_EQ(QuestManager::Recount_All_Dailies(), 1) << "one claim among the day's quests";
+  EXPECT_FALSE(Json_Daily_Quest::instance->isComplete);
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Quest::kPopup)) << "closed after the claim";
+
+  int menus = 0;
+  UIManager::instance->Btn_Menu->button->AddListener([&menus] { ++menus; });
+  player.PlayFor(120);
+  EXPECT_EQ(menus, 0) << "nothing left to claim: the quests are not looked at again";
+}
+
+TEST_F(AutoPlayerGrowthTest, TheBoardsNextSkillIsLearnedWhenTheHonorOpensItAndTheApplesSpareIt) {
+  auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  ASSERT_GE(skills.size(), 2u);
+  // Every place owned, so no apples are saved for one.
+  for (const facility::Category& c : facility::Categories()) *First_Item(c).get = 1;
+  skills[0]->Skill_massage_get = 1;
+  Data_Skill_Massage& next = *skills[1];
+  ASSERT_NE(int(next.Skill_massage_get), 1);
+  ASSERT_GT(int(next.Skill_massage_honor), 0);
+
+  Set_Purse(int(next.Skill_massage_buy), double(next.Skill_massage_honor) - 1, 0);
+  AutoPlayer player(rt);
+  player.PlayFor(10 * AutoPlayer::kBeatSeconds);
+  EXPECT_NE(int(next.Skill_massage_get), 1) << "not yet open";
+
+  Set_Purse(int(next.Skill_massage_buy), double(next.Skill_massage_honor), 0);
+  for (int beat = 0; beat < 40 && int(next.Skill_massage_get) != 1; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  ASSERT_EQ(int(next.Skill_massage_get), 1);
+  EXPECT_LT(int(ResourcesManager::instance->Value_Apple), int(next.Skill_massage_buy)) << "paid for";
+  player.PlayFor(5 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(Any_Popup()) << "the board and the skill's card closed";
 }

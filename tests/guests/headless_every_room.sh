@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A shop with every room opened by the scenario's grant, played by the automatic
 # player: no error line, and the massage room, the hair room and the rest room
-# each earn, the counter fills and the train is sent on its trip. Three hours
-# keep it quick; a whole day runs the same script longer.
+# each earn, the counter fills and the train is sent on its trip. Six hours:
+# the player hires into every free place, and the work spread over them tires
+# someone enough to rest only after a few hours. A whole day runs the same
+# script longer.
 set -u
 bin="$1"
 dir="$2"
-seconds="${3:-10800}"
+seconds="${3:-21600}"
+source "$(dirname "$0")/autoplay_run.sh"
 rm -rf "$dir" && mkdir -p "$dir"
 cat >"$dir/every_room.scenario" <<SCRIPT
 wait 5
@@ -24,12 +27,8 @@ expect-saved UserData UserData_Hair_Open = 1
 dump UserData
 SCRIPT
 
-"$bin" --data-dir "$dir/data" --script "$dir/every_room.scenario" --seed 1 >"$dir/play.log" 2>&1
-rc=$?
-[[ $rc -eq 0 ]] || { echo "the run exited $rc"; grep -F "every_room.scenario" "$dir/play.log" || tail -20 "$dir/play.log"; exit 1; }
-if grep -q "^\[error\]" "$dir/play.log"; then
-  echo "error lines:"; grep "^\[error\]" "$dir/play.log" | sort | uniq -c | head; exit 1
-fi
+run_scenario "$bin" "$dir" every_room.scenario
+no_error_lines "$dir/play.log"
 massage=$(grep -c "Guest dropped Apple .* (Massage)" "$dir/play.log")
 hair=$(grep -c "Guest dropped Apple .* (Hair_Cut)" "$dir/play.log")
 rests=$(grep -c "Rest Time :" "$dir/play.log")

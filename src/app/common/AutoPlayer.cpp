@@ -1,6 +1,7 @@
 #include "app/common/AutoPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "guests/Pooling_Guest.h"
 #include "platform/popup.h"
 #include "playerdata/Json_UserData.h"
+#include "progression/UI_Achievement_Quest.h"
+#include "progression/UI_Popup_Attendance.h"
+#include "progression/UI_Report_Result.h"
 #include "progression/UI_Tutorial.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Train.h"
@@ -25,32 +29,48 @@
 
 namespace {
 // The buttons by which a person leaves a popup without choosing anything else.
-const std::vector<std::string> kCloseButtons = {"Button_Close", "Button_Cancle", "Button_Exit_Popup"};
+const std::vector<std::string> kCloseButtons = {"Button_Close", "Btn_Close", "Button_Cancle", "Button_Exit_Popup"};
 const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
-// The popups that pay something out, and the button that takes it without an ad.
-const std::vector<std::string> kRewardPopups = {Data_Counter::kPopup, Data_Hair_Train::kRewardPopup};
-const std::string kTakeButton = "Btn_Reward";
 // A player reading a card keeps it to themselves: share buttons are never pressed.
 const std::vector<std::string> kShareButtons = {"Button_Share", "Btn_Share"};
+// The cards that give something, and the button that takes it without an ad.
+struct Take {
+  std::string popup, button;
+};
+const std::vector<Take> kTakes = {
+    {Data_Counter::kPopup, "Btn_Reward"},
+    {Data_Hair_Train::kRewardPopup, "Btn_Reward"},
+    {UI_Popup_Attendance::kPopup, "Btn_Claim"},
+    {UI_Report_Result::kPopup, "Button_Confirm"},
+    // The achievement's doubling offer: the single reward, without the video.
+    {UI_Popup_AchievementBonus::kPopup, "Btn_Cancle"},
+};
 
-// The first member a guest's service would turn down as tired (hired, idle, as
-// tired as they can carry), by row; -1 when nobody is.
-template <typename Row>
-int First_Tired(const List<Row>& rows, MaskedInt Row::*get, MaskedInt Row::*work, MaskedInt Row::*tired,
-                MaskedInt Row::*hp) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = *rows[i];
-    if (int(row.*get) == 1 && int(row.*work) == 0 && int(row.*tired) >= int(row.*hp)) return int(i);
-  }
-  return -1;
+void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out) {
+  if (!obj->activeInHierarchy()) return;
+  if (obj->button && obj->button->interactable) out.push_back(obj);
+  for (const auto& child : obj->children()) Collect_Buttons(child.get(), out);
+}
+
+// What a person's tap on a room object needs: it is on screen, takes taps, and
+// nothing (a popup, the tutorial, a story) holds the tap back.
+bool Tappable(plat::GameObject* obj) {
+  auto* gm = GameManager::instance;
+  if (!obj || !obj->activeInHierarchy() || obj->destroyPending() || !obj->onRelease) return false;
+  return gm && gm->isGameInitialize && !gm->isTutorial && !gm->isStory && !room::Popup_Visible() &&
+         !room::Story_Shown();
 }
 }  // namespace
 
 void AutoPlayer::Update() {
   if (rt_.time() < nextBeat_) return;
   nextBeat_ = rt_.time() + kBeatSeconds;
-  if (rt_.activeScene() != "Main") return;
+  if (rt_.activeScene() != "Main") {
+    errand_.clear();
+    return;
+  }
   if (Follow_Tutorial()) return;
+  if (Run_Errand()) return;
   if (Take_Reward()) return;
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;
@@ -60,6 +80,10 @@ void AutoPlayer::Update() {
   if (Tap_Rest_Speech()) return;
   if (Tap_Counter()) return;
   if (Tap_Train()) return;
+  if (Claim_Quest() || Claim_Guide_Quest()) return;
+  if (Buy_Next_Place() || Open_Hair_Shop() || Buy_Furnishing() || Learn_Skill()) return;
+  if (Hire_Staff() || Take_Churu_Gift() || Train_Staff()) return;
+  if (Collect_Report_Honor()) return;
   Tap_Trash();
 }
 
@@ -76,26 +100,17 @@ void AutoPlayer::Tap(plat::GameObject* obj) {
   ++taps_;
 }
 
-namespace {
-void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out) {
-  if (!obj->activeInHierarchy()) return;
-  if (obj->button && obj->button->interactable) out.push_back(obj);
-  for (const auto& child : obj->children()) Collect_Buttons(child.get(), out);
-}
-}  // namespace
-
 bool AutoPlayer::Take_Reward() {
   auto& popups = rt_.popups();
-  for (const std::string& name : kRewardPopups) {
-    plat::GameObject* popup = popups.Visible(name);
+  for (const Take& take : kTakes) {
+    plat::GameObject* popup = popups.Visible(take.popup);
     if (!popup) continue;
-    std::vector<plat::GameObject*> buttons;
-    Collect_Buttons(popup, buttons);
-    for (plat::GameObject* button : buttons) {
-      if (button->name != kTakeButton) continue;
-      Tap(button);
-      return true;
-    }
+    plat::GameObject* button = popup->Find(take.button);
+    if (!button || !button->activeInHierarchy() || !button->button || !button->button->interactable) continue;
+    // A card's button that is still growing in is waited for, not pressed past.
+    if (!Settled(button, popup)) return true;
+    Tap(button);
+    return true;
   }
   return false;
 }
@@ -122,6 +137,122 @@ bool AutoPlayer::Close_Popup() {
   if (!popups.IsAnyVisible()) return false;
   Press_Back();
   return true;
+}
+
+// ---- Chains of taps ----
+
+namespace {
+// How long after starting an errand the same errand is thought of again.
+constexpr std::array<double, 10> kErrandPause = {
+    20,    // buying a place
+    60,    // opening the hair shop
+    20,    // hiring
+    600,   // the daily churu
+    45,    // training
+    30,    // a skill
+    3,     // seating a tired member
+    20,    // a quest
+    30,    // the guide quest
+    1800,  // the report book
+};
+}  // namespace
+
+bool AutoPlayer::Start(Errand errand, std::vector<Step> steps) {
+  static_assert(kErrandPause.size() == kErrands, "a pause for every errand");
+  if (!Ready(errand) || !errand_.empty()) return false;
+  nextErrand_[size_t(errand)] = rt_.time() + kErrandPause[size_t(errand)];
+  errand_.assign(steps.begin(), steps.end());
+  patience_ = 0;
+  return Run_Errand();
+}
+
+bool AutoPlayer::Run_Errand() {
+  while (!errand_.empty()) {
+    switch (errand_.front()()) {
+      case Outcome::Tapped:
+        errand_.pop_front();
+        patience_ = 0;
+        return true;
+      case Outcome::Again:
+        patience_ = 0;
+        return true;
+      case Outcome::Skipped:
+        errand_.pop_front();
+        patience_ = 0;
+        continue;
+      case Outcome::Waiting:
+        if (++patience_ <= kPatienceBeats) return true;
+        break;
+      case Outcome::Gone:
+        break;
+    }
+    // Whatever the chain left open is closed by the rest of the beat.
+    errand_.clear();
+    patience_ = 0;
+  }
+  return false;
+}
+
+bool AutoPlayer::Pressable(plat::GameObject* obj) {
+  if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) return false;
+  return obj->button ? obj->button->interactable : bool(obj->onRelease);
+}
+
+bool AutoPlayer::Settled(plat::GameObject* obj, const plat::GameObject* root) {
+  float size = 1;
+  for (const plat::GameObject* at = obj; at && at != root; at = at->parent()) size *= at->scale.x * at->scale.y;
+  if (settling_.object.get() != obj) settling_ = {obj->Ref(), -1, 0};
+  // One that never keeps still (a pulsing button) is pressed after a person's patience.
+  const bool still = settling_.size == size || ++settling_.beats > kPatienceBeats;
+  settling_.size = size;
+  return still && size > 0;
+}
+
+AutoPlayer::Step AutoPlayer::Tap_Object(plat::GameObject* obj) {
+  return [this, ref = obj ? obj->Ref() : plat::ObjRef()] {
+    plat::GameObject* target = ref.get();
+    if (!Tappable(target)) return Outcome::Gone;
+    Tap(target);
+    return Outcome::Tapped;
+  };
+}
+
+AutoPlayer::Outcome AutoPlayer::Try_Tap(const std::string& popup, const std::string& path, bool optional) {
+  plat::GameObject* root = rt_.popups().Visible(popup);
+  plat::GameObject* target = root ? root->Find(path) : nullptr;
+  if (!Pressable(target)) {
+    if (optional) return Outcome::Skipped;
+    return Outcome::Waiting;
+  }
+  Tap(target);
+  return Outcome::Tapped;
+}
+
+AutoPlayer::Step AutoPlayer::Tap_In(std::string popup, std::string path) {
+  return [this, popup = std::move(popup), path = std::move(path)] { return Try_Tap(popup, path, false); };
+}
+
+AutoPlayer::Step AutoPlayer::Tap_If_Shown(std::string popup, std::string path) {
+  return [this, popup = std::move(popup), path = std::move(path)] { return Try_Tap(popup, path, true); };
+}
+
+plat::GameObject* AutoPlayer::First_Pressable(plat::GameObject* root, const std::string& name) {
+  std::vector<plat::GameObject*> buttons;
+  Collect_Buttons(root, buttons);
+  for (plat::GameObject* button : buttons)
+    if (button->name == name && Pressable(button)) return button;
+  return nullptr;
+}
+
+AutoPlayer::Step AutoPlayer::Tap_First(std::string popup, std::string name) {
+  return [this, popup = std::move(popup), name = std::move(name)] {
+    plat::GameObject* root = rt_.popups().Visible(popup);
+    if (!root) return Outcome::Waiting;
+    plat::GameObject* button = First_Pressable(root, name);
+    if (!button) return Outcome::Gone;
+    Tap(button);
+    return Outcome::Tapped;
+  };
 }
 
 bool AutoPlayer::Skip_Tutorial() {
@@ -189,41 +320,6 @@ const std::vector<AutoPlayer::CushionSpot>& AutoPlayer::Cushions() {
   return cushions_;
 }
 
-Data_Rest_Cushion* AutoPlayer::Free_Cushion() {
-  for (const CushionSpot& spot : Cushions()) {
-    plat::GameObject* obj = spot.object.get();
-    if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) continue;
-    if (spot.cushion->isEnable && spot.cushion->isEmpty) return spot.cushion;
-  }
-  return nullptr;
-}
-
-bool AutoPlayer::Rest_Tired_Staff() {
-  // The chooser opens only from a tap on the cushion, which the tutorial and stories hold back.
-  if (auto* gm = GameManager::instance; gm && (gm->isTutorial || gm->isStory)) return false;
-  auto* massage = Json_Staff_Massage::instance;
-  auto* hair = Json_Staff_Hair::instance;
-  const int massageRow = massage ? First_Tired(massage->List_Massage_Staff, &Data_Staff_Massage::Staff_Massage_get,
-                                               &Data_Staff_Massage::Staff_Massage_work,
-                                               &Data_Staff_Massage::Staff_Massage_tired,
-                                               &Data_Staff_Massage::Staff_Massage_hp)
-                                 : -1;
-  const int hairRow = massageRow < 0 && hair ? First_Tired(hair->List_Staff_Hair, &Data_Staff_Hair::Staff_Hair_get,
-                                                           &Data_Staff_Hair::Staff_Hair_work,
-                                                           &Data_Staff_Hair::Staff_Hair_tired,
-                                                           &Data_Staff_Hair::Staff_Hair_hp)
-                                             : -1;
-  if (massageRow < 0 && hairRow < 0) return false;
-  Data_Rest_Cushion* cushion = Free_Cushion();
-  if (!cushion) return false;
-  if (massageRow >= 0)
-    cushion->Rest_Staff_Massage(massageRow);
-  else
-    cushion->Rest_Staff_Hair(hairRow);
-  ++taps_;
-  return true;
-}
-
 bool AutoPlayer::Tap_Rest_Speech() {
   // Without its popup the bubble only waits there; tapping it would do nothing.
   if (!rt_.popups().Has(kSpeechPopup)) return false;
@@ -262,16 +358,6 @@ Part* AutoPlayer::Held(Spot<Part>& spot, plat::GameObject* current) {
   }
   return spot.object ? spot.part : nullptr;
 }
-
-namespace {
-// What a person's tap on a room object needs: it is on screen, takes taps, and
-// nothing (a popup, the tutorial, a story) holds the tap back.
-bool Tappable(plat::GameObject* obj) {
-  auto* gm = GameManager::instance;
-  if (!obj || !obj->activeInHierarchy() || obj->destroyPending() || !obj->onRelease) return false;
-  return gm && !gm->isTutorial && !gm->isStory && !room::Popup_Visible() && !room::Story_Shown();
-}
-}  // namespace
 
 bool AutoPlayer::Tap_Counter() {
   Data_User* user = room::User();

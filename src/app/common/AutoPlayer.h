@@ -1,11 +1,17 @@
 #pragma once
 // Plays the game as a patient person would, so that it can be soaked without
-// a window: closes what pops up, skips the tutorial, collects what guests drop,
-// starts the service of seated guests, rests tired staff on a free cushion, opens a resting
-// member's bubble, empties the counter, sends the train off and takes what it brings back,
-// picks up the sale stand's apple piles, sweeps up trash, and otherwise waits. One action
-// per beat of game time.
+// a window: takes the start-up cards, skips the tutorial, collects what guests
+// drop, starts the service of seated guests, seats tired staff through the rest
+// chooser, opens a resting member's bubble, empties the counter, sends the train
+// off and takes what it brings back, picks up the sale stand's apple piles, sweeps
+// up trash; and it grows the shop: buys the next table, chair and cushion, hires
+// into free places, trains staff, opens the hair shop, and claims quests, the
+// guide quest and the report book's honor. One tap per beat of game time.
+#include <array>
+#include <deque>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -18,6 +24,8 @@ class AutoPlayer {
  public:
   static constexpr double kBeatSeconds = 1.0;       // a person's pace between two taps
   static constexpr double kRetryGuestSeconds = 8.0;  // before tapping a guest that refused again
+  // How many beats a tap through popups waits for its button to show before giving up.
+  static constexpr int kPatienceBeats = 4;
 
   explicit AutoPlayer(plat::Runtime& rt) : rt_(rt) {}
 
@@ -27,7 +35,8 @@ class AutoPlayer {
   void PlayFor(double seconds);
 
   // The single actions; each is false when there was nothing to do.
-  // Takes what a reward popup (the counter's, the train's) offers rather than closing it.
+  // Takes what a card offers (the day's attendance, a report, the counter's and
+  // the train's payouts, the single achievement reward) rather than closing it.
   bool Take_Reward();
   bool Close_Popup();
   // A newcomer who would rather play than be taught presses the tutorial's skip-all.
@@ -35,8 +44,7 @@ class AutoPlayer {
   bool Follow_Tutorial();
   bool Tap_Dropped_Item();
   bool Tap_Seated_Guest();
-  // Seats a tired massage (or else hair) staff member on a bought, empty cushion,
-  // as the rest chooser's confirm does.
+  // Taps a bought, empty cushion and seats a tired massage (or else hair) member in its chooser.
   bool Rest_Tired_Staff();
   // Opens a resting member's bubble; its popup's close is what drops the honor.
   bool Tap_Rest_Speech();
@@ -49,10 +57,62 @@ class AutoPlayer {
   bool Tap_Train();
   void Press_Back();
 
+  // Growing the shop: each starts a chain of taps through the screens when it can be paid for.
+  // The first unbought table, hair chair or cushion, the cheapest first.
+  bool Buy_Next_Place();
+  // Otherwise the cheapest furnishing not bought yet (the counter, a window, a rug...), from the facility menu.
+  bool Buy_Furnishing();
+  bool Open_Hair_Shop();
+  // Hires into a free place through the staff popup and keeps the candidate.
+  bool Hire_Staff();
+  // The hire popup's daily churu, taken through an empty staff row.
+  bool Take_Churu_Gift();
+  bool Train_Staff();
+  // The skill board's next massage skill, when the honor opens it and the apples spare it.
+  bool Learn_Skill();
+  // The quest popup's first claimable daily or achievement row.
+  bool Claim_Quest();
+  bool Claim_Guide_Quest();
+  // Now and then: the report book's honor badges, page by page.
+  bool Collect_Report_Honor();
+
   int taps() const { return taps_; }
+  // True while a chain of taps is under way.
+  bool Busy() const { return !errand_.empty(); }
 
  private:
   void Tap(plat::GameObject* obj);
+
+  // ---- Chains of taps through popups, one tap a beat ----
+  enum class Outcome {
+    Tapped,   // done this beat; the next step waits for the next beat
+    Waiting,  // its target is not there yet: try again next beat
+    Again,    // tapped this beat, and the same step goes on next beat
+    Skipped,  // nothing to do: go straight on to the next step
+    Gone,     // its target will not come: the chain ends here
+  };
+  using Step = std::function<Outcome()>;
+  enum Errand : int { kBuy, kHairShop, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
+  // Starts the chain unless the same errand ran too recently; true when started.
+  bool Start(Errand errand, std::vector<Step> steps);
+  bool Ready(Errand errand) const { return rt_.time() >= nextErrand_[size_t(errand)]; }
+  bool Run_Errand();
+  // Taps a room object while nothing holds taps back.
+  Step Tap_Object(plat::GameObject* obj);
+  // Taps the popup's object at that path once it shows and takes taps.
+  Step Tap_In(std::string popup, std::string path);
+  // As Tap_In, but skipped when the popup or its object does not show.
+  Step Tap_If_Shown(std::string popup, std::string path);
+  // Taps the first tappable button of that name under the popup; gone when there is none.
+  Step Tap_First(std::string popup, std::string name);
+  Outcome Try_Tap(const std::string& popup, const std::string& path, bool optional);
+  // The button a person would see and could press: shown and taking taps.
+  static bool Pressable(plat::GameObject* obj);
+  // A card's button that grows in is pressed once it has kept its size for a beat.
+  bool Settled(plat::GameObject* obj, const plat::GameObject* root);
+  // The first pressable button of that name under the popup's root, or null.
+  static plat::GameObject* First_Pressable(plat::GameObject* root, const std::string& name);
+
   // The rest room's cushions, taken once per rest room: each entry's object goes
   // null when the scene that built it goes, and the list is then taken again.
   struct CushionSpot {
@@ -60,7 +120,7 @@ class AutoPlayer {
     Data_Rest_Cushion* cushion = nullptr;
   };
   const std::vector<CushionSpot>& Cushions();
-  Data_Rest_Cushion* Free_Cushion();
+  const CushionSpot* Free_Cushion();
   // A room object and its component, taken once per scene like the cushions.
   template <typename Part>
   struct Spot {
@@ -80,4 +140,14 @@ class AutoPlayer {
   std::vector<CushionSpot> cushions_;
   Spot<Data_Counter> counter_;
   Spot<Data_Hair_Train> train_;
+  plat::ObjRef pc_;          // the rest room's PC, found once per scene
+  plat::ObjRef skillBoard_;  // the massage room's skill board, likewise
+  std::deque<Step> errand_;
+  int patience_ = 0;
+  std::array<double, kErrands> nextErrand_{};
+  struct Seen {
+    plat::ObjRef object;
+    float size = -1;
+    int beats = 0;
+  } settling_;
 };

@@ -1,0 +1,294 @@
+// What the automatic player spends on: the rooms' places, the hair shop, staff
+// and their training, and a tired member's rest, each through the screens a
+// person would use.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/AutoPlayer.h"
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/UIManager.h"
+#include "platform/popup.h"
+#include "progression/UI_Popup_Massage_Skill.h"
+#include "progression/UI_Popup_Massage_Skill_Info.h"
+#include "playerdata/Json_UserData.h"
+#include "screens/StaffKind.h"
+#include "screens/Staff_Screen_Kinds.h"
+#include "screens/UI_Facility_Categories.h"
+#include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/UI_Staff_Detail.h"
+#include "screens/UI_Staff_Employee.h"
+#include "screens/UI_Staff_Employee_Kinds.h"
+#include "screens/UI_Staff_Rest.h"
+#include "screens/UI_Staff_Training.h"
+#include "shop/Data_Rest_Cushion.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "shop/RestManager.h"
+#include "shop/Room_Taps.h"
+#include "tables/Json_Skill_Massage.h"
+
+namespace {
+
+constexpr const char* kStaffPopup = "UI-Popup_Staff";
+constexpr const char* kHireResultPopup = "UI-Popup_Employee_Staff_Result";
+constexpr const char* kSkillBoard = "Skill_Board";
+constexpr int kSkillsOnFirstPage = 16;
+
+int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
+double Honor() { return ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0; }
+int Churu() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0; }
+bool Hair_Open() { return room::User() && int(room::User()->UserData_Hair_Open) == 1; }
+
+// What buying a category's first item takes; the detail of a category with
+// nothing bought opens on that item.
+struct Purchase {
+  const facility::Category* category = nullptr;
+  int price = 0;
+  int needHonor = 0;
+};
+std::optional<Purchase> First_Item_If_Unowned(const facility::Category& category) {
+  const auto items = facility::Items(category);
+  if (items.empty()) return std::nullopt;
+  for (const auto& item : items)
+    if (item.get && *item.get == 1) return std::nullopt;
+  return Purchase{&category, items.front().price, items.front().needHonor};
+}
+bool Affordable(const Purchase& p) { return p.price <= Apples() && p.needHonor <= Honor(); }
+bool Is_Place(const facility::Category& c) {
+  return c.place == facility::Place::Table || c.place == facility::Place::Chair || c.place == facility::Place::Cushion;
+}
+
+// The room's next place (its lowest-numbered unbought table, chair or cushion); none when all are bought.
+std::optional<Purchase> Next_Place_Of(facility::Room room) {
+  for (const facility::Category* category : facility::Categories_Of(room))
+    if (Is_Place(*category))
+      if (auto p = First_Item_If_Unowned(*category)) return p;
+  return std::nullopt;
+}
+
+// The cheapest affordable furnishing of the room (a counter, a window, a rug...) not bought yet.
+std::optional<Purchase> Cheapest_Furnishing_Of(facility::Room room) {
+  std::optional<Purchase> best;
+  for (const facility::Category* category : facility::Categories_Of(room)) {
+    if (category->place != facility::Place::None) continue;
+    auto p = First_Item_If_Unowned(*category);
+    if (p && Affordable(*p) && (!best || p->price < best->price)) best = p;
+  }
+  return best;
+}
+
+plat::GameObject* Place_Spot(const facility::Category& place) {
+  const std::vector<plat::GameObject*>* spots = nullptr;
+  switch (place.room) {
+    case facility::kMassage: spots = MassageManager::instance ? &MassageManager::instance->List_Massage : nullptr; break;
+    case facility::kHair: spots = HairManager::instance ? &HairManager::instance->List_Hair_Chair : nullptr; break;
+    case facility::kRest: spots = RestManager::instance ? &RestManager::instance->List_Cushions : nullptr; break;
+  }
+  if (!spots || place.placeNumber < 0 || place.placeNumber >= int(spots->size())) return nullptr;
+  return (*spots)[size_t(place.placeNumber)];
+}
+
+// The place of the first member a guest's service would turn down as tired
+// (hired, idle, as tired as they can carry); -1 when nobody is.
+template <typename Kind>
+int First_Tired_Place() {
+  const auto* places = Kind::Places();
+  if (!places) return -1;
+  for (int p = 0; p < int(places->size()); ++p) {
+    auto staff = Staff_Of_Place<Kind>(p);
+    if (!staff) continue;
+    if (int(Kind::Get(*staff)) == 1 && int(Kind::Work(*staff)) == kStaffIdle &&
+        int(Kind::Tired(*staff)) >= int(Kind::Hp(*staff)))
+      return p;
+  }
+  return -1;
+}
+
+// The place of a hired member whose next training the churu pays for; -1 when none.
+template <typename Kind, typename DetailKind>
+int Trainable_Place(int churu) {
+  const auto* places = Kind::Places();
+  if (!places) return -1;
+  for (int p = 0; p < int(places->size()); ++p) {
+    auto staff = Staff_Of_Place<Kind>(p);
+    // A resting member's detail offers no training.
+    if (!staff || int(Kind::Get(*staff)) != 1 || int(Kind::Work(*staff)) == kStaffResting) continue;
+    if ((*staff).*DetailKind::training >= UI_Staff_Massage_Detail::kMaxTraining) continue;
+    if (!Trainable_Grade((*staff).*DetailKind::stat)) continue;
+    if (churu >= DetailKind::Upgrade_Price((*staff).*DetailKind::lv)) return p;
+  }
+  return -1;
+}
+
+}  // namespace
+
+namespace {
+constexpr const char* kFacilityPopup = "UI-Popup_Facility";
+constexpr const char* kFacilityTabs[facility::kRooms] = {"Btn_Massage", "Btn_Hair", "Btn_Restroom"};
+const facility::Room kRooms[] = {facility::kMassage, facility::kHair, facility::kRest};
+}  // namespace
+
+bool AutoPlayer::Buy_Next_Place() {
+  if (!Ready(kBuy)) return false;
+  std::optional<Purchase> best;
+  for (facility::Room room : kRooms) {
+    if (room == facility::kHair && !Hair_Open()) continue;
+    auto place = Next_Place_Of(room);
+    if (place && Affordable(*place) && (!best || place->price < best->price)) best = place;
+  }
+  if (!best) return false;
+  const facility::Category& place = *best->category;
+  return Start(kBuy, {Tap_Object(Place_Spot(place)), Tap_In(facility::kDetailPopups[place.room], "Button_Buy")});
+}
+
+namespace {
+// The apples beyond what the cheapest next place the honor already allows will cost:
+// the rest is saved for it.
+int Spare_Apples() {
+  int saving = 0;
+  for (facility::Room room : kRooms) {
+    if (room == facility::kHair && !Hair_Open()) continue;
+    if (auto place = Next_Place_Of(room); place && place->needHonor <= Honor())
+      saving = saving == 0 ? place->price : std::min(saving, place->price);
+  }
+  return Apples() - saving;
+}
+}  // namespace
+
+bool AutoPlayer::Buy_Furnishing() {
+  if (!Ready(kBuy) || !UIManager::instance) return false;
+  std::optional<Purchase> best;
+  for (facility::Room room : kRooms) {
+    if (room == facility::kHair && !Hair_Open()) continue;
+    auto item = Cheapest_Furnishing_Of(room);
+    if (item && (!best || item->price < best->price)) best = item;
+  }
+  if (!best || Spare_Apples() < best->price) return false;
+  const facility::Category& category = *best->category;
+  return Start(kBuy, {Tap_Object(UIManager::instance->Btn_Facility), Tap_In(kFacilityPopup, kFacilityTabs[category.room]),
+                      Tap_In(kFacilityPopup, std::string("Icon_") + category.key),
+                      Tap_In(facility::kDetailPopups[category.room], "Button_Buy")});
+}
+
+bool AutoPlayer::Open_Hair_Shop() {
+  if (!Ready(kHairShop) || Hair_Open() || !HairManager::instance) return false;
+  if (Apples() < HairManager::kShopApples || Honor() < HairManager::kShopHonor) return false;
+  return Start(kHairShop, {Tap_Object(HairManager::instance->Hairshop_Buy)});
+}
+
+namespace {
+// The staff popup's tab and row prefix of a hire kind.
+struct Staff_Page {
+  const char* tab;
+  const char* row;
+  const char* hireButton;
+};
+constexpr Staff_Page kMassagePage{"Btn_Massage", "Row_Massage_", "Btn_Employee_Massage"};
+constexpr Staff_Page kHairPage{"Btn_Hair", "Row_Hair_", "Btn_Employee_Hair"};
+}  // namespace
+
+bool AutoPlayer::Hire_Staff() {
+  if (!Ready(kHire) || !UIManager::instance || Churu() < UI_Staff_Employee::kPrice) return false;
+  const Staff_Page* page = &kMassagePage;
+  int place = hire_kinds::Free_Position(hire_kinds::kMassage, -1);
+  if (place < 0 && Hair_Open()) {
+    page = &kHairPage;
+    place = hire_kinds::Free_Position(hire_kinds::kHair, -1);
+  }
+  if (place < 0) return false;
+  const std::string select = UI_Staff_Employee::kPopup;
+  return Start(kHire, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, page->tab),
+                       Tap_In(kStaffPopup, page->row + std::to_string(place)), Tap_If_Shown(select, "Get_Churu"),
+                       Tap_In(select, page->hireButton), Tap_In(kHireResultPopup, "Btn_Pick")});
+}
+
+bool AutoPlayer::Take_Churu_Gift() {
+  if (!Ready(kGift) || !UIManager::instance) return false;
+  const Data_User* user = room::User();
+  if (!user || int(user->UserData_Free_Employee) != 0) return false;
+  // The hire popup opens from an empty row only.
+  const int place = hire_kinds::Free_Position(hire_kinds::kMassage, -1);
+  if (place < 0) return false;
+  return Start(kGift, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, kMassagePage.tab),
+                       Tap_In(kStaffPopup, kMassagePage.row + std::to_string(place)),
+                       Tap_In(UI_Staff_Employee::kPopup, "Get_Churu")});
+}
+
+bool AutoPlayer::Train_Staff() {
+  if (!Ready(kTrain) || !UIManager::instance) return false;
+  // Churu goes to hiring first while a place is free.
+  if (hire_kinds::Free_Position(hire_kinds::kMassage, -1) >= 0) return false;
+  const int churu = Churu();
+  const Staff_Page* page = &kMassagePage;
+  const char* detail = MassageStaffKind::kDetailPopup;
+  const char* confirm = MassageStaffKind::kTrainingPopup;
+  const char* result = MassageStaffKind::kResultPopup;
+  int place = Trainable_Place<Massage_Staff_Kind, MassageStaffKind>(churu);
+  if (place < 0 && Hair_Open()) {
+    page = &kHairPage;
+    detail = HairStaffKind::kDetailPopup, confirm = HairStaffKind::kTrainingPopup, result = HairStaffKind::kResultPopup;
+    place = Trainable_Place<Hair_Staff_Kind, HairStaffKind>(churu);
+  }
+  if (place < 0) return false;
+  return Start(kTrain, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, page->tab),
+                        Tap_In(kStaffPopup, page->row + std::to_string(place)), Tap_In(detail, "Btn_Training"),
+                        // A player who ticked "don't ask again" gets no confirm.
+                        Tap_If_Shown(confirm, "Btn_Confirm"), Tap_In(result, "Btn_Confirm")});
+}
+
+const AutoPlayer::CushionSpot* AutoPlayer::Free_Cushion() {
+  for (const CushionSpot& spot : Cushions()) {
+    plat::GameObject* obj = spot.object.get();
+    if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) continue;
+    if (spot.cushion->isEnable && spot.cushion->isEmpty) return &spot;
+  }
+  return nullptr;
+}
+
+bool AutoPlayer::Rest_Tired_Staff() {
+  // The chooser opens only from a tap on the cushion, which the tutorial and stories hold back.
+  if (auto* gm = GameManager::instance; gm && (gm->isTutorial || gm->isStory)) return false;
+  if (!Ready(kRest)) return false;
+  const int massage = First_Tired_Place<Massage_Staff_Kind>();
+  const int hair = massage < 0 ? First_Tired_Place<Hair_Staff_Kind>() : -1;
+  if (massage < 0 && hair < 0) return false;
+  const CushionSpot* cushion = Free_Cushion();
+  if (!cushion) return false;
+  const std::string chooser = UI_Staff_Rest::kPopup;
+  std::vector<Step> steps = {Tap_Object(cushion->object.get())};
+  if (massage >= 0) {
+    const std::string row = "Massage_Row_" + std::to_string(massage);
+    steps.push_back(Tap_In(chooser, row));
+    steps.push_back(Tap_In(chooser, row + "/Btn_Rest"));
+  } else {
+    const std::string row = "Hair_Row_" + std::to_string(hair);
+    steps.push_back(Tap_In(chooser, "Btn_Hair"));
+    steps.push_back(Tap_In(chooser, row));
+    steps.push_back(Tap_In(chooser, row + "/Btn_Rest"));
+  }
+  return Start(kRest, std::move(steps));
+}
+
+bool AutoPlayer::Learn_Skill() {
+  if (!Ready(kSkill) || !Json_Skill_Massage::instance) return false;
+  // The board's first page: the skills a new shop grows into.
+  const auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  int next = -1;
+  for (int k = 0; k < std::min(int(skills.size()), kSkillsOnFirstPage) && next < 0; ++k)
+    if (int(skills[size_t(k)]->Skill_massage_get) != 1) next = k;
+  if (next < 0) return false;
+  const Data_Skill_Massage& skill = *skills[size_t(next)];
+  if (Honor() < int(skill.Skill_massage_honor) || Spare_Apples() < int(skill.Skill_massage_buy)) return false;
+  // The board is looked for once per scene.
+  if (!skillBoard_) {
+    plat::GameObject* found = rt_.FindActive(kSkillBoard);
+    if (!found) return false;
+    skillBoard_ = found->Ref();
+  }
+  return Start(kSkill, {Tap_Object(skillBoard_.get()),
+                        Tap_In(UI_Popup_Massage_Skill::kPopup, "Scroll_Skill/Skill_" + std::to_string(next)),
+                        Tap_In(UI_Popup_Massage_Skill_Info::kPopup, "Btn_Learn")});
+}
