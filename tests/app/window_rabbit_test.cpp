@@ -49,7 +49,14 @@ TEST_P(WindowRabbitTest, AMousePlaysTheQuizAndTheRightAnswerEndsInTheRabbitsLoss
     for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
   };
   GameObject* canvas = SpecialGuestManager::instance->SpecialStory_Canvas;
-  click(game.rt.FindActive("Special_Guest_SpaceRabbit"));
+  GameObject* rabbit = game.rt.FindActive("Special_Guest_SpaceRabbit");
+  ASSERT_TRUE(rabbit);
+  ASSERT_TRUE(game.rt.RunUntil([&] { return bool(rabbit->onRelease); }, 20)) << "landed and waiting for its tap";
+  // One landing in twenty earns a report, whose card would take the tap.
+  for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
+  game.rt.RunFor(0.1);
+  Settle(fe);
+  click(rabbit);
   ASSERT_TRUE(canvas->activeSelf()) << "the tap told no story";
   for (int story = 0; story < 2 && canvas->activeSelf(); ++story) {
     game.rt.RunFor(0.3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/NightManager.h"
 #include "core/ResourcesManager.h"
@@ -74,6 +75,15 @@ TEST_F(SpecialGuestTest, TheEmperorTellsItsStoryOnceRoamsForTwentySecondsAndLeav
   EXPECT_EQ(int(Row(1)->Guest_Get), 1);
   RunFor(20);
   EXPECT_FALSE(emperor->gameObject()->activeSelf());
+}
+
+TEST_F(SpecialGuestTest, TheAutomaticPlayerReadsTheEmperorsStoryAndSeesItOut) {
+  auto* emperor = InviteEmperor();
+  ASSERT_NE(emperor, nullptr);
+  AutoPlayer player_at_controls(rt);
+  player_at_controls.PlayFor(60);
+  EXPECT_TRUE(SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Emperornyang_Story));
+  EXPECT_FALSE(emperor->gameObject()->activeSelf()) << "roamed its twenty seconds and left";
 }
 
 TEST_F(SpecialGuestTest, AHeardStoryReplayedClosesWithoutActingAndATapStartsTheRoamAtOnce) {

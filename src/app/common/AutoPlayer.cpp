@@ -71,6 +71,7 @@ void AutoPlayer::Update() {
   }
   if (Follow_Tutorial()) return;
   if (Run_Errand()) return;
+  if (Meet_Specials()) return;
   if (Take_Reward()) return;
   if (Close_Popup()) return;
   if (Skip_Tutorial()) return;

@@ -75,6 +75,10 @@ class AutoPlayer {
   bool Claim_Guide_Quest();
   // Now and then: the report book's honor badges, page by page.
   bool Collect_Report_Honor();
+  // The special guests, met as a curious player meets them: a story is read to
+  // its end, an offer's video is watched, the rabbit's quiz is answered, and a
+  // guest waiting for a tap gets one (a few seconds apart).
+  bool Meet_Specials();
 
   int taps() const { return taps_; }
   // True while a chain of taps is under way.
@@ -82,6 +86,9 @@ class AutoPlayer {
 
  private:
   void Tap(plat::GameObject* obj);
+  static constexpr double kSpecialTapSeconds = 2.0;
+  double nextSpecialTap_ = 0;
+  plat::ObjRef offerAsked_;  // the special's offer whose video was asked for
 
   // ---- Chains of taps through popups, one tap a beat ----
   enum class Outcome {
