@@ -144,7 +144,9 @@ void UI_DictionaryInfo_Special::Show_Info() {
   const Data_Guest& g = *guest_data;
   if (Guest_Story) Guest_Story->SetActive(met && int(g.Guest_Story) != 0);
   auto plain = [this](int line, const std::string& key) {
-    Show_Line(line, key != kNull, book_ui::Text(key), {}, true);
+    // A "null" field hides its line: it is no text key to look up.
+    const bool shown = key != kNull;
+    Show_Line(line, shown, shown ? book_ui::Text(key) : std::string(), {}, true);
   };
   plain(1, g.Guest_Field_01);
   plain(2, g.Guest_Field_02);

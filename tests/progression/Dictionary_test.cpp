@@ -148,6 +148,7 @@ TEST_F(DictionaryTest, ASpecialGuestsCardHidesTheLinesItsRowLeavesNull) {
   EXPECT_TRUE(card->TextField_02->activeSelf());
   EXPECT_FALSE(card->TextField_03->activeSelf());
   EXPECT_FALSE(card->TextField_04->activeSelf());
+  EXPECT_FALSE(Logged("Text key null is not in the text table")) << "a null field is no key to look up";
 }
 
 }  // namespace
