@@ -12,8 +12,10 @@ constexpr Size kPanel{680, 300};
 constexpr Vec3 kPanelAt{0, -430, 0};
 constexpr Size kSpeakerBox{320, 320};
 constexpr float kSpeakerY = -130;
-constexpr Size kNameBox{260, 64};
-constexpr Vec3 kNameAt{-170, -285, 0};
+constexpr Size kNameBox{340, 64};
+constexpr Vec3 kNameAt{-150, -285, 0};
+// The name keeps to the ribbon's middle, clear of its folded tails.
+constexpr Size kNameTextBox{kNameBox.w * 0.75f, kNameBox.h - 12};
 constexpr Size kMessageBox{600, 180};
 constexpr Vec3 kMessageAt{0, -455, 0};
 constexpr Vec3 kNextAt{290, -540, 0};

@@ -32,7 +32,7 @@ void BuildStoryCanvas(plat::GameObject& canvas) {
   story->Story_NPC = Image(canvas, "Story_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
   Image(canvas, "Story_Panel", "Popup_Panel", kPanelAt, kPanel);
   Image(canvas, "Story_Name_Plate", "Popup_Title", kNameAt, kNameBox);
-  story->Story_Name = Label(canvas, "Story_Name", "", kNameAt, {kNameBox.w - 24, kNameBox.h - 12},
+  story->Story_Name = Label(canvas, "Story_Name", "", kNameAt, kNameTextBox,
                             TextStyle{}.Sized(28, 26));
   story->Story_Message =
       Label(canvas, "Story_Message", "", kMessageAt, kMessageBox, TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));

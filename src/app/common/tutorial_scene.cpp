@@ -74,7 +74,7 @@ void BuildDialogue(GameObject& canvas) {
   Image(*root, "Tutorial_Panel", "Popup_Panel", kPanelAt, kPanel);
   Image(*root, "Tutorial_Name_Plate", "Popup_Title", kNameAt, kNameBox);
   dialogue.Tutorial_Name =
-      Label(*root, "Tutorial_Name", "", kNameAt, {kNameBox.w - 24, kNameBox.h - 12}, TextStyle{}.Sized(28, 26));
+      Label(*root, "Tutorial_Name", "", kNameAt, kNameTextBox, TextStyle{}.Sized(28, 26));
   dialogue.Tutorial_Message = Label(*root, "Tutorial_Message", "", kMessageAt, kMessageBox,
                                     TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
   Button(*root, "Btn_Next", kNextAt, kNextBox, "Right_Arrow", [&dialogue] { dialogue.Next_Tutorial(); });
