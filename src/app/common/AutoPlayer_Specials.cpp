@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/random.h"
+#include "services/ToolAdsManager.h"
 #include "shop/Room_Taps.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr int kQuizAnswers = 3;
 
 bool AutoPlayer::Meet_Specials() {
   // A video plays over everything: a person watches it through.
-  if (plat::GameObject* video = rt_.FindActive("AdStandin_Canvas"); video && video->activeInHierarchy()) return true;
+  if (ToolAdsManager::instance && ToolAdsManager::instance->IsVideoInFlight()) return true;
   auto* specials = SpecialGuestManager::instance;
   if (plat::GameObject* story = specials ? specials->SpecialStory_Canvas : nullptr; story && story->activeSelf()) {
     if (plat::GameObject* next = story->Find("Btn_Story_Next"); Pressable(next)) Tap(next);
