@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime.h"
+#include "platform/text_markup.h"
 
 namespace plat {
 
@@ -12,6 +13,7 @@ float Vec3::Length() const { return std::sqrt(x * x + y * y + z * z); }
 float UiLabel::PreferredWidth() const {
   // Without glyph metrics: half an em for a Latin byte, a full em for a wide glyph.
   float width = 0;
+  const std::string text = StripColorMarkup(this->text);
   for (size_t i = 0; i < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;

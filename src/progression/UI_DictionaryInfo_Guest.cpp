@@ -4,6 +4,7 @@
 #include "guests/SpecialGuestManager.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "platform/text_markup.h"
 #include "playerdata/Json_Guest.h"
 #include "playerdata/Json_Report.h"
 #include "progression/UI_Dictionary.h"
@@ -28,21 +29,19 @@ std::string Key_Of(const Table* table, const Rows Table::*rows, Name name, int i
   return {};
 }
 
-// Both names of a pair of needs, the second after ", " when there is one; met when both are.
-struct Pair {
-  std::string names;
-  bool met = true;
-};
+// Both names of a pair of needs, the second after ", " when there is one, each
+// unmet one in red.
 template <typename NameOf, typename MetOf>
-Pair Names(int first, int second, NameOf name_of, MetOf met_of) {
+std::string Names(int first, int second, NameOf name_of, MetOf met_of) {
   // A guest without this need shows no line for it: there is no name to look up.
   if (first == 0 && second == 0) return {};
-  Pair p{name_of(first), met_of(first) != 0};
-  if (second != 0) {
-    p.names += ", " + name_of(second);
-    p.met = p.met && met_of(second) != 0;
-  }
-  return p;
+  auto one = [&](int id) {
+    const std::string name = name_of(id);
+    return met_of(id) != 0 ? name : UI_DictionaryInfo_Guest::ColorText(name);
+  };
+  std::string names = one(first);
+  if (second != 0) names += ", " + one(second);
+  return names;
 }
 }  // namespace
 
@@ -74,6 +73,8 @@ std::string UI_DictionaryInfo_Guest::GetReportName(int id) {
                               [](const auto& r) { return std::string(r.Report_Name); }, id));
 }
 
+std::string UI_DictionaryInfo_Guest::ColorText(const std::string& text) { return plat::ColorSpan(kUnmetColor, text); }
+
 void UI_DictionaryInfo_Guest::Share() { ShareManager::Share(ShareManager::kGuestText); }
 
 void UI_DictionaryInfo_Guest::Show_All_Lines() {
@@ -90,21 +91,19 @@ bool UI_DictionaryInfo_Guest::Show_Guest() {
   return met;
 }
 
-void UI_DictionaryInfo_Guest::Show_Line(int line, bool shown, const std::string& label, const std::string& names,
-                                        bool met) {
+void UI_DictionaryInfo_Guest::Show_Line(int line, bool shown, const std::string& label, const std::string& names) {
   plat::GameObject* field = *Lines()[size_t(line - 1)];
   room::Show(field, shown);
   if (!shown || !field) return;
   book_ui::Set_Text(field, names.empty() ? label : label + " " + names);
-  // One label draws in one colour: a line with any need unmet is red as a whole.
-  room::Label(*field).textColor = met ? plat::UiLabel{}.textColor : kUnmet;
 }
 
 void UI_DictionaryInfo_Guest::Show_Honor_Line() {
   const Data_Guest& g = *guest_data;
   const int honor = g.Guest_Require_Honor;
   const bool met = !Json_Guest::instance || Json_Guest::instance->Check_Require_Honor(honor) != 0;
-  Show_Line(5, honor != 0, book_ui::Text(g.Guest_Field_05), std::to_string(honor), met);
+  const std::string digits = std::to_string(honor);
+  Show_Line(5, honor != 0, book_ui::Text(g.Guest_Field_05), met ? digits : ColorText(digits));
 }
 
 void UI_DictionaryInfo_Guest::Show_Info() {
@@ -118,23 +117,20 @@ void UI_DictionaryInfo_Guest::Show_Info() {
   };
   auto text = [](std::string (*key_of)(int)) { return [key_of](int id) { return book_ui::Text(key_of(id)); }; };
 
-  const Pair objects = Names(g.Guest_Require_Object_01, g.Guest_Require_Object_02, text(&GetObjectName),
-                             met(&Json_Guest::Check_Require_Object));
   Show_Line(1, g.Guest_Require_Object_01 != 0 || g.Guest_Require_Object_02 != 0, book_ui::Text(g.Guest_Field_01),
-            objects.names, objects.met);
-  const Pair skills = Names(g.Guest_Require_Massage_01, g.Guest_Require_Massage_02, text(&GetMassageSkillName),
-                            met(&Json_Guest::Check_Require_MassageSkill));
+            Names(g.Guest_Require_Object_01, g.Guest_Require_Object_02, text(&GetObjectName),
+                  met(&Json_Guest::Check_Require_Object)));
   Show_Line(2, g.Guest_Require_Massage_01 != 0 || g.Guest_Require_Massage_02 != 0, book_ui::Text(g.Guest_Field_02),
-            skills.names, skills.met);
-  const Pair wigs = Names(g.Guest_Require_Wig_01, g.Guest_Require_Wig_02, text(&GetWigName),
-                          met(&Json_Guest::Check_Require_Wig));
+            Names(g.Guest_Require_Massage_01, g.Guest_Require_Massage_02, text(&GetMassageSkillName),
+                  met(&Json_Guest::Check_Require_MassageSkill)));
   Show_Line(3, g.Guest_Require_Wig_01 != 0 || g.Guest_Require_Wig_02 != 0, book_ui::Text(g.Guest_Field_03),
-            wigs.names, wigs.met);
-  const Pair report = Names(g.Guest_Require_Report, 0, &GetReportName, met(&Json_Guest::Check_Require_Report));
-  Show_Line(4, g.Guest_Require_Report != 0, book_ui::Text(g.Guest_Field_04), report.names, report.met);
+            Names(g.Guest_Require_Wig_01, g.Guest_Require_Wig_02, text(&GetWigName),
+                  met(&Json_Guest::Check_Require_Wig)));
+  Show_Line(4, g.Guest_Require_Report != 0, book_ui::Text(g.Guest_Field_04),
+            Names(g.Guest_Require_Report, 0, &GetReportName, met(&Json_Guest::Check_Require_Report)));
   Show_Honor_Line();
-  Show_Line(6, double(g.Guest_Add_Money) != 0.0, book_ui::Text(g.Guest_Field_06), {}, true);
-  Show_Line(7, double(g.Guest_Time) != 0.0, book_ui::Text(g.Guest_Field_07), {}, true);
+  Show_Line(6, double(g.Guest_Add_Money) != 0.0, book_ui::Text(g.Guest_Field_06), {});
+  Show_Line(7, double(g.Guest_Time) != 0.0, book_ui::Text(g.Guest_Field_07), {});
 }
 
 void UI_DictionaryInfo_Special::Show_Info() {
@@ -146,7 +142,7 @@ void UI_DictionaryInfo_Special::Show_Info() {
   auto plain = [this](int line, const std::string& key) {
     // A "null" field hides its line: it is no text key to look up.
     const bool shown = key != kNull;
-    Show_Line(line, shown, shown ? book_ui::Text(key) : std::string(), {}, true);
+    Show_Line(line, shown, shown ? book_ui::Text(key) : std::string(), {});
   };
   plain(1, g.Guest_Field_01);
   plain(2, g.Guest_Field_02);

@@ -13,7 +13,7 @@ struct Data_Guest;
 class UI_DictionaryInfo_Guest : public plat::Behaviour {
  public:
   static constexpr const char* kPopup = "UI-Popup_Dictionary_Info_Guest";
-  static constexpr plat::Color kUnmet{0.808f, 0.184f, 0.075f, 1};  // #ce2f13
+  static constexpr const char* kUnmetColor = "#ce2f13";
 
   std::shared_ptr<Data_Guest> guest_data;
   plat::GameObject* Guest_Image = nullptr;
@@ -39,12 +39,14 @@ class UI_DictionaryInfo_Guest : public plat::Behaviour {
   static std::string GetMassageSkillName(int id);
   static std::string GetWigName(int id);
   static std::string GetReportName(int id);
+  // A name drawn in the unmet colour.
+  static std::string ColorText(const std::string& text);
 
  protected:
   // Picture, name and description; true when the guest has been met.
   bool Show_Guest();
-  // A line: its label, a blank and the names; red when any name is unmet. Hidden when `shown` is false.
-  void Show_Line(int line, bool shown, const std::string& label, const std::string& names, bool met);
+  // A line: its label, a blank and the names. Hidden when `shown` is false.
+  void Show_Line(int line, bool shown, const std::string& label, const std::string& names);
   void Show_Honor_Line();
   // Every showing starts with all lines visible; the card hides those that do not apply.
   void Show_All_Lines();

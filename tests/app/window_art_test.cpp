@@ -606,3 +606,37 @@ TEST(LabelLayout, InkIsTheTextColourTimesTheObjectsAndAnOutlineRimsIt) {
   EXPECT_GT(ink, 100u);
   EXPECT_GT(rim, 100u) << "no blue outline";
 }
+
+TEST(LabelLayout, AColourSpanDrawsInItsColourAndItsTagsTakeNoRoom) {
+  Canvas canvas;
+  canvas.UseArt(FixtureArt());
+  Runtime rt;
+  GameObject* ui = rt.CreateObject("Canvas");
+  ui->sortingLayer = "UI";
+  auto caption = [&](const std::string& name, const std::string& text, float y) {
+    GameObject* o = ui->AddChild(name);
+    o->label = Label(text, "Location_Font_En", 60);
+    o->label->textColor = {1, 0, 0, 1};
+    o->position.y = y;
+    return o;
+  };
+  GameObject* spanned = caption("Spanned", "Hello <color=#0000ff>World</color>", 200);
+  GameObject* plain = caption("Plain", "Hello World", -200);
+  auto layout = canvas.Draw(rt, 0);
+  const DrawItem* it = layout.Find(spanned);
+  ASSERT_TRUE(it);
+  EXPECT_FLOAT_EQ(it->rect.w, layout.Find(plain)->rect.w) << "the tags are not measured as text";
+  // "Hello " is the left part of the text, "World" the right.
+  auto count = [&](SDL_Color want, float from, float to) {
+    size_t n = 0;
+    for (int y = int(it->rect.y); y < int(it->rect.y + it->rect.h); ++y)
+      for (int x = int(it->rect.x + it->rect.w * from); x < int(it->rect.x + it->rect.w * to); ++x)
+        n += Distance(canvas.At(x, y), want) < 60;
+    return n;
+  };
+  const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  EXPECT_GT(count(red, 0, 0.45f), 100u) << "the label's own ink";
+  EXPECT_EQ(count(blue, 0, 0.45f), 0u);
+  EXPECT_GT(count(blue, 0.55f, 1), 100u) << "the span's colour";
+  EXPECT_EQ(count(red, 0.55f, 1), 0u);
+}

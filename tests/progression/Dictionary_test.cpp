@@ -121,19 +121,22 @@ TEST_F(DictionaryTest, AnUnmetGuestsCardListsItsNeedsWithTheUnmetOnesInRed) {
   };
   const Line want[] = {{false, false}, {true, true},  {false, false}, {true, false},
                        {true, true},   {false, false}, {true, false}};
-  const plat::Color ink = plat::UiLabel{}.textColor;
   const auto lines = card->Lines();
   for (size_t i = 0; i < lines.size(); ++i) {
     plat::GameObject* line = *lines[i];
     EXPECT_EQ(line->activeSelf(), want[i].shown) << "line " << i + 1;
     if (!want[i].shown) continue;
-    EXPECT_EQ(line->label->textColor == UI_DictionaryInfo_Guest::kUnmet, want[i].red) << "line " << i + 1;
-    if (!want[i].red) EXPECT_EQ(line->label->textColor, ink) << "line " << i + 1;
+    const std::string& text = line->label->text;
+    const bool red = text.find(std::string("<color=") + UI_DictionaryInfo_Guest::kUnmetColor + ">") != std::string::npos;
+    EXPECT_EQ(red, want[i].red) << "line " << i + 1 << ": " << text;
+    EXPECT_EQ(line->label->textColor, plat::UiLabel{}.textColor) << "the line's own ink stays; only names are red";
   }
   const std::string skill = Json_TextData::instance->GetTextData(
       Json_Skill_Massage::instance->List_Skill_Massage[kSkill1004]->Skill_Massage_name);
-  EXPECT_NE(card->TextField_02->label->text.find(skill), std::string::npos) << card->TextField_02->label->text;
-  EXPECT_NE(card->TextField_05->label->text.find("35"), std::string::npos) << card->TextField_05->label->text;
+  EXPECT_NE(card->TextField_02->label->text.find(UI_DictionaryInfo_Guest::ColorText(skill)), std::string::npos)
+      << card->TextField_02->label->text;
+  EXPECT_NE(card->TextField_05->label->text.find(UI_DictionaryInfo_Guest::ColorText("35")), std::string::npos)
+      << card->TextField_05->label->text;
 }
 
 TEST_F(DictionaryTest, ASpecialGuestsCardHidesTheLinesItsRowLeavesNull) {

@@ -225,6 +225,10 @@ void SceneRenderer::DrawLabel(const DrawItem& item) {
   }
   Tint(t->texture, item.color);
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  if (t->accent) {
+    Tint(t->accent, {1, 1, 1, item.color.a});
+    SDL_RenderCopyF(renderer_, t->accent, nullptr, &dst);
+  }
 }
 
 // Steady rather than blinking, so a captured frame always shows it.

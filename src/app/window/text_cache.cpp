@@ -1,9 +1,11 @@
 #include "app/window/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/log.h"
+#include "platform/text_markup.h"
 
 namespace snugwin {
 namespace {
@@ -126,6 +128,7 @@ TextCache::~TextCache() {
   for (auto& [key, e] : entries_) {
     SDL_DestroyTexture(e.texture);
     if (e.outline) SDL_DestroyTexture(e.outline);
+    if (e.accent) SDL_DestroyTexture(e.accent);
   }
 }
 
@@ -144,7 +147,7 @@ TextFit TextCache::Fit(const TextRequest& r) {
   auto at = [&](int px) -> std::pair<bool, TextFit> {
     TTF_Font* f = fonts_.Get(r.font, px);
     if (!f) return {true, TextFit{px, wrapWidth, {}}};
-    TextFit fit{px, wrapWidth, Block(f, r.text, wrapWidth)};
+    TextFit fit{px, wrapWidth, Block(f, plat::StripColorMarkup(r.text), wrapWidth)};
     bool fits = (!r.boxWidth || fit.size.w <= r.boxWidth) && (!r.boxHeight || fit.size.h <= r.boxHeight);
     return {fits, fit};
   };
@@ -170,6 +173,28 @@ TextFit TextCache::Fit(const TextRequest& r) {
   return fits_.emplace(key, best).first->second;
 }
 
+namespace {
+// The plain text and, per byte, the palette entry its span gives (-1: the label's colour).
+struct Spans {
+  std::string plain;
+  std::vector<int> colorAt;
+  std::vector<plat::Color> palette;
+};
+Spans SpansOf(const std::string& text) {
+  Spans s;
+  for (const plat::TextRun& run : plat::ParseColorRuns(text)) {
+    s.plain += run.text;
+    int entry = -1;
+    if (run.color) {
+      entry = int(s.palette.size());
+      s.palette.push_back(*run.color);
+    }
+    s.colorAt.insert(s.colorAt.end(), run.text.size(), entry);
+  }
+  return s;
+}
+}  // namespace
+
 const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, const std::string& text,
                                        int wrapWidth, plat::TextAlign align, int outlinePixels) {
   pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
@@ -179,29 +204,53 @@ const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, c
     return &it->second;
   }
   TTF_Font* f = fonts_.Get(font, pixelSize);
-  if (!f || text.empty()) return nullptr;
+  const Spans spans = SpansOf(text);
+  if (!f || spans.plain.empty()) return nullptr;
   TTF_Font* o = outlinePixels > 0 ? fonts_.GetOutlined(font, pixelSize, outlinePixels) : nullptr;
-  const auto lines = WrapText(f, text, wrapWidth);
-  const TextSize block = Block(f, text, wrapWidth);
+  const auto lines = WrapText(f, spans.plain, wrapWidth);
+  // Where each wrapped line starts in the plain text, for its spans' colours.
+  std::vector<size_t> lineStart;
+  for (size_t i = 0, cursor = 0; i < lines.size(); ++i) {
+    const size_t at = lines[i].empty() ? std::string::npos : spans.plain.find(lines[i], cursor);
+    lineStart.push_back(at == std::string::npos ? cursor : at);
+    if (at != std::string::npos) cursor = at + lines[i].size();
+  }
+  const TextSize block = Block(f, spans.plain, wrapWidth);
   const int pad = o ? outlinePixels : 0;
-  auto render = [&](TTF_Font* face, int shift) -> SDL_Texture* {
+  enum class Ink { Plain, Accent, All };
+  // Plain: the label's own runs in white, to be tinted; Accent: the coloured runs in their colours.
+  auto render = [&](TTF_Font* face, int shift, Ink ink) -> SDL_Texture* {
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, block.w + 2 * pad, block.h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return nullptr;
     SDL_FillRect(canvas, nullptr, 0);
     const int skip = TTF_FontLineSkip(f);
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].empty()) continue;
-      SDL_Surface* line = TTF_RenderUTF8_Blended(face, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-      if (!line) {
-        plat::Log::Error(std::string("Text could not be rendered: ") + TTF_GetError());
-        continue;
+      const std::string& l = lines[i];
+      const int lineX = pad + AlignedX(align, block.w, WidthOf(f, l)) - shift;
+      for (size_t from = 0; from < l.size();) {
+        const int color = ink == Ink::All ? -1 : spans.colorAt[lineStart[i] + from];
+        size_t to = from + 1;
+        while (to < l.size() && (ink == Ink::All || spans.colorAt[lineStart[i] + to] == color)) ++to;
+        const std::string piece = l.substr(from, to - from);
+        const int pieceX = lineX + WidthOf(f, l.substr(0, from));
+        from = to;
+        if ((ink == Ink::Plain && color >= 0) || (ink == Ink::Accent && color < 0)) continue;
+        // Span colours come from two hex digits each, so they are whole bytes.
+        auto byte = [](float channel) { return Uint8(std::lround(channel * 255.0f)); };
+        const plat::Color* span = color >= 0 ? &spans.palette[size_t(color)] : nullptr;
+        const SDL_Color c = span ? SDL_Color{byte(span->r), byte(span->g), byte(span->b), 255}
+                                 : SDL_Color{255, 255, 255, 255};
+        SDL_Surface* run = TTF_RenderUTF8_Blended(face, piece.c_str(), c);
+        if (!run) {
+          plat::Log::Error(std::string("Text could not be rendered: ") + TTF_GetError());
+          continue;
+        }
+        SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
+        SDL_Rect at{pieceX, pad + int(i) * skip - shift, run->w, run->h};
+        SDL_BlitSurface(run, nullptr, canvas, &at);
+        SDL_FreeSurface(run);
       }
-      SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-      SDL_Rect at{pad + AlignedX(align, block.w, WidthOf(f, lines[i])) - shift, pad + int(i) * skip - shift, line->w,
-                  line->h};
-      SDL_BlitSurface(line, nullptr, canvas, &at);
-      SDL_FreeSurface(line);
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
@@ -209,9 +258,11 @@ const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, c
     return t;
   };
   Entry e;
-  e.texture = render(f, 0);
+  const bool coloured = !spans.palette.empty();
+  e.texture = render(f, 0, coloured ? Ink::Plain : Ink::All);
   if (!e.texture) return nullptr;
-  if (o) e.outline = render(o, outlinePixels);
+  if (coloured) e.accent = render(f, 0, Ink::Accent);
+  if (o) e.outline = render(o, outlinePixels, Ink::All);
   e.w = block.w;
   e.h = block.h;
   e.outlinePixels = pad;
@@ -225,6 +276,7 @@ void TextCache::EndFrame() {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       SDL_DestroyTexture(it->second.texture);
       if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      if (it->second.accent) SDL_DestroyTexture(it->second.accent);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -43,6 +43,7 @@ class TextCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     SDL_Texture* outline = nullptr;  // the outline's ink, drawn under the text
+    SDL_Texture* accent = nullptr;   // coloured spans in their own colours, drawn untinted
     int w = 0, h = 0;
     int outlinePixels = 0;
     uint64_t lastUsed = 0;
@@ -56,7 +57,8 @@ class TextCache {
   // The largest size (from the request's down to its least) at which the
   // text fits its box; the least size when none does.
   TextFit Fit(const TextRequest& request);
-  // White text (and outline), to be tinted when drawn; null when the text cannot be rendered.
+  // White text (and outline), to be tinted when drawn, and any colour spans
+  // apart; null when the text cannot be rendered.
   const Entry* Get(const std::string& font, int pixelSize, const std::string& text, int wrapWidth = 0,
                    plat::TextAlign align = plat::TextAlign::Centre, int outlinePixels = 0);
   // Forgets texts not drawn for a while.
