@@ -35,6 +35,10 @@ enum class AdEventKind {
   OfferwallBalance,     // `amount`: everything earned so far
   OfferwallCreditsFailed,  // `error`
   OfferwallClosed,
+  // A video offer played inside the offerwall.
+  OfferwallVideoStarted,
+  OfferwallVideoFailed,  // `error`
+  OfferwallVideoCompleted,
 };
 
 struct AdEvent {

@@ -272,9 +272,12 @@ void AdsStandin::ShowOfferwall(const std::string& /*placementName*/) {
       return;
     }
     Send(AdEventKind::OfferwallOpened);
+    // A visit watches one video offer; it earns what the settings say.
+    Send(AdEventKind::OfferwallVideoStarted);
     Later(config_.videoSeconds, [this] {
       const int earned = config_.offerwallCredits;
       if (earned > 0) {
+        Send(AdEventKind::OfferwallVideoCompleted);
         earnedTotal_ = earnedTotal_ > INT32_MAX - earned ? INT32_MAX : earnedTotal_ + earned;
         AdEvent event;
         event.kind = AdEventKind::OfferwallCredited;

@@ -140,7 +140,10 @@ void AdsManager::OnServiceEvent(const plat::AdEvent& event) {
       plat::Log::Info("InterstitialAdClosedEvent");
       onInterstitialClosed.Raise(true, "");
       break;
-    case K::OfferwallConnected: break;  // the game's offerwall connects on its own
+    case K::OfferwallConnected:  // the game's offerwall connects and follows its videos on its own
+    case K::OfferwallVideoStarted:
+    case K::OfferwallVideoFailed:
+    case K::OfferwallVideoCompleted: break;
     case K::OfferwallOpened: plat::Log::Info("OfferwallOpenedEvent"); break;
     case K::OfferwallCredited:
       onOfferwallCreditAvaible.Raise(event.amount, true, "");

@@ -60,7 +60,19 @@ void TapJoyOfferwall::OnServiceEvent(const plat::AdEvent& event) {
     case K::OfferwallOpened: plat::Log::Info("Offerwall content shown"); break;
     case K::OfferwallClosed:
       plat::Log::Info("Offerwall content dismissed");
-      RequestBalance();
+      if (videoCompleted) RequestBalance();
+      break;
+    case K::OfferwallVideoStarted:
+      plat::Log::Info("Offerwall video started");
+      videoCompleted = false;
+      break;
+    case K::OfferwallVideoFailed:
+      plat::Log::Info("Offerwall video failed: " + event.error);
+      videoCompleted = false;
+      break;
+    case K::OfferwallVideoCompleted:
+      plat::Log::Info("Offerwall video completed");
+      videoCompleted = true;
       break;
     case K::OfferwallShowFailed:
     case K::OfferwallCreditsFailed: plat::Log::Info("Offerwall request failed: " + event.error); break;

@@ -19,6 +19,7 @@ class TapJoyOfferwall : public plat::SceneSingleton<TapJoyOfferwall> {
   static constexpr const char* kRewardPopup = "UI-Popup_OfferwallReward";
 
   std::optional<std::string> offerwallPlacement;  // made at the first opening, then reused
+  bool videoCompleted = false;                    // a video in the offerwall played to its end since it started
 
   void ShowOfferwallPopUp();
   void ShowOfferwall();

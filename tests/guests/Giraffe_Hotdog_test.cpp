@@ -115,12 +115,16 @@ TEST_P(DriveOutTest, TwentyHitsDriveItOutAndTheFirstVisitTellsTheStory) {
     return;
   }
   EXPECT_FALSE(bar->Tap_Canvas->activeSelf());
-  if (c.storyTold) ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
+  if (c.storyTold) {
+    ASSERT_TRUE(player.Tap("Btn_Story_Skip"));
+  }
   EXPECT_EQ(GameManager::instance->SpecialGuest_Count, counted);
   const auto& story = c.giraffe ? Json_Special_Story::instance->List_Special_Giraffe_Story
                                 : Json_Special_Story::instance->List_Special_Hotdog_Story;
   EXPECT_TRUE(SpecialGuest::Story_Heard(story));
-  if (c.giraffe) EXPECT_TRUE(Table(0)->isEmpty) << "leaving frees its table at once";
+  if (c.giraffe) {
+    EXPECT_TRUE(Table(0)->isEmpty) << "leaving frees its table at once";
+  }
   for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
   RunFor(25);
   EXPECT_FALSE(guest->gameObject()->activeSelf()) << "it left through the door";

@@ -251,7 +251,9 @@ TEST_P(MissingPopupTest, TheRabbitLeavesAsOnCancel) {
   ASSERT_NE(CallRabbit(), nullptr);
   ASSERT_TRUE(player.Tap("Special_Guest_SpaceRabbit"));
   for (int story = 0; story < 2 && Canvas()->activeSelf(); ++story) SkipStory();
-  if (rt.popups().IsVisible(kOffer)) ASSERT_TRUE(player.Tap(std::string(kOffer) + "/Btn_Minigame"));
+  if (rt.popups().IsVisible(kOffer)) {
+    ASSERT_TRUE(player.Tap(std::string(kOffer) + "/Btn_Minigame"));
+  }
   if (c.wrongFirst) {
     ASSERT_TRUE(ToTheAnswers());
     ASSERT_TRUE(Answer(false));

@@ -89,7 +89,9 @@ TEST_F(ReportBookTest, TheHonorBadgePaysItsHonorOnceAndDoesNotComeBack) {
   book = Open_Book();
   ASSERT_TRUE(book);
   for (auto* row : Rows(*book))
-    if (row->data_report.get() == &Row(5)) EXPECT_FALSE(row->Report_Honor->activeSelf()) << "paid: no badge";
+    if (row->data_report.get() == &Row(5)) {
+      EXPECT_FALSE(row->Report_Honor->activeSelf()) << "paid: no badge";
+    }
 }
 
 TEST_F(ReportBookTest, KeepingTheReviewCardAsksForAReviewOnceItHasFlownOut) {

@@ -36,7 +36,9 @@ TEST_F(HairshopOpeningTest, TheShopSignOpensTheShopForFiftyThousandApplesAndTwoH
     EXPECT_EQ(int(User().UserData_Hair_Open), c.opens ? 1 : 0) << c.apples << " " << c.honor;
     EXPECT_EQ(int(ResourcesManager::instance->Value_Apple), c.opens ? 0 : c.apples);
     EXPECT_EQ(Message() == Text("Popup_Apple_Message_00"), c.says_apples) << Message();
-    if (!c.opens && !c.says_apples) EXPECT_NE(Message().find("200"), std::string::npos) << Message();
+    if (!c.opens && !c.says_apples) {
+      EXPECT_NE(Message().find("200"), std::string::npos) << Message();
+    }
     EXPECT_EQ(Hair().Salestand_Buy->activeSelf(), c.opens);
   }
 }

@@ -92,3 +92,17 @@ TEST_F(OfferwallTest, TheOfferOpensTheOffersAndASecondOpeningReusesThePlacement)
 }
 
 }  // namespace
+
+namespace {
+// The balance is asked for again only when a video offer played to its end in the visit.
+TEST_F(OfferwallTest, ClosingTheOfferwallAsksForTheBalanceOnlyAfterACompletedVideo) {
+  Boot(0);
+  env.prefs->SetInt(TapJoyOfferwall::kBalanceKey, -1);
+  Earn(0);
+  EXPECT_FALSE(TapJoyOfferwall::instance->videoCompleted);
+  EXPECT_EQ(env.prefs->GetInt(TapJoyOfferwall::kBalanceKey, 0), -1) << "no video completed: no balance check";
+  Earn(40);
+  EXPECT_TRUE(TapJoyOfferwall::instance->videoCompleted);
+  EXPECT_EQ(env.prefs->GetInt(TapJoyOfferwall::kBalanceKey, 0), 40) << "the balance after the completed video";
+}
+}  // namespace

@@ -33,6 +33,7 @@ void RegisterAdScreens(plat::Runtime& rt) {
   rt.CreateObject("ADManager")->AddComponent<ADManager>();
   rt.CreateObject("TapJoyOfferwall")->AddComponent<TapJoyOfferwall>();
 
+  RegisterAdTestScreens(rt, *facade);
   RegisterAD_Boostmode(rt);
   RegisterOfferwall(rt);
   RegisterOfferwallReward(rt);

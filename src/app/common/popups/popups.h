@@ -41,6 +41,9 @@ void RegisterAdScreens(plat::Runtime& rt);
 void RegisterAD_Boostmode(plat::Runtime& rt);
 void RegisterOfferwall(plat::Runtime& rt);
 void RegisterOfferwallReward(plat::Runtime& rt);
+// The developer's ad test panel (hidden) and the placeholder ad popup.
+class ToolAdsManager;
+void RegisterAdTestScreens(plat::Runtime& rt, ToolAdsManager& facade);
 // The facility menu and the rooms' facility detail popups.
 void RegisterFacilityScreens(plat::Runtime& rt);
 void RegisterStaffScreens(plat::Runtime& rt);
