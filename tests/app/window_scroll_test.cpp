@@ -257,17 +257,18 @@ TEST_F(WindowScrollTest, TheLeaderboardsRowsBelowTheWellComeUpWithTheWheelAndADr
   const DrawItem* back = fe.layout().Find(row10->Find("Rank_Back"));
   ASSERT_TRUE(back) << "the wheel did not bring row 10 up";
   EXPECT_TRUE(shown.Contains(back->rect.CentreX(), back->rect.CentreY()));
-  const auto file = TempFile("ranking_scrolled.png");
-  ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
-  if (const char* keep = std::getenv("SNUGSHOP_KEEP_SCREENSHOTS"))
-    std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                               std::filesystem::copy_options::overwrite_existing);
 
   // A drag up the board from a row scrolls further, and the popup stays as it was.
   const float before = list->offset();
   Drag(fe, middle, fe.ScreenToWindow({shown.CentreX(), shown.CentreY() - 200, 0}));
   EXPECT_NEAR(list->offset(), before + 200, 3.0f);
   EXPECT_TRUE(game.rt.popups().IsVisible(UI_Popup_Ranking::kPopup));
+  // Rows cut by both edges of the well: a picture to look at.
+  const auto file = TempFile("ranking_scrolled.png");
+  ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
+  if (const char* keep = std::getenv("SNUGSHOP_KEEP_SCREENSHOTS"))
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
 
   // The last row, at the most the wheel goes, sits on the well's bottom edge.
   PushWheel(fe, middle, -1000);
