@@ -63,6 +63,18 @@ struct UiSlider {
   float value = 0, minValue = 0, maxValue = 1;
   std::function<void(float)> onValueChanged;
 };
+// A list the player scrolls with the wheel or a drag, while the game lets them.
+struct UiScrollView {
+  bool enabled = true;
+  float wheelStep = 40;  // reference pixels a notch of the wheel moves
+  std::function<void(float pixels)> onScroll;  // pixels > 0: the later rows come up
+  // The player's scroll: false, and nothing moves, while switched off.
+  bool Scroll(float pixels) const {
+    if (!enabled || !onScroll) return false;
+    onScroll(pixels);
+    return true;
+  }
+};
 struct UiInputField {
   std::string text;
   int characterLimit = 0;
@@ -192,6 +204,7 @@ class GameObject {
   std::optional<UiButton> button;
   std::optional<UiSlider> slider;
   std::optional<UiInputField> inputField;
+  std::optional<UiScrollView> scrollView;
   std::optional<float> groupAlpha;  // an alpha group over the object and its children
   bool clipChildren = false;        // its descendants show only inside its box (a scroll list's well)
 

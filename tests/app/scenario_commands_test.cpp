@@ -1,6 +1,7 @@
 // The sharper scenario commands on a host without a game.
 #include <gtest/gtest.h>
 
+#include "app/common/widgets.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "support/FakeScenarioHost.h"
@@ -146,3 +147,40 @@ TEST_F(ScenarioCommandsTest, TypeFillsTheFocusedFieldAndEndsTheEdit) {
 }
 
 }  // namespace
+
+TEST(ScenarioScroll, ScrollMovesAListAsThePlayerWouldAndRefusesWhatCannotScroll) {
+  FakeHost host;
+  plat::GameObject* canvas = host.rt.CreateObject("Canvas_List");
+  widgets::ScrollList* list = widgets::MakeScrollList(*canvas, "List", {}, {500, 300}, 100);
+  for (int i = 0; i < 6; ++i) list->AddRow("Row_" + std::to_string(i));
+  host.rt.CreateObject("Not_A_List")->label.emplace();
+  host.rt.Step();
+
+  ScenarioResult r = RunText(host, "scroll List 120\nscroll List -20\n");
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_FLOAT_EQ(list->offset(), 100);
+  EXPECT_TRUE(RunText(host, "scroll List +5000\n").ok);
+  EXPECT_FLOAT_EQ(list->offset(), list->MaxOffset()) << "kept within the rows";
+
+  struct Refusal {
+    const char* script;
+    const char* says;
+  };
+  list->SetScrollable(false);
+  for (const Refusal& c : {Refusal{"scroll List -50\n", "scrolling of List is switched off"},
+                           Refusal{"scroll Not_A_List 10\n", "Not_A_List is not a list that scrolls"},
+                           Refusal{"scroll Nobody 10\n", "no active object named Nobody"}}) {
+    r = RunText(host, c.script);
+    EXPECT_FALSE(r.ok) << c.script;
+    EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+  }
+  EXPECT_FLOAT_EQ(list->offset(), list->MaxOffset());
+
+  for (const char* bad : {"scroll List 2.5\n", "scroll List lots\n", "scroll List 1000001\n", "scroll List -1000001\n"}) {
+    ScenarioResult error;
+    EXPECT_FALSE(ScenarioScript::Parse(bad, error)) << bad;
+    EXPECT_TRUE(error.badNumber) << bad;
+  }
+  ScenarioResult error;
+  EXPECT_FALSE(ScenarioScript::Parse("scroll List\n", error));
+}

@@ -243,6 +243,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, Scrolling,
                          ::testing::Values(ScrollCase{2, 50, 0}, ScrollCase{5, 150, 150}, ScrollCase{5, 900, 200},
                                            ScrollCase{5, -20, 0}, ScrollCase{0, 10, 0}));
 
+struct ScrollByCase {
+  const char* name;
+  float from;
+  std::vector<float> steps;
+  float expected;
+};
+
+class ScrollingBy : public WidgetKit, public ::testing::WithParamInterface<ScrollByCase> {};
+
+// Five rows of 100 in a 300 well: 200 pixels to scroll.
+TEST_P(ScrollingBy, MovesFromWhereItIsWithinItsRows) {
+  const ScrollByCase c = GetParam();
+  ScrollList* list = MakeScrollList(*canvas, "List", {}, {500, 300}, 100);
+  for (int i = 0; i < 5; ++i) list->AddRow("Row_" + std::to_string(i));
+  list->ScrollTo(c.from);
+  for (float step : c.steps) list->ScrollBy(step);
+  EXPECT_FLOAT_EQ(list->offset(), c.expected);
+  EXPECT_NEAR(list->content->WorldPosition().y, c.expected, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollingBy,
+                         ::testing::Values(ScrollByCase{"Down", 0, {30, 40}, 70}, ScrollByCase{"Up", 150, {-60}, 90},
+                                           ScrollByCase{"PastTheEnd", 150, {80, 10}, 200},
+                                           ScrollByCase{"PastTheEndAndBack", 150, {500, -20}, 180},
+                                           ScrollByCase{"AboveTheTop", 50, {-80}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetKit, AListSwitchedOffIgnoresThePlayersScrollButTheGameStillPlacesIt) {
+  ScrollList* list = MakeScrollList(*canvas, "List", {}, {500, 300}, 100);
+  for (int i = 0; i < 8; ++i) list->AddRow("Row_" + std::to_string(i));
+  const plat::UiScrollView& view = *list->gameObject()->scrollView;
+  EXPECT_FLOAT_EQ(view.wheelStep, 50) << "half a row a notch";
+  EXPECT_TRUE(view.Scroll(120));
+  EXPECT_FLOAT_EQ(list->offset(), 120) << "the window's scroll reaches the list";
+
+  list->SetScrollable(false);
+  EXPECT_FALSE(list->scrollable());
+  EXPECT_FALSE(view.Scroll(60));
+  list->ScrollBy(60);
+  EXPECT_FLOAT_EQ(list->offset(), 120);
+  list->ScrollTo(0);
+  EXPECT_FLOAT_EQ(list->offset(), 0);
+
+  list->SetScrollable(true);
+  EXPECT_TRUE(view.Scroll(60));
+  EXPECT_FLOAT_EQ(list->offset(), 60);
+}
+
 // ---- Popups ----
 
 using PopupStack = GameFixture;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/common/widgets.h"
 #include "core/CorePopupFixture.h"
 #include "core/UI_Popup_Menu.h"
 #include "platform/png.h"
@@ -153,6 +154,34 @@ TEST_F(LeaderboardTest, ATabAskedAgainBeforeItsAnswerFillsItsBoardOnce) {
   EXPECT_EQ(popup->Panel_Rank_Global->children().size(), 3u);
   EXPECT_EQ(popup->List_RankData_FB_Friends.size(), 3u);  // its one answer still fills the board left behind
   EXPECT_TRUE(Logged("An earlier leaderboard answer is dropped"));
+}
+
+TEST_F(LeaderboardTest, ABoardFilledAgainStartsAtItsTopRowsAndNotWhereTheOldRowsWereScrolledTo) {
+  for (int i = 0; i < 20; ++i) backend->AddPlayer("p-" + std::to_string(i), "P" + std::to_string(i), "", {{kStat, 100 + i}});
+  UI_Popup_Ranking* popup = Show();
+  auto* list = popup->Panel_Rank_Global->parent()->GetComponent<widgets::ScrollList>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rows, 20);
+  list->ScrollTo(list->MaxOffset());
+  ASSERT_GT(list->offset(), 0);
+  ASSERT_TRUE(player.Tap(std::string(kPopup) + "/Btn_Rank_Friends"));
+  RunFor(0.5);
+  ASSERT_TRUE(player.Tap(std::string(kPopup) + "/Btn_Rank_Global"));
+  RunFor(0.5);
+  ASSERT_EQ(list->rows, 20);
+  EXPECT_FLOAT_EQ(list->offset(), 0);
+  // The first row stands half a row under the well's top edge.
+  const float top = list->gameObject()->WorldPosition().y + list->viewHeight / 2;
+  EXPECT_NEAR(popup->List_RankData_Global.front()->WorldPosition().y, top - list->rowHeight / 2, 0.5);
+
+  // A shorter answer, scrolled to the end of the longer board before: its rows are in the well, not above it.
+  list->ScrollTo(list->MaxOffset());
+  backend->SetExtraDelay(5.0);
+  popup->GetLeaderboard_Global();
+  popup->GetLeaderboard_Global_Complete({{"p-a", "A", "", 9, 0}, {"p-b", "B", "", 8, 1}});
+  ASSERT_EQ(list->rows, 2);
+  EXPECT_FLOAT_EQ(list->offset(), 0);
+  EXPECT_NEAR(popup->List_RankData_Global.back()->WorldPosition().y, top - list->rowHeight * 1.5f, 0.5);
 }
 
 TEST_F(LeaderboardTest, OnlyHttpsAvatarsWithinTheLimitAreFetchedAndAnythingElseShowsThePlaceholder) {

@@ -90,7 +90,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"dump", {1, 1}},           {"expect-text", {2, kMany}}, {"expect-active", {1, 1}},
       {"expect-inactive", {1, 1}}, {"setting", {2, 2}},       {"expect-pref", {3, 3}},
       {"save", {0, 0}},           {"type", {1, kMany}},      {"expect-option", {3, 3}},
-      {"grant", {1, 2}},          {"autoplay", {1, 1}},
+      {"grant", {1, 2}},          {"autoplay", {1, 1}},      {"scroll", {2, 2}},
   };
   return verbs;
 }
@@ -125,6 +125,18 @@ std::optional<ArgFault> CheckGrant(const std::vector<std::string>& a) {
   return std::nullopt;
 }
 
+// Far past any list's rows; a scroll is kept within them anyway.
+constexpr int kMaxScrollPixels = 1000000;
+
+std::optional<ArgFault> CheckScroll(const std::string& pixels) {
+  auto n = plat::ParseInt32(pixels);
+  if (!n || *n < -kMaxScrollPixels || *n > kMaxScrollPixels)
+    return ArgFault{"takes whole pixels from -" + std::to_string(kMaxScrollPixels) + " to " +
+                        std::to_string(kMaxScrollPixels) + ", got " + pixels,
+                    true};
+  return std::nullopt;
+}
+
 std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   const auto& a = c.args;
   if (c.verb == "wait" || c.verb == "pause" || c.verb == "autoplay") {
@@ -146,6 +158,8 @@ std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
     if (auto limit = WaitLimitWord(c)) return CheckSeconds(*limit);
   } else if (c.verb == "grant") {
     return CheckGrant(a);
+  } else if (c.verb == "scroll") {
+    return CheckScroll(a[1]);
   } else if (c.verb == "expect-saved") {
     if (!KnownComparison(a[2])) return ArgFault{"knows the comparisons = != > >= < <="};
   } else if (c.verb == "expect-pref" || c.verb == "expect-option") {
@@ -232,6 +246,7 @@ class ScriptRun {
     if (c.verb == "autoplay") return Autoplay(*Seconds(a[0]));
     if (c.verb == "grant") return GrantToShop(a[0], a.size() > 1 ? *plat::ParseInt32(a[1]) : 0);
     if (c.verb == "tap") return Tap(a[0]);
+    if (c.verb == "scroll") return Scroll(a[0], float(*plat::ParseInt32(a[1])));
     if (c.verb == "key") {
       plat::Runtime& rt = host_.runtime();
       rt.PressKey(a[0] == "escape" ? plat::Key::Escape : a[0] == "c" ? plat::Key::C : plat::Key::Space);
@@ -330,6 +345,17 @@ class ScriptRun {
     if (!target) return "no active object named " + name;
     if (target->inputField) focused_ = target->Ref();
     rt.Tap(target);
+    rt.Step();
+    return std::nullopt;
+  }
+
+  // As the player's wheel or drag would: a list switched off refuses.
+  std::optional<std::string> Scroll(const std::string& name, float pixels) {
+    plat::Runtime& rt = host_.runtime();
+    plat::GameObject* list = rt.FindActive(name);
+    if (!list) return "no active object named " + name;
+    if (!list->scrollView) return name + " is not a list that scrolls";
+    if (!list->scrollView->Scroll(pixels)) return "scrolling of " + name + " is switched off";
     rt.Step();
     return std::nullopt;
   }

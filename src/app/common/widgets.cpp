@@ -381,6 +381,19 @@ void ScrollList::ScrollTo(float offset) {
   if (content) content->position.y = offset_ * content->scale.y;
 }
 
+void ScrollList::ScrollBy(float pixels) {
+  if (scrollable()) ScrollTo(offset_ + pixels);
+}
+
+plat::UiScrollView& ScrollList::view() {
+  auto& part = gameObject()->scrollView;
+  if (!part) {
+    part.emplace();
+    part->onScroll = Guard([this](float pixels) { ScrollBy(pixels); });
+  }
+  return *part;
+}
+
 ScrollList* MakeScrollList(GameObject& parent, const std::string& name, Vec3 at, Size box, float rowHeight) {
   GameObject* well = Image(parent, name, "Scroll_Back", at, box);
   well->clipChildren = true;
@@ -388,6 +401,7 @@ ScrollList* MakeScrollList(GameObject& parent, const std::string& name, Vec3 at,
   list->content = Inside(*well, "Content");
   list->viewHeight = box.h;
   list->rowHeight = rowHeight;
+  list->view().wheelStep = rowHeight * ScrollList::kRowsPerNotch;
   return list;
 }
 

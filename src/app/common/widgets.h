@@ -195,16 +195,26 @@ TabGroup* Tabs(GameObject& parent, const std::string& name, Vec3 at, Size tab, c
 
 // ---- Scroll lists ----
 // A list well whose rows go under its content and show only inside the well.
+// The player scrolls it with the wheel or a drag while it is scrollable.
 class ScrollList : public plat::Behaviour {
  public:
+  static constexpr float kRowsPerNotch = 0.5f;  // one notch of the wheel
   GameObject* content = nullptr;
   float viewHeight = 0, rowHeight = 0;
   int rows = 0;
+  void Awake() override { view(); }
   // Appends a row's holder at the next place from the top.
   GameObject* AddRow(const std::string& name);
-  void ScrollTo(float offset);  // pixels from the top, kept within the rows
+  // Pixels from the top, kept within the rows; the game places its list whether or not the player may scroll.
+  void ScrollTo(float offset);
+  // The player's scroll, kept within the rows; nothing while scrolling is off.
+  void ScrollBy(float pixels);
+  void SetScrollable(bool on) { view().enabled = on; }
+  bool scrollable() { return view().enabled; }
   float offset() const { return offset_; }
   float MaxOffset() const;
+  // What the window scrolls the list through.
+  plat::UiScrollView& view();
 
  private:
   float offset_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "app/window/sprite_book.h"
 #include "platform/runtime.h"
@@ -102,6 +103,12 @@ int FrameLayout::LayerRank(const std::string& layer) {
   return 3;  // a layer we do not know yet: over the rooms, under the UI
 }
 
+Rect Rect::Intersect(const Rect& o) const {
+  const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 bool TakesTaps(const GameObject& o) {
   return o.onPress || o.onRelease || o.onPointerExit || o.button.has_value() || o.inputField.has_value();
 }
@@ -111,6 +118,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
   std::vector<Keyed> keyed;
   const float ppu = view.PixelsPerUnit();
   size_t seq = 0;
+  // What each object's children show within, for those under a clipping ancestor.
+  std::unordered_map<const GameObject*, Rect> childClips;
   for (GameObject* o : rt.AllActiveObjects()) {
     const GameObject* canvas = CanvasOf(rt, o);
     const bool ui = canvas != nullptr;
@@ -133,6 +142,10 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     }
     auto boxed = [&](float w, float h) { return Rect{centre.x - w / 2, centre.y - h / 2, w, h}; };
     const Rect box = boxed(o->size * unit * std::fabs(p.scaleX), o->size * unit * std::fabs(p.scaleY));
+    std::optional<Rect> clip;
+    if (auto inherited = childClips.find(o->parent()); inherited != childClips.end()) clip = inherited->second;
+    if (o->clipChildren) childClips[o] = clip ? clip->Intersect(box) : box;
+    else if (clip) childClips[o] = *clip;
 
     int layer, order;
     float depth = 0;
@@ -152,6 +165,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     color.a = std::clamp(color.a, 0.0f, 1.0f) * groupAlpha;
 
     auto add = [&](DrawItem item, plat::Color c) {
+      if (clip && clip->Intersect(item.rect).Empty()) return;
+      item.clip = clip;
       item.object = o->Ref();
       item.ui = ui;
       item.color = c;
@@ -232,22 +247,29 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
   return layout;
 }
 
-plat::GameObject* FrameLayout::HitTest(float x, float y) const {
-  auto tapTarget = [](GameObject* o) -> GameObject* {
+plat::GameObject* FrameLayout::Pick(float x, float y, bool (*takes)(const GameObject&)) const {
+  auto target = [takes](GameObject* o) -> GameObject* {
     for (; o; o = o->parent())
-      if (TakesTaps(*o)) return o;
+      if (takes(*o)) return o;
     return nullptr;
   };
   for (bool uiPass : {true, false}) {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
       GameObject* o = it->object.get();
       if (it->ui != uiPass || !o || !it->rect.Contains(x, y)) continue;
-      GameObject* target = tapTarget(o);
-      if (uiPass) return target;  // UI swallows the tap even when nothing takes it
-      if (target) return target;
+      if (it->clip && !it->clip->Contains(x, y)) continue;
+      GameObject* found = target(o);
+      if (uiPass) return found;  // UI swallows the point even when nothing takes it
+      if (found) return found;
     }
   }
   return nullptr;
+}
+
+plat::GameObject* FrameLayout::HitTest(float x, float y) const { return Pick(x, y, TakesTaps); }
+
+plat::GameObject* FrameLayout::ScrollViewAt(float x, float y) const {
+  return Pick(x, y, [](const GameObject& o) { return o.scrollView && o.scrollView->enabled; });
 }
 
 const DrawItem* FrameLayout::Find(const plat::GameObject* object) const {

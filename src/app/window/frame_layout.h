@@ -22,6 +22,9 @@
 // except on the default layer (floors, full-screen pictures); then in
 // hierarchy order.
 //
+// An object with clipChildren shows its descendants only inside its box, and
+// only what shows takes taps; what lies wholly outside is left out.
+//
 // An input field shows its text where a label would, in its label's font and
 // size, even while empty, so a caret has a place.
 //
@@ -48,6 +51,8 @@ namespace snugwin {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  bool Empty() const { return w <= 0 || h <= 0; }
+  Rect Intersect(const Rect& o) const;
   float CentreX() const { return x + w / 2; }
   float CentreY() const { return y + h / 2; }
 };
@@ -80,6 +85,7 @@ struct DrawItem {
   bool ui = false;
   Rect rect;
   Rect box;              // the object's box (a label's box); `rect` is what is drawn of it
+  std::optional<Rect> clip;  // under a clipping ancestor: only this part shows and takes taps
   plat::Color color;     // alpha includes every enclosing group's alpha
   std::string sprite;    // the name shown
   bool placeholder = false;  // the name has no art
@@ -110,6 +116,9 @@ class FrameLayout {
   // otherwise swallows it; world objects take part only when they (or an
   // ancestor) take taps. Null when nothing takes the tap.
   plat::GameObject* HitTest(float x, float y) const;
+  // The list the wheel or a drag at this point scrolls: the nearest ancestor
+  // with a scroll view switched on of what a tap there reaches first.
+  plat::GameObject* ScrollViewAt(float x, float y) const;
 
   // Where an object's first item was drawn, for tests and tools.
   const DrawItem* Find(const plat::GameObject* object) const;
@@ -117,6 +126,9 @@ class FrameLayout {
   static int LayerRank(const std::string& layer);
 
  private:
+  // The first object under the point, UI before world and front first, passed
+  // to its nearest ancestor that `takes`; a UI object swallows the point.
+  plat::GameObject* Pick(float x, float y, bool (*takes)(const plat::GameObject&)) const;
   std::vector<DrawItem> items_;
 };
 

@@ -117,6 +117,7 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
   SDL_RenderClear(renderer_);
   for (const DrawItem& item : layout.items()) {
     if (item.color.a <= 0.0f) continue;
+    ClipTo(item, item.rect);
     switch (item.kind) {
       case DrawKind::Shape:
       case DrawKind::Image: DrawSprite(item, seconds); break;
@@ -133,12 +134,17 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
   motion_.EndFrame();
 }
 
-void SceneRenderer::ClipToFill(const DrawItem& item, const Rect& drawn) {
-  if (item.fill >= 1.0f) {
+void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
+  std::optional<Rect> shown = item.clip;
+  if (item.fill < 1.0f) {
+    const Rect filled{drawn.x, drawn.y, drawn.w * item.fill, drawn.h};
+    shown = shown ? shown->Intersect(filled) : filled;
+  }
+  if (!shown) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect clip = ToClip(Rect{drawn.x, drawn.y, drawn.w * item.fill, drawn.h});
+  SDL_Rect clip = ToClip(*shown);
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -152,7 +158,7 @@ void SceneRenderer::DrawSolid(const DrawItem& item) {
 void SceneRenderer::DrawPlaceholder(const DrawItem& item) {
   if (!placeholder_) return;
   Tint(placeholder_, item.color, PlaceholderColour(item.sprite));
-  ClipToFill(item, item.rect);
+  ClipTo(item, item.rect);
   const float src[4] = {kPlaceholderBorder, kPlaceholderBorder, kPlaceholderBorder, kPlaceholderBorder};
   float dst[4];
   FitBorders(src, item.rect, dst);
@@ -178,7 +184,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
     float dstBorder[4];
     FitBorders(s.data(), item.rect, dstBorder);
     Tint(img->texture, item.color);
-    ClipToFill(item, item.rect);
+    ClipTo(item, item.rect);
     NineSlice(renderer_, img->texture, img->src, srcBorder, item.rect, dstBorder);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -197,7 +203,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
   const bool flipX = item.flipX != m.faceLeft;
   const double angle = -double(item.rotation + m.tilt);
   Tint(img->texture, item.color);
-  ClipToFill(item, fitted);
+  ClipTo(item, fitted);
   const bool plain = !flipX && !item.flipY && angle == 0.0 && m.scaleX == 1.0f && m.scaleY == 1.0f;
   if (plain && rw == img->src.w && rh == img->src.h) {
     // Pixel for pixel: a copy, not a filtered stretch.

@@ -40,7 +40,8 @@ class SceneRenderer {
   void DrawSolid(const DrawItem& item);
   void DrawLabel(const DrawItem& item);
   void DrawCaret(const DrawItem& item);
-  void ClipToFill(const DrawItem& item, const Rect& drawn);
+  // Only the item's filled share of `drawn`, within the well that clips it, if any.
+  void ClipTo(const DrawItem& item, const Rect& drawn);
 
   SDL_Renderer* renderer_;
   TextCache& texts_;

@@ -147,6 +147,12 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
         typing_->PressedOn(pointer_->Down(WindowToScreen(e.button.x, e.button.y), layout_).get());
       break;
     case SDL_MOUSEMOTION: pointer_->Move(WindowToScreen(e.motion.x, e.motion.y), layout_); break;
+    case SDL_MOUSEWHEEL: {
+      // Where the wheel turned, not where the pointer was last seen moving.
+      const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+      pointer_->Wheel(WindowToScreen(e.wheel.mouseX, e.wheel.mouseY), notches, layout_);
+      break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
         typing_->Clicked(pointer_->Up(WindowToScreen(e.button.x, e.button.y), layout_).get());

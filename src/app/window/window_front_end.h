@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window: draws the runtime's scene on a phone-shaped reference
 // screen (720 x 1280, scaled into the window with bars), feeds it real time,
-// turns mouse and keys into taps, swipes and key presses (or typing, while an
+// turns mouse and keys into taps, swipes, scrolls and key presses (or typing, while an
 // input field is being edited), plays its sound and serves screen captures
 // (compressed PNG). One at a time. Where the machine has no GPU it draws with
 // SDL's software renderer, which is the faster one there.

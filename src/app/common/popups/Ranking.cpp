@@ -44,6 +44,7 @@ GameObject* Rank_Row(GameObject& panel) {
   for (const auto& child : panel.children())
     if (!child->destroyPending()) ++live;
   list->rows = live;
+  list->ScrollTo(list->offset());  // a board filled again starts within its new rows
   GameObject* holder = list->AddRow("Rank_Row_" + std::to_string(live));
   Row_Parts(*holder, "Rank_Row");
   return holder;
