@@ -10,6 +10,7 @@ constexpr float kPixelsPerSize = 100.0f;  // a UI object of size 1 and scale 1 i
 constexpr const char* kButtonSprite = "Popup_Button";
 constexpr const char* kFieldSprite = "Input_Field";
 constexpr int kMinFontSize = 10;
+constexpr float kTextShare = 0.9f;  // a boxed control's text keeps clear of its plate's border
 
 Vec3 CentreOf(const GuiRect& r) {
   return {r.x + r.width / 2 - kScreenWidth / 2, kScreenHeight / 2 - (r.y + r.height / 2), 0};
@@ -36,7 +37,7 @@ GameObject* ImmediateGui::Control(ObjRef& slot, const GuiRect& rect, bool boxed)
   obj->scale = {sx, sy, 1};
   if (!obj->label) obj->label.emplace();
   UiLabel& l = *obj->label;
-  l.boxWidth = w / sx;
+  l.boxWidth = (boxed ? w * kTextShare : w) / sx;
   l.boxHeight = h / sy;
   l.fontSize = std::max(1, int(kFontSize / sy));
   l.minFontSize = std::max(1, int(kMinFontSize / sy));
@@ -55,8 +56,8 @@ bool ImmediateGui::Button(const GuiRect& rect, const std::string& text) {
   obj->image->sprite = kButtonSprite;
   if (!obj->button) {
     obj->button.emplace();
-    obj->button->AddListener([this, index, ref = obj->Ref()] {
-      if (ref) clicks_.push_back({index, ref->label->text});
+    obj->button->AddListener([this, alive = std::weak_ptr<int>(alive_), index, ref = obj->Ref()] {
+      if (!alive.expired() && ref) clicks_.push_back({index, ref->label->text});
     });
   }
   return current_.button == index && current_.caption == text;

@@ -74,6 +74,8 @@ class ImmediateGui {
   int buttons_used_ = 0, labels_used_ = 0, fields_used_ = 0;
   std::deque<Click> clicks_;
   Click current_;
+  // A control's click may come after this interface is gone (its objects outlive it).
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // A component drawn with the immediate-mode interface: the platform runs its
