@@ -37,8 +37,8 @@ struct LoginResult {
   EntityKey entity;
 };
 
-// An entity file as the service lists it; its bytes are fetched from
-// DownloadUrl with a plain GET (HttpClient).
+// An entity file as the service lists it (fields named as the service names
+// them); its bytes are fetched from DownloadUrl with a plain GET (HttpClient).
 struct EntityFileMetadata {
   std::string FileName;
   int64_t Size = 0;

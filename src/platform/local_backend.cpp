@@ -16,8 +16,7 @@ namespace {
 
 const char* KindText(LinkKind kind) { return kind == LinkKind::CustomId ? "custom" : "social"; }
 
-// 2: entity files and their pending uploads (a file of 1 gains those tables at open).
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 1;
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '',
@@ -43,7 +42,9 @@ struct TableShape {
   const char* name;
   std::vector<std::string> columns;
   std::vector<std::string> primaryKey;
-  int since = 1;  // the schema version that added it: an older file may lack it
+  // Added after the first files were made: a file may lack it (it is made at
+  // open); older builds, which do not know it, still open the file.
+  bool addedLater = false;
 };
 const std::vector<TableShape>& ExpectedTables() {
   static const std::vector<TableShape> tables = {
@@ -54,8 +55,8 @@ const std::vector<TableShape>& ExpectedTables() {
       {"statistics", {"player_id", "name", "value"}, {"player_id", "name"}},
       {"title_data", {"key", "value"}, {"key"}},
       {"events", {"id", "player_id", "name", "body", "at"}, {"id"}},
-      {"entity_files", {"entity", "name", "content", "updated"}, {"entity", "name"}, 2},
-      {"file_uploads", {"token", "entity", "name", "content"}, {"token"}, 2},
+      {"entity_files", {"entity", "name", "content", "updated"}, {"entity", "name"}, true},
+      {"file_uploads", {"token", "entity", "name", "content"}, {"token"}, true},
   };
   return tables;
 }
@@ -120,7 +121,7 @@ class SqliteStore : public BackendStore {
                "was made by a newer version of the game (schema " + std::to_string(v) + ")");
         return;
       }
-      if (std::string wrong = SchemaProblem(v); !wrong.empty()) {
+      if (std::string wrong = SchemaProblem(); !wrong.empty()) {
         Broken(BackendStorageProblem::WrongSchema, "does not hold this game's tables: " + wrong);
         return;
       }
@@ -514,7 +515,7 @@ class SqliteStore : public BackendStore {
   }
   // Empty when the file holds none of the tables (a new file) or all of them as
   // this build makes them; otherwise what is wrong.
-  std::string SchemaProblem(int version) {
+  std::string SchemaProblem() {
     int present = 0;
     std::string wrong;
     for (const TableShape& table : ExpectedTables()) {
@@ -526,7 +527,7 @@ class SqliteStore : public BackendStore {
         if (int pk = int(q.Int(5)); pk > 0) key.emplace_back(pk, q.Text(1));
       }
       if (columns.empty()) {
-        if (table.since > version) continue;  // made at open
+        if (table.addedLater) continue;
         if (wrong.empty()) wrong = std::string("table ") + table.name + " is missing";
         continue;
       }

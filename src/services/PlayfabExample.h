@@ -30,7 +30,8 @@ class PlayfabExample : public plat::GuiBehaviour {
 
   void OnGUI(plat::ImmediateGui& gui) override;
   void Login();
-  // False when refused (another file operation is in flight, or there is nothing to send).
+  // False when refused: another file operation is in flight, there is no
+  // back-end, or the file's text never loaded (its download failed).
   bool LoadAllFiles();
   bool UploadFile(const std::string& fileName);
   const File* FindFile(const std::string& name) const;

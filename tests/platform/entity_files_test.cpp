@@ -269,12 +269,18 @@ TEST_P(EntityFiles, OfflineEveryFileCallAndTransferFails) {
 INSTANTIATE_TEST_SUITE_P(Stores, EntityFiles, ::testing::ValuesIn(kStores),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EntityFilesMemory, FaultsAreInjectedPerCallAndWriteNothing) {
+// A player logged in on the in-memory back-end, with the stand-in on it.
+struct MemoryRig {
   Runtime rt;
-  MemoryBackend be(kStart);
-  HttpStandin http([&] { return &be; });
-  Client client(rt, be, http);
-  const EntityKey me = client.Login("device-1");
+  MemoryBackend be{kStart};
+  HttpStandin http{[this] { return &be; }};
+  Client client{rt, be, http};
+  EntityKey me = client.Login("device-1");
+};
+
+TEST(EntityFilesMemory, FaultsAreInjectedPerCallAndWriteNothing) {
+  MemoryRig rig;
+  auto& [rt, be, http, client, me] = rig;
   const BackendCall kinds[] = {BackendCall::GetFiles, BackendCall::InitiateFileUploads,
                                BackendCall::FinalizeFileUploads, BackendCall::AbortFileUploads};
   for (BackendCall kind : kinds) {
@@ -322,11 +328,8 @@ TEST(HttpStandin, AnswersLaterAndNotAtAllOnceGone) {
 }
 
 TEST(HttpStandin, AnInjectedFailureIsAnsweredInsteadOfTheTransfer) {
-  Runtime rt;
-  MemoryBackend be(kStart);
-  HttpStandin http([&] { return &be; });
-  Client client(rt, be, http);
-  const EntityKey me = client.Login("device-1");
+  MemoryRig rig;
+  auto& [rt, be, http, client, me] = rig;
   auto started = client.Start(me, {"a.txt"});
   ASSERT_TRUE(started.ok());
   http.FailNext(1, "HTTP 500: injected");
@@ -381,7 +384,7 @@ TEST(EntityFilesLocal, ADatabaseFromBeforeEntityFilesOpensWithItsDataAndGainsThe
     be.UpdateUserData({{"UserData", "{\"apple\":42}"}}, nullptr, nullptr);
     rt.RunFor(0.5);
   }
-  Sql(file, "DROP TABLE entity_files; DROP TABLE file_uploads; PRAGMA user_version=1;");
+  Sql(file, "DROP TABLE entity_files; DROP TABLE file_uploads;");
   Runtime rt;
   LocalBackend be(file);
   ASSERT_TRUE(be.StorageReady()) << be.StorageProblem();
