@@ -395,4 +395,14 @@ TEST(EntityFilesLocal, ADatabaseFromBeforeEntityFilesOpensWithItsDataAndGainsThe
   EXPECT_TRUE(client.Save(me, "a.txt", "new"));
 }
 
+TEST(EntityFilesLocal, ADatabaseWithTablesThisBuildDoesNotKnowStillOpens) {
+  // As an older build meets a file this one added its file tables to.
+  TempDir dir("snug_entity_files");
+  const fs::path file = LocalBackend::DefaultFile(dir.path);
+  { LocalBackend made(file); }
+  Sql(file, "CREATE TABLE added_by_a_later_build(id INTEGER PRIMARY KEY, what TEXT);");
+  LocalBackend be(file);
+  EXPECT_TRUE(be.StorageReady()) << be.StorageProblem();
+}
+
 }  // namespace
