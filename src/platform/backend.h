@@ -1,6 +1,7 @@
 #pragma once
 // The client calls of the cloud back-end the game uses. Every answer comes
 // later, as a callback on the loop, never inside the call; any call can fail.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,12 +15,40 @@ namespace plat {
 struct BackendError {
   std::string error;         // a short code, such as "ServiceUnavailable"
   std::string errorMessage;  // a sentence for people
+  int code = 0;              // the service's number for the error, where a caller must tell it apart
   std::string GenerateErrorReport() const { return error + ": " + errorMessage; }
 };
+
+// The service's number for "an upload of this file is still pending".
+inline constexpr int kEntityFileOperationPending = 1350;
+
+// Whom entity calls are about: a logged-in player is the entity of type
+// kPlayerEntityType with its own id (not its player id).
+struct EntityKey {
+  std::string id;
+  std::string type;
+  bool operator==(const EntityKey&) const = default;
+};
+inline constexpr const char* kPlayerEntityType = "title_player_account";
 
 struct LoginResult {
   std::string playerId;
   bool newlyCreated = false;
+  EntityKey entity;
+};
+
+// An entity file as the service lists it (fields named as the service names
+// them); its bytes are fetched from DownloadUrl with a plain GET (HttpClient).
+struct EntityFileMetadata {
+  std::string FileName;
+  int64_t Size = 0;
+  std::string DownloadUrl;
+  DateTime LastModified;
+};
+// Where one started upload's bytes go, with a plain PUT.
+struct EntityFileUpload {
+  std::string FileName;
+  std::string UploadUrl;
 };
 
 struct UserDataRecord {
@@ -95,6 +124,22 @@ class Backend {
   virtual void UpdateUserTitleDisplayName(const std::string& name, Done ok, ErrorCallback err) = 0;
   virtual void UpdateAvatarUrl(const std::string& url, Done ok, ErrorCallback err) = 0;
   virtual void WritePlayerEvent(const std::string& eventName, const Json& body, Done ok, ErrorCallback err) = 0;
+
+  // Entity files: an entity may reach only its own. An upload is started,
+  // its bytes are PUT to its address, then it is finalised (the file takes the
+  // bytes) or aborted; while one is pending, starting another of the same file
+  // fails with code kEntityFileOperationPending.
+  virtual void GetFiles(const EntityKey& entity, std::function<void(const std::vector<EntityFileMetadata>&)> ok,
+                        ErrorCallback err) = 0;
+  virtual void InitiateFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
+                                   std::function<void(const std::vector<EntityFileUpload>&)> ok,
+                                   ErrorCallback err) = 0;
+  // Answers the entity's files as they stand after it.
+  virtual void FinalizeFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
+                                   std::function<void(const std::vector<EntityFileMetadata>&)> ok,
+                                   ErrorCallback err) = 0;
+  virtual void AbortFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames, Done ok,
+                                ErrorCallback err) = 0;
 
   virtual bool IsLoggedIn() const = 0;
   virtual std::string LoggedInPlayerId() const = 0;

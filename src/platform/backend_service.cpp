@@ -33,6 +33,10 @@ const char* BackendCallName(BackendCall kind) {
     case BackendCall::UpdateUserTitleDisplayName: return "UpdateUserTitleDisplayName";
     case BackendCall::UpdateAvatarUrl: return "UpdateAvatarUrl";
     case BackendCall::WritePlayerEvent: return "WritePlayerEvent";
+    case BackendCall::GetFiles: return "GetFiles";
+    case BackendCall::InitiateFileUploads: return "InitiateFileUploads";
+    case BackendCall::FinalizeFileUploads: return "FinalizeFileUploads";
+    case BackendCall::AbortFileUploads: return "AbortFileUploads";
     case BackendCall::Count: break;
   }
   return "?";
@@ -42,7 +46,9 @@ namespace {
 struct CallFailure {
   BackendError error;
 };
-[[noreturn]] void Fail(const std::string& code, const std::string& message) { throw CallFailure{{code, message}}; }
+[[noreturn]] void Fail(const std::string& code, const std::string& message, int number = 0) {
+  throw CallFailure{{code, message, number}};
+}
 
 std::string LinkHash(LinkKind kind, const std::string& value) {
   return Sha256Hex(std::string(kind == LinkKind::CustomId ? "custom:" : "social:") + value);
@@ -251,7 +257,7 @@ void BackendService::LoginWithCustomID(const std::string& customId, bool createA
         bool created = false;
         std::string id = LoginWork(LinkKind::CustomId, hash, createAccount, &created);
         session_ = id;
-        LoginResult r{id, created};
+        LoginResult r{id, created, PlayerEntity(id)};
         return [ok, r] { if (ok) ok(r); };
       },
       std::move(err));
@@ -267,7 +273,7 @@ void BackendService::LoginWithSocial(const std::string& accessToken, bool create
         bool created = false;
         std::string id = LoginWork(LinkKind::Social, LinkHash(LinkKind::Social, *user), createAccount, &created);
         session_ = id;
-        LoginResult r{id, created};
+        LoginResult r{id, created, PlayerEntity(id)};
         return [ok, r] { if (ok) ok(r); };
       },
       std::move(err));
@@ -560,6 +566,190 @@ void BackendService::WritePlayerEvent(const std::string& eventName, const Json& 
         return ok;
       },
       std::move(err));
+}
+
+// ---- entity files
+
+namespace {
+constexpr const char* kDownloadPath = "/download/";
+constexpr const char* kUploadPath = "/upload/";
+constexpr size_t kTokenLength = 32;
+
+std::string EntityText(const EntityKey& entity) { return entity.type + "/" + entity.id; }
+
+void CheckOwnEntity(const EntityKey& entity, const std::string& player) {
+  if (entity != BackendService::PlayerEntity(player))
+    Fail("NotAuthorized", "an entity's files can be reached only by that entity's own player");
+}
+
+void CheckFileNames(const std::vector<std::string>& names) {
+  if (names.empty()) Fail("InvalidParams", "no file names are given");
+  for (const auto& n : names)
+    if (n.empty()) Fail("InvalidParams", "a file name is empty");
+}
+
+// The token of an address path of that kind; empty when the path is anything else.
+std::string TokenOf(const std::string& path, const std::string& prefix) {
+  if (path.size() != prefix.size() + kTokenLength || path.compare(0, prefix.size(), prefix) != 0) return {};
+  std::string token = path.substr(prefix.size());
+  for (char c : token)
+    if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return {};
+  return token;
+}
+
+std::string Address(const char* path, const std::string& token) {
+  return std::string("https://") + BackendService::kFileHost + path + token;
+}
+}  // namespace
+
+EntityKey BackendService::PlayerEntity(const std::string& playerId) {
+  if (playerId.empty()) return {};
+  std::string id = Sha256Hex("entity:" + playerId).substr(0, 16);
+  for (char& c : id) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return {id, kPlayerEntityType};
+}
+
+std::string BackendService::NewToken() {
+  char buf[kTokenLength + 1];
+  std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(idRng_()),
+                static_cast<unsigned long long>(idRng_()));
+  return buf;
+}
+
+std::string BackendService::DownloadAddress(const std::string& entity, const std::string& name) {
+  auto it = downloadTokens_.find({entity, name});
+  if (it == downloadTokens_.end()) {
+    std::string token = NewToken();
+    downloads_[token] = {entity, name};
+    it = downloadTokens_.emplace(std::make_pair(entity, name), token).first;
+  }
+  return Address(kDownloadPath, it->second);
+}
+
+std::vector<EntityFileMetadata> BackendService::FileList(const std::string& entity) {
+  std::vector<EntityFileMetadata> out;
+  for (const auto& f : store_->EntityFiles(entity))
+    out.push_back({f.name, int64_t(f.content.size()), DownloadAddress(entity, f.name), f.updated});
+  return out;
+}
+
+void BackendService::GetFiles(const EntityKey& entity,
+                              std::function<void(const std::vector<EntityFileMetadata>&)> ok, ErrorCallback err) {
+  Submit(
+      BackendCall::GetFiles, true,
+      [this, entity, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
+        CheckOwnEntity(entity, player);
+        auto files = FileList(EntityText(entity));
+        return [ok, files = std::move(files)] { if (ok) ok(files); };
+      },
+      std::move(err));
+}
+
+void BackendService::InitiateFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
+                                         std::function<void(const std::vector<EntityFileUpload>&)> ok,
+                                         ErrorCallback err) {
+  Submit(
+      BackendCall::InitiateFileUploads, true,
+      [this, entity, fileNames, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
+        CheckOwnEntity(entity, player);
+        CheckFileNames(fileNames);
+        const std::string owner = EntityText(entity);
+        for (const auto& name : fileNames)
+          if (store_->PendingUpload(owner, name))
+            Fail("EntityFileOperationPending", "an upload of " + name + " is still pending",
+                 kEntityFileOperationPending);
+        std::vector<EntityFileUpload> uploads;
+        for (const auto& name : fileNames) {
+          std::string token = NewToken();
+          store_->BeginUpload(owner, name, token);
+          uploads.push_back({name, Address(kUploadPath, token)});
+        }
+        return [ok, uploads = std::move(uploads)] { if (ok) ok(uploads); };
+      },
+      std::move(err));
+}
+
+void BackendService::FinalizeFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
+                                         std::function<void(const std::vector<EntityFileMetadata>&)> ok,
+                                         ErrorCallback err) {
+  Submit(
+      BackendCall::FinalizeFileUploads, true,
+      [this, entity, fileNames, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
+        CheckOwnEntity(entity, player);
+        CheckFileNames(fileNames);
+        const std::string owner = EntityText(entity);
+        for (const auto& name : fileNames) {
+          auto pending = store_->PendingUpload(owner, name);
+          if (!pending) Fail("InvalidParams", "no upload of " + name + " is pending");
+          if (!pending->content) Fail("InvalidParams", "nothing was uploaded for " + name + " yet");
+        }
+        const DateTime now = ServerNow();
+        for (const auto& name : fileNames) store_->FinishUpload(owner, name, now);
+        auto files = FileList(owner);
+        return [ok, files = std::move(files)] { if (ok) ok(files); };
+      },
+      std::move(err));
+}
+
+void BackendService::AbortFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames, Done ok,
+                                      ErrorCallback err) {
+  Submit(
+      BackendCall::AbortFileUploads, true,
+      [this, entity, fileNames, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
+        CheckOwnEntity(entity, player);
+        CheckFileNames(fileNames);
+        for (const auto& name : fileNames) store_->DropUpload(EntityText(entity), name);
+        return ok;
+      },
+      std::move(err));
+}
+
+TransferHost::Answer BackendService::ServeGet(const std::string& path) {
+  if (!Online()) return {false, {}, "HTTP: " + NetworkError().errorMessage};
+  const std::string token = TokenOf(path, kDownloadPath);
+  auto it = downloads_.find(token);
+  if (token.empty() || it == downloads_.end()) return {false, {}, "HTTP 404: no file is served at " + path};
+  if (!store_->Ready()) return {false, {}, "HTTP 503: the file storage is unavailable"};
+  try {
+    auto file = store_->EntityFile(it->second.first, it->second.second);
+    if (!file) return {false, {}, "HTTP 404: the file " + it->second.second + " no longer exists"};
+    return {true, file->content, {}};
+  } catch (const StoreError& e) {
+    return {false, {}, std::string("HTTP 503: the file storage failed: ") + e.what()};
+  }
+}
+
+TransferHost::Answer BackendService::ServePut(const std::string& path, const std::string& bytes) {
+  if (!Online()) return {false, {}, "HTTP: " + NetworkError().errorMessage};
+  const std::string token = TokenOf(path, kUploadPath);
+  if (token.empty()) return {false, {}, "HTTP 404: nothing takes uploads at " + path};
+  if (!store_->Ready()) return {false, {}, "HTTP 503: the file storage is unavailable"};
+  try {
+    if (!store_->PendingUploadByToken(token))
+      return {false, {}, "HTTP 403: the upload address has expired or was never given"};
+    store_->SetUploadContent(token, bytes);
+    return {true, {}, {}};
+  } catch (const StoreError& e) {
+    return {false, {}, std::string("HTTP 503: the file storage failed: ") + e.what()};
+  }
+}
+
+std::optional<EntityFileRecord> BackendService::PeekEntityFile(const EntityKey& entity, const std::string& name) {
+  if (!store_->Ready()) return std::nullopt;
+  try {
+    return store_->EntityFile(EntityText(entity), name);
+  } catch (const StoreError&) {
+    return std::nullopt;
+  }
+}
+
+bool BackendService::HasPendingUpload(const EntityKey& entity, const std::string& name) {
+  if (!store_->Ready()) return false;
+  try {
+    return store_->PendingUpload(EntityText(entity), name).has_value();
+  } catch (const StoreError&) {
+    return false;
+  }
 }
 
 // ---- direct access for tests and scripts

@@ -21,10 +21,16 @@
 // Offline: while the reachability check (SetReachability) says no, every call
 // is answered with NetworkError() after the latency, and nothing is written.
 //
+// Entity files: the file bytes live in the store with the rest. Their
+// download and upload addresses (on kFileHost) carry a random token the core
+// maps to a file or a pending upload; the core serves them to the HTTP stand-in
+// as a TransferHost, and nothing in an address or a file name is ever a path.
+//
 // Secrets: custom ids and social user ids are stored only as SHA-256 link
 // hashes; access tokens are resolved through SocialTokenRegistry and never
 // stored. None of them reaches the log whole.
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +43,7 @@
 #include "platform/backend.h"
 #include "platform/backend_store.h"
 #include "platform/hashing.h"
+#include "platform/http.h"
 #include "platform/social_tokens.h"
 
 namespace plat {
@@ -59,6 +66,10 @@ enum class BackendCall {
   UpdateUserTitleDisplayName,
   UpdateAvatarUrl,
   WritePlayerEvent,
+  GetFiles,
+  InitiateFileUploads,
+  FinalizeFileUploads,
+  AbortFileUploads,
   Count  // not a call: the number of call kinds
 };
 inline constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::Count);
@@ -73,8 +84,10 @@ struct BackendOptions {
   uint64_t seed = 0;
 };
 
-class BackendService : public Backend {
+class BackendService : public Backend, public TransferHost {
  public:
+  static constexpr const char* kFileHost = "files.backend.invalid";
+
   BackendService(std::unique_ptr<BackendStore> store, BackendOptions options);
   ~BackendService() override;
   BackendService(const BackendService&) = delete;
@@ -112,10 +125,26 @@ class BackendService : public Backend {
   void UpdateUserTitleDisplayName(const std::string& name, Done ok, ErrorCallback err) override;
   void UpdateAvatarUrl(const std::string& url, Done ok, ErrorCallback err) override;
   void WritePlayerEvent(const std::string& eventName, const Json& body, Done ok, ErrorCallback err) override;
+  void GetFiles(const EntityKey& entity, std::function<void(const std::vector<EntityFileMetadata>&)> ok,
+                ErrorCallback err) override;
+  void InitiateFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
+                           std::function<void(const std::vector<EntityFileUpload>&)> ok, ErrorCallback err) override;
+  void FinalizeFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
+                           std::function<void(const std::vector<EntityFileMetadata>&)> ok, ErrorCallback err) override;
+  void AbortFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames, Done ok,
+                        ErrorCallback err) override;
   bool IsLoggedIn() const override { return !session_.empty(); }
   std::string LoggedInPlayerId() const override { return session_; }
   void Logout() override { session_.clear(); }
   void AdvanceServerTime(double seconds) override;
+
+  // TransferHost: the entity files' download and upload addresses.
+  std::string TransferHostName() const override { return kFileHost; }
+  Answer ServeGet(const std::string& path) override;
+  Answer ServePut(const std::string& path, const std::string& bytes) override;
+
+  // The entity a player logs in as.
+  static EntityKey PlayerEntity(const std::string& playerId);
 
   // Controls for set-up, scripts and tests: synchronous, not client calls.
   void SetLatency(double seconds) { latency_ = seconds < 0 ? 0 : seconds; }
@@ -153,6 +182,9 @@ class BackendService : public Backend {
   std::string PlayerIdForSocialUser(const std::string& socialUserId);
   std::vector<PlayerEventRecord> PlayerEvents(const std::string& playerId);
   std::optional<PlayerProfile> PeekProfile(const std::string& playerId);
+  // An entity's stored file as it stands; none when missing or the storage fails.
+  std::optional<EntityFileRecord> PeekEntityFile(const EntityKey& entity, const std::string& name);
+  bool HasPendingUpload(const EntityKey& entity, const std::string& name);
   // Another player of the title, as the service holds one: an account linked to
   // the social user id (so a friend on the social board), with its profile and
   // statistics. Returns its player id; empty when the storage fails or the social
@@ -180,6 +212,9 @@ class BackendService : public Backend {
   using Work = std::function<std::function<void()>(const std::string& playerId)>;
   void Submit(BackendCall kind, bool needsLogin, Work work, ErrorCallback err);
   std::string NewPlayerId();
+  std::string NewToken();
+  std::string DownloadAddress(const std::string& entity, const std::string& name);
+  std::vector<EntityFileMetadata> FileList(const std::string& entity);
   std::string LoginWork(LinkKind kind, const std::string& hash, bool createAccount, bool* created);
   void LinkWork(const std::string& playerId, LinkKind kind, const std::string& hash, bool forceLink);
   std::vector<LeaderboardEntry> Entries(const std::vector<std::pair<std::string, int>>& ranked, size_t from,
@@ -197,6 +232,9 @@ class BackendService : public Backend {
   bool holding_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::array<int, kBackendCallKinds> counts_{};
+  // Download tokens, one per file, kept while the core lives: token to (entity, name) and back.
+  std::map<std::string, std::pair<std::string, std::string>> downloads_;
+  std::map<std::pair<std::string, std::string>, std::string> downloadTokens_;
   std::mt19937_64 idRng_;
   // Server clock: startWall_ + loop seconds since creation + offset_, never below lastServed_.
   int64_t startWall_ = 0;

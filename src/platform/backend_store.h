@@ -23,6 +23,18 @@ struct PlayerEventRecord {
   DateTime at;
 };
 
+// An entity's stored file; `entity` is the entity key's type and id as one text.
+struct EntityFileRecord {
+  std::string name;
+  std::string content;
+  DateTime updated;
+};
+// A started upload: its address token, and the bytes PUT to it (none yet).
+struct PendingUploadRecord {
+  std::string entity, name, token;
+  std::optional<std::string> content;
+};
+
 // Why a store could not be used, for the front ends to tell the player.
 enum class BackendStorageProblem { None, Unopenable, Damaged, WrongSchema };
 
@@ -89,6 +101,18 @@ class BackendStore {
 
   virtual void AppendEvent(const PlayerEventRecord& event) = 0;
   virtual std::vector<PlayerEventRecord> Events(const std::string& playerId) = 0;
+
+  // Entity files, in name order; an upload is pending from BeginUpload until
+  // it is finished or dropped.
+  virtual std::vector<EntityFileRecord> EntityFiles(const std::string& entity) = 0;
+  virtual std::optional<EntityFileRecord> EntityFile(const std::string& entity, const std::string& name) = 0;
+  virtual std::optional<PendingUploadRecord> PendingUpload(const std::string& entity, const std::string& name) = 0;
+  virtual std::optional<PendingUploadRecord> PendingUploadByToken(const std::string& token) = 0;
+  virtual void BeginUpload(const std::string& entity, const std::string& name, const std::string& token) = 0;
+  virtual void SetUploadContent(const std::string& token, const std::string& content) = 0;
+  // The pending upload's bytes become the file; the upload is no longer pending.
+  virtual void FinishUpload(const std::string& entity, const std::string& name, DateTime stamp) = 0;
+  virtual void DropUpload(const std::string& entity, const std::string& name) = 0;
 
   // The core's own small values (server clock floor and offset).
   virtual std::optional<std::string> Meta(const std::string& key) = 0;

@@ -8,6 +8,7 @@
 #include "platform/analytics.h"
 #include "platform/backend.h"
 #include "platform/device.h"
+#include "platform/http_standin.h"
 #include "platform/notify.h"
 #include "platform/prefs.h"
 #include "platform/purchases.h"
@@ -50,6 +51,7 @@ class Env {
   std::unique_ptr<PushMessaging> push;
   std::unique_ptr<ShareSheet> share;
   std::unique_ptr<RemoteAssets> remoteAssets;  // none: the asset sample has nothing to download
+  std::unique_ptr<HttpClient> http = std::make_unique<HttpStandin>();  // serves the back-end's file addresses
 
  private:
   Env* previous_;

@@ -31,6 +31,10 @@ CREATE INDEX IF NOT EXISTS statistics_by_name ON statistics(name);
 CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL,
   name TEXT NOT NULL, body TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS entity_files(entity TEXT NOT NULL, name TEXT NOT NULL, content TEXT NOT NULL,
+  updated INTEGER NOT NULL, PRIMARY KEY(entity, name));
+CREATE TABLE IF NOT EXISTS file_uploads(token TEXT PRIMARY KEY, entity TEXT NOT NULL, name TEXT NOT NULL,
+  content TEXT, UNIQUE(entity, name));
 )";
 
 // What a sound file holds: each table's columns in order and its primary key.
@@ -38,6 +42,9 @@ struct TableShape {
   const char* name;
   std::vector<std::string> columns;
   std::vector<std::string> primaryKey;
+  // Added after the first files were made: a file may lack it (it is made at
+  // open); older builds, which do not know it, still open the file.
+  bool addedLater = false;
 };
 const std::vector<TableShape>& ExpectedTables() {
   static const std::vector<TableShape> tables = {
@@ -48,6 +55,8 @@ const std::vector<TableShape>& ExpectedTables() {
       {"statistics", {"player_id", "name", "value"}, {"player_id", "name"}},
       {"title_data", {"key", "value"}, {"key"}},
       {"events", {"id", "player_id", "name", "body", "at"}, {"id"}},
+      {"entity_files", {"entity", "name", "content", "updated"}, {"entity", "name"}, true},
+      {"file_uploads", {"token", "entity", "name", "content"}, {"token"}, true},
   };
   return tables;
 }
@@ -403,6 +412,58 @@ class SqliteStore : public BackendStore {
     while (q.Step()) out.push_back(PlayerEventRecord{q.Text(0), q.Text(1), q.Text(2), DateTime::FromUnix(q.Int(3))});
     return out;
   }
+  std::vector<EntityFileRecord> EntityFiles(const std::string& entity) override {
+    Stmt q(*this, "SELECT name, content, updated FROM entity_files WHERE entity=?1 ORDER BY name");
+    q.Bind(1, entity);
+    std::vector<EntityFileRecord> out;
+    while (q.Step()) out.push_back(EntityFileRecord{q.Text(0), q.Text(1), DateTime::FromUnix(q.Int(2))});
+    return out;
+  }
+  std::optional<EntityFileRecord> EntityFile(const std::string& entity, const std::string& name) override {
+    Stmt q(*this, "SELECT content, updated FROM entity_files WHERE entity=?1 AND name=?2");
+    q.Bind(1, entity).Bind(2, name);
+    if (!q.Step()) return std::nullopt;
+    return EntityFileRecord{name, q.Text(0), DateTime::FromUnix(q.Int(1))};
+  }
+  std::optional<PendingUploadRecord> PendingUpload(const std::string& entity, const std::string& name) override {
+    Stmt q(*this, "SELECT token, content, content IS NOT NULL FROM file_uploads WHERE entity=?1 AND name=?2");
+    q.Bind(1, entity).Bind(2, name);
+    if (!q.Step()) return std::nullopt;
+    return PendingUploadRecord{entity, name, q.Text(0), q.Int(2) ? std::optional(q.Text(1)) : std::nullopt};
+  }
+  std::optional<PendingUploadRecord> PendingUploadByToken(const std::string& token) override {
+    Stmt q(*this, "SELECT entity, name, content, content IS NOT NULL FROM file_uploads WHERE token=?1");
+    q.Bind(1, token);
+    if (!q.Step()) return std::nullopt;
+    return PendingUploadRecord{q.Text(0), q.Text(1), token, q.Int(3) ? std::optional(q.Text(2)) : std::nullopt};
+  }
+  void BeginUpload(const std::string& entity, const std::string& name, const std::string& token) override {
+    Tx tx(*this);
+    Stmt(*this, "DELETE FROM file_uploads WHERE entity=?1 AND name=?2").Bind(1, entity).Bind(2, name).Run();
+    Stmt(*this, "INSERT INTO file_uploads(token, entity, name) VALUES(?1, ?2, ?3)")
+        .Bind(1, token).Bind(2, entity).Bind(3, name).Run();
+    tx.Commit();
+  }
+  void SetUploadContent(const std::string& token, const std::string& content) override {
+    Tx tx(*this);
+    Stmt(*this, "UPDATE file_uploads SET content=?2 WHERE token=?1").Bind(1, token).Bind(2, content).Run();
+    tx.Commit();
+  }
+  void FinishUpload(const std::string& entity, const std::string& name, DateTime stamp) override {
+    Tx tx(*this);
+    Stmt(*this,
+         "INSERT INTO entity_files(entity, name, content, updated) "
+         "SELECT entity, name, COALESCE(content, ''), ?3 FROM file_uploads WHERE entity=?1 AND name=?2 "
+         "ON CONFLICT(entity, name) DO UPDATE SET content=excluded.content, updated=excluded.updated")
+        .Bind(1, entity).Bind(2, name).Bind(3, stamp.seconds).Run();
+    Stmt(*this, "DELETE FROM file_uploads WHERE entity=?1 AND name=?2").Bind(1, entity).Bind(2, name).Run();
+    tx.Commit();
+  }
+  void DropUpload(const std::string& entity, const std::string& name) override {
+    Tx tx(*this);
+    Stmt(*this, "DELETE FROM file_uploads WHERE entity=?1 AND name=?2").Bind(1, entity).Bind(2, name).Run();
+    tx.Commit();
+  }
   std::optional<std::string> Meta(const std::string& key) override {
     Stmt q(*this, "SELECT value FROM meta WHERE key=?1");
     q.Bind(1, key);
@@ -466,6 +527,7 @@ class SqliteStore : public BackendStore {
         if (int pk = int(q.Int(5)); pk > 0) key.emplace_back(pk, q.Text(1));
       }
       if (columns.empty()) {
+        if (table.addedLater) continue;
         if (wrong.empty()) wrong = std::string("table ") + table.name + " is missing";
         continue;
       }

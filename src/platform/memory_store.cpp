@@ -124,6 +124,47 @@ class MemoryStore : public BackendStore {
       if (playerId.empty() || e.playerId == playerId) out.push_back(e);
     return out;
   }
+  std::vector<EntityFileRecord> EntityFiles(const std::string& entity) override {
+    std::vector<EntityFileRecord> out;
+    auto it = files_.find(entity);
+    if (it != files_.end())
+      for (const auto& [name, file] : it->second) out.push_back(file);
+    return out;
+  }
+  std::optional<EntityFileRecord> EntityFile(const std::string& entity, const std::string& name) override {
+    auto it = files_.find(entity);
+    if (it == files_.end()) return std::nullopt;
+    auto f = it->second.find(name);
+    if (f == it->second.end()) return std::nullopt;
+    return f->second;
+  }
+  std::optional<PendingUploadRecord> PendingUpload(const std::string& entity, const std::string& name) override {
+    for (const auto& [token, up] : uploads_)
+      if (up.entity == entity && up.name == name) return up;
+    return std::nullopt;
+  }
+  std::optional<PendingUploadRecord> PendingUploadByToken(const std::string& token) override {
+    auto it = uploads_.find(token);
+    if (it == uploads_.end()) return std::nullopt;
+    return it->second;
+  }
+  void BeginUpload(const std::string& entity, const std::string& name, const std::string& token) override {
+    DropUpload(entity, name);
+    uploads_[token] = PendingUploadRecord{entity, name, token, std::nullopt};
+  }
+  void SetUploadContent(const std::string& token, const std::string& content) override {
+    auto it = uploads_.find(token);
+    if (it != uploads_.end()) it->second.content = content;
+  }
+  void FinishUpload(const std::string& entity, const std::string& name, DateTime stamp) override {
+    auto up = PendingUpload(entity, name);
+    if (!up) return;
+    files_[entity][name] = EntityFileRecord{name, up->content.value_or(""), stamp};
+    uploads_.erase(up->token);
+  }
+  void DropUpload(const std::string& entity, const std::string& name) override {
+    if (auto up = PendingUpload(entity, name)) uploads_.erase(up->token);
+  }
   std::optional<std::string> Meta(const std::string& key) override {
     auto it = meta_.find(key);
     if (it == meta_.end()) return std::nullopt;
@@ -136,6 +177,8 @@ class MemoryStore : public BackendStore {
   std::map<std::pair<LinkKind, std::string>, std::string> links_;
   std::map<std::string, std::string> title_, meta_;
   std::vector<PlayerEventRecord> events_;
+  std::map<std::string, std::map<std::string, EntityFileRecord>> files_;  // by entity, then name
+  std::map<std::string, PendingUploadRecord> uploads_;                    // by token
   int64_t latest_ = 0;
 };
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/common/widgets.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "services/PlayfabExample.h"
 #include "services/RemoteAssetDem.h"
 #include "services/_FBRANK_FACEBOOKAUTH.h"
 #include "services/_FBRANK_SCENES.h"
@@ -42,8 +43,10 @@ constexpr float kRemoteObjectSize = 1.5f;
 }  // namespace layout
 
 // Scene build indices after the game's own, which end at the main scene.
-constexpr int kTitleIndex = 10, kLoadingIndex = 11, kMainIndex = 12, kSampleIndex = 20, kRemoteIndex = 21;
+constexpr int kTitleIndex = 10, kLoadingIndex = 11, kMainIndex = 12, kSampleIndex = 20, kRemoteIndex = 21,
+              kFilesIndex = 22;
 constexpr const char* kSampleScene = "Sample_RemoteAsset";
+constexpr const char* kFilesScene = "Sample_PlayfabFiles";
 constexpr const char* kSampleLabel = "Sample_Room";
 const std::vector<std::string> kLoadingAnimations = {"Loading_Anim_Walk", "Loading_Anim_Massage", "Loading_Anim_Hair"};
 const TextStyle kHeading = TextStyle{}.Sized(44, 44).OneLine();
@@ -122,6 +125,13 @@ void BuildSample(Runtime& rt) {
               layout::kSampleButton, kPositive, [sample] { sample->DownloadToAssetBundle(); });
 }
 
+// The entity-file sample draws itself with the immediate-mode GUI.
+void BuildFilesSample(Runtime& rt) {
+  GameObject* obj = Object(rt, "PlayfabExample");
+  Background(*obj, "Loading_Background");
+  obj->AddComponent<PlayfabExample>();
+}
+
 // The downloaded scene: sprites at world positions, as its verified content lists them.
 void BuildRemote(Runtime& rt) {
   GameObject* root = Object(rt, "Remote_Asset_Root");
@@ -141,8 +151,8 @@ void BuildRemote(Runtime& rt) {
   RemoteAssetDem::LoadSceneCompleted();
 }
 
-const std::array<const char*, 4> kEntryScenes = {_FBRANK_TITLESCENE::kScene, _FBRANK_TITLESCENE::kLoadingScene,
-                                                 _FBRANK_LOADINGSCENE::kMainKey, kSampleScene};
+const std::array<const char*, 5> kEntryScenes = {_FBRANK_TITLESCENE::kScene, _FBRANK_TITLESCENE::kLoadingScene,
+                                                 _FBRANK_LOADINGSCENE::kMainKey, kSampleScene, kFilesScene};
 }  // namespace
 
 void RegisterPrototypeScenes(Runtime& rt) {
@@ -151,6 +161,7 @@ void RegisterPrototypeScenes(Runtime& rt) {
   rt.RegisterScene(kMainIndex, _FBRANK_LOADINGSCENE::kMainKey, BuildMain);
   rt.RegisterScene(kSampleIndex, kSampleScene, BuildSample);
   rt.RegisterScene(kRemoteIndex, RemoteAssetDem::kLoadedScene, BuildRemote);
+  rt.RegisterScene(kFilesIndex, kFilesScene, BuildFilesSample);
 }
 
 bool IsPrototypeScene(const std::string& name) {
