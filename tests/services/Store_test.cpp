@@ -274,7 +274,9 @@ TEST_P(StoreClosedVideoTest, TheVideoPaysWhatTheOfferShowedOnce) {
   User().UserData_D_Day = 4;
   const int shown = wool ? 20 : 15000;
   ASSERT_TRUE(Open());
-  if (wool) ASSERT_TRUE(player.Tap("Button_Wool"));
+  if (wool) {
+    ASSERT_TRUE(player.Tap("Button_Wool"));
+  }
   ASSERT_EQ(Shown(Item(c.tab, 0, "Store_Value")), "+" + std::to_string(shown));
   const int before = held();
   ASSERT_TRUE(player.Tap(Item(c.tab, 0, "Btn_Buy")));
@@ -297,7 +299,9 @@ TEST_P(StoreClosedVideoTest, TheVideoPaysWhatTheOfferShowedOnce) {
   EXPECT_EQ(held(), before + (c.granted ? shown : 0)) << "granted once";
   Close_All();
   ASSERT_TRUE(Open());
-  if (wool) ASSERT_TRUE(player.Tap("Button_Wool"));
+  if (wool) {
+    ASSERT_TRUE(player.Tap("Button_Wool"));
+  }
   EXPECT_EQ(Shown(Item(c.tab, 0, "AD_Count")), c.granted ? "(1 / 5)" : "(0 / 5)");
 }
 INSTANTIATE_TEST_SUITE_P(Outcomes, StoreClosedVideoTest,
