@@ -15,6 +15,7 @@ namespace plat {
 
 class Runtime;
 class GameObject;
+struct WebImage;
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -52,6 +53,9 @@ struct UiLabel {
 struct UiImage {
   std::string sprite;
   float fillAmount = 1.0f;  // 0..1, clamped
+  // A fetched picture drawn in the sprite's place; the sprite shows while
+  // there is none or when it cannot be drawn.
+  std::shared_ptr<const WebImage> picture{};
   void SetFill(float amount);
 };
 struct UiButton {

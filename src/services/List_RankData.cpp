@@ -18,10 +18,17 @@ bool List_RankData::Fetchable(const std::string& url) {
 }
 
 void List_RankData::Show_Avatar(const std::string& sprite, float scale) {
+  Show_Picture(nullptr);
+  if (!Rank_avata) return;
+  Rank_avata->image->sprite = sprite;  // the image is there: Show_Picture made it
+  Rank_avata->scale = {scale, scale, 1};
+}
+
+void List_RankData::Show_Picture(std::shared_ptr<const plat::WebImage> picture) {
+  avatarPicture = std::move(picture);
   if (!Rank_avata) return;
   if (!Rank_avata->image) Rank_avata->image.emplace();
-  Rank_avata->image->sprite = sprite;
-  Rank_avata->scale = {scale, scale, 1};
+  Rank_avata->image->picture = avatarPicture;
 }
 
 void List_RankData::Set_RankData() {
@@ -59,11 +66,17 @@ plat::Co List_RankData::GetFBPicture() {
   images->Get(avataUrl, kMaxAvatarBytes, [answer](const plat::WebImageAnswer& a) { *answer = a; });
   while (!answer->has_value()) co_await plat::NextFrame();
   const plat::WebImageAnswer& a = **answer;
-  if (!a.ok || a.image.bytes.size() > kMaxAvatarBytes) {
-    plat::Log::Error(a.ok ? "the picture is larger than allowed" : a.error);
+  int width = 0, height = 0;
+  if (!a.ok || a.image.bytes.size() > kMaxAvatarBytes || !plat::PngSize(a.image.bytes, width, height)) {
+    plat::Log::Error("The avatar of " + playfabId + " is not shown: " +
+                     (!a.ok ? a.error : a.image.bytes.size() > kMaxAvatarBytes ? "the picture is larger than allowed"
+                                                                              : "the picture is not a PNG"));
     co_return;
   }
-  avatarPicture = a.image;
+  auto picture = std::make_shared<plat::WebImage>(a.image);
+  picture->width = width;
+  picture->height = height;
+  Show_Picture(std::move(picture));
   if (!Rank_avata) co_return;
   Rank_avata->scale = {1.2f, 1.2f, 1};
 }

@@ -1,9 +1,10 @@
 #pragma once
 // One row of the leaderboard (and each tab's own row): rank or medal, avatar,
 // name and honor. Avatar addresses come from other players' profiles, so only
-// an https address is fetched, within a size limit; anything else shows the
-// placeholder picture.
+// an https address is fetched, within a size limit, and shown only if it is a
+// PNG; anything else shows the placeholder picture.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/coroutine.h"
@@ -32,7 +33,8 @@ class List_RankData : public plat::Behaviour {
   std::string playfabId;
   std::string FB_Id;
 
-  plat::WebImage avatarPicture;  // the last picture fetched for this row
+  // The last picture fetched for this row, as `Rank_avata` shows it; null for none.
+  std::shared_ptr<const plat::WebImage> avatarPicture;
 
   void Set_RankData();
   // Whether an avatar address may be fetched at all.
@@ -41,4 +43,5 @@ class List_RankData : public plat::Behaviour {
  private:
   plat::Co GetFBPicture();
   void Show_Avatar(const std::string& sprite, float scale);
+  void Show_Picture(std::shared_ptr<const plat::WebImage> picture);
 };

@@ -1,5 +1,7 @@
 #include "services/Store_Purchase_Button.h"
 
+#include <utility>
+
 #include "platform/env.h"
 #include "platform/log.h"
 
@@ -22,24 +24,35 @@ void Store_Purchase_Button::Purchase_Product() {
     return;
   }
   purchasing_ = true;
-  env.purchases->Purchase(productId, Guard([this](const plat::PurchaseResult& result) { On_Purchase_Result(result); }));
+  auto answered = Guard([this] { purchasing_ = false; });
+  env.purchases->Purchase(productId, [answered, product = productId, grant = offerGrant ? offerGrant() : Grant{},
+                                      failed = onPurchaseFailed, settled = false](const plat::PurchaseResult& result) mutable {
+    if (std::exchange(settled, true)) return;  // one sheet pays once
+    answered();
+    Settle(product, result, grant, failed);
+  });
 }
 
 void Store_Purchase_Button::On_Purchase_Result(const plat::PurchaseResult& result) {
   purchasing_ = false;
+  Settle(productId, result, offerGrant ? offerGrant() : Grant{}, onPurchaseFailed);
+}
+
+void Store_Purchase_Button::Settle(const std::string& product, const plat::PurchaseResult& result, const Grant& grant,
+                                   const std::function<void()>& failed) {
   if (!result.completed) {
-    plat::Log::Info("Purchase failed: " + productId + ", " + result.error);
-    if (onPurchaseFailed) onPurchaseFailed();
+    plat::Log::Info("Purchase failed: " + product + ", " + result.error);
+    if (failed) failed();
     return;
   }
   const std::string key = plat::Env::Current().settings.GetString(plat::kReceiptKeySetting);
-  const plat::ReceiptCheck check = plat::CheckReceipt(result.receipt, productId, key);
+  const plat::ReceiptCheck check = plat::CheckReceipt(result.receipt, product, key);
   if (check != plat::ReceiptCheck::Valid) {
-    plat::Log::Error("Purchase refused: the receipt of order " + result.receipt.orderId + " for " + productId +
+    plat::Log::Error("Purchase refused: the receipt of order " + result.receipt.orderId + " for " + product +
                      " does not check (" + plat::Describe(check) + ")");
-    if (onPurchaseFailed) onPurchaseFailed();
+    if (failed) failed();
     return;
   }
-  plat::Log::Info("Purchase complete: " + productId + ", order " + result.receipt.orderId);
-  if (onPurchaseComplete) onPurchaseComplete();
+  plat::Log::Info("Purchase complete: " + product + ", order " + result.receipt.orderId);
+  if (grant) grant();
 }

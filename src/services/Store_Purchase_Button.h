@@ -1,8 +1,13 @@
 #pragma once
 // A purchase button of the store: a tap opens the purchasing service's sheet
-// for its product; a purchase whose receipt checks calls `onPurchaseComplete`,
-// any other outcome `onPurchaseFailed`. Its price label shows the catalogue's
-// price. Goods are granted on nothing but a receipt that checks.
+// for its product; a purchase whose receipt checks pays the grant that
+// `offerGrant` gave at the tap, any other outcome calls `onPurchaseFailed`.
+// Its price label shows the catalogue's price. Goods are granted on nothing
+// but a receipt that checks.
+//
+// The sheet may outlive the button (the store closed meanwhile): the answer is
+// still settled, so a paid purchase is never lost; only the button's own state
+// goes with it.
 #include <functional>
 #include <string>
 
@@ -11,16 +16,26 @@
 
 class Store_Purchase_Button : public plat::Behaviour {
  public:
-  std::string productId;                // bound in the scene
+  using Grant = std::function<void()>;
+
+  std::string productId;                  // bound in the scene
   plat::GameObject* priceText = nullptr;  // shows the catalogue's price; may be null
-  std::function<void()> onPurchaseComplete, onPurchaseFailed;
+  // Asked at the tap for what the offer gives then. The grant it returns and
+  // `onPurchaseFailed` must hold nothing of the popup.
+  std::function<Grant()> offerGrant;
+  std::function<void()> onPurchaseFailed;
 
   void Start() override;
   void Purchase_Product();
   // Whether a purchase of this product is answered and not yet heard back.
   bool isPurchasing() const { return purchasing_; }
-  // The outcome of a purchase, as the service answers it.
+  // The outcome of a purchase of the offer as it shows now, as the service answers it.
   void On_Purchase_Result(const plat::PurchaseResult& result);
+
+  // The outcome of a purchase of `product`: `grant` once on a receipt that
+  // checks, `failed` on anything else.
+  static void Settle(const std::string& product, const plat::PurchaseResult& result, const Grant& grant,
+                     const std::function<void()>& failed);
 
  private:
   bool purchasing_ = false;

@@ -63,50 +63,66 @@ void UI_Store::FixedUpdate() {
   if (Wool_Ad_Point) Wool_Ad_Point->SetActive(StoreManager::instance->isWoolAdAble);
 }
 
-// Counts the purchase on the item's row; false (and nothing granted) for a
+namespace {
+// Counts the purchase on the offer's row; false (and nothing granted) for a
 // position the tab does not have.
-template <typename Item>
-bool UI_Store::Grant(std::vector<Item*>& items, int id, int& value) {
-  if (id < 0 || id >= int(items.size()) || !items[size_t(id)]->data_store) {
+bool Count_Purchase(List<Data_Store> Json_Store::*tab, int id) {
+  List<Data_Store>* rows = Json_Store::instance ? &(Json_Store::instance->*tab) : nullptr;
+  if (!rows || id < 0 || id >= int(rows->size()) || !(*rows)[size_t(id)]) {
     plat::Log::Error("The store has no offer at position " + std::to_string(id) + "; nothing is granted");
     return false;
   }
-  Data_Store& row = *items[size_t(id)]->data_store;
-  if (id == 0) {
-    // The video's grant carries no amount: it pays what the offer shows.
-    value = items[0]->value;
-    row.Shop_Remaintime = kAdCooltime;
-  }
+  Data_Store& row = *(*rows)[size_t(id)];
+  if (id == 0) row.Shop_Remaintime = UI_Store::kAdCooltime;
   row.Shop_Buy_Count = int(row.Shop_Buy_Count) + 1;
   return true;
 }
+}  // namespace
 
-void UI_Store::Buy_Complete_Apple(int id, int value) {
-  if (!Grant(List_Store_Apple, id, value)) return;
+void UI_Store::Grant_Apple(int id, int value) {
+  if (!Count_Purchase(&Json_Store::List_Data_Store_Apple, id)) return;
   if (ResourcesManager::instance) ResourcesManager::instance->Update_Apple("+", value, 1);
+  Granted(0, value);
+}
+
+void UI_Store::Grant_Wool(int id, int value) {
+  if (!Count_Purchase(&Json_Store::List_Data_Store_Wool, id)) return;
+  if (ResourcesManager::instance) ResourcesManager::instance->Update_Wool("+", value);
+  Granted(1, value);
+}
+
+void UI_Store::Grant_BoosterPack() {
+  if (!Json_Store::instance) return;
+  auto booster = Json_Store::instance->Data_BoosterPack();
+  if (!booster) return;
+  booster->Shop_Remaintime = kBoosterPackSeconds;
+  booster->Shop_Buy_Count = int(booster->Shop_Buy_Count) + 1;
+  Granted(-1, 0);
+}
+
+void UI_Store::Granted(int type, int value) {
   Save_Store();
-  Refresh_Apples();
-  Confirm_Buy(0, value);
+  if (instance) {
+    if (type == 0) instance->Refresh_Apples();
+    else if (type == 1) instance->Refresh_Wool();
+    else if (instance->Store_BoostPack)
+      if (auto* item = instance->Store_BoostPack->GetComponent<UI_Store_Item_BoosterPack>()) item->Refresh_item();
+  }
+  Confirm_Buy(type, value);
+}
+
+// The video's grant carries no amount: it pays what the offer shows.
+void UI_Store::Buy_Complete_Apple(int id, int value) {
+  if (id == 0 && !List_Store_Apple.empty()) value = List_Store_Apple[0]->value;
+  Grant_Apple(id, value);
 }
 
 void UI_Store::Buy_Complete_Wool(int id, int value) {
-  if (!Grant(List_Store_Wool, id, value)) return;
-  if (ResourcesManager::instance) ResourcesManager::instance->Update_Wool("+", value);
-  Save_Store();
-  Refresh_Wool();
-  Confirm_Buy(1, value);
+  if (id == 0 && !List_Store_Wool.empty()) value = List_Store_Wool[0]->value;
+  Grant_Wool(id, value);
 }
 
-void UI_Store::Buy_Complete_BoosterPack() {
-  if (!Json_Store::instance) return;
-  auto booster = Json_Store::instance->Data_BoosterPack();
-  booster->Shop_Remaintime = kBoosterPackSeconds;
-  booster->Shop_Buy_Count = int(booster->Shop_Buy_Count) + 1;
-  Save_Store();
-  if (Store_BoostPack)
-    if (auto* item = Store_BoostPack->GetComponent<UI_Store_Item_BoosterPack>()) item->Refresh_item();
-  Confirm_Buy(-1, 0);
-}
+void UI_Store::Buy_Complete_BoosterPack() { Grant_BoosterPack(); }
 
 void UI_Store::Confirm_Buy(int type, int value) {
   auto& popups = plat::Runtime::Current().popups();

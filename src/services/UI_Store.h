@@ -1,6 +1,10 @@
 #pragma once
 // The store: the seven-day booster pack above two tabs, apples and wool, of
 // five offers each. A live instance means the store's popup is up.
+//
+// A video or a purchase sheet may outlive the popup, so their grants are the
+// static Grant_* calls, bound at the tap to what the offer showed: they credit
+// and save whether or not the store is still open, and redraw it only if it is.
 #include <array>
 #include <string>
 #include <vector>
@@ -38,12 +42,19 @@ class UI_Store : public plat::SceneSingleton<UI_Store> {
   void Buy_Complete_Wool(int id, int value);
   void Buy_Complete_BoosterPack();
   // type -1 the booster pack, 0 apples, 1 wool.
-  void Confirm_Buy(int type, int value);
+  static void Confirm_Buy(int type, int value);
   void FixedUpdate() override;
 
+  // Offer `id` of a tab bought for `value`: the resource credited, the
+  // purchase counted on the offer's row (the video offer's cool-down started)
+  // and the shop table saved; nothing for a position the tab does not have.
+  static void Grant_Apple(int id, int value);
+  static void Grant_Wool(int id, int value);
+  static void Grant_BoosterPack();
+
  private:
-  template <typename Item>
-  bool Grant(std::vector<Item*>& items, int id, int& value);
+  // After a grant of `type` (as Confirm_Buy): the table saved, an open store redrawn, the confirmation shown.
+  static void Granted(int type, int value);
   void Refresh_Apples();
   void Refresh_Wool();
 };

@@ -105,7 +105,13 @@ void UI_Store_Item::FixedUpdate() {
 
 void UI_Store_Item::Purchase_Failed() { plat::Runtime::Current().popups().Show(UI_Store::kFailedPopup); }
 
+std::function<void()> UI_Store_Item::Offer_Grant() const {
+  return [grant = Grant_Of_Tab(), id = id, value = value] { grant(id, value); };
+}
+
 // ---- Apples ----
+
+UI_Store_Item::Tab_Grant UI_Store_Item_Apple::Grant_Of_Tab() const { return &UI_Store::Grant_Apple; }
 
 List<Data_Store>* UI_Store_Item_Apple::Rows() const {
   return Json_Store::instance ? &Json_Store::instance->List_Data_Store_Apple : nullptr;
@@ -125,22 +131,16 @@ void UI_Store_Item_Apple::Draw_Daily_Offer(bool left) {
 
 void UI_Store_Item_Apple::Buy_Item() {
   Button_Sound();
-  auto* store = UI_Store::instance;
   switch (id) {
     case 0:
-      if (ADManager::instance)
-        ADManager::instance->ViewAD(ADType::Store_Apple, [] {
-          if (UI_Store::instance) UI_Store::instance->Buy_Complete_Apple(0, 0);
-        });
+      if (ADManager::instance) ADManager::instance->ViewAD(ADType::Store_Apple, Offer_Grant());
       break;
     case 1:
     case 2:
-    case 3:
-      if (store) store->Buy_Complete_Apple(id, value);
-      break;
+    case 3: Offer_Grant()(); break;
     case 4:
       if (data_store && int(data_store->Shop_Buy_Count) < int(data_store->Shop_Buy_Max_Count)) {
-        if (store) store->Buy_Complete_Apple(4, value);
+        Offer_Grant()();
       } else if (TapJoyOfferwall::instance) {
         TapJoyOfferwall::instance->ShowOfferwallPopUp();
       }
@@ -150,6 +150,8 @@ void UI_Store_Item_Apple::Buy_Item() {
 }
 
 // ---- Wool ----
+
+UI_Store_Item::Tab_Grant UI_Store_Item_Wool::Grant_Of_Tab() const { return &UI_Store::Grant_Wool; }
 
 List<Data_Store>* UI_Store_Item_Wool::Rows() const {
   return Json_Store::instance ? &Json_Store::instance->List_Data_Store_Wool : nullptr;
@@ -167,13 +169,9 @@ void UI_Store_Item_Wool::Draw_Daily_Offer(bool left) {
 
 void UI_Store_Item_Wool::Buy_Item() {
   Button_Sound();
-  auto* store = UI_Store::instance;
   if (id == 0) {
-    if (ADManager::instance)
-      ADManager::instance->ViewAD(ADType::Store_Wool, [] {
-        if (UI_Store::instance) UI_Store::instance->Buy_Complete_Wool(0, 0);
-      });
-  } else if (id >= 1 && id <= 4 && store) {
-    store->Buy_Complete_Wool(id, value);
+    if (ADManager::instance) ADManager::instance->ViewAD(ADType::Store_Wool, Offer_Grant());
+  } else if (id >= 1 && id <= 4) {
+    Offer_Grant()();
   }
 }

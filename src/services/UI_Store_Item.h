@@ -4,6 +4,7 @@
 // purchase gives double (1 to 3) and a daily limited offer (4). The two tabs
 // draw alike; what differs is the resource, the video placement and what the
 // limited offer shows once it is used up.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,10 @@ class UI_Store_Item : public plat::Behaviour {
 
   void Refresh_item();
   virtual void Buy_Item() = 0;
-  void Purchase_Failed();
+  static void Purchase_Failed();
+  // This offer's grant as it shows now. It holds nothing of the popup, so a
+  // video or a purchase sheet that outlives the store still pays it.
+  std::function<void()> Offer_Grant() const;
   int Get_Ad_Value() const { return value; }
   void FixedUpdate() override;
 
@@ -38,6 +42,8 @@ class UI_Store_Item : public plat::Behaviour {
   virtual int Day_Value(int day) const = 0;
 
  protected:
+  using Tab_Grant = void (*)(int id, int value);
+  virtual Tab_Grant Grant_Of_Tab() const = 0;
   virtual List<Data_Store>* Rows() const = 0;
   // The limited offer, still to be had (`left`) or used up for today.
   virtual void Draw_Daily_Offer(bool left) = 0;
@@ -57,6 +63,7 @@ class UI_Store_Item_Apple : public UI_Store_Item {
   int Day_Value(int day) const override;
 
  protected:
+  Tab_Grant Grant_Of_Tab() const override;
   List<Data_Store>* Rows() const override;
   void Draw_Daily_Offer(bool left) override;
 };
@@ -67,6 +74,7 @@ class UI_Store_Item_Wool : public UI_Store_Item {
   int Day_Value(int day) const override;
 
  protected:
+  Tab_Grant Grant_Of_Tab() const override;
   List<Data_Store>* Rows() const override;
   void Draw_Daily_Offer(bool left) override;
 };

@@ -44,8 +44,10 @@ void UI_Store_Item_BoosterPack::FixedUpdate() {
 
 void UI_Store_Item_BoosterPack::Buy_Item() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
-  if (UI_Store::instance) UI_Store::instance->Buy_Complete_BoosterPack();
+  Offer_Grant()();
 }
+
+std::function<void()> UI_Store_Item_BoosterPack::Offer_Grant() { return &UI_Store::Grant_BoosterPack; }
 
 void UI_Store_Item_BoosterPack::Purchase_Failed() {
   plat::Runtime::Current().popups().Show(UI_Store::kFailedPopup);

@@ -1,6 +1,7 @@
 #pragma once
 // The store's seven-day booster pack: bought once per player; while it runs
 // its price shows the time left.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,9 @@ class UI_Store_Item_BoosterPack : public plat::Behaviour {
 
   void Refresh_item();
   void Buy_Item();
-  void Purchase_Failed();
+  static void Purchase_Failed();
+  // Holds nothing of the popup: a purchase sheet that outlives the store still pays it.
+  static std::function<void()> Offer_Grant();
   void FixedUpdate() override;
 
   // The run time left as the price label shows it: "3d 4h", "2h 5m", "4m 9s", "59s".

@@ -187,6 +187,8 @@ TEST_F(LeaderboardTest, ABoardFilledAgainStartsAtItsTopRowsAndNotWhereTheOldRows
 TEST_F(LeaderboardTest, OnlyHttpsAvatarsWithinTheLimitAreFetchedAndAnythingElseShowsThePlaceholder) {
   Write_Png(mirror.path / "pics.test" / "small.png", 8);
   Write_Png(mirror.path / "pics.test" / "huge.png", 400);  // stored PNG: 640 kB, over the limit
+  const std::string fake = "not a png";
+  ASSERT_TRUE(plat::WriteFileBytes(mirror.path / "pics.test" / "fake.png", std::vector<uint8_t>(fake.begin(), fake.end())));
   struct Case {
     const char* url;
     bool asked;
@@ -196,6 +198,7 @@ TEST_F(LeaderboardTest, OnlyHttpsAvatarsWithinTheLimitAreFetchedAndAnythingElseS
   };
   for (Case c : {Case{"https://pics.test/small.png", true, true, "Rank_Avatar_Placeholder", 1.2f},
                  Case{"https://pics.test/huge.png", true, false, "Rank_Avatar_Placeholder", 1.0f},
+                 Case{"https://pics.test/fake.png", true, false, "Rank_Avatar_Placeholder", 1.0f},
                  Case{"https://pics.test/../../etc/passwd", true, false, "Rank_Avatar_Placeholder", 1.0f},
                  Case{"http://pics.test/small.png", false, false, "Rank_Avatar_Placeholder", 1.5f},
                  Case{"file:///etc/passwd", false, false, "Rank_Avatar_Placeholder", 1.5f},
@@ -214,13 +217,47 @@ TEST_F(LeaderboardTest, OnlyHttpsAvatarsWithinTheLimitAreFetchedAndAnythingElseS
     RunFor(0.5);
     EXPECT_EQ(!images->asked.empty() && images->asked.back() == c.url, c.asked);
     if (c.asked) EXPECT_EQ(images->limits.back(), List_RankData::kMaxAvatarBytes);
-    EXPECT_EQ(row.avatarPicture.width, c.fetched ? 8 : 0);
+    ASSERT_EQ(bool(row.avatarPicture), c.fetched);
+    EXPECT_EQ(row.Rank_avata->image->picture, row.avatarPicture) << "the image shows the row's picture";
+    if (c.fetched) {
+      EXPECT_EQ(row.avatarPicture->width, 8);
+      EXPECT_EQ(row.avatarPicture->height, 8);
+    }
     EXPECT_EQ(row.Rank_avata->image->sprite, c.sprite);
     EXPECT_FLOAT_EQ(row.Rank_avata->scale.x, c.scale);
     popups().Hide(kPopup);
     RunFor(0.1);
   }
   EXPECT_TRUE(images->inner.MirrorFile("https://pics.test/a/../../../x.png").empty());
+}
+
+// A failed download leaves the picture shown; a row that turns to the guest or
+// to no address drops it, so its sprite shows again.
+TEST_F(LeaderboardTest, ARowKeepsItsPictureThroughAFailedDownloadAndDropsItForTheGuest) {
+  Write_Png(mirror.path / "pics.test" / "small.png", 8);
+  auto* popup = Open<UI_Popup_Ranking>(kPopup);
+  ASSERT_NE(popup, nullptr);
+  RunFor(0.5);
+  List_RankData& row = *popup->RankData_Global_MyRanking;
+  row.avataUrl = "https://pics.test/small.png";
+  row.Set_RankData();
+  RunFor(0.5);
+  ASSERT_TRUE(row.Rank_avata->image->picture);
+  const auto shown = row.Rank_avata->image->picture;
+  row.avataUrl = "https://pics.test/missing.png";
+  row.Set_RankData();
+  RunFor(0.5);
+  EXPECT_EQ(row.Rank_avata->image->picture, shown);
+  for (const char* url : {"guest", ""}) {
+    row.avataUrl = "https://pics.test/small.png";
+    row.Set_RankData();
+    RunFor(0.5);
+    ASSERT_TRUE(row.Rank_avata->image->picture);
+    row.avataUrl = url;
+    row.Set_RankData();
+    EXPECT_FALSE(row.Rank_avata->image->picture) << url;
+    EXPECT_FALSE(row.avatarPicture) << url;
+  }
 }
 
 TEST_F(LeaderboardTest, TheMenusRankingButtonSendsTheHonorAndOpensTheBoardWithThePlayerOnIt) {

@@ -55,6 +55,19 @@ class StoreTest : public StoreFixture {
         if (row.value("index", -1) == index) return row;
     return {};
   }
+  // A resource as saved on the back-end's user record; -1 when nothing is saved.
+  int SavedResource(const char* field) {
+    auto rec = backend->PeekUserData(backend->LoggedInPlayerId(), "UserData");
+    auto json = rec ? plat::ParseJson(rec->value) : std::nullopt;
+    return json && json->contains(field) ? (*json)[field].get<int>() : -1;
+  }
+  // The player closes the store with its own button, whatever is up over it.
+  void Close_Store() {
+    ASSERT_TRUE(UI_Store::instance);
+    UI_Store::instance->Close_Popup();
+    RunFor(0.1);
+    ASSERT_FALSE(UI_Store::instance);
+  }
   // Taps a purchase button and pays on the sheet that comes up.
   void Buy(const std::string& button) {
     ASSERT_TRUE(player.Tap(button));
@@ -173,12 +186,14 @@ struct OutcomeCase {
   bool granted;
   const char* logged;
 };
-class StorePurchaseTest : public StoreTest, public ::testing::WithParamInterface<OutcomeCase> {};
+// The outcome, and whether the store is closed while the sheet is up.
+class StorePurchaseTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<OutcomeCase, bool>> {};
 
 // Goods come only with a completed purchase whose receipt checks; anything else
-// shows the failure popup and changes nothing.
+// shows the failure popup and changes nothing. A store closed while the sheet
+// is up changes nothing of that: a paid purchase is granted, once, and saved.
 TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
-  const OutcomeCase c = GetParam();
+  const auto [c, closeStore] = GetParam();
   sheet->config().outcome = c.outcome;
   if (c.keyMissing) env.settings.Set(plat::kReceiptKeySetting, "");
   ASSERT_TRUE(Open());
@@ -186,6 +201,8 @@ TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
   const int wool = User().UserData_Wool, pack = Wool(2).Shop_Money_Value;
   ASSERT_TRUE(player.Tap(Item("Wool", 2, "Btn_Buy")));
   RunFor(0.2);
+  ASSERT_TRUE(sheet->IsSheetShown());
+  if (closeStore) Close_Store();
   ASSERT_TRUE(player.Tap(c.cancel ? plat::PurchasesStandin::kCancelButton : plat::PurchasesStandin::kPayButton));
   RunFor(0.3);
   EXPECT_FALSE(sheet->IsSheetShown());
@@ -194,10 +211,20 @@ TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
   EXPECT_EQ(Visible(UI_Store::kConfirmPopup), c.granted);
   EXPECT_EQ(Visible(UI_Store::kFailedPopup), !c.granted);
   EXPECT_TRUE(Logged(c.logged)) << c.logged;
+  if (c.granted) {
+    EXPECT_EQ(SavedResource("UserData_Wool"), wool + 2 * pack);
+    EXPECT_EQ(SavedRow(122).value("Shop_Buy_Count", -1), 1);
+  }
+  RunFor(2);
+  EXPECT_EQ(int(User().UserData_Wool), wool + (c.granted ? 2 * pack : 0)) << "granted once";
+  Close_All();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(player.Tap("Button_Wool"));
+  EXPECT_EQ(Shows(Item("Wool", 2, "First_Buy")), !c.granted) << "only a granted purchase uses up the double";
 }
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, StorePurchaseTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         OutcomeCase{"Completed", plat::PurchaseOutcome::Completed, false, false, true, "Purchase complete: snugshop.wool_2"},
         OutcomeCase{"Declined", plat::PurchaseOutcome::Failed, false, false, false, "declined"},
         OutcomeCase{"Cancelled", plat::PurchaseOutcome::Completed, true, false, false, "cancelled"},
@@ -205,7 +232,85 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not check (the signature does not match)"},
         OutcomeCase{"NoReceiptKey", plat::PurchaseOutcome::Completed, false, true, false,
                     "does not check (no receipt key is set)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_StoreClosed" : "");
+    });
+
+// The booster pack bought while the store was closed under its sheet still runs.
+TEST_F(StoreTest, TheBoosterPackPaidAfterTheStoreClosedStillRuns) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(player.Tap(std::string(kStore) + "/Store_BoostPack/Btn_Buy"));
+  RunFor(0.2);
+  ASSERT_TRUE(sheet->IsSheetShown());
+  Close_Store();
+  ASSERT_TRUE(player.Tap(plat::PurchasesStandin::kPayButton));
+  RunFor(0.3);
+  EXPECT_EQ(int(Booster().Shop_Buy_Count), 1);
+  EXPECT_GT(double(Booster().Shop_Remaintime), UI_Store::kBoosterPackSeconds - 1);
+  EXPECT_EQ(SavedRow(100).value("Shop_Buy_Count", -1), 1);
+  EXPECT_EQ(StoreManager::Income_Multiplier(), 2);
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(Interactable(std::string(kStore) + "/Store_BoostPack/Btn_Buy"));
+}
+
+struct ClosedVideoCase {
+  const char* name;
+  const char* tab;
+  plat::AdVideoOutcome outcome;
+  bool granted;
+};
+class StoreClosedVideoTest : public StoreTest, public ::testing::WithParamInterface<ClosedVideoCase> {};
+
+// The store closed while its video plays: a video watched to the end still pays
+// what the offer showed, once, counts it, starts its cool-down and is saved; a
+// video not watched pays nothing.
+TEST_P(StoreClosedVideoTest, TheVideoPaysWhatTheOfferShowedOnce) {
+  const ClosedVideoCase c = GetParam();
+  const bool wool = std::string(c.tab) == "Wool";
+  const char* field = wool ? "UserData_Wool" : "UserData_Apple";
+  auto held = [&] { return wool ? int(User().UserData_Wool) : int(User().UserData_Apple); };
+  ads->config().videoOutcome = c.outcome;
+  User().UserData_D_Day = 4;
+  const int shown = wool ? 20 : 15000;
+  ASSERT_TRUE(Open());
+  if (wool) {
+    ASSERT_TRUE(player.Tap("Button_Wool"));
+  }
+  ASSERT_EQ(Shown(Item(c.tab, 0, "Store_Value")), "+" + std::to_string(shown));
+  const int before = held();
+  ASSERT_TRUE(player.Tap(Item(c.tab, 0, "Btn_Buy")));
+  RunFor(0.5);
+  ASSERT_TRUE(ads->IsVideoPlaying());
+  Close_Store();
+  User().UserData_D_Day = 10;  // what the offer gives now is not what it showed
+  RunFor(5);
+  ASSERT_FALSE(ads->IsVideoPlaying());
+  Data_Store& row = wool ? Wool(0) : Apple(0);
+  EXPECT_EQ(held(), before + (c.granted ? shown : 0));
+  EXPECT_EQ(int(row.Shop_Buy_Count), c.granted ? 1 : 0);
+  EXPECT_EQ(double(row.Shop_Remaintime) > 0, c.granted);
+  EXPECT_EQ(Visible(UI_Store::kConfirmPopup), c.granted);
+  if (c.granted) {
+    EXPECT_EQ(SavedResource(field), before + shown);
+    EXPECT_EQ(SavedRow(wool ? 120 : 110).value("Shop_Buy_Count", -1), 1);
+  }
+  RunFor(5);
+  EXPECT_EQ(held(), before + (c.granted ? shown : 0)) << "granted once";
+  Close_All();
+  ASSERT_TRUE(Open());
+  if (wool) {
+    ASSERT_TRUE(player.Tap("Button_Wool"));
+  }
+  EXPECT_EQ(Shown(Item(c.tab, 0, "AD_Count")), c.granted ? "(1 / 5)" : "(0 / 5)");
+}
+INSTANTIATE_TEST_SUITE_P(Outcomes, StoreClosedVideoTest,
+                         ::testing::Values(ClosedVideoCase{"AppleWatched", "Apple", plat::AdVideoOutcome::Completed, true},
+                                           ClosedVideoCase{"WoolWatched", "Wool", plat::AdVideoOutcome::Completed, true},
+                                           ClosedVideoCase{"AppleSkipped", "Apple", plat::AdVideoOutcome::Skipped, false},
+                                           ClosedVideoCase{"WoolNoReward", "Wool",
+                                                           plat::AdVideoOutcome::EndedWithoutReward, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A receipt made for one product does not buy another.
 TEST_F(StoreTest, AReceiptForAnotherProductGrantsNothing) {

@@ -80,7 +80,12 @@ void Tint(SDL_Texture* t, const plat::Color& c, SDL_Color base = {255, 255, 255,
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextCache& texts, const SpriteBook& book, SpriteAtlas& atlas)
-    : renderer_(renderer), texts_(texts), book_(book), atlas_(atlas), placeholder_(MakePlaceholder(renderer)) {}
+    : renderer_(renderer),
+      texts_(texts),
+      book_(book),
+      atlas_(atlas),
+      pictures_(renderer),
+      placeholder_(MakePlaceholder(renderer)) {}
 
 SceneRenderer::~SceneRenderer() {
   if (placeholder_) SDL_DestroyTexture(placeholder_);
@@ -132,6 +137,7 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   motion_.EndFrame();
+  pictures_.EndFrame();
 }
 
 void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
@@ -166,8 +172,24 @@ void SceneRenderer::DrawPlaceholder(const DrawItem& item) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool SceneRenderer::DrawPicture(const DrawItem& item) {
+  const plat::GameObject* o = item.object.get();
+  if (item.kind != DrawKind::Image || !o || !o->image || !o->image->picture) return false;
+  const PictureTextures::Texture* pic = pictures_.Get(o->image->picture);
+  if (!pic) return false;
+  const Rect fitted = Contain(item.rect, SvgSize{float(pic->w), float(pic->h)});
+  const SDL_FRect dst{fitted.x, fitted.y, fitted.w, fitted.h};
+  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  Tint(pic->texture, item.color);
+  ClipToFill(item, fitted);
+  SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -double(item.rotation), nullptr, SDL_RendererFlip(flip));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
 void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
   if (item.rect.w <= 0 || item.rect.h <= 0 || item.fill <= 0) return;
+  if (DrawPicture(item)) return;
   if (item.sprite == SpriteBook::kSolid) return DrawSolid(item);
   const std::string& shown = book_.FrameAt(item.sprite, seconds);
   const SvgSize art = book_.Size(shown);

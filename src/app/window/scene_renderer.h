@@ -6,11 +6,14 @@
 // "Solid" sprite as a flat box of its colour, a plain rounded square for a
 // name without art, labels with their ink and outline, and input fields'
 // texts with a caret after the one being edited. Nine-slice sprites are
-// neither turned nor mirrored: panels and bars stay square to the screen.
+// neither turned nor mirrored: panels and bars stay square to the screen. An
+// image handed a fetched picture shows it fitted in its box, in its sprite's
+// place, unless it cannot be drawn.
 #include <SDL.h>
 
 #include "app/window/frame_layout.h"
 #include "app/window/motion.h"
+#include "app/window/picture_textures.h"
 #include "app/window/sprite_atlas.h"
 #include "app/window/sprite_book.h"
 #include "app/window/text_cache.h"
@@ -36,6 +39,7 @@ class SceneRenderer {
 
  private:
   void DrawSprite(const DrawItem& item, double seconds);
+  bool DrawPicture(const DrawItem& item);
   void DrawPlaceholder(const DrawItem& item);
   void DrawSolid(const DrawItem& item);
   void DrawLabel(const DrawItem& item);
@@ -48,6 +52,7 @@ class SceneRenderer {
   const SpriteBook& book_;
   SpriteAtlas& atlas_;
   MotionTracker motion_;
+  PictureTextures pictures_;
   SDL_Texture* placeholder_ = nullptr;  // a white rounded square, tinted and nine-sliced
 };
 

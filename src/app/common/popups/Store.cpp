@@ -69,14 +69,15 @@ GameObject* Price(GameObject& parent, GameObject& button, Vec3 at, Size box) {
   return price;
 }
 
-// A purchase button: the sheet's outcome reaches the item's handlers.
+// A purchase button: the sheet's outcome pays the item's offer as it showed at
+// the tap, and still does when the store has closed meanwhile.
 template <typename Item>
 GameObject* Purchase_Button(GameObject& parent, Item* item, const std::string& product, Vec3 at, Size box) {
   GameObject* buy = Button(parent, "Btn_Buy", at, box, kPositive.sprite, {});
   auto* purchase = buy->AddComponent<Store_Purchase_Button>();
   purchase->productId = product;
-  purchase->onPurchaseComplete = [item] { item->Buy_Item(); };
-  purchase->onPurchaseFailed = [item] { item->Purchase_Failed(); };
+  purchase->offerGrant = [item] { return item->Offer_Grant(); };
+  purchase->onPurchaseFailed = &Item::Purchase_Failed;
   buy->button->AddListener([purchase] { purchase->Purchase_Product(); });
   purchase->priceText = item->Store_Price = Price(parent, *buy, at, box);
   return buy;
