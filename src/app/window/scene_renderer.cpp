@@ -181,7 +181,7 @@ bool SceneRenderer::DrawPicture(const DrawItem& item) {
   const SDL_FRect dst{fitted.x, fitted.y, fitted.w, fitted.h};
   const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   Tint(pic->texture, item.color);
-  ClipToFill(item, fitted);
+  ClipTo(item, fitted);
   SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -double(item.rotation), nullptr, SDL_RendererFlip(flip));
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
