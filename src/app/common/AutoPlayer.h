@@ -6,7 +6,10 @@
 // off and takes what it brings back, picks up the sale stand's apple piles, sweeps
 // up trash; and it grows the shop: buys the next table, chair and cushion, hires
 // into free places, trains staff, opens the hair shop, and claims quests, the
-// guide quest and the report book's honor. One tap per beat of game time.
+// guide quest and the report book's honor; once the hair shop is open it saves
+// for the sale stand, buys its space, watches the videos that shorten the
+// build, buys the stand and follows the wig lessons it opens. One tap per beat
+// of game time.
 #include <array>
 #include <deque>
 #include <functional>
@@ -63,6 +66,13 @@ class AutoPlayer {
   // Otherwise the cheapest furnishing not bought yet (the counter, a window, a rug...), from the facility menu.
   bool Buy_Furnishing();
   bool Open_Hair_Shop();
+  // The sale stand, once the hair shop is open: its space, then the stand in the facility popup.
+  bool Buy_Salestand();
+  // While the stand's space is built, the offered video takes hours off the wait.
+  bool Shorten_Salestand_Build();
+  // What the sale stand still needs of the apples: held back from everything
+  // but the hair shop's first chair, without which the shop earns nothing.
+  static int Stand_Savings();
   // Hires into a free place through the staff popup and keeps the candidate.
   bool Hire_Staff();
   // The hire popup's daily churu, taken through an empty staff row.
@@ -99,7 +109,7 @@ class AutoPlayer {
     Gone,     // its target will not come: the chain ends here
   };
   using Step = std::function<Outcome()>;
-  enum Errand : int { kBuy, kHairShop, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
+  enum Errand : int { kBuy, kHairShop, kStand, kStandVideo, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);
   bool Ready(Errand errand) const { return rt_.time() >= nextErrand_[size_t(errand)]; }

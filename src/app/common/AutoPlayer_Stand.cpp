@@ -1,0 +1,94 @@
+// The hair shop's sale stand as a player gets it: saved for, its space bought
+// and built (with the videos that shorten the wait), then the stand itself
+// bought in the facility popup, whose first purchase starts the wig lessons.
+#include <string>
+
+#include "app/common/AutoPlayer.h"
+#include "core/ResourcesManager.h"
+#include "platform/popup.h"
+#include "playerdata/Json_UserData.h"
+#include "screens/UI_Facility_Categories.h"
+#include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/UI_Hairshop_Opening.h"
+#include "services/ToolAdsManager.h"
+#include "shop/HairManager.h"
+#include "shop/Room_Taps.h"
+#include "tables/Json_Hair_Wig.h"
+
+namespace {
+constexpr const char* kStandKey = "Hair_SaleStand";
+enum Build : int { kNoSpace = 0, kBuilding = 1, kBuilt = 2 };
+
+int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
+double Honor() { return ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0; }
+
+// The stand's first look: what the facility popup sells when none is owned.
+struct Stand_Price {
+  bool owned = true;
+  int apples = 0;
+  int honor = 0;
+};
+Stand_Price Stand() {
+  const facility::Category* category = facility::Category_Of(kStandKey);
+  if (!category) return {};
+  const auto items = facility::Items(*category);
+  if (items.empty()) return {};
+  for (const auto& item : items)
+    if (item.get && *item.get == 1) return {};
+  return {false, items.front().price, items.front().needHonor};
+}
+
+// The first wig, which the stand's lesson has the player learn at once.
+int First_Wig_Price() {
+  const auto* wigs = Json_Hair_Wig::instance;
+  if (!wigs || wigs->List_Hair_Wig.empty()) return 0;
+  const Data_Wig& wig = *wigs->List_Hair_Wig.front();
+  return int(wig.Hair_Wig_Get) == 1 ? 0 : int(wig.Hair_Wig_Buy);
+}
+
+int Build_State() {
+  const Data_User* user = room::User();
+  return user && int(user->UserData_Hair_Open) == 1 ? int(user->UserData_Hair_Salestand_Open) : -1;
+}
+}  // namespace
+
+int AutoPlayer::Stand_Savings() {
+  switch (Build_State()) {
+    case kNoSpace: return UI_Salestand_Popup_Buy::kFieldApples;
+    // While the space is built the stand's own price and its first wig's are
+    // put by, so the stand is bought when the build ends and its lesson can be followed.
+    case kBuilding:
+    case kBuilt: return Stand().apples + First_Wig_Price();
+    default: return 0;
+  }
+}
+
+bool AutoPlayer::Buy_Salestand() {
+  auto* hair = HairManager::instance;
+  if (!Ready(kStand) || !hair) return false;
+  const int state = Build_State();
+  if (state == kNoSpace) {
+    if (Apples() < UI_Salestand_Popup_Buy::kFieldApples) return false;
+    return Start(kStand, {Tap_Object(hair->Salestand_Buy), Tap_In(UI_Salestand_Popup_Buy::kPopup, "Salestand_Buy")});
+  }
+  const Stand_Price stand = Stand();
+  if (state != kBuilt || stand.owned || Apples() < stand.apples + First_Wig_Price() || Honor() < stand.honor)
+    return false;
+  // The stand not bought yet opens the facility popup on its own page.
+  return Start(kStand, {Tap_Object(hair->Object_SaleStand), Tap_In(facility::kDetailPopups[facility::kHair], "Button_Buy")});
+}
+
+bool AutoPlayer::Shorten_Salestand_Build() {
+  auto* hair = HairManager::instance;
+  const Data_User* user = room::User();
+  if (!Ready(kStandVideo) || !hair || !user || Build_State() != kBuilding) return false;
+  if (double(user->UserData_Hair_Salestand_Cooltime) <= 0) return false;
+  const std::string offer = UI_Salestand_Popup_Ad::kPopup;
+  // The offer closes itself once its video has paid; when no video came it is cancelled.
+  auto leave = [this, offer] {
+    if (ToolAdsManager::instance && ToolAdsManager::instance->IsVideoInFlight()) return Outcome::Again;
+    if (!rt_.popups().Visible(offer)) return Outcome::Skipped;
+    return Try_Tap(offer, "Salestand_Cancle", false);
+  };
+  return Start(kStandVideo, {Tap_Object(hair->Salestand_Cooltime), Tap_In(offer, "Salestand_ViewAd"), leave});
+}
