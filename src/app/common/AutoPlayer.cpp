@@ -73,6 +73,7 @@ void AutoPlayer::Update() {
     errand_.clear();
     return;
   }
+  Note_Claims();
   if (Follow_Tutorial()) return;
   if (Run_Errand()) return;
   if (Meet_Specials()) return;

@@ -90,6 +90,11 @@ class AutoPlayer {
   // guest waiting for a tap gets one (a few seconds apart).
   bool Meet_Specials();
 
+  // Logs each quest the shop's tables show claimed since the last beat, by
+  // kind: "Automatic player claimed a daily quest" (or an achievement, a guide
+  // quest), so a soak's log tells what its player got.
+  void Note_Claims();
+
   int taps() const { return taps_; }
   // True while a chain of taps is under way.
   bool Busy() const { return !errand_.empty(); }
@@ -162,6 +167,7 @@ class AutoPlayer {
   std::deque<Step> errand_;
   int patience_ = 0;
   std::array<double, kErrands> nextErrand_{};
+  std::array<int, 3> claimed_{-1, -1, -1};  // daily, achievement, guide; -1 before the first count
   struct Seen {
     plat::ObjRef object;
     float size = -1;
