@@ -23,6 +23,7 @@
 #include "screens/UI_Facility_Categories.h"
 #include "screens/UI_Facility_Menu_Detail.h"
 #include "screens/UI_Hairshop_Opening.h"
+#include "screens/UI_Salestand.h"
 #include "services/UI_Popup_StorePage.h"
 #include "playerdata/Json_Tutorial.h"
 #include "screens/UI_Staff_Employee.h"
@@ -619,4 +620,39 @@ TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatD
     EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Ad::kPopup));
     EXPECT_EQ(int(User().UserData_Hair_Salestand_Open), 1);
   }
+}
+
+TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfStockIsCrafted) {
+  Build_Space();
+  *Stand_Item().get = 1;
+  HairManager::instance->Buy_Salestand();
+  auto& tutorial = *Json_Tutorial::instance;
+  tutorial.Complete_Tutorial_Craft_Wig();
+  tutorial.Complete_Tutorial_Sale_Wig();
+  tutorial.Complete_Tutorial_Salestand_Complete();
+  auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
+  ASSERT_GE(wigs.size(), 2u);
+  Data_Wig& stocked = *wigs[0];
+  Data_Wig& sold_out = *wigs[1];
+  for (Data_Wig* wig : {&stocked, &sold_out}) wig->Hair_Wig_Get = 1, wig->Hair_Wig_Open = 1, wig->Hair_Wig_Lv = 1;
+  const int made = UI_Salestand::kPlaceAtOnce + 2;
+  stocked.Hair_Wig_Value = made;
+  sold_out.Hair_Wig_Value = 0;
+  Set_Purse(50000, 5000, 0);
+  Json_UserData::instance->UserData->UserData_Wool = 1000;
+  ResourcesManager::instance->Value_Wool = 1000;
+
+  AutoPlayer player(rt);
+  player.PlayFor(200 * AutoPlayer::kBeatSeconds);
+  const auto& slots = Json_Salestand_Item::instance->List_Salestand_Item;
+  int on_stand = 0;
+  for (const auto& slot : slots)
+    if (int(slot->Salestand_Item_Index) == int(stocked.index)) on_stand += slot->Salestand_Item_Value;
+  EXPECT_EQ(on_stand, made) << "every wig in stock put on one slot";
+  // A craft under way counts down; a finished one has added to the kind's experience.
+  auto crafted = [](const Data_Wig& w) { return double(w.Hair_Wig_Craft_Time) > 0 || int(w.Hair_Wig_Exp) > 0; };
+  EXPECT_TRUE(crafted(stocked) || crafted(sold_out)) << "a kind out of stock is crafted";
+  EXPECT_LT(int(ResourcesManager::instance->Value_Apple), 50000) << "and paid for";
+  player.PlayFor(5 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand::kPopup));
 }

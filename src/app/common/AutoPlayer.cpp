@@ -87,7 +87,7 @@ void AutoPlayer::Update() {
   if (Tap_Counter()) return;
   if (Tap_Train()) return;
   if (Claim_Quest() || Claim_Guide_Quest()) return;
-  if (Buy_Salestand() || Shorten_Salestand_Build()) return;
+  if (Buy_Salestand() || Shorten_Salestand_Build() || Stock_Salestand()) return;
   if (Buy_Next_Place() || Open_Hair_Shop() || Buy_Furnishing() || Learn_Skill()) return;
   if (Hire_Staff() || Take_Churu_Gift() || Train_Staff()) return;
   if (Collect_Report_Honor()) return;
@@ -156,11 +156,12 @@ bool AutoPlayer::Close_Popup() {
 
 namespace {
 // How long after starting an errand the same errand is thought of again.
-constexpr std::array<double, 12> kErrandPause = {
+constexpr std::array<double, 13> kErrandPause = {
     20,    // buying a place
     60,    // opening the hair shop
     60,    // the sale stand
     120,   // a video off the stand's build
+    60,    // the stand's wigs
     20,    // hiring
     600,   // the daily churu
     45,    // training

@@ -70,6 +70,10 @@ class AutoPlayer {
   bool Buy_Salestand();
   // While the stand's space is built, the offered video takes hours off the wait.
   bool Shorten_Salestand_Build();
+  // Once its lessons are over, keeps the stand stocked: a learned wig in stock
+  // goes on its slot (or an empty one), and one out of stock is crafted when
+  // the apples and the wool allow.
+  bool Stock_Salestand();
   // What the sale stand still needs of the apples: held back from everything
   // but the hair shop's first chair, without which the shop earns nothing.
   static int Stand_Savings();
@@ -114,7 +118,7 @@ class AutoPlayer {
     Gone,     // its target will not come: the chain ends here
   };
   using Step = std::function<Outcome()>;
-  enum Errand : int { kBuy, kHairShop, kStand, kStandVideo, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
+  enum Errand : int { kBuy, kHairShop, kStand, kStandVideo, kWigs, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);
   bool Ready(Errand errand) const { return rt_.time() >= nextErrand_[size_t(errand)]; }

@@ -2,6 +2,7 @@
 // and built (with the videos that shorten the wait), then the stand itself
 // bought in the facility popup, whose first purchase starts the wig lessons.
 #include <string>
+#include <vector>
 
 #include "app/common/AutoPlayer.h"
 #include "core/ResourcesManager.h"
@@ -13,7 +14,15 @@
 #include "services/ToolAdsManager.h"
 #include "shop/HairManager.h"
 #include "shop/Room_Taps.h"
+#include "playerdata/Json_Tutorial.h"
+#include "screens/UI_Salestand.h"
+#include "screens/UI_Salestand_Wig_Craft.h"
+#include "screens/UI_Salestand_Wig_Detail.h"
+#include "shop/CraftManager.h"
+#include "shop/Data_Hair_SaleStand.h"
+#include "tables/CalcurationCraftWig.h"
 #include "tables/Json_Hair_Wig.h"
+#include "tables/Json_Salestand_Item.h"
 
 namespace {
 constexpr const char* kStandKey = "Hair_SaleStand";
@@ -91,4 +100,60 @@ bool AutoPlayer::Shorten_Salestand_Build() {
     return Try_Tap(offer, "Salestand_Cancle", false);
   };
   return Start(kStandVideo, {Tap_Object(hair->Salestand_Cooltime), Tap_In(offer, "Salestand_ViewAd"), leave});
+}
+
+namespace {
+using Calcuration_Data_Hair::CalcurationCraftWig;
+int Wool() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Wool) : 0; }
+
+// The slot a wig kind goes on: the one it stands on already, else the first empty one; -1 when none.
+int Slot_For(int wig_index) {
+  const auto& slots = Json_Salestand_Item::instance->List_Salestand_Item;
+  int empty = -1;
+  for (int n = 0; n < int(slots.size()); ++n) {
+    const int on = slots[size_t(n)]->Salestand_Item_Index;
+    if (on == wig_index) return n;
+    if (on == -1 && empty < 0) empty = n;
+  }
+  return empty;
+}
+
+bool Craftable(const Data_Wig& wig, int count, int apples) {
+  return CalcurationCraftWig::CalcurationCraftWigPrice(wig.index, wig.Hair_Wig_Lv, count) <= apples &&
+         CalcurationCraftWig::CalcurationCraftWigMaterial(wig.index, wig.Hair_Wig_Lv, count) <= Wool();
+}
+}  // namespace
+
+bool AutoPlayer::Stock_Salestand() {
+  auto* hair = HairManager::instance;
+  auto* wigs = Json_Hair_Wig::instance;
+  auto* tutorial = Json_Tutorial::instance;
+  if (!Ready(kWigs) || !hair || !wigs || !Json_Salestand_Item::instance || !tutorial) return false;
+  Data_Hair_SaleStand* stand = hair->Stand();
+  if (!stand || !stand->isEnable || !Json_Tutorial::IsDone(tutorial->Tutorial_Salestand_Complete)) return false;
+  const std::string shelf = UI_Salestand::kPopup;
+  int crafting = 0;
+  for (const auto& wig : wigs->List_Hair_Wig) crafting += double(wig->Hair_Wig_Craft_Time) > 0;
+  const int spare = Apples() - Stand_Savings();
+  for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
+    const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
+    if (int(wig.Hair_Wig_Get) != 1) continue;
+    const std::string item = "Sale_Item_" + std::to_string(k);
+    if (int(wig.Hair_Wig_Value) > 0) {
+      const int slot = Slot_For(wig.index);
+      if (slot < 0) continue;
+      // A chosen slot makes the next wig tapped go on it.
+      return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Stand_Item_" + std::to_string(slot)),
+                           Tap_In(shelf, item)});
+    }
+    if (double(wig.Hair_Wig_Craft_Time) > 0 || crafting >= CraftManager::Craft_Limit()) continue;
+    const int most = UI_Salestand_Wig_Craft::kBaseMaximum;
+    if (!Craftable(wig, 1, spare)) continue;
+    std::vector<Step> steps = {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, item),
+                               Tap_In(UI_Salestand_Wig_Detail::kPopup, "Craft_Btn")};
+    if (Craftable(wig, most, spare)) steps.push_back(Tap_In(UI_Salestand_Wig_Craft::kPopup, "Button_Max"));
+    steps.push_back(Tap_In(UI_Salestand_Wig_Craft::kPopup, "Button_Craft"));
+    return Start(kWigs, std::move(steps));
+  }
+  return false;
 }
