@@ -656,3 +656,24 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   player.PlayFor(5 * AutoPlayer::kBeatSeconds);
   EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand::kPopup));
 }
+
+TEST_F(AutoPlayerGrowthTest, OnceTheHonorOpensTheHairShopItIsSavedForAndOpened) {
+  ASSERT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 0);
+  auto owned_looks = [] {
+    std::vector<int> owned;
+    for (const facility::Category& c : facility::Categories())
+      for (const auto& item : facility::Items(c)) owned.push_back(*item.get);
+    return owned;
+  };
+  const std::vector<int> before = owned_looks();
+  // Honor for the shop and far more than the places, furnishings and skills a new shop grows into ask.
+  Set_Purse(HairManager::kShopApples - 1, HairManager::kShopHonor, 0);
+  AutoPlayer player(rt);
+  player.PlayFor(60 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(owned_looks(), before) << "everything waits on the shop";
+  EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 0) << "an apple short";
+
+  Set_Purse(HairManager::kShopApples, HairManager::kShopHonor, 0);
+  player.PlayFor(90 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 1);
+}

@@ -1,15 +1,15 @@
 #pragma once
 // Plays the game as a patient person would, so that it can be soaked without
-// a window: takes the start-up cards, skips the tutorial, collects what guests
+// a window: takes the start-up cards, follows the tutorial, collects what guests
 // drop, starts the service of seated guests, seats tired staff through the rest
 // chooser, opens a resting member's bubble, empties the counter, sends the train
 // off and takes what it brings back, picks up the sale stand's apple piles, sweeps
 // up trash; and it grows the shop: buys the next table, chair and cushion, hires
-// into free places, trains staff, opens the hair shop, and claims quests, the
-// guide quest and the report book's honor; once the hair shop is open it saves
-// for the sale stand, buys its space, watches the videos that shorten the
-// build, buys the stand and follows the wig lessons it opens. One tap per beat
-// of game time.
+// into free places, trains staff, and claims quests, the guide quest and the
+// report book's honor. It saves for the hair shop once the honor opens it, then
+// for the sale stand: buys its space, watches the videos that shorten the build,
+// buys the stand, follows the wig lessons it opens and keeps it stocked. One tap
+// per beat of game time.
 #include <array>
 #include <deque>
 #include <functional>
@@ -74,9 +74,10 @@ class AutoPlayer {
   // goes on its slot (or an empty one), and one out of stock is crafted when
   // the apples and the wool allow.
   bool Stock_Salestand();
-  // What the sale stand still needs of the apples: held back from everything
-  // but the hair shop's first chair, without which the shop earns nothing.
-  static int Stand_Savings();
+  // What the next room still needs of the apples (the hair shop once the honor
+  // opens it, then the sale stand's space, the stand and its first wig): held
+  // back from everything but the hair shop's first chair, without which the shop earns nothing.
+  static int Room_Savings();
   // Hires into a free place through the staff popup and keeps the candidate.
   bool Hire_Staff();
   // The hire popup's daily churu, taken through an empty staff row.

@@ -146,9 +146,9 @@ bool AutoPlayer::Buy_Next_Place() {
     if (room == facility::kHair && !Hair_Open()) continue;
     auto place = Next_Place_Of(room);
     if (!place || !Affordable(*place)) continue;
-    // The hair shop's first chair is what lets it earn; every other place waits on the sale stand's savings.
+    // The hair shop's first chair is what lets it earn; every other place waits on the next room's savings.
     const bool first_chair = room == facility::kHair && No_Hair_Chair();
-    if (!first_chair && Apples() - Stand_Savings() < place->price) continue;
+    if (!first_chair && Apples() - Room_Savings() < place->price) continue;
     if (!best || place->price < best->price) best = place;
   }
   if (!best) return false;
@@ -157,7 +157,7 @@ bool AutoPlayer::Buy_Next_Place() {
 }
 
 namespace {
-// The apples beyond what the sale stand and the cheapest next place the honor
+// The apples beyond what the next room and the cheapest next place the honor
 // already allows will cost: the rest is saved for them.
 int Spare_Apples() {
   int saving = 0;
@@ -166,7 +166,7 @@ int Spare_Apples() {
     if (auto place = Next_Place_Of(room); place && place->needHonor <= Honor())
       saving = saving == 0 ? place->price : std::min(saving, place->price);
   }
-  return Apples() - saving - AutoPlayer::Stand_Savings();
+  return Apples() - saving - AutoPlayer::Room_Savings();
 }
 }  // namespace
 

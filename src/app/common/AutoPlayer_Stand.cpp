@@ -61,7 +61,9 @@ int Build_State() {
 }
 }  // namespace
 
-int AutoPlayer::Stand_Savings() {
+int AutoPlayer::Room_Savings() {
+  // The hair shop comes first, once the honor opens it.
+  if (Build_State() < 0) return Honor() >= HairManager::kShopHonor ? HairManager::kShopApples : 0;
   switch (Build_State()) {
     case kNoSpace: return UI_Salestand_Popup_Buy::kFieldApples;
     // While the space is built the stand's own price and its first wig's are
@@ -134,7 +136,7 @@ bool AutoPlayer::Stock_Salestand() {
   const std::string shelf = UI_Salestand::kPopup;
   int crafting = 0;
   for (const auto& wig : wigs->List_Hair_Wig) crafting += double(wig->Hair_Wig_Craft_Time) > 0;
-  const int spare = Apples() - Stand_Savings();
+  const int spare = Apples() - Room_Savings();
   for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
     const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
     if (int(wig.Hair_Wig_Get) != 1) continue;
