@@ -8,10 +8,7 @@ bin="$1"
 dir="$2"
 seed="${3:-1}"
 source "$(dirname "$0")/autoplay_run.sh"
-rm -rf "$dir" && mkdir -p "$dir"
-"$bin" --data-dir "$dir/data" --run-for 86400 --autoplay --seed "$seed" >"$dir/autoplay.log" 2>&1
-rc=$?
-[[ $rc -eq 0 ]] || { echo "autoplay exited $rc"; tail -20 "$dir/autoplay.log"; exit 1; }
+run_autoplay "$bin" "$dir" 86400 "$seed"
 no_error_lines "$dir/autoplay.log"
 
 for kind in "a daily quest" "an achievement" "a guide quest"; do
