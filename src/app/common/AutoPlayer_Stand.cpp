@@ -1,25 +1,26 @@
 // The hair shop's sale stand as a player gets it: saved for, its space bought
 // and built (with the videos that shorten the wait), then the stand itself
-// bought in the facility popup, whose first purchase starts the wig lessons.
+// bought in the facility popup, whose first purchase starts the wig lessons;
+// after them, wigs are crafted and put on the stand.
 #include <string>
 #include <vector>
 
 #include "app/common/AutoPlayer.h"
 #include "core/ResourcesManager.h"
 #include "platform/popup.h"
+#include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
 #include "screens/UI_Facility_Categories.h"
 #include "screens/UI_Facility_Menu_Detail.h"
 #include "screens/UI_Hairshop_Opening.h"
-#include "services/ToolAdsManager.h"
-#include "shop/HairManager.h"
-#include "shop/Room_Taps.h"
-#include "playerdata/Json_Tutorial.h"
 #include "screens/UI_Salestand.h"
 #include "screens/UI_Salestand_Wig_Craft.h"
 #include "screens/UI_Salestand_Wig_Detail.h"
+#include "services/ToolAdsManager.h"
 #include "shop/CraftManager.h"
 #include "shop/Data_Hair_SaleStand.h"
+#include "shop/HairManager.h"
+#include "shop/Room_Taps.h"
 #include "tables/CalcurationCraftWig.h"
 #include "tables/Json_Hair_Wig.h"
 #include "tables/Json_Salestand_Item.h"
@@ -149,12 +150,20 @@ bool AutoPlayer::Stock_Salestand() {
                            Tap_In(shelf, item)});
     }
     if (double(wig.Hair_Wig_Craft_Time) > 0 || crafting >= CraftManager::Craft_Limit()) continue;
-    const int most = UI_Salestand_Wig_Craft::kBaseMaximum;
     if (!Craftable(wig, 1, spare)) continue;
+    const std::string craft = UI_Salestand_Wig_Craft::kPopup;
+    // The slider's top is read off the popup: the most is ordered when it is paid for, else one.
+    auto most_if_paid = [this, craft, row = wigs->List_Hair_Wig[size_t(k)], spare] {
+      plat::GameObject* root = rt_.popups().Visible(craft);
+      auto* screen = root ? root->GetComponentInChildren<UI_Salestand_Wig_Craft>() : nullptr;
+      plat::GameObject* slider = screen ? screen->Craft_Slider : nullptr;
+      if (!slider || !slider->slider) return Outcome::Waiting;
+      if (!Craftable(*row, int(slider->slider->maxValue), spare)) return Outcome::Skipped;
+      return Try_Tap(craft, "Button_Max", false);
+    };
     std::vector<Step> steps = {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, item),
-                               Tap_In(UI_Salestand_Wig_Detail::kPopup, "Craft_Btn")};
-    if (Craftable(wig, most, spare)) steps.push_back(Tap_In(UI_Salestand_Wig_Craft::kPopup, "Button_Max"));
-    steps.push_back(Tap_In(UI_Salestand_Wig_Craft::kPopup, "Button_Craft"));
+                               Tap_In(UI_Salestand_Wig_Detail::kPopup, "Craft_Btn"), most_if_paid,
+                               Tap_In(craft, "Button_Craft")};
     return Start(kWigs, std::move(steps));
   }
   return false;
