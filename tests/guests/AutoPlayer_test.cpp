@@ -537,17 +537,6 @@ TEST_F(AutoPlayerStandTest, TheSpaceIsBoughtThroughItsConfirmOnceTheApplesAreThe
   EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Buy::kPopup));
 }
 
-TEST_F(AutoPlayerStandTest, WithoutAVideoTheBuildIsWaitedOutAndItsOfferIsLeft) {
-  HairManager::instance->Buy_Salestand_Field();
-  const double left = User().UserData_Hair_Salestand_Cooltime;
-  Set_Purse(0, 0, 0);
-  AutoPlayer player(rt);
-  player.PlayFor(20 * AutoPlayer::kBeatSeconds);
-  EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Ad::kPopup)) << "the offer was cancelled";
-  EXPECT_GT(double(User().UserData_Hair_Salestand_Cooltime), left - 7200 + 1) << "no video took hours off";
-  EXPECT_LT(CountLogged("Game Data Save !!"), 5) << "no back-key presses at an offer it could not close";
-}
-
 TEST_F(AutoPlayerStandTest, TheBuiltStandIsBoughtAndItsWigLessonsAreFollowedToTheEnd) {
   Build_Space();
   const facility::Item stand = Stand_Item();
@@ -610,6 +599,7 @@ TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatD
     SCOPED_TRACE(c.what);
     ads->config().videoOutcome = c.outcome;
     const double left = User().UserData_Hair_Salestand_Cooltime;
+    const int saves = CountLogged("Game Data Save !!");
     const double played = 150;
     player.PlayFor(played);
     const double taken = left - double(User().UserData_Hair_Salestand_Cooltime) - played;
@@ -618,6 +608,7 @@ TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatD
     else
       EXPECT_LT(taken, 2) << "only the time played went by";
     EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Ad::kPopup));
+    EXPECT_LT(CountLogged("Game Data Save !!") - saves, 5) << "no back-key presses at an offer left open";
     EXPECT_EQ(int(User().UserData_Hair_Salestand_Open), 1);
   }
 }
