@@ -3,7 +3,9 @@
 // and rests a tired staff member on the cushion the skip granted; in a
 // returning player's rest room it seats every tired member it has room for; in a
 // returning player's shop it empties the counter, sends the train off and takes
-// its reward, and picks up the piles of the sale stand's sales made while away.
+// its reward, and picks up the piles of the sale stand's sales made while away;
+// once the hair shop is open it saves for the sale stand, buys its space, takes
+// the build's videos, buys the stand and follows its wig lessons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,10 @@
 #include "progression/UI_Quest.h"
 #include "screens/UI_Facility_Categories.h"
 #include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/UI_Hairshop_Opening.h"
+#include "screens/UI_Salestand.h"
+#include "services/UI_Popup_StorePage.h"
+#include "playerdata/Json_Tutorial.h"
 #include "screens/UI_Staff_Employee.h"
 #include "screens/UI_Staff_Employee_Kinds.h"
 #include "playerdata/Json_UserData.h"
@@ -34,6 +40,8 @@
 #include "shop/RestManager.h"
 #include "shop/RestRoomFixture.h"
 #include "support/GameFixture.h"
+#include "services/ads_fixture.h"
+#include "services/ADManager.h"
 #include "tables/Json_Hair_Wig.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Cushion.h"
@@ -455,4 +463,208 @@ TEST_F(AutoPlayerGrowthTest, TheBoardsNextSkillIsLearnedWhenTheHonorOpensItAndTh
   EXPECT_LT(int(ResourcesManager::instance->Value_Apple), int(next.Skill_massage_buy)) << "paid for";
   player.PlayFor(5 * AutoPlayer::kBeatSeconds);
   EXPECT_FALSE(Any_Popup()) << "the board and the skill's card closed";
+}
+
+TEST_F(AutoPlayerGrowthTest, TheReviewQuestionIsAnsweredNotNowWithoutReachingForTheBackKey) {
+  ASSERT_TRUE(rt.popups().Show(UI_Popup_Review::kPopup));
+  const int saves = CountLogged("Game Data Save !!");
+  AutoPlayer player(rt);
+  player.PlayFor(5 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Popup_Review::kPopup));
+  EXPECT_EQ(CountLogged("Game Data Save !!"), saves) << "the back key's exit save was never pressed for";
+}
+
+// ---- The sale stand ----
+
+class AutoPlayerStandTest : public AutoPlayerGrowthTest {
+ protected:
+  void SetUp() override {
+    AutoPlayerGrowthTest::SetUp();
+    Set_Purse(HairManager::kShopApples, HairManager::kShopHonor, 0);
+    HairManager::instance->Buy_Hairshop();
+    ASSERT_EQ(int(User().UserData_Hair_Open), 1);
+    ASSERT_EQ(int(User().UserData_Hair_Salestand_Open), 0) << "the stand's space is still to buy";
+  }
+  Data_User& User() { return *Json_UserData::instance->UserData; }
+  int Apples() { return ResourcesManager::instance->Value_Apple; }
+  static facility::Item Stand_Item() { return First_Item(*facility::Category_Of("Hair_SaleStand")); }
+  // Which look of every category is owned, to tell what was bought.
+  static std::vector<int> Owned_Looks() {
+    std::vector<int> owned;
+    for (const facility::Category& c : facility::Categories())
+      for (const auto& item : facility::Items(c)) owned.push_back(*item.get);
+    return owned;
+  }
+  // The space bought and its build over: the stand waits in the room to be bought.
+  void Build_Space() {
+    HairManager::instance->Buy_Salestand_Field();
+    HairManager::instance->Cooltime_Complete_Salestand();
+    ASSERT_TRUE(HairManager::instance->Object_SaleStand->activeInHierarchy());
+  }
+  static bool Done(List<Data_Tutorial> Json_Tutorial::*group) {
+    return Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
+  }
+};
+
+TEST_F(AutoPlayerStandTest, WhileSavingForTheStandOnlyTheFirstHairChairIsBought) {
+  const facility::Category* chair = facility::Category_Of("HairChair_01");
+  ASSERT_TRUE(chair && !Owned(*chair));
+  // More than any other place, furnishing or skill asks, and the honor for all of them, but an apple short of the space.
+  Set_Purse(UI_Salestand_Popup_Buy::kFieldApples - 1, 5000, 0);
+  std::vector<int> before = Owned_Looks();
+  AutoPlayer player(rt);
+  player.PlayFor(60 * AutoPlayer::kBeatSeconds);
+
+  EXPECT_TRUE(Owned(*chair)) << "the hair shop earns nothing without a chair";
+  std::vector<int> after = Owned_Looks();
+  int bought = 0;
+  for (size_t i = 0; i < before.size(); ++i) bought += after[i] != before[i];
+  EXPECT_EQ(bought, 1) << "nothing but the chair";
+  EXPECT_EQ(int(User().UserData_Hair_Salestand_Open), 0) << "an apple short of the space";
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Buy::kPopup));
+}
+
+TEST_F(AutoPlayerStandTest, TheSpaceIsBoughtThroughItsConfirmOnceTheApplesAreThere) {
+  // A chair already there: nothing comes before the space.
+  *First_Item(*facility::Category_Of("HairChair_01")).get = 1;
+  Set_Purse(UI_Salestand_Popup_Buy::kFieldApples, 5000, 0);
+  AutoPlayer player(rt);
+  // The hair shop's opening card and its review question come first.
+  player.PlayFor(90 * AutoPlayer::kBeatSeconds);
+  ASSERT_EQ(int(User().UserData_Hair_Salestand_Open), 1) << "building";
+  EXPECT_GT(double(User().UserData_Hair_Salestand_Cooltime), 0);
+  EXPECT_LT(Apples(), UI_Salestand_Popup_Buy::kFieldApples) << "paid for";
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Buy::kPopup));
+}
+
+TEST_F(AutoPlayerStandTest, TheBuiltStandIsBoughtAndItsWigLessonsAreFollowedToTheEnd) {
+  Build_Space();
+  const facility::Item stand = Stand_Item();
+  ASSERT_EQ(*stand.get, 0);
+  const Data_Wig& wig = *Json_Hair_Wig::instance->List_Hair_Wig.front();
+  ASSERT_EQ(int(wig.Hair_Wig_Get), 0);
+  Set_Purse(stand.price + int(wig.Hair_Wig_Buy), std::max<double>(stand.needHonor, wig.Hair_Wig_Need_Honor), 0);
+  Json_UserData::instance->UserData->UserData_Wool = 1000;
+  ResourcesManager::instance->Value_Wool = 1000;
+
+  AutoPlayer player(rt);
+  for (int beat = 0; beat < 120 && !Done(&Json_Tutorial::Tutorial_Salestand_Complete); ++beat)
+    player.PlayFor(AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(*stand.get, 1) << "bought in the facility popup";
+  EXPECT_TRUE(Done(&Json_Tutorial::Tutorial_Craft_Wig));
+  EXPECT_TRUE(Done(&Json_Tutorial::Tutorial_Sale_Wig));
+  EXPECT_TRUE(Done(&Json_Tutorial::Tutorial_Salestand_Complete));
+  EXPECT_EQ(int(wig.Hair_Wig_Get), 1) << "the first wig learned";
+  EXPECT_EQ(int(Json_Salestand_Item::instance->List_Salestand_Item[0]->Salestand_Item_Index), int(wig.index))
+      << "and put on the stand's first slot";
+  player.PlayFor(10 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(Any_Popup());
+}
+
+TEST_F(AutoPlayerStandTest, TheStandIsNotBoughtUntilItsFirstWigCanBeLearnedToo) {
+  Build_Space();
+  const facility::Item stand = Stand_Item();
+  const Data_Wig& wig = *Json_Hair_Wig::instance->List_Hair_Wig.front();
+  Set_Purse(stand.price + int(wig.Hair_Wig_Buy) - 1, 5000, 0);
+  AutoPlayer player(rt);
+  player.PlayFor(30 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(*stand.get, 0) << "its lesson would stop at a wig it cannot pay for";
+  EXPECT_FALSE(Done(&Json_Tutorial::Tutorial_Craft_Wig));
+}
+
+// With the ad service's stand-in playing videos as in play.
+class AutoPlayerStandVideoTest : public AdsFixture {
+ protected:
+  void SetUp() override {
+    InstallAds();
+    ASSERT_TRUE(BootReturningPlayer());
+    ResourcesManager::instance->Value_Apple = HairManager::kShopApples;
+    ResourcesManager::instance->Value_Honor = HairManager::kShopHonor;
+    HairManager::instance->Buy_Hairshop();
+    HairManager::instance->Buy_Salestand_Field();
+    ResourcesManager::instance->Value_Honor = 0;  // nothing else to buy meanwhile
+  }
+  Data_User& User() { return *Json_UserData::instance->UserData; }
+};
+
+TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatDoesNotLeavesItsOfferClosed) {
+  struct Case {
+    const char* what;
+    plat::AdVideoOutcome outcome;
+    bool shortened;
+  };
+  AutoPlayer player(rt);
+  for (const Case& c : {Case{"none ready", plat::AdVideoOutcome::NoneReady, false},
+                        Case{"completed", plat::AdVideoOutcome::Completed, true}}) {
+    SCOPED_TRACE(c.what);
+    ads->config().videoOutcome = c.outcome;
+    const double left = User().UserData_Hair_Salestand_Cooltime;
+    const int saves = CountLogged("Game Data Save !!");
+    const double played = 150;
+    player.PlayFor(played);
+    const double taken = left - double(User().UserData_Hair_Salestand_Cooltime) - played;
+    if (c.shortened)
+      EXPECT_GE(taken, ADManager::kSalestandAdSeconds - 2);
+    else
+      EXPECT_LT(taken, 2) << "only the time played went by";
+    EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand_Popup_Ad::kPopup));
+    EXPECT_LT(CountLogged("Game Data Save !!") - saves, 5) << "no back-key presses at an offer left open";
+    EXPECT_EQ(int(User().UserData_Hair_Salestand_Open), 1);
+  }
+}
+
+TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfStockIsCrafted) {
+  Build_Space();
+  *Stand_Item().get = 1;
+  HairManager::instance->Buy_Salestand();
+  auto& tutorial = *Json_Tutorial::instance;
+  tutorial.Complete_Tutorial_Craft_Wig();
+  tutorial.Complete_Tutorial_Sale_Wig();
+  tutorial.Complete_Tutorial_Salestand_Complete();
+  auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
+  ASSERT_GE(wigs.size(), 2u);
+  Data_Wig& stocked = *wigs[0];
+  Data_Wig& sold_out = *wigs[1];
+  for (Data_Wig* wig : {&stocked, &sold_out}) wig->Hair_Wig_Get = 1, wig->Hair_Wig_Open = 1, wig->Hair_Wig_Lv = 1;
+  const int made = UI_Salestand::kPlaceAtOnce + 2;
+  stocked.Hair_Wig_Value = made;
+  sold_out.Hair_Wig_Value = 0;
+  Set_Purse(50000, 5000, 0);
+  Json_UserData::instance->UserData->UserData_Wool = 1000;
+  ResourcesManager::instance->Value_Wool = 1000;
+
+  AutoPlayer player(rt);
+  player.PlayFor(200 * AutoPlayer::kBeatSeconds);
+  const auto& slots = Json_Salestand_Item::instance->List_Salestand_Item;
+  int on_stand = 0;
+  for (const auto& slot : slots)
+    if (int(slot->Salestand_Item_Index) == int(stocked.index)) on_stand += slot->Salestand_Item_Value;
+  EXPECT_EQ(on_stand, made) << "every wig in stock put on one slot";
+  // A craft under way counts down; a finished one has added to the kind's experience.
+  auto crafted = [](const Data_Wig& w) { return double(w.Hair_Wig_Craft_Time) > 0 || int(w.Hair_Wig_Exp) > 0; };
+  EXPECT_TRUE(crafted(stocked) || crafted(sold_out)) << "a kind out of stock is crafted";
+  EXPECT_LT(int(ResourcesManager::instance->Value_Apple), 50000) << "and paid for";
+  player.PlayFor(5 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand::kPopup));
+}
+
+TEST_F(AutoPlayerGrowthTest, OnceTheHonorOpensTheHairShopItIsSavedForAndOpened) {
+  ASSERT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 0);
+  auto owned_looks = [] {
+    std::vector<int> owned;
+    for (const facility::Category& c : facility::Categories())
+      for (const auto& item : facility::Items(c)) owned.push_back(*item.get);
+    return owned;
+  };
+  const std::vector<int> before = owned_looks();
+  // Honor for the shop and far more than the places, furnishings and skills a new shop grows into ask.
+  Set_Purse(HairManager::kShopApples - 1, HairManager::kShopHonor, 0);
+  AutoPlayer player(rt);
+  player.PlayFor(60 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(owned_looks(), before) << "everything waits on the shop";
+  EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 0) << "an apple short";
+
+  Set_Purse(HairManager::kShopApples, HairManager::kShopHonor, 0);
+  player.PlayFor(90 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 1);
 }

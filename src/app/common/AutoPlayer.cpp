@@ -15,6 +15,7 @@
 #include "progression/UI_Popup_Attendance.h"
 #include "progression/UI_Report_Result.h"
 #include "progression/UI_Tutorial.h"
+#include "services/UI_Popup_StorePage.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Train.h"
 #include "shop/Data_Rest_Cushion.h"
@@ -31,6 +32,9 @@ namespace {
 // The buttons by which a person leaves a popup without choosing anything else.
 const std::vector<std::string> kCloseButtons = {"Button_Close", "Btn_Close", "Button_Cancle", "Button_Exit_Popup"};
 const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
+// The questions a player answers "not now": a review of the game, an update of it.
+const std::vector<std::string> kNotNowPopups = {UI_Popup_Review::kPopup, UI_Popup_Update::kPopup};
+constexpr const char* kNotNowButton = "Btn_Cancle";
 // A player reading a card keeps it to themselves: share buttons are never pressed.
 const std::vector<std::string> kShareButtons = {"Button_Share", "Btn_Share"};
 // The cards that give something, and the button that takes it without an ad.
@@ -69,6 +73,7 @@ void AutoPlayer::Update() {
     errand_.clear();
     return;
   }
+  Note_Claims();
   if (Follow_Tutorial()) return;
   if (Run_Errand()) return;
   if (Meet_Specials()) return;
@@ -82,6 +87,7 @@ void AutoPlayer::Update() {
   if (Tap_Counter()) return;
   if (Tap_Train()) return;
   if (Claim_Quest() || Claim_Guide_Quest()) return;
+  if (Buy_Salestand() || Shorten_Salestand_Build() || Stock_Salestand()) return;
   if (Buy_Next_Place() || Open_Hair_Shop() || Buy_Furnishing() || Learn_Skill()) return;
   if (Hire_Staff() || Take_Churu_Gift() || Train_Staff()) return;
   if (Collect_Report_Honor()) return;
@@ -118,6 +124,12 @@ bool AutoPlayer::Take_Reward() {
 
 bool AutoPlayer::Close_Popup() {
   auto& popups = rt_.popups();
+  for (const std::string& name : kNotNowPopups)
+    if (plat::GameObject* popup = popups.Visible(name))
+      if (plat::GameObject* button = First_Pressable(popup, kNotNowButton)) {
+        Tap(button);
+        return true;
+      }
   for (plat::GameObject* popup : popups.VisibleObjects()) {
     std::vector<plat::GameObject*> buttons;
     Collect_Buttons(popup, buttons);
@@ -144,9 +156,12 @@ bool AutoPlayer::Close_Popup() {
 
 namespace {
 // How long after starting an errand the same errand is thought of again.
-constexpr std::array<double, 10> kErrandPause = {
+constexpr std::array<double, 13> kErrandPause = {
     20,    // buying a place
     60,    // opening the hair shop
+    60,    // the sale stand
+    120,   // a video off the stand's build
+    60,    // the stand's wigs
     20,    // hiring
     600,   // the daily churu
     45,    // training

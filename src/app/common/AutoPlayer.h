@@ -1,12 +1,15 @@
 #pragma once
 // Plays the game as a patient person would, so that it can be soaked without
-// a window: takes the start-up cards, skips the tutorial, collects what guests
+// a window: takes the start-up cards, follows the tutorial, collects what guests
 // drop, starts the service of seated guests, seats tired staff through the rest
 // chooser, opens a resting member's bubble, empties the counter, sends the train
 // off and takes what it brings back, picks up the sale stand's apple piles, sweeps
 // up trash; and it grows the shop: buys the next table, chair and cushion, hires
-// into free places, trains staff, opens the hair shop, and claims quests, the
-// guide quest and the report book's honor. One tap per beat of game time.
+// into free places, trains staff, and claims quests, the guide quest and the
+// report book's honor. It saves for the hair shop once the honor opens it, then
+// for the sale stand: buys its space, watches the videos that shorten the build,
+// buys the stand, follows the wig lessons it opens and keeps it stocked. One tap
+// per beat of game time.
 #include <array>
 #include <deque>
 #include <functional>
@@ -63,6 +66,18 @@ class AutoPlayer {
   // Otherwise the cheapest furnishing not bought yet (the counter, a window, a rug...), from the facility menu.
   bool Buy_Furnishing();
   bool Open_Hair_Shop();
+  // The sale stand, once the hair shop is open: its space, then the stand in the facility popup.
+  bool Buy_Salestand();
+  // While the stand's space is built, the offered video takes hours off the wait.
+  bool Shorten_Salestand_Build();
+  // Once its lessons are over, keeps the stand stocked: a learned wig in stock
+  // goes on its slot (or an empty one), and one out of stock is crafted when
+  // the apples and the wool allow.
+  bool Stock_Salestand();
+  // What the next room still needs of the apples (the hair shop once the honor
+  // opens it, then the sale stand's space, the stand and its first wig): held
+  // back from everything but the hair shop's first chair, without which the shop earns nothing.
+  static int Room_Savings();
   // Hires into a free place through the staff popup and keeps the candidate.
   bool Hire_Staff();
   // The hire popup's daily churu, taken through an empty staff row.
@@ -79,6 +94,11 @@ class AutoPlayer {
   // its end, an offer's video is watched, the rabbit's quiz is answered, and a
   // guest waiting for a tap gets one (a few seconds apart).
   bool Meet_Specials();
+
+  // Logs each quest the shop's tables show claimed since the last beat, by
+  // kind: "Automatic player claimed a daily quest" (or an achievement, a guide
+  // quest), so a soak's log tells what its player got.
+  void Note_Claims();
 
   int taps() const { return taps_; }
   // True while a chain of taps is under way.
@@ -99,7 +119,7 @@ class AutoPlayer {
     Gone,     // its target will not come: the chain ends here
   };
   using Step = std::function<Outcome()>;
-  enum Errand : int { kBuy, kHairShop, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
+  enum Errand : int { kBuy, kHairShop, kStand, kStandVideo, kWigs, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);
   bool Ready(Errand errand) const { return rt_.time() >= nextErrand_[size_t(errand)]; }
@@ -152,6 +172,7 @@ class AutoPlayer {
   std::deque<Step> errand_;
   int patience_ = 0;
   std::array<double, kErrands> nextErrand_{};
+  std::array<int, 3> claimed_{-1, -1, -1};  // daily, achievement, guide; -1 before the first count
   struct Seen {
     plat::ObjRef object;
     float size = -1;

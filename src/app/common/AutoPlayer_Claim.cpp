@@ -1,5 +1,6 @@
 // What the automatic player claims: reached quests, the guide quest once it
 // is done, and the report book's honor badges, through their popups.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,14 @@
 #include "platform/popup.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
+#include "playerdata/Json_GuideQuest.h"
 #include "playerdata/Json_Report.h"
 #include "progression/GuideQuestManager.h"
 #include "progression/UI_Book_Pages.h"
 #include "progression/UI_Quest.h"
 #include "progression/UI_Report.h"
+#include "platform/log.h"
 #include "shop/Data_Rest_PC.h"
-#include "playerdata/Json_GuideQuest.h"
 
 namespace {
 constexpr const char* kClaimButton = "Reward_Complete";
@@ -32,7 +34,32 @@ bool Report_Honor_Waits() {
     if (int(row->Report_Get) == 1 && int(row->Report_Honor_Get) == 0) return true;
   return false;
 }
+template <typename Table, typename Row>
+int Count_Claimed(const Table* table, List<Row> Table::*list, MaskedInt Row::*claimed) {
+  if (!table) return -1;
+  int n = 0;
+  for (const auto& row : table->*list) n += int((*row).*claimed) == 1;
+  return n;
+}
 }  // namespace
+
+void AutoPlayer::Note_Claims() {
+  static constexpr const char* kKinds[] = {"a daily quest", "an achievement", "a guide quest"};
+  const std::array<int, 3> now = {
+      Count_Claimed(Json_Daily_Quest::instance, &Json_Daily_Quest::List_Daily_Quest,
+                    &Data_DailtyQuest::Daily_Quest_Complete),
+      Count_Claimed(Json_Achievement_Quest::instance, &Json_Achievement_Quest::List_Achievement_Quest,
+                    &Data_Achievement::Achievement_Quest_Complete),
+      Count_Claimed(Json_GuideQuest::instance, &Json_GuideQuest::List_GuideQuest, &Data_GuideQuest::Guide_Clear_Check),
+  };
+  for (size_t kind = 0; kind < now.size(); ++kind) {
+    // A new day's draw clears the dailies: only rises are claims.
+    if (claimed_[kind] >= 0)
+      for (int n = claimed_[kind]; n < now[kind]; ++n)
+        plat::Log::Info(std::string("Automatic player claimed ") + kKinds[kind]);
+    claimed_[kind] = now[kind];
+  }
+}
 
 bool AutoPlayer::Claim_Quest() {
   if (!Ready(kQuest) || !UIManager::instance) return false;

@@ -131,13 +131,25 @@ constexpr const char* kFacilityTabs[facility::kRooms] = {"Btn_Massage", "Btn_Hai
 const facility::Room kRooms[] = {facility::kMassage, facility::kHair, facility::kRest};
 }  // namespace
 
+namespace {
+bool No_Hair_Chair() {
+  for (const facility::Category* category : facility::Categories_Of(facility::kHair))
+    if (category->place == facility::Place::Chair && !First_Item_If_Unowned(*category)) return false;
+  return true;
+}
+}  // namespace
+
 bool AutoPlayer::Buy_Next_Place() {
   if (!Ready(kBuy)) return false;
   std::optional<Purchase> best;
   for (facility::Room room : kRooms) {
     if (room == facility::kHair && !Hair_Open()) continue;
     auto place = Next_Place_Of(room);
-    if (place && Affordable(*place) && (!best || place->price < best->price)) best = place;
+    if (!place || !Affordable(*place)) continue;
+    // The hair shop's first chair is what lets it earn; every other place waits on the next room's savings.
+    const bool first_chair = room == facility::kHair && No_Hair_Chair();
+    if (!first_chair && Apples() - Room_Savings() < place->price) continue;
+    if (!best || place->price < best->price) best = place;
   }
   if (!best) return false;
   const facility::Category& place = *best->category;
@@ -145,8 +157,8 @@ bool AutoPlayer::Buy_Next_Place() {
 }
 
 namespace {
-// The apples beyond what the cheapest next place the honor already allows will cost:
-// the rest is saved for it.
+// The apples beyond what the next room and the cheapest next place the honor
+// already allows will cost: the rest is saved for them.
 int Spare_Apples() {
   int saving = 0;
   for (facility::Room room : kRooms) {
@@ -154,7 +166,7 @@ int Spare_Apples() {
     if (auto place = Next_Place_Of(room); place && place->needHonor <= Honor())
       saving = saving == 0 ? place->price : std::min(saving, place->price);
   }
-  return Apples() - saving;
+  return Apples() - saving - AutoPlayer::Room_Savings();
 }
 }  // namespace
 
