@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The headless game killed with SIGKILL at twenty moments of an automatic run,
 # each time started again on the same folder: it reaches the main scene, the
-# database passes its integrity check, and no committed balance is lost.
+# database passes its integrity check, and no committed save is lost: the
+# player's record stored after the kill is the one seen committed at it or a
+# later one (the player spends, so the balance itself may go down).
 set -u
 bin="$1"
 dir="$2"
@@ -12,9 +14,11 @@ db="$data/backend.sqlite3"
 RANDOM=1811  # fixed moments, so a failure can be run again
 fail=0
 
-apples() {
-  sqlite3 -readonly "file:$db?mode=ro" \
-    "SELECT json_extract(value, '\$.UserData_Apple') FROM user_data WHERE key = 'UserData';" 2>/dev/null | head -1
+# "updated apples" of the player's record.
+record() {
+  sqlite3 -readonly -separator ' ' "file:$db?mode=ro" \
+    "SELECT updated, json_extract(value, '\$.UserData_Apple') FROM user_data WHERE key = 'UserData';" 2>/dev/null |
+    head -1
 }
 
 for ((k = 1; k <= kills; ++k)); do
@@ -30,16 +34,17 @@ for ((k = 1; k <= kills; ++k)); do
   fi
   # 0 to 0.5 s into the play, at a moment of the fixed sequence.
   sleep "0.$(printf '%03d' $((RANDOM % 500)))"
-  before="$(apples)"
+  before="$(record)"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null
   check="$(sqlite3 "$db" 'PRAGMA integrity_check;' 2>&1)"
   if [[ "$check" != "ok" ]]; then
     echo "FAIL kill $k: integrity check says: $check"; fail=1
   fi
-  after="$(apples)"
-  if [[ -n "$before" && ( -z "$after" || "$after" -lt "$before" ) ]]; then
-    echo "FAIL kill $k: apples committed before the kill $before, stored after it ${after:-nothing}"; fail=1
+  after="$(record)"
+  if [[ -n "$before" && ( -z "$after" || "${after%% *}" -lt "${before%% *}" ) ]]; then
+    echo "FAIL kill $k: the record saved at ${before%% *} (apples ${before##* }) was committed before the kill;" \
+         "stored after it: ${after:-nothing}"; fail=1
   fi
 done
 

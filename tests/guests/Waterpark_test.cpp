@@ -149,7 +149,9 @@ TEST_P(ReleaseTest, ReleasingAGuestGivesBackThePoolPlaceItHeld) {
     StepFrom(From::Base, Place::Base);
   } else {
     StepFrom(From::Chair_01, Place::Chair_01);
-    if (c.stage == 2) ASSERT_TRUE(rt.RunUntil([&] { return guest->cur_pos == Place::WaterPool; }, 30));
+    if (c.stage == 2) {
+      ASSERT_TRUE(rt.RunUntil([&] { return guest->cur_pos == Place::WaterPool; }, 30));
+    }
   }
   const int before = park->pool_count;
   park->Off_TestGuest();

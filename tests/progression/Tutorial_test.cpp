@@ -196,7 +196,9 @@ TEST_P(TutorialResumeCases, ATutorialLeftHalfWayGoesOnFromItsStage) {
   EXPECT_EQ(Dialogue_Shown() ? UI_Tutorial::instance->Group() : 0, c.dialogue);
   if (!c.guestSent) {
     RunFor(5);
-    if (!c.initialised) EXPECT_EQ(Active_Guests(), 0) << "no tutorial guest";
+    if (!c.initialised) {
+      EXPECT_EQ(Active_Guests(), 0) << "no tutorial guest";
+    }
     return;
   }
   ASSERT_TRUE(RunUntil([] { return GameManager::instance->Tutorial_Canvas->activeSelf(); }, 120));

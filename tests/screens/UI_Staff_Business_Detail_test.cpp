@@ -63,7 +63,9 @@ TEST_F(BusinessDetailTest, HiringARolePaysItsPriceGrantsItsReportAndShowsItsRoom
     EXPECT_EQ(int(role.Staff_Business_get), Json_Staff_Business::kHired) << c.position;
     EXPECT_DOUBLE_EQ(double(role.Staff_Business_work_time),
                      CalcurationBusinessStaff::CalcurationBusinessWorkTime(role.index, role.Staff_Business_lv));
-    if (c.report >= 0) EXPECT_EQ(Report_Count(c.report), report + 1) << c.position;
+    if (c.report >= 0) {
+      EXPECT_EQ(Report_Count(c.report), report + 1) << c.position;
+    }
     EXPECT_FALSE(Shown(kDetail)) << c.position;
     RunFor(1);
     EXPECT_EQ(ScreenControl::instance->Room_Num, c.room) << c.position;

@@ -277,7 +277,7 @@ TEST_F(HireTest, EveryRolledLookHasANameGreetingsAndADictionaryRow) {
       ASSERT_TRUE(hire_kinds::Roll(kind, 0)) << kind;
       const auto candidate = hire_kinds::Current_Candidate();
       ASSERT_TRUE(candidate) << kind;
-      char number[8];
+      char number[16];
       std::snprintf(number, sizeof number, "%02d", candidate->type + 1);
       const std::string name = candidate->textPrefix + number + "_Name";
       ASSERT_TRUE(texts.contains(name)) << kind << " look " << candidate->type << " has no name";

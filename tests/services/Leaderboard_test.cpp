@@ -216,7 +216,9 @@ TEST_F(LeaderboardTest, OnlyHttpsAvatarsWithinTheLimitAreFetchedAndAnythingElseS
     row.Set_RankData();
     RunFor(0.5);
     EXPECT_EQ(!images->asked.empty() && images->asked.back() == c.url, c.asked);
-    if (c.asked) EXPECT_EQ(images->limits.back(), List_RankData::kMaxAvatarBytes);
+    if (c.asked) {
+      EXPECT_EQ(images->limits.back(), List_RankData::kMaxAvatarBytes);
+    }
     ASSERT_EQ(bool(row.avatarPicture), c.fetched);
     EXPECT_EQ(row.Rank_avata->image->picture, row.avatarPicture) << "the image shows the row's picture";
     if (c.fetched) {

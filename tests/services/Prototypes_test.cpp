@@ -68,7 +68,7 @@ TEST_F(RankingPrototypeTest, TwoTapsAndARankPostTwentyToThePrototypesOwnStatisti
 }
 
 TEST_F(RankingPrototypeTest, NoSettingOrTheLiveBoardsNamePostsNothing) {
-  for (const std::string statistic : {std::string(), std::string(kLive)}) {
+  for (const std::string& statistic : {std::string(), std::string(kLive)}) {
     StartPrototype(statistic);
     ASSERT_TRUE(ReachCounter(1)) << statistic;
     plat::Log::Clear();
