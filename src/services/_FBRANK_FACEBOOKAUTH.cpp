@@ -10,7 +10,6 @@
 namespace {
 const std::vector<std::string> kReadPermissions = {"public_profile", "email", "user_friends"};
 constexpr const char* kLoginFailedPopup = "UI-TitlePopup_LoginFailed";
-constexpr const char* kEntityType = "title_player_account";
 }  // namespace
 
 void _FBRANK_FACEBOOKAUTH::OnSingletonAwake() { plat::Runtime::Current().DontDestroyOnLoad(gameObject()); }
@@ -85,8 +84,8 @@ void _FBRANK_FACEBOOKAUTH::PlayfabLogin() {
 
 void _FBRANK_FACEBOOKAUTH::Take_Login(const plat::LoginResult& result) {
   playfabId = result.playerId;
-  entityId = result.playerId;
-  entityType = kEntityType;
+  entityId = result.entity.id;
+  entityType = result.entity.type;
 }
 
 void _FBRANK_FACEBOOKAUTH::OnPlayfabFacebookAuthComplete(const plat::LoginResult& result) {

@@ -54,6 +54,11 @@ TEST_F(RankingPrototypeTest, TwoTapsAndARankPostTwentyToThePrototypesOwnStatisti
   EXPECT_EQ(rt.activeScene(), "Main_FBRANK");
   EXPECT_EQ(env.prefs->GetString("Main_FBRANK"), "Main_FBRANK");
   EXPECT_EQ(env.prefs->GetInt("LoginType"), 2);
+  ASSERT_TRUE(_FBRANK_FACEBOOKAUTH::instance);
+  EXPECT_FALSE(_FBRANK_FACEBOOKAUTH::instance->entityId.empty());
+  EXPECT_NE(_FBRANK_FACEBOOKAUTH::instance->entityId, _FBRANK_FACEBOOKAUTH::instance->playfabId)
+      << "the entity key is the login answer's, not the player id";
+  EXPECT_EQ(_FBRANK_FACEBOOKAUTH::instance->entityType, plat::kPlayerEntityType);
   EXPECT_EQ(_FBRANK_MAIN::instance->Text_Honor->label->text, "20");
   ASSERT_TRUE(player.Tap("Btn_Menu"));
   RunFor(0.1);
