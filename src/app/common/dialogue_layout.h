@@ -20,6 +20,7 @@ constexpr Size kMessageBox{600, 180};
 constexpr Vec3 kMessageAt{0, -455, 0};
 constexpr Vec3 kNextAt{290, -540, 0};
 constexpr Size kNextBox{64, 64};
-constexpr Vec3 kSkipAt{260, 560, 0};
+// Below the HUD bar and the first lines' language and skip-all row, clear of the store button.
+constexpr Vec3 kSkipAt{260, 380, 0};
 constexpr Size kSkipBox{170, 72};
 }  // namespace dialogue_layout
