@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "guests/Guest_BehaviourTree.h"
+#include "guests/Guest_Special_Giraffe.h"
 #include "guests/SpecialGuestManager.h"
 #include "guests/WaitingManager.h"
 #include "platform/env.h"
@@ -395,5 +396,7 @@ int Data_MassageTable::Cur_Guest_Type() const {
   if (!Guest) return -1;
   if (auto* guest = Guest->GetComponent<Guest_BehaviourTree>(); guest && guest->data_Guest)
     return guest->data_Guest->Guest_Type;
+  if (auto* giraffe = Guest->GetComponent<Guest_Special_Giraffe>(); giraffe && giraffe->data_special)
+    return giraffe->data_special->Guest_Type;
   return -1;
 }

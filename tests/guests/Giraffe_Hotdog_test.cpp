@@ -232,6 +232,9 @@ TEST_F(GiraffeHotdogTest, ALyingGiraffeIsNeverBumped) {
   Tables(1);
   auto* giraffe = InviteGiraffe();
   ASSERT_TRUE(giraffe->isAction);
+  ASSERT_TRUE(giraffe->data_special);
+  EXPECT_EQ(Table(0)->Cur_Guest_Type(), int(giraffe->data_special->Guest_Type)) << "the table names a special on it";
+  EXPECT_EQ(int(giraffe->data_special->Guest_Type), 1);
   auto* hotdog = InviteHotdog();
   RunFor(30);
   EXPECT_FALSE(hotdog->isAction);
