@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
@@ -21,28 +22,6 @@ constexpr char32_t kHangulLast = 0xD7A3;
 
 void Touch() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
-}
-
-// The code points of UTF-8 text; nullopt when the bytes are not well-formed
-// UTF-8 (overlong forms and surrogates included), which a typed name can be.
-std::optional<std::u32string> Decode(const std::string& text) {
-  std::u32string out;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char lead = text[i];
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= text.size()) return std::nullopt;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char next = text[i + k];
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
 }
 
 bool Allowed(char32_t c) {
@@ -74,14 +53,14 @@ void UI_Popup_Storename::Awake() {
 std::string UI_Popup_Storename::Clean_Name(const std::string& typed) {
   std::string name;
   std::copy_if(typed.begin(), typed.end(), std::back_inserter(name), [](char c) { return c != ' '; });
-  auto points = Decode(name);
+  auto points = plat::DecodeUtf8(name);
   if (!points || !std::all_of(points->begin(), points->end(), Allowed)) return "";
   return name;
 }
 
 // Only Hangul syllables pass the character test among the other letters.
 bool UI_Popup_Storename::Has_Korean(const std::string& cleaned) {
-  auto points = Decode(cleaned);
+  auto points = plat::DecodeUtf8(cleaned);
   return points && std::any_of(points->begin(), points->end(),
                                [](char32_t c) { return c >= kHangulFirst && c <= kHangulLast; });
 }

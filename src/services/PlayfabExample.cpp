@@ -2,6 +2,7 @@
 
 #include "platform/env.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace {
 using plat::GuiRect;
@@ -11,35 +12,6 @@ constexpr const char* kNewFileText = "{}";
 
 plat::Backend* Client() { return plat::Env::HasCurrent() ? plat::Env::Current().backend.get() : nullptr; }
 plat::HttpClient* Http() { return plat::Env::HasCurrent() ? plat::Env::Current().http.get() : nullptr; }
-
-// The bytes as UTF-8 text: a malformed sequence becomes U+FFFD, as a decoder would read it.
-std::string ReadUtf8(const std::string& bytes) {
-  static const std::string kReplacement = "\xEF\xBF\xBD";
-  std::string out;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len > 0 && i + len <= bytes.size();
-    uint32_t code = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
-    for (size_t k = 1; ok && k < len; ++k) {
-      const auto d = static_cast<unsigned char>(bytes[i + k]);
-      ok = (d & 0xC0) == 0x80;
-      code = (code << 6) | (d & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are malformed too.
-    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && (code < kLeast[len] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)) ok = false;
-    if (ok) {
-      out.append(bytes, i, len);
-      i += len;
-    } else {
-      out += kReplacement;
-      ++i;
-    }
-  }
-  return out;
-}
 }  // namespace
 
 const PlayfabExample::File* PlayfabExample::FindFile(const std::string& name) const {
@@ -136,7 +108,7 @@ void PlayfabExample::GetActualFile(const plat::EntityFileMetadata& file) {
   ++GlobalFileLock;
   http->Get(file.DownloadUrl,
             Guard([this, name = file.FileName](const std::string& bytes) {
-              if (File* f = Find(name)) f->text = ReadUtf8(bytes);
+              if (File* f = Find(name)) f->text = plat::ReadUtf8Lossy(bytes);
               EndFileOperation();
             }),
             Guard([this](const std::string& error) {

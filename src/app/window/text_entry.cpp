@@ -4,36 +4,12 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace snugwin {
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes in the well-formed code point that `s` starts with; 0 when it does not
-// start with one (overlong forms and surrogates included).
-size_t CodePointBytes(std::string_view s) {
-  unsigned char lead = s[0];
-  size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
-  if (extra > 3 || extra >= s.size()) return 0;
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (size_t k = 1; k <= extra; ++k) {
-    if (!IsContinuation(s[k])) return 0;
-    cp = (cp << 6) | (s[k] & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return extra + 1;
-}
-
-bool WellFormed(std::string_view s) {
-  while (!s.empty()) {
-    size_t n = CodePointBytes(s);
-    if (n == 0) return false;
-    s.remove_prefix(n);
-  }
-  return true;
-}
 
 size_t CodePoints(const std::string& s) {
   size_t n = 0;
@@ -108,13 +84,13 @@ bool TextEntry::Handle(const SDL_Event& e) {
 
 // Whole code points only, so the limit never cuts a character in two.
 void TextEntry::Append(plat::UiInputField& field, std::string_view typed) {
-  if (!WellFormed(typed)) {
+  if (!plat::IsWellFormedUtf8(typed)) {
     plat::Log::Error("Window: typed text that is not UTF-8 was dropped");
     return;
   }
   size_t count = CodePoints(field.text);
   while (!typed.empty() && (field.characterLimit <= 0 || count < size_t(field.characterLimit))) {
-    size_t n = CodePointBytes(typed);
+    size_t n = plat::Utf8CodePointBytes(typed);
     field.text.append(typed.substr(0, n));
     typed.remove_prefix(n);
     ++count;
