@@ -13,5 +13,5 @@ void GetText::Awake() {
 
 void GetText::Get_Text() {
   if (!cur_text || !cur_text->label) return;
-  cur_text->label->text = Json_TextData::instance ? Json_TextData::instance->GetTextData(text_id) : text_id;
+  cur_text->label->text = Json_TextData::Text(text_id);
 }

@@ -89,11 +89,11 @@ void UI_Popup_Storename::Confirm_Name() {
     return;
   }
   if (name_length > (isKorean ? kKoreanByteLimit : kLatinByteLimit)) {
-    Refuse(Json_TextData::instance ? Json_TextData::instance->GetTextData(kTooLongKey) : kTooLongKey);
+    Refuse(Json_TextData::Text(kTooLongKey));
     return;
   }
   if (name_length == 0) {
-    Refuse(Json_TextData::instance ? Json_TextData::instance->GetTextData(kInvalidKey) : kInvalidKey);
+    Refuse(Json_TextData::Text(kInvalidKey));
     return;
   }
   isDecision = true;

@@ -36,7 +36,7 @@ void UI_SystemMessage::ShowText(const std::string& text) {
 void UI_SystemMessage::TextAlignment_Honor(int honor) {
   icon = icon_Honor;
   if (icon) icon->SetActive(true);
-  std::string format = Json_TextData::instance ? Json_TextData::instance->GetTextData(kHonorKey) : kHonorKey;
+  std::string format = Json_TextData::Text(kHonorKey);
   std::string text = Fill_Placeholder(format, std::to_string(honor));
   int n = TextManager::Utf16_Length(text);
   plat::Log::Info("text length   " + std::to_string(n));

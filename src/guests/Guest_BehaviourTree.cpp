@@ -119,5 +119,5 @@ void Guest_BehaviourTree::Message(const std::string& text) {
 }
 
 std::string Guest_BehaviourTree::Text(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+  return Json_TextData::Text(key);
 }

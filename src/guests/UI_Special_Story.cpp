@@ -38,10 +38,6 @@ void Sound(int id) {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
 }
 
-std::string Text(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
-}
-
 void Set_Label(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
 }
@@ -95,8 +91,8 @@ void UI_Special_Story::Show_Line() {
     if (Story_NPC->image) Story_NPC->image->sprite = Story_sprites[image];
     else Story_NPC->sprite = Story_sprites[image];
   }
-  Set_Label(Story_Name, Text(line.Story_Character_Name));
-  std::string message = Text(line.Story_Content);
+  Set_Label(Story_Name, Json_TextData::Text(line.Story_Character_Name));
+  std::string message = Json_TextData::Text(line.Story_Content);
   if (int(line.index) == kQuizLine) {
     const double honor = Json_UserData::instance && Json_UserData::instance->UserData
                              ? double(Json_UserData::instance->UserData->UserData_Honor)

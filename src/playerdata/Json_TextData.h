@@ -20,6 +20,8 @@ class Json_TextData : public plat::SceneSingleton<Json_TextData> {
   void CheckJson();
   // The text under the key; a key the table lacks yields the key itself.
   std::string GetTextData(const std::string& content);
+  // The same from wherever the table is: the key itself while no table is loaded.
+  static std::string Text(const std::string& key) { return instance ? instance->GetTextData(key) : key; }
   // New at every reading of any text table, so a cached text knows when to look again.
   uint64_t tableVersion() const { return tableVersion_; }
   void Trans_Location(int id);

@@ -9,7 +9,7 @@
 namespace book_ui {
 
 std::string Text(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+  return Json_TextData::Text(key);
 }
 
 void Set_Text(plat::GameObject* obj, const std::string& text) {

@@ -79,7 +79,7 @@ std::string Percent(double share) {
 }
 
 std::string Text(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+  return Json_TextData::Text(key);
 }
 
 void System_Message(const std::string& key) {

@@ -18,7 +18,7 @@ void Set_Text(plat::GameObject* obj, const std::string& text) {
 }
 
 std::string Text_Of(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+  return Json_TextData::Text(key);
 }
 
 void Message(const std::string& key) {

@@ -146,8 +146,7 @@ void UI_Facility_Icon::Go_Menu_Detail() {
       if (id == UI_Facility::kSaleStandId && !(User() && int(User()->UserData_Hair_Salestand_Open) == UI_Facility::kSaleStandOpen)) {
         const std::string key = UI_Facility::kSaleStandClosedKey;
         if (GameManager::instance)
-          GameManager::instance->Send_System_Message(Json_TextData::instance ? Json_TextData::instance->GetTextData(key)
-                                                                             : key);
+          GameManager::instance->Send_System_Message(Json_TextData::Text(key));
         return;
       }
       menu->Go_Menu_Detail_Hair(id);

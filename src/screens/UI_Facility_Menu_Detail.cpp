@@ -91,10 +91,6 @@ void Show(GameObject* obj, bool on) {
 
 bool Shown(const GameObject* obj) { return obj && obj->activeSelf(); }
 
-std::string Text(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
-}
-
 void Set_Text(GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
 }
@@ -289,7 +285,7 @@ void UI_Facility_Menu_Detail::Fill_Line(int line, const std::string& labelKey, i
   GameObject* labels[] = {Field_01_Text, Field_02_Text, Field_03_Text};
   GameObject* values[] = {Field_01_Value_Text, Field_02_Value_Text, Field_03_Value_Text};
   int* numbers[] = {&Field_01_Value, &Field_02_Value, &Field_03_Value};
-  Set_Text(labels[line], Text(labelKey));
+  Set_Text(labels[line], Json_TextData::Text(labelKey));
   *numbers[line] = value;
   Set_Text(values[line], text);
 }
@@ -301,8 +297,8 @@ void UI_Facility_Menu_Detail::Button_Check() {
   if (!category || cur_number < 0 || size_t(cur_number) >= rows.size()) return;
   const Item& r = rows[size_t(cur_number)];
   const std::string suffix = category->perMinute ? "/m" : "";
-  Set_Text(Detail_Item_Name, Text(r.name));
-  Set_Text(Detail_Item_Content, Text(r.content));
+  Set_Text(Detail_Item_Name, Json_TextData::Text(r.name));
+  Set_Text(Detail_Item_Content, Json_TextData::Text(r.content));
   if (room_ == kMassage && (r.special == 0 || r.special == 1)) Show(Detail_Item_Special, r.special == 1);
   Value_Price = r.price;
   Set_Text(Text_Price, std::to_string(Value_Price));
@@ -357,7 +353,7 @@ void UI_Facility_Menu_Detail::Button_BuyAndEquip() {
     if (gm) gm->Send_System_Message_Honor(Field_03_Value);
   } else if (Apples() < Value_Price) {
     Touch();
-    if (gm) gm->Send_System_Message(Text(kAppleMessageKey));
+    if (gm) gm->Send_System_Message(Json_TextData::Text(kAppleMessageKey));
   } else if (ResourcesManager::instance && ResourcesManager::instance->Update_Apple("-", Value_Price, 0)) {
     Buy_Detail_item();
   }

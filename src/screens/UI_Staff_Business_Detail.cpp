@@ -75,7 +75,6 @@ std::vector<Stat> Stats_Of(int index) {
   }
 }
 
-std::string Text(const std::string& key) { return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key; }
 
 void Show_Text(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
@@ -94,7 +93,7 @@ void Touch() {
 }
 
 void Message(const char* key) {
-  if (GameManager::instance) GameManager::instance->Send_System_Message(Text(key));
+  if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
 }
 
 // The icon's box width in pixels, as the builder gave it.
@@ -182,9 +181,9 @@ void UI_Staff_Business_Detail::Show_Data() {
       Business_Icon->scale = {kRestingIconScale, kRestingIconScale, 1};
     }
   }
-  Show_Text(Field_Name, Text(staff.Staff_Business_name));
-  Show_Text(Field_Content, Text(staff.Staff_Business_content));
-  Show_Text(Field_01_Text, Text(staff.Staff_Business_field_01));
+  Show_Text(Field_Name, Json_TextData::Text(staff.Staff_Business_name));
+  Show_Text(Field_Content, Json_TextData::Text(staff.Staff_Business_content));
+  Show_Text(Field_01_Text, Json_TextData::Text(staff.Staff_Business_field_01));
   const int lv = staff.Staff_Business_lv;
   Show_Text(Field_01_Value_Text, std::to_string(lv));
   Show_Lines(lv, int(staff.Staff_Business_get) == kHired && lv <= kMaxLv - 1);
@@ -222,7 +221,7 @@ void UI_Staff_Business_Detail::Show_Lines(int lv, bool next) {
       case Icon::Time: icon = Sprite_Value_Icon.size() > 0 ? Sprite_Value_Icon[0] : ""; break;
       case Icon::Honor: icon = Sprite_Value_Icon.size() > 1 ? Sprite_Value_Icon[1] : ""; break;
     }
-    Show_Text(line.Text, Text((*data_staff).*stat.label));
+    Show_Text(line.Text, Json_TextData::Text((*data_staff).*stat.label));
     Show_Text(line.Value_Text, stat.value(lv));
     if (line.Icon && line.Icon->image) line.Icon->image->sprite = icon;
     if (line.Text) Place_After_Label(*line.Text, line.Icon, line.Value_Text);

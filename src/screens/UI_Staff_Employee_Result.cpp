@@ -24,14 +24,13 @@ void Sound(int id) {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
 }
 
-std::string Text(const std::string& key) { return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key; }
 
 void Show_Text(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
 }
 
 void Message(const char* key) {
-  if (GameManager::instance) GameManager::instance->Send_System_Message(Text(key));
+  if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
 }
 
 // Two digits, from 01: the look's number in its text keys.
@@ -53,16 +52,16 @@ void UI_Staff_Employee_Result::Show_StaffData() {
   }
   if (Employee_Staff && Employee_Staff->image) Employee_Staff->image->sprite = candidate->portrait;
   const std::string prefix = candidate->textPrefix + Look_Number(candidate->type);
-  Show_Text(T_Name, Text("Restroom_Name") + " " + Text(prefix + "_Name"));
-  Show_Text(T_Type, Text("Restroom_Type") + " " + Get_TypeText(candidate->grade));
+  Show_Text(T_Name, Json_TextData::Text("Restroom_Name") + " " + Json_TextData::Text(prefix + "_Name"));
+  Show_Text(T_Type, Json_TextData::Text("Restroom_Type") + " " + Get_TypeText(candidate->grade));
   const std::string greeting = Get_Content(*candidate);
-  Show_Text(Content, greeting.empty() ? std::string() : Text(greeting));
+  Show_Text(Content, greeting.empty() ? std::string() : Json_TextData::Text(greeting));
   Get_NewStaff(candidate->unmet);
 }
 
 std::string UI_Staff_Employee_Result::Get_TypeText(int grade) {
   if (grade < 0 || grade > 3) return {};
-  return Text("Restroom_Type_Kind_0" + std::to_string(grade));
+  return Json_TextData::Text("Restroom_Type_Kind_0" + std::to_string(grade));
 }
 
 std::string UI_Staff_Employee_Result::Get_Content(const Hire_Candidate& candidate) {

@@ -12,7 +12,7 @@ void Set(plat::GameObject* obj, const std::string& text) {
 }
 
 std::string Of(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+  return Json_TextData::Text(key);
 }
 
 }  // namespace store_labels

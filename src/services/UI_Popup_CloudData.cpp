@@ -19,9 +19,6 @@ namespace {
 void Touch() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
 }
-std::string Text(const std::string& key) {
-  return Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
-}
 void Set_Label(plat::GameObject* obj, const std::string& text) {
   if (!obj) return;
   if (!obj->label) obj->label.emplace();
@@ -45,7 +42,7 @@ void UI_Popup_CloudData::Show_Upload(bool on, const std::string& key) {
     if (!Btn_Upload->image) Btn_Upload->image.emplace();
     Btn_Upload->image->sprite = sprite_Upload[on ? 0 : 1];
   }
-  Set_Label(T_Upload, Text(key));
+  Set_Label(T_Upload, Json_TextData::Text(key));
 }
 
 void UI_Popup_CloudData::Offer_Choice(bool on) {

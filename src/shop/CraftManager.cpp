@@ -53,8 +53,7 @@ void CraftManager::Craft_Wig(const Data_Wig& data, double craft_time, int craft_
     room::Sound(kSoundTouch);
     const std::string key = "Popup_Wig_Message_00";
     if (GameManager::instance)
-      GameManager::instance->Send_System_Message(Json_TextData::instance ? Json_TextData::instance->GetTextData(key)
-                                                                         : key);
+      GameManager::instance->Send_System_Message(Json_TextData::Text(key));
     return;
   }
   room::Sound(kSoundCraft);

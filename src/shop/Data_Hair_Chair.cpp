@@ -318,7 +318,7 @@ void Data_Hair_Chair::Show_Speech_Box(void (Data_Hair_Chair::*off)()) {
   Speech_Box->SetActive(true);
   if (Speech_Text) {
     const std::string key = Rand_Speech();
-    room::Label(*Speech_Text).text = Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+    room::Label(*Speech_Text).text = Json_TextData::Text(key);
   }
   tweens.Scale(Speech_Box, {0.7f, 0.7f, 0}, kSpeechSeconds)->OnComplete(Guard([this, off] { (this->*off)(); }));
 }

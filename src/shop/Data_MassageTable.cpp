@@ -289,7 +289,7 @@ void Data_MassageTable::Show_Speech_Box(void (Data_MassageTable::*off)()) {
   if (Speech_Text) {
     if (!Speech_Text->label) Speech_Text->label.emplace();
     std::string key = Rand_Speech();
-    Speech_Text->label->text = Json_TextData::instance ? Json_TextData::instance->GetTextData(key) : key;
+    Speech_Text->label->text = Json_TextData::Text(key);
   }
   tweens.Scale(Speech_Box, {0.7f, 0.7f, 0}, kSpeechSeconds)->OnComplete(Guard([this, off] { (this->*off)(); }));
 }

@@ -187,8 +187,7 @@ void HairManager::Buy_Hairshop() {
   if (int(resources->Value_Apple) < kShopApples) {
     const std::string key = "Popup_Apple_Message_00";
     if (GameManager::instance)
-      GameManager::instance->Send_System_Message(Json_TextData::instance ? Json_TextData::instance->GetTextData(key)
-                                                                         : key);
+      GameManager::instance->Send_System_Message(Json_TextData::Text(key));
     return;
   }
   resources->Update_Apple_DontSave("-", kShopApples, 0);
