@@ -27,11 +27,6 @@ void Show_Sprite(plat::GameObject* button, const std::array<std::string, 2>& spr
   if (!button->image) button->image.emplace();
   button->image->sprite = sprites[value == 0 ? 0 : 1];
 }
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
 }  // namespace
 
 bool UI_Option::Developer_Enabled() { return plat::Env::Current().settings.GetBool(kDeveloperSetting, false); }
@@ -55,14 +50,14 @@ void UI_Option::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); 
 
 void UI_Option::Open_Option() {
   auto& env = plat::Env::Current();
-  Set_Text(Text_GameVer, "Ver " + env.device.appVersion);
+  plat::SetLabelText(Text_GameVer, "Ver " + env.device.appVersion);
   Show_Switches();
   int loginType = env.prefs->GetInt("LoginType");
   std::string statusKey;
   if (loginType == 0 || loginType == 2) statusKey = "Popup_Login_Button_Facebook_02";
   else if (loginType == 1) statusKey = "Popup_Login_Button_Facebook_01";
   else return;
-  if (Json_TextData::instance) Set_Text(FB_Status, Json_TextData::instance->GetTextData(statusKey));
+  if (Json_TextData::instance) plat::SetLabelText(FB_Status, Json_TextData::instance->GetTextData(statusKey));
   if (FB_Btn) {
     if (!FB_Btn->button) FB_Btn->button.emplace();
     FB_Btn->button->interactable = loginType != 1;

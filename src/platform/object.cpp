@@ -200,4 +200,10 @@ void GameObject::Attach(std::unique_ptr<Behaviour> b) {
   }
 }
 
+void SetLabelText(GameObject* obj, const std::string& text) {
+  if (!obj) return;
+  if (!obj->label) obj->label.emplace();
+  obj->label->text = text;
+}
+
 }  // namespace plat

@@ -267,4 +267,7 @@ class GameObject {
   std::shared_ptr<GameObject*> life_;
 };
 
+// Sets the object's label text, giving it a label part if it has none; nothing without an object.
+void SetLabelText(GameObject* obj, const std::string& text);
+
 }  // namespace plat

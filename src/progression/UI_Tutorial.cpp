@@ -46,11 +46,6 @@ void Sound(int id) {
 
 void Event(const char* name) { plat::Env::Current().analytics->CustomEvent(name); }
 
-void Set_Label(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
 
 bool First_Skill_Used() {
   auto* skills = Json_Skill_Massage::instance;
@@ -107,8 +102,8 @@ void UI_Tutorial::Show_Page() {
   const Data_Tutorial& page = *(*Cur_Tutorial)[size_t(tutorial_num)];
   const int image = page.Tutorial_Image;
   if (Tutorial_NPC && image >= 0 && image < int(tutorial_sprites.size())) Tutorial_NPC->sprite = tutorial_sprites[size_t(image)];
-  Set_Label(Tutorial_Name, Json_TextData::Text(page.Tutorial_Character_Name));
-  Set_Label(Tutorial_Message, Json_TextData::Text(page.Tutorial_Content));
+  plat::SetLabelText(Tutorial_Name, Json_TextData::Text(page.Tutorial_Character_Name));
+  plat::SetLabelText(Tutorial_Message, Json_TextData::Text(page.Tutorial_Content));
   UI_Special_Story::Place_Speaker(Tutorial_NPC, page.Tutorial_Image_Position);
 }
 
@@ -173,7 +168,7 @@ void UI_Tutorial::Complete_First_Run() {
 void UI_Tutorial::Temp_Trans(int language) {
   if (Json_TextData::instance) Json_TextData::instance->Trans_Location(language);
   if (Cur_Tutorial && tutorial_num >= 0 && tutorial_num < int(Cur_Tutorial->size()))
-    Set_Label(Tutorial_Message, Json_TextData::Text((*Cur_Tutorial)[size_t(tutorial_num)]->Tutorial_Content));
+    plat::SetLabelText(Tutorial_Message, Json_TextData::Text((*Cur_Tutorial)[size_t(tutorial_num)]->Tutorial_Content));
 }
 
 // Each grant looks at what the shop already has: a save caught half-way

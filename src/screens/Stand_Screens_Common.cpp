@@ -11,18 +11,9 @@ void Touch() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
 }
 
-void Set_Text(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
-
-std::string Text_Of(const std::string& key) {
-  return Json_TextData::Text(key);
-}
 
 void Message(const std::string& key) {
-  if (GameManager::instance) GameManager::instance->Send_System_Message(Text_Of(key));
+  if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
 }
 
 bool Done(List<Data_Tutorial> Json_Tutorial::*group) {

@@ -9,10 +9,6 @@
 namespace stand_screens {
 
 void Touch();
-// Sets an object's label, made on first use.
-void Set_Text(plat::GameObject* obj, const std::string& text);
-// The current language's text of a key.
-std::string Text_Of(const std::string& key);
 void Message(const std::string& key);
 // Whether a tutorial chapter is completed; false while the table is missing.
 bool Done(List<Data_Tutorial> Json_Tutorial::*group);

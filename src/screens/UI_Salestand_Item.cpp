@@ -29,7 +29,7 @@ void UI_Salestand_Item_Stand::Init_Stand() {
   // An image without a picture would draw as a flat box, so it goes instead.
   Show(Stand_Icon, !picture.empty());
   if (Stand_Icon && Stand_Icon->image) Stand_Icon->image->sprite = picture;
-  if (!empty) Set_Text(Count_Value, std::to_string(int(slot.Salestand_Item_Value)));
+  if (!empty) plat::SetLabelText(Count_Value, std::to_string(int(slot.Salestand_Item_Value)));
 }
 
 void UI_Salestand_Item_Stand::Select_Stand() {
@@ -67,7 +67,7 @@ void UI_Salestand_Item_Sale::Init_Data() {
   const bool learned = int(data_wig->Hair_Wig_Get) == 1;
   if (open) Show(Wig_Lock, false);
   Show(Object_Count, open && learned);
-  if (open && learned) Set_Text(Text_Count, std::to_string(int(data_wig->Hair_Wig_Value)));
+  if (open && learned) plat::SetLabelText(Text_Count, std::to_string(int(data_wig->Hair_Wig_Value)));
   if (Item_icon) Item_icon->color = open && learned ? kLearned : kNotLearned;
   Show(Crafting_Icon, open && learned && double(data_wig->Hair_Wig_Craft_Time) > 0);
 }

@@ -68,10 +68,10 @@ void UI_Salestand_Wig_Craft::Update_Values() {
   craft_time = CalcurationCraftWig::CalcurationCraftWigTime(index, lv, n);
   craft_material = CalcurationCraftWig::CalcurationCraftWigMaterial(index, lv, n);
   craft_price = free ? 0 : CalcurationCraftWig::CalcurationCraftWigPrice(index, lv, n);
-  Set_Text(Craft_Count, std::to_string(n));
-  Set_Text(Craft_Material, std::to_string(craft_material));
-  Set_Text(Craft_Price, std::to_string(craft_price));
-  Set_Text(Craft_Time, Time_Text(craft_time));
+  plat::SetLabelText(Craft_Count, std::to_string(n));
+  plat::SetLabelText(Craft_Material, std::to_string(craft_material));
+  plat::SetLabelText(Craft_Price, std::to_string(craft_price));
+  plat::SetLabelText(Craft_Time, Time_Text(craft_time));
 }
 
 void UI_Salestand_Wig_Craft::Button_Min() {

@@ -45,8 +45,8 @@ void UI_Salestand_Wig_Detail::Refresh() {
 void UI_Salestand_Wig_Detail::GetName() {
   const int n = wig_num + 1;
   const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
-  Set_Text(Wig_Name, Text_Of("Wig_" + nn));
-  Set_Text(Wig_Content, Text_Of("Wig_" + nn + "_Content"));
+  plat::SetLabelText(Wig_Name, Json_TextData::Text("Wig_" + nn));
+  plat::SetLabelText(Wig_Content, Json_TextData::Text("Wig_" + nn + "_Content"));
 }
 
 void UI_Salestand_Wig_Detail::Place_Field(const Field& line, Field_Layout at) const {
@@ -69,23 +69,23 @@ void UI_Salestand_Wig_Detail::Show_Data() {
   Text_Field[3].Value = CalcurationWig::CalcurationWigSellPrice(index, lv);
   for (size_t k = 0; k < Text_Field.size(); ++k) {
     Field& line = Text_Field[k];
-    Set_Text(line.Text, Text_Of(captions[k]));
-    Set_Text(line.Value_Text, k == 0 ? Seconds_Text(line.Value) : std::to_string(std::llround(line.Value)));
+    plat::SetLabelText(line.Text, Json_TextData::Text(captions[k]));
+    plat::SetLabelText(line.Value_Text, k == 0 ? Seconds_Text(line.Value) : std::to_string(std::llround(line.Value)));
     Place_Field(line, kFieldLayout[k]);
   }
-  Set_Text(Leanring_Price, std::to_string(int(data_wig->Hair_Wig_Buy)));
+  plat::SetLabelText(Leanring_Price, std::to_string(int(data_wig->Hair_Wig_Buy)));
 }
 
 void UI_Salestand_Wig_Detail::Show_Data_Learnend() {
   GetName();
-  Set_Text(Learnend_Item_Count, std::to_string(int(data_wig->Hair_Wig_Value)));
+  plat::SetLabelText(Learnend_Item_Count, std::to_string(int(data_wig->Hair_Wig_Value)));
   const int index = data_wig->index;
   const int lv = data_wig->Hair_Wig_Lv;
   const int next = lv + 1;
-  Set_Text(Learned_Field[0], Seconds_Text(CalcurationCraftWig::CalcurationCraftWigTime(index, next, 1)));
-  Set_Text(Learned_Field[1], std::to_string(CalcurationCraftWig::CalcurationCraftWigMaterial(index, next, 1)));
-  Set_Text(Learned_Field[2], std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(index, next, 1)));
-  Set_Text(Learned_Field[3], std::to_string(CalcurationWig::CalcurationWigSellPrice(index, next)));
+  plat::SetLabelText(Learned_Field[0], Seconds_Text(CalcurationCraftWig::CalcurationCraftWigTime(index, next, 1)));
+  plat::SetLabelText(Learned_Field[1], std::to_string(CalcurationCraftWig::CalcurationCraftWigMaterial(index, next, 1)));
+  plat::SetLabelText(Learned_Field[2], std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(index, next, 1)));
+  plat::SetLabelText(Learned_Field[3], std::to_string(CalcurationWig::CalcurationWigSellPrice(index, next)));
   const int max = CalcurationWig::CalcurationWigMaxExp(index, lv);
   const int exp = data_wig->Hair_Wig_Exp;
   if (Upgrade_Exp && Upgrade_Exp->image) Upgrade_Exp->image->SetFill(max > 0 ? float(exp) / float(max) : 1.0f);
@@ -111,7 +111,7 @@ void UI_Salestand_Wig_Detail::FixedUpdate() {
   const int seconds = int(std::llround(left));
   if (seconds != shown_seconds_) {
     shown_seconds_ = seconds;
-    Set_Text(Crafting_Time, Seconds_Text(left));
+    plat::SetLabelText(Crafting_Time, Seconds_Text(left));
   }
   if (left <= 0) {
     Show(Craft_Btn, true);

@@ -5,14 +5,6 @@
 #include "platform/env.h"
 #include "platform/log.h"
 
-namespace {
-void Set_Label(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
-}  // namespace
-
 bool List_RankData::Fetchable(const std::string& url) {
   return url.size() <= kMaxAvatarUrlLength && url.rfind("https://", 0) == 0 && url.size() > 8;
 }
@@ -32,9 +24,9 @@ void List_RankData::Show_Picture(std::shared_ptr<const plat::WebImage> picture) 
 }
 
 void List_RankData::Set_RankData() {
-  Set_Label(T_Rank_name, rank_name);
-  Set_Label(T_Rank_no, std::to_string(rank_no));
-  Set_Label(T_Rank_honor, std::to_string(rank_honor));
+  plat::SetLabelText(T_Rank_name, rank_name);
+  plat::SetLabelText(T_Rank_no, std::to_string(rank_no));
+  plat::SetLabelText(T_Rank_honor, std::to_string(rank_honor));
   const bool medal = rank_no >= 1 && rank_no <= 3;
   if (T_Rank_no) T_Rank_no->SetActive(!medal);
   if (Rank_Icon) {

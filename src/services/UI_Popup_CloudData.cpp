@@ -19,11 +19,6 @@ namespace {
 void Touch() {
   if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
 }
-void Set_Label(plat::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (!obj->label) obj->label.emplace();
-  obj->label->text = text;
-}
 // The honor held now; without a resource bar (outside the main scene) the user record's.
 double Current_Honor() {
   if (ResourcesManager::instance) return ResourcesManager::instance->Value_Honor;
@@ -42,7 +37,7 @@ void UI_Popup_CloudData::Show_Upload(bool on, const std::string& key) {
     if (!Btn_Upload->image) Btn_Upload->image.emplace();
     Btn_Upload->image->sprite = sprite_Upload[on ? 0 : 1];
   }
-  Set_Label(T_Upload, Json_TextData::Text(key));
+  plat::SetLabelText(T_Upload, Json_TextData::Text(key));
 }
 
 void UI_Popup_CloudData::Offer_Choice(bool on) {
@@ -54,8 +49,8 @@ void UI_Popup_CloudData::Offer_Choice(bool on) {
 
 void UI_Popup_CloudData::SetValue_CloudData(int honor, const std::string& date) {
   Value_Cloud_Honor = honor;
-  Set_Label(T_Cloud_Honor, std::to_string(honor));
-  Set_Label(T_Cloud_Date, date);
+  plat::SetLabelText(T_Cloud_Honor, std::to_string(honor));
+  plat::SetLabelText(T_Cloud_Date, date);
   Offer_Choice(false);
 
   const double current = Current_Honor();
