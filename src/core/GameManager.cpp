@@ -99,7 +99,7 @@ plat::Co GameManager::GameInitialize() {
       Normal_Start();
       break;
     case StartAction::Tutorial_100:
-      if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Service_Start);
+      SoundManager::Play(SoundManager::Service_Start);
       if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(100);
       break;
     case StartAction::Tutorial_110:

@@ -237,7 +237,7 @@ void GameManager::Check_Boostmode() {
 }
 
 void GameManager::Open_BoostMode() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundTouch);
+  SoundManager::Play(kSoundTouch);
   if (BoostTime <= 0) plat::Runtime::Current().popups().Show("UI-Popup_AD_Boostmode");
 }
 

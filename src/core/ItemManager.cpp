@@ -73,7 +73,7 @@ void Show_Text(const plat::Vec3& at, Value value) {
 // for a slot that does not exist: the items still fly, nothing is booked).
 template <typename Item, typename Sum>
 void Collect_Group(std::vector<GameObject*> Pooling_Item::*pool, int id, Sum* slot) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(ItemManager::kSoundTouch);
+  SoundManager::Play(ItemManager::kSoundTouch);
   Sum unbooked{};
   Sum& sum = slot ? *slot : unbooked;
   int number = 0;
@@ -310,7 +310,7 @@ void ItemManager::Credit_Honor(double& sum) {
 }
 
 void ItemManager::Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 bool ItemManager::Check_Trash() const {

@@ -155,7 +155,7 @@ void ResourcesManager::Popup_Open_Store() {
       if (name != "UI-Popup_Report_Result") popups.Hide(name);
     }
   }
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   if (!GameManager::instance || !GameManager::instance->isGameInitialize) return;
   plat::GameObject* store = popups.Get("UI-Popup_Store");
   if (!store) return;

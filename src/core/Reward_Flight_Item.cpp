@@ -26,7 +26,7 @@ void Reward_Flight_Item::Fly_To(plat::GameObject* icon, float punch) {
       ->SetEase(plat::Ease::Linear)
       .OnComplete(Guard([this, icon, punch] {
         if (onArrival) {
-          if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Get_Apple);
+          SoundManager::Play(SoundManager::Get_Apple);
           if (GameManager::instance && icon) GameManager::instance->Punch_Scale_Size(icon, punch);
           auto credit = std::move(onArrival);
           onArrival = nullptr;

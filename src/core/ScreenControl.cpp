@@ -39,7 +39,7 @@ void ScreenControl::Swipe_Direction(const std::string& dir) {
 }
 
 void ScreenControl::Accept_Swipe(const std::string& dir) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::ScreenMove);
+  SoundManager::Play(SoundManager::ScreenMove);
   SwipeDirection = dir;
   Room_Swipe();
 }

@@ -44,6 +44,10 @@ class SoundManager : public plat::SceneSingleton<SoundManager> {
   void BGM_SpeedSet(float value);
   // Dropped, not queued, when all twenty sources are busy.
   void SFX_Sound(int id);
+  // The same wherever the scene has no sound manager (nothing plays).
+  static void Play(int id) {
+    if (instance) instance->SFX_Sound(id);
+  }
   plat::AudioSource* Get_SFX_Soruces();
 
  protected:

@@ -18,7 +18,7 @@
 
 namespace {
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 int Room() { return ScreenControl::instance ? ScreenControl::instance->Room_Num : ScreenControl::kMassageRoom; }
 }  // namespace

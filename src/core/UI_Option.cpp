@@ -12,7 +12,7 @@
 
 namespace {
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 Data_Option* Options() {
   auto* json = Json_OptionData::instance;

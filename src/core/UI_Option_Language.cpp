@@ -13,7 +13,7 @@ void UI_Option_Language::Init_Language() {
 }
 
 void UI_Option_Language::Translation_Language(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   if (Json_TextData::instance) Json_TextData::instance->Trans_Location(id);
   auto& popups = plat::Runtime::Current().popups();
   popups.Hide(kPopup);

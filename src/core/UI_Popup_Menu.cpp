@@ -16,7 +16,7 @@
 
 namespace {
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 void Show_Point(plat::GameObject* point, bool lit) {
   if (point) point->SetActive(lit);

@@ -8,7 +8,7 @@
 
 namespace {
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 }  // namespace
 

@@ -124,7 +124,7 @@ void SpecialGuest::Tell_Story(const List<Data_Special_Story>& story) {
 PathManager* SpecialGuest::Paths() { return PathManager::instance; }
 
 void SpecialGuest::Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 void SpecialGuest::Count(int by) {

@@ -51,7 +51,7 @@ void SpecialGuestManager::GetDictionary_SpecialGuest(int special_num) {
   for (const auto& row : guests->List_Guest_Normal)
     if (row->Guest_Type == 1 && row->Guest_Sprite_Num == special_num) target = row;
   if (!target || target->Guest_Open != 1 || target->Guest_Get != 0) return;
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundGetDictionary);
+  SoundManager::Play(kSoundGetDictionary);
   guests->Get_Guest(target->index);
   plat::GameObject* card = plat::Runtime::Current().popups().Show(kDictionaryPopup);
   if (!card) return;

@@ -15,7 +15,7 @@ void Special_TapBar::Reset() {
 }
 
 bool Special_TapBar::Hit(int by, const EffectBox* effect) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundSwatter);
+  SoundManager::Play(kSoundSwatter);
   if (Tap_Canvas) Tap_Canvas->SetActive(true);
   Tap_Count += by;
   if (effect && Tap_Effect) {

@@ -185,7 +185,7 @@ void Test_Waterpark_Guest::Change_Swim() {
   cur_pos = Waterpark_Position::WaterPool;
   Set_Swim(true);
   Splash();
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Waterpark_Pool_01);
+  SoundManager::Play(SoundManager::Waterpark_Pool_01);
   Waterpool_Move();
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 int Language() {

@@ -11,7 +11,7 @@
 namespace {
 constexpr int kSoundTouch = 0;
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundTouch);
+  SoundManager::Play(kSoundTouch);
 }
 Guest_Special_Spacerabbit* Rabbit() { return Guest_Special_Spacerabbit::instance; }
 void Hide(const char* popup) { plat::Runtime::Current().popups().Hide(popup); }

@@ -35,7 +35,7 @@ const UI_Special_Story::Ending kEndings[] = {
 };
 
 void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 void Set_Label(plat::GameObject* obj, const std::string& text) {

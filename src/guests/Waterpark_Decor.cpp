@@ -9,7 +9,7 @@
 
 namespace {
 void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 plat::Tweens& Tweens() { return plat::Runtime::Current().tweens(); }
 }  // namespace

@@ -122,7 +122,7 @@ void GuideQuestManager::Check_RemainGuide() {
 }
 
 void GuideQuestManager::Open_GuideQuest() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   plat::Runtime::Current().popups().Show(kPopup);
 }
 

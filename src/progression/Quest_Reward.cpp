@@ -98,7 +98,7 @@ void Quest_Reward::Get_Complete() {
 }
 
 void Quest_Reward::Show_Landing(Kind kind, int value) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Get_Apple);
+  SoundManager::Play(SoundManager::Get_Apple);
   plat::GameObject* icon = Icon(kind);
   if (icon && GameManager::instance) GameManager::instance->Punch_Scale_Size(icon, Look(kind).pulse);
   if (Pooling_UI_Item::instance && icon) {

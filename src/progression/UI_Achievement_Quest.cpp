@@ -17,7 +17,7 @@ namespace {
 constexpr int kApplesEarned = 1;
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 Data_Achievement* Row(int position) {

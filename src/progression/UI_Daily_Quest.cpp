@@ -9,7 +9,7 @@
 namespace {
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 Data_DailtyQuest* Row(int position) {

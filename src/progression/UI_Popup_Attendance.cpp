@@ -59,7 +59,7 @@ void UI_Popup_Attendance::ShowData_Attendance(int today_mark) {
 }
 
 void UI_Popup_Attendance::Get_Attendance() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   auto* card = Json_Attendance::instance;
   if (Is_Claimed_Today() || !card || curAttendNum < 0 || size_t(curAttendNum) >= List_Attend.size() ||
       size_t(curAttendNum) >= card->List_AttendData.size()) {

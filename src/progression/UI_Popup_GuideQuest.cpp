@@ -65,7 +65,7 @@ void UI_Popup_GuideQuest::Check_Progress() {
 }
 
 void UI_Popup_GuideQuest::Check_Complete() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   if (isComplete) {
     if (GuideQuest_Btn) GuideQuest_Btn->SetActive(false);
     StartCoroutine(GetReward_GuideQuest(), "GetReward_GuideQuest");

@@ -90,7 +90,7 @@ void UI_Quest::FixedUpdate() {
 }
 
 void UI_Quest::SelectMenu(int tab) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   if (tab != kDailyTab && tab != kAchievementTab) return;
   const bool daily = tab == kDailyTab;
   if (Quest_Daily) Quest_Daily->SetActive(daily);
@@ -110,7 +110,7 @@ int UI_Quest::Page_Count() const {
 }
 
 void UI_Quest::Turn_Page(int step) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   page_ = std::clamp(page_ + step, 0, Page_Count() - 1);
   Show_Page();
 }

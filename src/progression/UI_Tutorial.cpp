@@ -41,7 +41,7 @@ void Add_Honor(double honor) {
 }
 
 void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 void Event(const char* name) { plat::Env::Current().analytics->CustomEvent(name); }

@@ -7,7 +7,7 @@
 namespace screen {
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 void Message(const char* key) {

@@ -95,7 +95,7 @@ void Set_Text(plat::GameObject* obj, const std::string& text) {
 }
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 bool Churu_At_Least(int price) {

@@ -14,7 +14,7 @@ using plat::GameObject;
 namespace {
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 void Show(GameObject* obj, bool on) {

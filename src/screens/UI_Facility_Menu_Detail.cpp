@@ -82,7 +82,7 @@ constexpr LineFactors kHonor{-2.5f, -1.9f};
 constexpr LineFactors kTime{-3.2f, -2.5f};
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 void Show(GameObject* obj, bool on) {

@@ -89,7 +89,7 @@ void Show(plat::GameObject* obj, bool shown) {
 }
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 void Message(const char* key) {
@@ -266,7 +266,7 @@ void UI_Staff_Business_Detail::Buy_BusinessStaff() {
     Touch();
     return Message("Popup_Apple_Message_00");
   }
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Facility_Buy);
+  SoundManager::Play(SoundManager::Facility_Buy);
   resources->Update_Apple("-", staff.Staff_Business_buy, 0);
   resources->Update_Honor("+", CalcurationBusinessStaff::CalcurationBusinessHonor(staff.index, 1), 1);
   staff.Staff_Business_get = kHired;

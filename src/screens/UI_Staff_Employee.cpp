@@ -18,7 +18,7 @@
 namespace {
 
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 
 void Message(const char* key) {

@@ -21,7 +21,7 @@
 namespace {
 
 void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 

@@ -9,7 +9,7 @@
 namespace {
 constexpr int kSoundButton = 0;
 void ButtonSound() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundButton);
+  SoundManager::Play(kSoundButton);
 }
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 namespace {
 void Touch() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 // The honor held now; without a resource bar (outside the main scene) the user record's.
 double Current_Honor() {

@@ -6,7 +6,7 @@
 #include "services/PlayfabFacebookAuth.h"
 
 void UI_Popup_FB_Login::FB_Connect() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   if (PlayfabFacebookAuth::instance) PlayfabFacebookAuth::instance->OnFacebookLogin();
   plat::Runtime::Current().popups().Hide(popup);
 }

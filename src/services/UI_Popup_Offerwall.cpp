@@ -6,12 +6,12 @@
 #include "services/TapJoyOfferwall.h"
 
 void UI_Popup_Offerwall::Open_Offerwall() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(0);
+  SoundManager::Play(0);
   if (TapJoyOfferwall::instance) TapJoyOfferwall::instance->ShowOfferwall();
   plat::Runtime::Current().popups().Hide(TapJoyOfferwall::kOfferPopup);
 }
 
 void UI_Popup_Offerwall::Close() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(0);
+  SoundManager::Play(0);
   plat::Runtime::Current().popups().Hide(TapJoyOfferwall::kOfferPopup);
 }

@@ -11,7 +11,7 @@ void UI_Popup_OfferwallReward::Show_Reward() {
 }
 
 void UI_Popup_OfferwallReward::Reward_Accept() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(0);
+  SoundManager::Play(0);
   if (TapJoyOfferwall::instance) TapJoyOfferwall::instance->PayCredits();
   plat::Runtime::Current().popups().Hide(TapJoyOfferwall::kRewardPopup);
 }

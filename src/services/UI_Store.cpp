@@ -42,7 +42,7 @@ void UI_Store::Refresh_Wool() {
 }
 
 void UI_Store::SelectMenu(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   if (id != 0 && id != 1) return;
   const bool apples = id == 0;
   Show(Menu_Apple, apples);
@@ -52,7 +52,7 @@ void UI_Store::SelectMenu(int id) {
 }
 
 void UI_Store::Close_Popup() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   isOpen = false;
   plat::Runtime::Current().popups().Hide(kPopup);
 }

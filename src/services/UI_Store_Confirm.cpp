@@ -23,6 +23,6 @@ void UI_Store_Confirm::Buy_Complete(int type, int value) {
 }
 
 void UI_Store_Confirm::Close() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   plat::Runtime::Current().popups().Hide(UI_Store::kConfirmPopup);
 }

@@ -23,7 +23,7 @@ int Day_Counter() {
 }
 
 void Button_Sound() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
 }
 }  // namespace
 

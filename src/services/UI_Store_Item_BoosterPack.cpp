@@ -43,7 +43,7 @@ void UI_Store_Item_BoosterPack::FixedUpdate() {
 }
 
 void UI_Store_Item_BoosterPack::Buy_Item() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(SoundManager::Touch);
+  SoundManager::Play(SoundManager::Touch);
   Offer_Grant()();
 }
 

@@ -42,7 +42,7 @@ bool Working_Tutorial_Pending() {
 }
 
 void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 
 bool Popup_Visible() { return plat::Runtime::Current().popups().IsAnyVisible(); }

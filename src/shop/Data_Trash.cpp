@@ -16,7 +16,7 @@ void Data_Trash::Awake() {
 }
 
 void Data_Trash::Clean_Trash() {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundCleaning);
+  SoundManager::Play(kSoundCleaning);
   if (trash_type == kDetectiveTrioType) GetReport_DetectiveTrio();
   if (GameManager::instance) GameManager::instance->Effect_Cloud(gameObject());
   if (auto* user = Json_UserData::instance; user && user->UserData) {

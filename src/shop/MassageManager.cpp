@@ -74,7 +74,7 @@ void MassageManager::Initialize_Equip(const std::string& object_type, int object
 }
 
 void MassageManager::Massage_Object_Equip(const std::string& object_type, int object_num) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundFacilityBuy);
+  SoundManager::Play(kSoundFacilityBuy);
   Equip(object_type, object_num);
 }
 
