@@ -40,8 +40,9 @@ TEST_F(WindowDictionaryTest, AnUnmetNeedIsRedInsideItsLine) {
   ASSERT_TRUE(popup);
   auto* card = popup->GetComponent<UI_DictionaryInfo_Guest>();
   ASSERT_TRUE(card && card->TextField_02);
-  const DrawItem* line = fe.layout().Find(card->TextField_02);
-  ASSERT_TRUE(line) << "the skill line is drawn";
+  const DrawItem* drawn = fe.layout().Find(card->TextField_02);
+  ASSERT_TRUE(drawn) << "the skill line is drawn";
+  const Rect line = drawn->rect;  // the capture lays out a new frame
 
   const auto file = TempFile("dictionary_card.png");
   ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
@@ -55,8 +56,8 @@ TEST_F(WindowDictionaryTest, AnUnmetNeedIsRedInsideItsLine) {
   const float k = float(shot->w) / kScreenWidth;
   auto red = [&](float from, float to) {
     int n = 0;
-    for (int y = int(line->rect.y * k); y < int((line->rect.y + line->rect.h) * k); ++y)
-      for (int x = int((line->rect.x + line->rect.w * from) * k); x < int((line->rect.x + line->rect.w * to) * k); ++x)
+    for (int y = int(line.y * k); y < int((line.y + line.h) * k); ++y)
+      for (int x = int((line.x + line.w * from) * k); x < int((line.x + line.w * to) * k); ++x)
         n += Near(shot->At(x, y), kUnmet, 40);
     return n;
   };
