@@ -622,10 +622,25 @@ TEST(LabelLayout, AColourSpanDrawsInItsColourAndItsTagsTakeNoRoom) {
   };
   GameObject* spanned = caption("Spanned", "Hello <color=#0000ff>World</color>", 200);
   GameObject* plain = caption("Plain", "Hello World", -200);
+  // Wrapping squeezes a run of blanks into one: the span still colours its own word.
+  GameObject* squeezed = caption("Squeezed", "Hello   <color=#0000ff>World</color>", 450);
+  squeezed->label->boxWidth = 600;
   auto layout = canvas.Draw(rt, 0);
   const DrawItem* it = layout.Find(spanned);
   ASSERT_TRUE(it);
   EXPECT_FLOAT_EQ(it->rect.w, layout.Find(plain)->rect.w) << "the tags are not measured as text";
+  {
+    const DrawItem* wrapped = layout.Find(squeezed);
+    ASSERT_TRUE(wrapped);
+    size_t blueInWorld = 0, redInWorld = 0;
+    for (int y = int(wrapped->rect.y); y < int(wrapped->rect.y + wrapped->rect.h); ++y)
+      for (int x = int(wrapped->rect.x + wrapped->rect.w * 0.55f); x < int(wrapped->rect.x + wrapped->rect.w); ++x) {
+        blueInWorld += Distance(canvas.At(x, y), {0, 0, 255, 255}) < 60;
+        redInWorld += Distance(canvas.At(x, y), {255, 0, 0, 255}) < 60;
+      }
+    EXPECT_GT(blueInWorld, 100u);
+    EXPECT_EQ(redInWorld, 0u) << "the span's first letter was drawn in the label's ink";
+  }
   // "Hello " is the left part of the text, "World" the right.
   auto count = [&](SDL_Color want, float from, float to) {
     size_t n = 0;

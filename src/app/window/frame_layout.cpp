@@ -165,7 +165,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     color.a = std::clamp(color.a, 0.0f, 1.0f) * groupAlpha;
 
     auto add = [&](DrawItem item, plat::Color c) {
-      if (clip && clip->Intersect(item.rect).Empty()) return;
+      // An empty field's text has no width but keeps its place for the caret; the renderer's clip trims it.
+      if (clip && !item.rect.Empty() && clip->Intersect(item.rect).Empty()) return;
       item.clip = clip;
       item.object = o->Ref();
       item.ui = ui;

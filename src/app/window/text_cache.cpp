@@ -208,12 +208,21 @@ const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, c
   if (!f || spans.plain.empty()) return nullptr;
   TTF_Font* o = outlinePixels > 0 ? fonts_.GetOutlined(font, pixelSize, outlinePixels) : nullptr;
   const auto lines = WrapText(f, spans.plain, wrapWidth);
-  // Where each wrapped line starts in the plain text, for its spans' colours.
-  std::vector<size_t> lineStart;
-  for (size_t i = 0, cursor = 0; i < lines.size(); ++i) {
-    const size_t at = lines[i].empty() ? std::string::npos : spans.plain.find(lines[i], cursor);
-    lineStart.push_back(at == std::string::npos ? cursor : at);
-    if (at != std::string::npos) cursor = at + lines[i].size();
+  // Each wrapped line's bytes in the plain text, for their spans' colours. Wrapping drops the
+  // breaks and squeezes runs of blanks, so the lines are walked along the text, not searched in it.
+  std::vector<std::vector<int>> lineColors;
+  for (size_t i = 0, at = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    std::vector<int> colors;
+    if (!l.empty())
+      while (at < spans.plain.size() && spans.plain[at] != l[0]) ++at;
+    for (size_t j = 0; j < l.size(); ++j) {
+      colors.push_back(at < spans.colorAt.size() ? spans.colorAt[at] : -1);
+      if (at < spans.plain.size()) ++at;
+      if (l[j] == ' ' && (j + 1 == l.size() || l[j + 1] != ' '))
+        while (at < spans.plain.size() && spans.plain[at] == ' ') ++at;
+    }
+    lineColors.push_back(std::move(colors));
   }
   const TextSize block = Block(f, spans.plain, wrapWidth);
   const int pad = o ? outlinePixels : 0;
@@ -229,9 +238,9 @@ const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, c
       const std::string& l = lines[i];
       const int lineX = pad + AlignedX(align, block.w, WidthOf(f, l)) - shift;
       for (size_t from = 0; from < l.size();) {
-        const int color = ink == Ink::All ? -1 : spans.colorAt[lineStart[i] + from];
+        const int color = ink == Ink::All ? -1 : lineColors[i][from];
         size_t to = from + 1;
-        while (to < l.size() && (ink == Ink::All || spans.colorAt[lineStart[i] + to] == color)) ++to;
+        while (to < l.size() && (ink == Ink::All || lineColors[i][to] == color)) ++to;
         const std::string piece = l.substr(from, to - from);
         const int pieceX = lineX + WidthOf(f, l.substr(0, from));
         from = to;
