@@ -49,10 +49,7 @@ void UI_Minigame_SpaceRabbit::Prepare_Minigame() {
     if (Answer_Caption[size_t(k)] && Answer_Caption[size_t(k)]->label)
       Answer_Caption[size_t(k)]->label->text = words.In(language);
   }
-  if (Quiz_Image) {
-    if (Quiz_Image->image) Quiz_Image->image->sprite = quiz.picture;
-    else Quiz_Image->sprite = quiz.picture;
-  }
+  plat::SetSprite(Quiz_Image, quiz.picture);
   for (plat::GameObject* button : Answer_Btn)
     if (button) button->SetActive(false);
 }

@@ -86,11 +86,7 @@ void UI_Special_Story::Show_Line() {
   if (Story_num < 0 || Story_num >= int(Cur_SpecialStory.size())) return;
   const Data_Special_Story& line = *Cur_SpecialStory[Story_num];
   const int image = line.Story_Image;
-  if (Story_NPC && image >= 0 && image < int(Story_sprites.size())) {
-    // A UI picture shows its image's sprite.
-    if (Story_NPC->image) Story_NPC->image->sprite = Story_sprites[image];
-    else Story_NPC->sprite = Story_sprites[image];
-  }
+  if (image >= 0 && image < int(Story_sprites.size())) plat::SetSprite(Story_NPC, Story_sprites[image]);
   Set_Label(Story_Name, Json_TextData::Text(line.Story_Character_Name));
   std::string message = Json_TextData::Text(line.Story_Content);
   if (int(line.index) == kQuizLine) {

@@ -200,6 +200,12 @@ void GameObject::Attach(std::unique_ptr<Behaviour> b) {
   }
 }
 
+void SetSprite(GameObject* obj, const std::string& sprite) {
+  if (!obj) return;
+  if (obj->image) obj->image->sprite = sprite;
+  else obj->sprite = sprite;
+}
+
 void SetLabelText(GameObject* obj, const std::string& text) {
   if (!obj) return;
   if (!obj->label) obj->label.emplace();

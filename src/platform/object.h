@@ -269,5 +269,7 @@ class GameObject {
 
 // Sets the object's label text, giving it a label part if it has none; nothing without an object.
 void SetLabelText(GameObject* obj, const std::string& text);
+// Shows a sprite: on the object's UI image when it has one (that is what is drawn), else on the object.
+void SetSprite(GameObject* obj, const std::string& sprite);
 
 }  // namespace plat

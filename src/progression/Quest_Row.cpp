@@ -47,9 +47,7 @@ void Set_Label(plat::GameObject* label, const std::string& text) {
 }
 
 void Set_Sprite(plat::GameObject* obj, const std::string& sprite) {
-  if (!obj || sprite.empty()) return;
-  if (obj->image) obj->image->sprite = sprite;
-  else obj->sprite = sprite;
+  if (!sprite.empty()) plat::SetSprite(obj, sprite);
 }
 
 std::string Entry(const std::vector<std::string>& sprites, int number) {

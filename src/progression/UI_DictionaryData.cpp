@@ -16,7 +16,7 @@
 
 void UI_DictionaryData::Show_Entry(const std::string& picture, bool revealed, MaskedInt& notice,
                                    const std::function<void()>& save, const std::string& name_key) {
-  book_ui::Set_Sprite(dictionary_icon, picture);
+  plat::SetSprite(dictionary_icon, picture);
   book_ui::Reveal(dictionary_icon, revealed);
   if (!revealed) {
     book_ui::Set_Text(dictionary_name, kUnknown);

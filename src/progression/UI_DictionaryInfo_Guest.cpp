@@ -83,7 +83,7 @@ void UI_DictionaryInfo_Guest::Show_All_Lines() {
 
 bool UI_DictionaryInfo_Guest::Show_Guest() {
   const Data_Guest& g = *guest_data;
-  book_ui::Set_Sprite(Guest_Image, UI_Dictionary::Guest_Picture(g, Sprite_Guest, Sprite_Special_Guest));
+  plat::SetSprite(Guest_Image, UI_Dictionary::Guest_Picture(g, Sprite_Guest, Sprite_Special_Guest));
   const bool met = int(g.Guest_Get) == 1;
   book_ui::Reveal(Guest_Image, met);
   book_ui::Set_Text(Guest_Name, met ? book_ui::Text(g.Guest_Name) : "???");

@@ -12,7 +12,7 @@ void UI_DictionaryInfo_Staff::Share() { ShareManager::Share(ShareManager::kStaff
 
 void UI_DictionaryInfo_Staff::Show(const std::vector<std::string>& pictures, bool hired, const std::string& name_key,
                                    const std::string& content_key) {
-  book_ui::Set_Sprite(Staff_Image, book_ui::Sprite_At(pictures, staff_num));
+  plat::SetSprite(Staff_Image, book_ui::Sprite_At(pictures, staff_num));
   book_ui::Reveal(Staff_Image, hired);
   book_ui::Set_Text(Staff_Name, hired ? book_ui::Text(name_key) : UI_DictionaryData::kUnknown);
   book_ui::Set_Text(Staff_Content, hired ? book_ui::Text(content_key) : UI_DictionaryData::kUnknown);

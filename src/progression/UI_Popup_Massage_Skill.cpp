@@ -60,7 +60,7 @@ void UI_Massage_Skill::Check_Skill() {
     gameObject()->SetActive(false);
     return;
   }
-  book_ui::Set_Sprite(skill_icon, book_ui::Sprite_At(Skill_Icons, id));
+  plat::SetSprite(skill_icon, book_ui::Sprite_At(Skill_Icons, id));
   book_ui::Set_Text(skill_name, book_ui::Text(s->Skill_Massage_name));
   Check_Honor();
   Check_Get();

@@ -69,7 +69,7 @@ void UI_Popup_Massage_Skill_Info::Open_Skill_Info(int id) {
   auto s = UI_Massage_Skill::Skill_At(id);
   if (!s) return;
   Id = id;
-  book_ui::Set_Sprite(Skill_Icon, book_ui::Sprite_At(Skill_Icon_Sprites, Id));
+  plat::SetSprite(Skill_Icon, book_ui::Sprite_At(Skill_Icon_Sprites, Id));
   book_ui::Set_Text(Skill_Name, book_ui::Text(s->Skill_Massage_name));
   book_ui::Set_Text(Skill_Content, book_ui::Text(s->Skill_Massage_content));
   const int skill = s->index, lv = s->Skill_massage_lv, get = s->Skill_massage_get;

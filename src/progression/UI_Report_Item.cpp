@@ -46,8 +46,8 @@ std::string UI_Report_Item::Content_Of(const Data_Report& report) {
 void UI_Report_Item::Create_Report() {
   if (!data_report) return;
   const Data_Report& card = *data_report;
-  book_ui::Set_Sprite(gameObject(), Frame_Of(card, Report_grade));
-  book_ui::Set_Sprite(Report_Icon, Picture_Of(card));
+  plat::SetSprite(gameObject(), Frame_Of(card, Report_grade));
+  plat::SetSprite(Report_Icon, Picture_Of(card));
   book_ui::Set_Text(Report_Text, Content_Of(card));
   book_ui::Set_Text(Report_Date, Day_Text(card.Report_Day));
   room::Show(Report_Honor, int(card.Report_Honor) > 0 && int(card.Report_Honor_Get) == 0);

@@ -67,8 +67,8 @@ void UI_Report_Result::Open_Report_Result() {
   if (Report_Btns) Report_Btns->scale = {0, 0, 1};
 
   room::Sound(SoundManager::Get_Report);
-  book_ui::Set_Sprite(Report_Image_Background, UI_Report_Item::Frame_Of(*data_report, Report_grade));
-  book_ui::Set_Sprite(Report_Icon, UI_Report_Item::Picture_Of(*data_report));
+  plat::SetSprite(Report_Image_Background, UI_Report_Item::Frame_Of(*data_report, Report_grade));
+  plat::SetSprite(Report_Icon, UI_Report_Item::Picture_Of(*data_report));
   if (Report_Card) {
     Report_Card->position = kStart;
     Report_Card->scale = {0.3f, 0.3f, 1};

@@ -6,6 +6,6 @@
 
 void UI_Report_Zoom::Report_Zoom() {
   if (!data_report) return;
-  book_ui::Set_Sprite(Report_Background, UI_Report_Item::Frame_Of(*data_report, Report_grade));
-  book_ui::Set_Sprite(Report_Icon, UI_Report_Item::Picture_Of(*data_report));
+  plat::SetSprite(Report_Background, UI_Report_Item::Frame_Of(*data_report, Report_grade));
+  plat::SetSprite(Report_Icon, UI_Report_Item::Picture_Of(*data_report));
 }

@@ -101,7 +101,7 @@ void UI_Tutorial::Show_Page() {
   if (!Cur_Tutorial || tutorial_num < 0 || tutorial_num >= int(Cur_Tutorial->size())) return;
   const Data_Tutorial& page = *(*Cur_Tutorial)[size_t(tutorial_num)];
   const int image = page.Tutorial_Image;
-  if (Tutorial_NPC && image >= 0 && image < int(tutorial_sprites.size())) Tutorial_NPC->sprite = tutorial_sprites[size_t(image)];
+  if (image >= 0 && image < int(tutorial_sprites.size())) plat::SetSprite(Tutorial_NPC, tutorial_sprites[size_t(image)]);
   plat::SetLabelText(Tutorial_Name, Json_TextData::Text(page.Tutorial_Character_Name));
   plat::SetLabelText(Tutorial_Message, Json_TextData::Text(page.Tutorial_Content));
   UI_Special_Story::Place_Speaker(Tutorial_NPC, page.Tutorial_Image_Position);

@@ -16,12 +16,6 @@ void Set_Text(plat::GameObject* obj, const std::string& text) {
   if (obj) room::Label(*obj).text = text;
 }
 
-void Set_Sprite(plat::GameObject* obj, const std::string& sprite) {
-  if (!obj) return;
-  if (obj->image) obj->image->sprite = sprite;
-  else obj->sprite = sprite;
-}
-
 void Reveal(plat::GameObject* obj, bool revealed) {
   if (obj) obj->color = revealed ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1};
 }

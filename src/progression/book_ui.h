@@ -10,7 +10,6 @@ namespace book_ui {
 // The key's text in the current language (the key itself before the text table is read).
 std::string Text(const std::string& key);
 void Set_Text(plat::GameObject* obj, const std::string& text);
-void Set_Sprite(plat::GameObject* obj, const std::string& sprite);
 // A picture in full colour, or black as a silhouette of what is not known yet.
 void Reveal(plat::GameObject* obj, bool revealed);
 // A picture drawn gray, for what is known but not owned.

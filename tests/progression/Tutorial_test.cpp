@@ -308,7 +308,8 @@ TEST_F(TutorialDialogueTest, ASpeakerOnTheLeftIsMirroredAndTheNextOnTheRightIsNo
   ASSERT_EQ(int((*dialogue().Cur_Tutorial)[size_t(dialogue().tutorial_num)]->index), 122);
   EXPECT_FLOAT_EQ(npc->position.x, -UI_Special_Story::kSpeakerX);
   EXPECT_LT(npc->scale.x, 0);
-  EXPECT_EQ(npc->sprite, dialogue().tutorial_sprites[1]);
+  ASSERT_TRUE(npc->image) << "the portrait is a UI picture: its image's sprite is what is drawn";
+  EXPECT_EQ(npc->image->sprite, dialogue().tutorial_sprites[1]);
   steps()->Show_Tutorial(130);
   EXPECT_FLOAT_EQ(npc->position.x, UI_Special_Story::kSpeakerX);
   EXPECT_GT(npc->scale.x, 0);
