@@ -76,6 +76,20 @@ TEST(ListLayout, ARowOutsideTheWellIsNeitherDrawnNorTapped) {
   EXPECT_FLOAT_EQ(cut->clip->h, 300);
 }
 
+// An empty field's text has no width; it keeps its place in a list all the same, for the caret.
+TEST(ListLayout, AnEmptyFieldInAListKeepsItsTextPlace) {
+  Runtime rt;
+  ListDemo d;
+  BuildList(rt, d);
+  GameObject* field = widgets::InputField(*d.buttons[0]->parent(), "Field", {}, {300, 60});
+  rt.Step();
+  const FrameLayout layout = LayoutOf(rt);
+  bool fieldText = false;
+  for (const DrawItem& item : layout.items())
+    fieldText = fieldText || (item.kind == DrawKind::FieldText && item.object.get() == field);
+  EXPECT_TRUE(fieldText) << "the empty field's text item was culled by the well";
+}
+
 TEST(ListLayout, TheListUnderThePointerIsTheTopmostSwitchedOn) {
   Runtime rt;
   ListDemo d;
