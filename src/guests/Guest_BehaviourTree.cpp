@@ -100,9 +100,7 @@ void Guest_BehaviourTree::Report(int id) {
   if (ReportManager::instance) ReportManager::instance->Get_Report(id);
 }
 
-void Guest_BehaviourTree::Report_By_Chance(int id) {
-  if (Chance_1_In_20()) Report(id);
-}
+void Guest_BehaviourTree::Report_By_Chance(int id) { ReportManager::Get_Report_By_Chance(id); }
 
 void Guest_BehaviourTree::Report_Start() {
   if (data_Guest && data_Guest->index == 1035 && Guest_Met(34) && Chance_1_In_20()) Report(kReportKind1035);

@@ -9,6 +9,7 @@
 #include "platform/tween.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/MassageManager.h"
+#include "shop/ReportManager.h"
 
 bool Guest_Special_Giraffe::Story_Heard_Yet() {
   return Json_Special_Story::instance && Story_Heard(Json_Special_Story::instance->List_Special_Giraffe_Story);
@@ -33,7 +34,7 @@ bool Guest_Special_Giraffe::Take_Free_Table() {
   auto* room = MassageManager::instance;
   if (!room) return false;
   for (int n = 0; n < int(room->List_Massage.size()); ++n) {
-    Data_MassageTable* table = Table_At(*room, n);
+    Data_MassageTable* table = room->Table(n);
     if (!table || !table->isEnable || !table->isEmpty) continue;
     isAction = true;
     Table_Num = n;
@@ -90,7 +91,7 @@ void Guest_Special_Giraffe::Count_Tap() {
 void Guest_Special_Giraffe::Polibear_Attack() {
   if (!isAction || !tap.Hit(Special_TapBar::kBlow, &kEffectBox)) return;
   Woken();
-  Report_By_Chance(kReportRunawayByPolibear);
+  ReportManager::Get_Report_By_Chance(kReportRunawayByPolibear);
   const bool storyShown = GameManager::instance && GameManager::instance->isStory;
   if (Story_Heard_Yet() || storyShown || !Json_Special_Story::instance) Exit_Special_Guest();
   else Tell_Story(Json_Special_Story::instance->List_Special_Giraffe_Story);
@@ -115,7 +116,7 @@ void Guest_Special_Giraffe::Exit_Special_Guest() {
   const int route = out && !out->empty() ? plat::Random::Range(0, int(out->size())) : 0;
   Walk(out, route, [this] { Massage_Door_Exit(); });
   if (SpecialGuestManager::instance) SpecialGuestManager::instance->GetDictionary_SpecialGuest(kDictionaryNumber);
-  Report_By_Chance(kReportRunaway);
+  ReportManager::Get_Report_By_Chance(kReportRunaway);
 }
 
 void Guest_Special_Giraffe::Massage_Door_Exit() {

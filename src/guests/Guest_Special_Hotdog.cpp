@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/MassageManager.h"
+#include "shop/ReportManager.h"
 
 namespace {
 bool Story_Heard_Yet() {
@@ -52,7 +53,7 @@ void Guest_Special_Hotdog::Move_Special_Guest() {
   auto* room = MassageManager::instance;
   if (!room || room->List_Massage.empty()) return;
   for (int n = 0; n < int(room->List_Massage.size()); ++n) {
-    Data_MassageTable* table = Table_At(*room, n);
+    Data_MassageTable* table = room->Table(n);
     if (table && table->Guest && !table->isEmpty && table->Cur_Guest_Type() == 0 &&
         table->Cur_Guest_State() == Guest_State::Massage_Prepared) {
       isAction = true;
@@ -62,7 +63,7 @@ void Guest_Special_Hotdog::Move_Special_Guest() {
     }
   }
   target_num_ = plat::Random::Range(0, int(room->List_Massage.size()));
-  Move_To_Table(Table_At(*room, target_num_), false);
+  Move_To_Table(room->Table(target_num_), false);
 }
 
 void Guest_Special_Hotdog::Move_To_Table(Data_MassageTable* table, bool bump) {
@@ -133,7 +134,7 @@ void Guest_Special_Hotdog::Count_Tap() {
 void Guest_Special_Hotdog::Polibear_Attack() {
   if (!isActive || !tap.Hit(Special_TapBar::kBlow, nullptr)) return;
   Driven_Out();
-  Report_By_Chance(kReportRunawayByPolibear);
+  ReportManager::Get_Report_By_Chance(kReportRunawayByPolibear);
   const bool storyShown = GameManager::instance && GameManager::instance->isStory;
   if (Story_Heard_Yet() || storyShown || !Json_Special_Story::instance) {
     Exit_Special_Guest();
@@ -157,7 +158,7 @@ void Guest_Special_Hotdog::Exit_Special_Guest() {
   PathManager* paths = Paths();
   Walk_Out(paths ? &paths->List_Special_Path_Humanbird : nullptr, 1, 2);
   if (SpecialGuestManager::instance) SpecialGuestManager::instance->GetDictionary_SpecialGuest(kDictionaryNumber);
-  Report_By_Chance(kReportRunaway);
+  ReportManager::Get_Report_By_Chance(kReportRunaway);
 }
 
 void Guest_Special_Hotdog::OnDisable() {

@@ -1,7 +1,6 @@
 #include "guests/Guest_Special_Polibear.h"
 
 #include <optional>
-#include <type_traits>
 
 #include "guests/Guest_Special_Giraffe.h"
 #include "guests/Guest_Special_Hotdog.h"
@@ -14,19 +13,12 @@
 #include "shop/Data_MassageTable.h"
 
 namespace {
-// A guest's table, whether it keeps the table's object or the table itself.
-template <typename T>
-Data_MassageTable* AsTable(T* table) {
-  if constexpr (std::is_same_v<T, Data_MassageTable>) return table;
-  else return table ? table->template GetComponent<Data_MassageTable>() : nullptr;
-}
-
 // A hot dog that has not chosen a table yet (it is still walking in) has
 // nowhere to be struck: until it has one the bear treats it as absent.
 Data_MassageTable* Hotdog_Table() {
   auto* hotdog = Guest_Special_Hotdog::instance;
   if (!hotdog || !hotdog->gameObject()->activeSelf() || !hotdog->isActive) return nullptr;
-  return AsTable(hotdog->target_table);
+  return hotdog->target_table;
 }
 
 // A giraffe already woken (its story may still be on screen) is out of play.
@@ -35,7 +27,7 @@ Data_MassageTable* Giraffe_Table() {
   if (!giraffe || !giraffe->gameObject()->activeSelf() || !giraffe->isAction ||
       giraffe->tap.Tap_Count >= Guest_Special_Polibear::kWakeHits)
     return nullptr;
-  return AsTable(giraffe->Target_Table);
+  return giraffe->Target_Table;
 }
 
 std::optional<plat::Vec3> Spot(const std::vector<plat::GameObject*>& spots, size_t n) {

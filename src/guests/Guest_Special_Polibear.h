@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "guests/Guest_Special_Visit.h"
+#include "guests/Special_TapBar.h"
 #include "platform/tween.h"
 
 class Data_MassageTable;
@@ -16,7 +17,7 @@ class Guest_Special_Polibear : public Guest_Special_Visit<Guest_Special_Polibear
   static constexpr const char* kPopup = "UI-Popup_Special_Polibear";
   static constexpr int kDictionaryNumber = 12;
   static constexpr int kLoopStory = 6100;
-  static constexpr int kWakeHits = 20;  // the giraffe is awake at this many hits
+  static constexpr int kWakeHits = Special_TapBar::kHitsToDriveOut;  // the giraffe is awake at this many hits
   static constexpr double kChaseSpeed = 1.0, kPatrolSpeed = 0.8;
   static constexpr double kBlowSeconds = 0.5;  // there, and as long back
   static constexpr float kPatrolWaitMin = 1.0f, kPatrolWaitMax = 1.5f;

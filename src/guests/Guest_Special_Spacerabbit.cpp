@@ -40,8 +40,7 @@ void Guest_Special_Spacerabbit::Arrived_SpaceRabbit() {
 }
 
 void Guest_Special_Spacerabbit::GetRand_Report_SpaceRabbit() {
-  if (plat::Random::Range(0, kReportChance) == 0 && ReportManager::instance)
-    ReportManager::instance->Get_Report(kReport);
+  ReportManager::Get_Report_By_Chance(kReport);
 }
 
 bool Guest_Special_Spacerabbit::Tap_Gate() const {

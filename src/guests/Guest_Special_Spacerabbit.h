@@ -10,7 +10,6 @@ class Guest_Special_Spacerabbit : public Guest_Special_Visit<Guest_Special_Space
   static constexpr double kBeamUpSeconds = 1.0;
   static constexpr int kDictionaryNumber = 10;
   static constexpr int kReport = 22;
-  static constexpr int kReportChance = 20;  // one landing in this many
   static constexpr const char* kOfferPopup = "UI-Popup_Special_SpaceRabbit";
   static constexpr const char* kReplayPopup = "UI-Popup_Special_SpaceRabbitToAD";
 

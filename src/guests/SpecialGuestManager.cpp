@@ -25,10 +25,6 @@ std::shared_ptr<Data_Report> Report(int id) {
   return reports->List_Report[size_t(id)];
 }
 
-void Report_By_Chance(int id) {
-  if (plat::Random::Range(0, 20) == 0 && ReportManager::instance) ReportManager::instance->Get_Report(id);
-}
-
 void Music(int track) {
   if (SoundManager::instance) SoundManager::instance->Change_BGM(track);
 }
@@ -106,9 +102,9 @@ void SpecialGuestManager::Special_Polibear_Complete() {
   plat::Log::Info("Polar bear guard over");
 }
 
-void SpecialGuestManager::GetRand_Report_SpecialPromote() { Report_By_Chance(kReportSpecialPromote); }
+void SpecialGuestManager::GetRand_Report_SpecialPromote() { ReportManager::Get_Report_By_Chance(kReportSpecialPromote); }
 
-void SpecialGuestManager::GetRand_Report_EaterPolibear() { Report_By_Chance(kReportEaterPolibear); }
+void SpecialGuestManager::GetRand_Report_EaterPolibear() { ReportManager::Get_Report_By_Chance(kReportEaterPolibear); }
 
 void SpecialGuestManager::FixedUpdate() {
   const auto dt = float(plat::Runtime::Current().deltaTime());

@@ -35,12 +35,3 @@ void Special_TapBar::Hide() {
 }
 
 float Special_TapBar::Fill() const { return std::min(1.0f, float(Tap_Count) / float(kHitsToDriveOut)); }
-
-void Report_By_Chance(int report) {
-  if (plat::Random::Range(0, 20) == 0 && ReportManager::instance) ReportManager::instance->Get_Report(report);
-}
-
-Data_MassageTable* Table_At(const MassageManager& room, int n) {
-  if (n < 0 || n >= int(room.List_Massage.size()) || !room.List_Massage[size_t(n)]) return nullptr;
-  return room.List_Massage[size_t(n)]->GetComponent<Data_MassageTable>();
-}

@@ -28,11 +28,3 @@ struct Special_TapBar {
   void Hide();
   float Fill() const;
 };
-
-// One time in 20 the report is granted.
-void Report_By_Chance(int report);
-
-class Data_MassageTable;
-class MassageManager;
-// Massage table n of the room's list, or none.
-Data_MassageTable* Table_At(const MassageManager& room, int n);

@@ -41,8 +41,6 @@ void UI_Minigame_SpaceRabbit::Prepare_Minigame() {
   Show_Countdown(true);
   const Data_Minigame_Quiz& quiz = deck[size_t(plat::Random::Range(0, int(deck.size())))];
   Quiz_Answer = plat::Random::Range(0, kAnswers);
-  Quiz_Sprite.assign(kAnswers, std::string());
-  Quiz_Sprite[size_t(Quiz_Answer)] = quiz.picture;
   const int language = Language();
   for (int k = 0, wrong = 0; k < kAnswers && k < int(Answer_Caption.size()); ++k) {
     const auto& words = k == Quiz_Answer ? quiz.answer : quiz.wrong[wrong++];

@@ -24,7 +24,6 @@ class UI_Minigame_SpaceRabbit : public plat::Behaviour {
   float countTime = 0;
   plat::GameObject* Minigame_Countdown = nullptr;
   plat::GameObject* Quiz_Image = nullptr;
-  std::vector<std::string> Quiz_Sprite;  // the answers' pictures by number; only the right one has one
   int Quiz_Answer = 0;
   std::vector<plat::GameObject*> Answer_Btn;      // each bound to its own number; reordered by the shuffle
   std::vector<plat::GameObject*> Answer_Caption;  // by number, the name each button says

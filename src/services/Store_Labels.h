@@ -1,11 +1,10 @@
 #pragma once
-// Texts of the store's screens: a label's shown text (not a text-table key
-// that a language change would redraw), and a key's text in the language.
+// Texts of the store's screens: a label's shown text, not a text-table key
+// that a language change would redraw.
 #include <string>
 
 #include "platform/object.h"
 
 namespace store_labels {
 void Set(plat::GameObject* obj, const std::string& text);
-std::string Of(const std::string& key);
 }  // namespace store_labels

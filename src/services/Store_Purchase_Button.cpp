@@ -4,15 +4,12 @@
 
 #include "platform/env.h"
 #include "platform/log.h"
+#include "services/Store_Labels.h"
 
 void Store_Purchase_Button::Start() {
   auto& env = plat::Env::Current();
   if (!priceText || !env.purchases) return;
-  if (auto product = env.purchases->FindProduct(productId)) {
-    if (!priceText->label) priceText->label.emplace();
-    priceText->label->localised = false;
-    priceText->label->text = product->priceLabel;
-  }
+  if (auto product = env.purchases->FindProduct(productId)) store_labels::Set(priceText, product->priceLabel);
 }
 
 void Store_Purchase_Button::Purchase_Product() {

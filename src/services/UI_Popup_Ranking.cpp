@@ -165,13 +165,7 @@ void UI_Popup_Ranking::GetPlayerProfileComplete(const plat::PlayerProfile& profi
 void UI_Popup_Ranking::OnError(const plat::BackendError& error) { plat::Log::Error(error.GenerateErrorReport()); }
 
 void UI_Popup_Ranking::Show_Banner() {
-  const bool tutorial = GameManager::instance && GameManager::instance->isTutorial;
-  if (loadBanner || tutorial) return;
-  loadBanner = true;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(true);
+  ToolAdsManager::Show_Screen_Banner(loadBanner, !(GameManager::instance && GameManager::instance->isTutorial));
 }
 
-void UI_Popup_Ranking::Hide_Banner() {
-  loadBanner = false;
-  if (ToolAdsManager::instance) ToolAdsManager::instance->ShowBannerAd(false);
-}
+void UI_Popup_Ranking::Hide_Banner() { ToolAdsManager::Hide_Screen_Banner(loadBanner); }

@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_TextData.h"
 #include "services/Store_Labels.h"
 #include "services/UI_Store.h"
 
@@ -12,7 +13,7 @@ void UI_Store_Confirm::Buy_Complete(int type, int value) {
   if (Value_Text) Value_Text->SetActive(!package);
   if (Value_Icon) Value_Icon->SetActive(!package);
   if (package) {
-    store_labels::Set(Package_Text, store_labels::Of("Shop_Package_Name"));
+    store_labels::Set(Package_Text, Json_TextData::Text("Shop_Package_Name"));
     return;
   }
   if (Value_Icon && type < int(Value_Icon_Sprite.size())) {

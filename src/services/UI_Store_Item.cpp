@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_UserData.h"
+#include "playerdata/Json_TextData.h"
 #include "services/ADManager.h"
 #include "services/Store_Labels.h"
 #include "services/TapJoyOfferwall.h"
@@ -50,7 +51,7 @@ void UI_Store_Item::Refresh_item() {
       if (left) {
         value = Day_Value(Day_Counter());
         store_labels::Set(Store_Value, "+" + std::to_string(value));
-        store_labels::Set(Store_Price, store_labels::Of(data_store->Shop_Price));
+        store_labels::Set(Store_Price, Json_TextData::Text(data_store->Shop_Price));
       }
       Draw_Daily_Offer(left);
       break;
@@ -71,12 +72,12 @@ void UI_Store_Item::Draw_Ad_Offer() {
     store_labels::Set(Store_Value, "+" + std::to_string(value));
     Show_Buy_Button(true);
     Enable_Buy_Button(true);
-    store_labels::Set(Store_Price, store_labels::Of(data_store->Shop_Price));
+    store_labels::Set(Store_Price, Json_TextData::Text(data_store->Shop_Price));
   } else {
     Show_Buy_Button(false);
     Enable_Buy_Button(false);
-    store_labels::Set(Store_Value, store_labels::Of("Shop_Message_01"));
-    store_labels::Set(Store_Price, store_labels::Of("Shop_Message_01"));
+    store_labels::Set(Store_Value, Json_TextData::Text("Shop_Message_01"));
+    store_labels::Set(Store_Price, Json_TextData::Text("Shop_Message_01"));
   }
 }
 
@@ -164,7 +165,7 @@ void UI_Store_Item_Wool::Draw_Daily_Offer(bool left) {
   if (left) return;
   store_labels::Set(Store_Value, "Sold");
   Show_Buy_Button(false);
-  store_labels::Set(Store_Price, store_labels::Of("Shop_Message_01"));
+  store_labels::Set(Store_Price, Json_TextData::Text("Shop_Message_01"));
 }
 
 void UI_Store_Item_Wool::Buy_Item() {

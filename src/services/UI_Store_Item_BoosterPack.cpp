@@ -7,6 +7,7 @@
 #include "playerdata/Json_Store.h"
 #include "services/Store_Labels.h"
 #include "services/UI_Store.h"
+#include "services/UI_Store_Item.h"
 
 void UI_Store_Item_BoosterPack::Set_Interactable(bool on) {
   if (Btn_Buy && Btn_Buy->button) Btn_Buy->button->interactable = on;
@@ -49,6 +50,4 @@ void UI_Store_Item_BoosterPack::Buy_Item() {
 
 std::function<void()> UI_Store_Item_BoosterPack::Offer_Grant() { return &UI_Store::Grant_BoosterPack; }
 
-void UI_Store_Item_BoosterPack::Purchase_Failed() {
-  plat::Runtime::Current().popups().Show(UI_Store::kFailedPopup);
-}
+void UI_Store_Item_BoosterPack::Purchase_Failed() { UI_Store_Item::Purchase_Failed(); }

@@ -50,8 +50,9 @@ class MassageManager : public plat::SceneSingleton<MassageManager> {
   void MassageTable_Buy(int id);
   List<Data_MassageObject> Get_TempData(const std::string& Object_Name);
   void Speech();
+  // Massage table n of the room's list, or none.
+  class Data_MassageTable* Table(int number) const;
 
  private:
   void Equip(const std::string& object_type, int object_num);
-  class Data_MassageTable* Table(int number) const;
 };

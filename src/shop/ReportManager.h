@@ -22,6 +22,9 @@ class ReportManager : public plat::SceneSingleton<ReportManager> {
   // counter, so the grant comes on the eleventh tap, not the tenth. The chair
   // must count it that way when it asks for report 20.
   void Get_Report(int id);
+  // One time in 20 (a draw of 0 from 0 to 19) the report is granted; the draw is made even
+  // without a report manager, so the random sequence does not depend on it.
+  static void Get_Report_By_Chance(int id);
 
  private:
   void Show_Result(const std::shared_ptr<Data_Report>& report);

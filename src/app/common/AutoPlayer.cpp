@@ -14,7 +14,6 @@
 #include "progression/UI_Achievement_Quest.h"
 #include "progression/UI_Popup_Attendance.h"
 #include "progression/UI_Report_Result.h"
-#include "progression/UI_Tutorial.h"
 #include "services/UI_Popup_StorePage.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Train.h"
@@ -79,7 +78,6 @@ void AutoPlayer::Update() {
   if (Meet_Specials()) return;
   if (Take_Reward()) return;
   if (Close_Popup()) return;
-  if (Skip_Tutorial()) return;
   if (Tap_Dropped_Item()) return;
   if (Rest_Tired_Staff()) return;
   if (Tap_Seated_Guest()) return;
@@ -269,21 +267,6 @@ AutoPlayer::Step AutoPlayer::Tap_First(std::string popup, std::string name) {
     Tap(button);
     return Outcome::Tapped;
   };
-}
-
-bool AutoPlayer::Skip_Tutorial() {
-  auto* dialogue = UI_Tutorial::instance;
-  if (!dialogue || !dialogue->gameObject()->activeInHierarchy()) return false;
-  // The dialogue's skip button is looked for once per dialogue, not at every beat.
-  if (skipDialogue_.get() != dialogue->gameObject() || !skipButton_) {
-    skipDialogue_ = dialogue->gameObject()->Ref();
-    plat::GameObject* found = dialogue->gameObject()->Find(kSkipButton);
-    skipButton_ = found ? found->Ref() : plat::ObjRef();
-  }
-  plat::GameObject* skip = skipButton_.get();
-  if (!skip || !skip->activeInHierarchy() || skip->destroyPending()) return false;
-  Tap(skip);
-  return true;
 }
 
 bool AutoPlayer::Tap_Dropped_Item() {

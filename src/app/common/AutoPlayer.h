@@ -42,8 +42,6 @@ class AutoPlayer {
   // the train's payouts, the single achievement reward) rather than closing it.
   bool Take_Reward();
   bool Close_Popup();
-  // A newcomer who would rather play than be taught presses the tutorial's skip-all.
-  bool Skip_Tutorial();
   bool Follow_Tutorial();
   bool Tap_Dropped_Item();
   bool Tap_Seated_Guest();
@@ -156,13 +154,11 @@ class AutoPlayer {
   };
   template <typename Part>
   static Part* Held(Spot<Part>& spot, plat::GameObject* current);
-  static constexpr const char* kSkipButton = "Btn_Allskip";
 
   plat::Runtime& rt_;
   double nextBeat_ = 0;
   int taps_ = 0;
   std::map<plat::GameObject*, double> lastGuestTap_;
-  plat::ObjRef skipDialogue_, skipButton_;
   plat::ObjRef restRoom_;
   std::vector<CushionSpot> cushions_;
   Spot<Data_Counter> counter_;

@@ -164,12 +164,10 @@ void SceneRenderer::DrawSolid(const DrawItem& item) {
 void SceneRenderer::DrawPlaceholder(const DrawItem& item) {
   if (!placeholder_) return;
   Tint(placeholder_, item.color, PlaceholderColour(item.sprite));
-  ClipTo(item, item.rect);
   const float src[4] = {kPlaceholderBorder, kPlaceholderBorder, kPlaceholderBorder, kPlaceholderBorder};
   float dst[4];
   FitBorders(src, item.rect, dst);
   NineSlice(renderer_, placeholder_, SDL_Rect{0, 0, kPlaceholderSize, kPlaceholderSize}, src, item.rect, dst);
-  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool SceneRenderer::DrawPicture(const DrawItem& item) {
@@ -183,7 +181,6 @@ bool SceneRenderer::DrawPicture(const DrawItem& item) {
   Tint(pic->texture, item.color);
   ClipTo(item, fitted);
   SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -double(item.rotation), nullptr, SDL_RendererFlip(flip));
-  SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
 }
 
@@ -206,9 +203,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
     float dstBorder[4];
     FitBorders(s.data(), item.rect, dstBorder);
     Tint(img->texture, item.color);
-    ClipTo(item, item.rect);
     NineSlice(renderer_, img->texture, img->src, srcBorder, item.rect, dstBorder);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
 
@@ -236,7 +231,6 @@ void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
     SDL_FPoint hinge{pivotX - dst.x, pivotY - m.lift - dst.y};
     SDL_RenderCopyExF(renderer_, img->texture, &img->src, &dst, angle, &hinge, SDL_RendererFlip(flip));
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawLabel(const DrawItem& item) {

@@ -144,10 +144,11 @@ TextFit TextCache::Fit(const TextRequest& r) {
   FitKey key{r.font, r.text, r.pixelSize, r.minPixelSize, r.boxWidth, r.boxHeight, r.wrap, r.shrink};
   if (auto it = fits_.find(key); it != fits_.end()) return it->second;
   const int wrapWidth = r.wrap ? r.boxWidth : 0;
+  const std::string plain = plat::StripColorMarkup(r.text);
   auto at = [&](int px) -> std::pair<bool, TextFit> {
     TTF_Font* f = fonts_.Get(r.font, px);
     if (!f) return {true, TextFit{px, wrapWidth, {}}};
-    TextFit fit{px, wrapWidth, Block(f, plat::StripColorMarkup(r.text), wrapWidth)};
+    TextFit fit{px, wrapWidth, Block(f, plain, wrapWidth)};
     bool fits = (!r.boxWidth || fit.size.w <= r.boxWidth) && (!r.boxHeight || fit.size.h <= r.boxHeight);
     return {fits, fit};
   };
