@@ -148,7 +148,8 @@ void UI_Tutorial::End_Group(bool pagedThrough) {
     case 180: if (steps) steps->Tutorial_Craft_Wig_Step1(); break;
     case 190: if (steps) steps->Tutorial_Sale_Wig_Step1(); break;
     case 200:
-      if (!Done(&Json_Tutorial::Tutorial_Salestand_Complete)) Json_Tutorial::instance->Complete_Tutorial_Salestand_Complete();
+      if (Json_Tutorial::instance && !Done(&Json_Tutorial::Tutorial_Salestand_Complete))
+        Json_Tutorial::instance->Complete_Tutorial_Salestand_Complete();
       break;
     default: break;
   }

@@ -133,10 +133,12 @@ void UI_Popup_Ranking::Build_Board(Board board, const std::vector<plat::Leaderbo
       found = true;
     }
   }
-  if (!found) GetPlayerProfile();
+  if (!found) Request_Own_Row(board);
 }
 
-void UI_Popup_Ranking::GetPlayerProfile() {
+void UI_Popup_Ranking::GetPlayerProfile() { Request_Own_Row(select_menu); }
+
+void UI_Popup_Ranking::Request_Own_Row(int board) {
   if (!In_Main()) {
     if (RankData_Global_MyRanking) RankData_Global_MyRanking->gameObject()->SetActive(false);
     if (RankData_Friends_MyRanking) RankData_Friends_MyRanking->gameObject()->SetActive(false);
@@ -144,14 +146,19 @@ void UI_Popup_Ranking::GetPlayerProfile() {
   }
   auto* backend = plat::Env::Current().backend.get();
   if (!backend) return;
-  backend->GetPlayerProfile(Player_Id(), Guard([this](const plat::PlayerProfile& p) { GetPlayerProfileComplete(p); }),
-                            Guard([this](const plat::BackendError& e) { OnError(e); }));
+  backend->GetPlayerProfile(
+      Player_Id(), Guard([this, board](const plat::PlayerProfile& p) { Fill_Own_Row(p, board); }),
+      Guard([this](const plat::BackendError& e) { OnError(e); }));
 }
 
 void UI_Popup_Ranking::GetPlayerProfileComplete(const plat::PlayerProfile& profile) {
-  List_RankData* own = select_menu == Global    ? RankData_Global_MyRanking
-                       : select_menu == Friends ? RankData_Friends_MyRanking
-                                                : nullptr;
+  Fill_Own_Row(profile, select_menu);
+}
+
+void UI_Popup_Ranking::Fill_Own_Row(const plat::PlayerProfile& profile, int board) {
+  List_RankData* own = board == Global    ? RankData_Global_MyRanking
+                       : board == Friends ? RankData_Friends_MyRanking
+                                          : nullptr;
   if (!own) return;
   const double honor = Json_UserData::instance && Json_UserData::instance->UserData
                            ? double(Json_UserData::instance->UserData->UserData_Honor)

@@ -58,6 +58,9 @@ class UI_Popup_Ranking : public plat::Behaviour {
   // Only the answer to a board's latest request fills it: a request sent again
   // before its answer must not add a second set of rows.
   std::function<void(const std::vector<plat::LeaderboardEntry>&)> Answer_For(Board board);
+  // The player's own row of the board that asked, whichever tab is up when the answer comes.
+  void Request_Own_Row(int board);
+  void Fill_Own_Row(const plat::PlayerProfile& profile, int board);
   plat::Co Banner_Later();
   std::array<int, 2> request_{};
 };

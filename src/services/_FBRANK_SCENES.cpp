@@ -105,9 +105,14 @@ void _FBRANK_MENU::UI_Rank() {
                      "); nothing was submitted");
     return;
   }
+  auto* backend = plat::Env::Current().backend.get();
+  if (!backend) {
+    plat::Log::Error("The ranking prototype has no back-end to submit to");
+    return;
+  }
   const int value = _FBRANK_MAIN::instance ? _FBRANK_MAIN::instance->Value_Honor : 0;
-  plat::Env::Current().backend->UpdatePlayerStatistics({{statistic, value}}, Guard([this] { OnStatisticsUpdated(); }),
-                                                       Guard([this](const plat::BackendError& e) { FailureCallback(e); }));
+  backend->UpdatePlayerStatistics({{statistic, value}}, Guard([this] { OnStatisticsUpdated(); }),
+                                  Guard([this](const plat::BackendError& e) { FailureCallback(e); }));
 }
 
 void _FBRANK_MENU::OnStatisticsUpdated() {

@@ -117,6 +117,18 @@ TEST_F(LeaderboardTest, APlayerOffTheBoardIsShownAsFiftyFirstWithTheHonorCut) {
   EXPECT_TRUE(own.T_Rank_no->activeSelf());
 }
 
+// The own-row answer fills the board that asked for it, even when the player switched tabs meanwhile.
+TEST_F(LeaderboardTest, AnOwnRowAnsweredAfterATabSwitchFillsTheBoardThatAskedForIt) {
+  backend->AddPlayer("friend-a", "Mochi", "", {{kStat, 900}});
+  auto* popup = Open<UI_Popup_Ranking>(kPopup);
+  ASSERT_TRUE(popup);
+  // The global board's answer arrives and asks for the player's own row; switch before that row comes.
+  ASSERT_TRUE(RunUntil([&] { return !popup->List_RankData_Global.empty(); }, 2));
+  ASSERT_TRUE(player.Tap(std::string(kPopup) + "/Btn_Rank_Friends"));
+  RunFor(1);
+  EXPECT_EQ(popup->RankData_Global_MyRanking->T_Rank_no->label->text, "51+") << "the global board lost its own row";
+}
+
 TEST_F(LeaderboardTest, TabsSwapTheirLooksAndFieldsAndEachKeepsItsOwnRows) {
   backend->AddPlayer("friend-a", "Mochi", "", {{kStat, 900}});
   Submit(10);
