@@ -28,8 +28,11 @@ bool GameFixture::BootToMain(double maxSeconds) {
   StartGame(rt);
   if (!RunUntilMainStarted(maxSeconds)) return false;
   // A newcomer's first lines offer the skip-all: press it, for the normal game.
-  if (Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Complete))
-    player.Tap("Tutorial_Dialogue/Btn_Allskip");
+  if (Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Complete) &&
+      !player.Tap("Tutorial_Dialogue/Btn_Allskip")) {
+    ADD_FAILURE() << "a new shop's tutorial shows no skip-all to press";
+    return false;
+  }
   return true;
 }
 
