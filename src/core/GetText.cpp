@@ -15,3 +15,14 @@ void GetText::Get_Text() {
   if (!cur_text || !cur_text->label) return;
   cur_text->label->text = Json_TextData::Text(text_id);
 }
+
+void GetText::Show_Key(plat::GameObject* label, const std::string& key) {
+  if (!label) return;
+  if (auto* text = label->GetComponent<GetText>()) {
+    text->text_id = key;
+    if (!text->cur_text) text->cur_text = label;
+    text->Get_Text();
+  } else if (Json_TextData::instance) {
+    plat::SetLabelText(label, Json_TextData::instance->GetTextData(key));
+  }
+}

@@ -12,4 +12,7 @@ class GetText : public plat::Behaviour {
 
   void Awake() override;
   void Get_Text();
+  // Shows a key's text on a label, through its GetText when it has one, so a
+  // language change redraws the new key and not the one it was built with.
+  static void Show_Key(plat::GameObject* label, const std::string& key);
 };

@@ -15,7 +15,7 @@ State State_Of(int count, int max_count, int complete) {
 void Show_State(State state, plat::GameObject* button, plat::GameObject* label,
                 const std::vector<std::string>& button_sprites, plat::GameObject* mark) {
   static const char* const kLabels[] = {"Daily_Quest_Button_03", "Daily_Quest_Button_02", "Daily_Quest_Button_01"};
-  Set_Text(label, kLabels[int(state)]);
+  GetText::Show_Key(label, kLabels[int(state)]);
   if (button) {
     Set_Sprite(button, Entry(button_sprites, state == State::In_Progress ? 0 : 1));
     if (button->button) button->button->interactable = state == State::Claimable;
@@ -27,17 +27,6 @@ void Show_State(State state, plat::GameObject* button, plat::GameObject* label,
 void Show_Progress(plat::GameObject* fill, plat::GameObject* text, int count, int max_count, const std::string& shown) {
   if (fill && fill->image) fill->image->SetFill(max_count > 0 ? std::clamp(float(count) / float(max_count), 0.f, 1.f) : 1.f);
   Set_Label(text, shown);
-}
-
-void Set_Text(plat::GameObject* label, const std::string& key) {
-  if (!label) return;
-  if (auto* text = label->GetComponent<GetText>()) {
-    text->text_id = key;
-    if (!text->cur_text) text->cur_text = label;
-    text->Get_Text();
-  } else if (Json_TextData::instance) {
-    Set_Label(label, Json_TextData::instance->GetTextData(key));
-  }
 }
 
 void Set_Label(plat::GameObject* label, const std::string& text) {

@@ -18,8 +18,6 @@ void Show_State(State state, plat::GameObject* button, plat::GameObject* label,
 // The progress bar's fill at count / max and its text.
 void Show_Progress(plat::GameObject* fill, plat::GameObject* text, int count, int max_count, const std::string& shown);
 
-// A label's text from the text table by key (and its language's font, when the label has one).
-void Set_Text(plat::GameObject* label, const std::string& key);
 void Set_Label(plat::GameObject* label, const std::string& text);
 void Set_Sprite(plat::GameObject* obj, const std::string& sprite);
 // The entry of a sprite list, or nothing for a number outside it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GetText.h"
 #include "core/SoundManager.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
@@ -38,7 +39,7 @@ void UI_Achievement_Quest::Init_Data() {
   Data_Achievement* row = Row(Achievement_num);
   if (!row) return;
   using namespace quest_row;
-  Set_Text(Achievement_Content, row->Achievement_Quest_Content);
+  GetText::Show_Key(Achievement_Content, row->Achievement_Quest_Content);
   const UI_Quest* quest = UI_Quest::instance;
   if (quest) Set_Sprite(Achievement_Icon, Entry(quest->Achievement_Icons, row->Achievement_Quest_Type));
   const int count = row->Achievement_Quest_Count, max_count = row->Achievement_Quest_Max_Count;

@@ -1,5 +1,6 @@
 #include "progression/UI_Daily_Quest.h"
 
+#include "core/GetText.h"
 #include "core/SoundManager.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "progression/QuestManager.h"
@@ -32,7 +33,7 @@ void UI_Daily_Quest::Init_Data() {
   Data_DailtyQuest* row = Row(Daily_num);
   if (!row) return;
   using namespace quest_row;
-  Set_Text(Daily_Content, row->Daily_Quest_Content);
+  GetText::Show_Key(Daily_Content, row->Daily_Quest_Content);
   const UI_Quest* quest = UI_Quest::instance;
   if (quest) Set_Sprite(Daily_Icon, Entry(quest->Daily_Icons, row->Daily_Quest_Type));
   Show_Progress(Daily_Progress, Daily_Progress_Text, row->Daily_Quest_Count, row->Daily_Quest_Max_Count,
@@ -56,7 +57,7 @@ void UI_Daily_Quest_Complete::Init_Data() {
   if (!row) return;
   using namespace quest_row;
   const int count = QuestManager::Recount_All_Dailies();
-  Set_Text(Daily_Content, row->Daily_Quest_Content);
+  GetText::Show_Key(Daily_Content, row->Daily_Quest_Content);
   Show_Progress(Daily_Progress, Daily_Progress_Text, count, row->Daily_Quest_Max_Count,
                 Progress_Text(count, row->Daily_Quest_Max_Count));
   Show_State(State_Of(count, row->Daily_Quest_Max_Count, row->Daily_Quest_Complete), Reward_Complete, Reward_Text,

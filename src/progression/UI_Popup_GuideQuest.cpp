@@ -1,5 +1,6 @@
 #include "progression/UI_Popup_GuideQuest.h"
 
+#include "core/GetText.h"
 #include "core/SoundManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -30,8 +31,8 @@ void UI_Popup_GuideQuest::Show_GuideQuest_Content() {
     return;
   }
   using namespace quest_row;
-  Set_Text(GuideQest_Title, cur_Guide->Guide_Name);
-  Set_Text(GuideQest_Content, cur_Guide->Guide_Content);
+  GetText::Show_Key(GuideQest_Title, cur_Guide->Guide_Name);
+  GetText::Show_Key(GuideQest_Content, cur_Guide->Guide_Content);
   Set_Sprite(GuideQuest_RewardIcon, Entry(GuideQuest_RewardIcons, cur_Guide->Guide_Reward_Kind));
   Set_Label(GuideQest_RewardValue, "+ " + std::to_string(int(cur_Guide->Guide_Reward_Value)));
   Check_Progress();
@@ -61,7 +62,7 @@ void UI_Popup_GuideQuest::Check_Progress() {
     if (GuideQuest_Btn->button) GuideQuest_Btn->button->interactable = false;
   }
   Set_Sprite(GuideQuest_Btn, Entry(GuideQuest_Btn_Sprites, sprite));
-  Set_Text(GuideQuest_Btn_Progress, label);
+  GetText::Show_Key(GuideQuest_Btn_Progress, label);
 }
 
 void UI_Popup_GuideQuest::Check_Complete() {

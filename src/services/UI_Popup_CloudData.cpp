@@ -1,6 +1,7 @@
 #include "services/UI_Popup_CloudData.h"
 
 #include "core/GameManager.h"
+#include "core/GetText.h"
 #include "core/ResourcesManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -37,7 +38,7 @@ void UI_Popup_CloudData::Show_Upload(bool on, const std::string& key) {
     if (!Btn_Upload->image) Btn_Upload->image.emplace();
     Btn_Upload->image->sprite = sprite_Upload[on ? 0 : 1];
   }
-  plat::SetLabelText(T_Upload, Json_TextData::Text(key));
+  GetText::Show_Key(T_Upload, key);
 }
 
 void UI_Popup_CloudData::Offer_Choice(bool on) {

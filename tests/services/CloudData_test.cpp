@@ -4,6 +4,7 @@
 
 #include "core/CorePopupFixture.h"
 #include "core/ResourcesManager.h"
+#include "core/TextManager.h"
 #include "core/TimeManager.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -101,6 +102,9 @@ TEST_F(CloudDataTest, AnUploadSendsTheGameAndTheRefreshedPopupSaysItIsUpToDate) 
   EXPECT_EQ(Banner(), Text("Popup_Could_Message_00"));
   EXPECT_EQ(popup->T_Upload->label->text, Text("Popup_Upload_Button_02"));
   EXPECT_FALSE(Upload_On(popup));
+  // A redraw of every label (as a language change does) keeps the hint the popup chose.
+  TextManager::Refresh_Labels();
+  EXPECT_EQ(popup->T_Upload->label->text, Text("Popup_Upload_Button_02"));
 }
 
 TEST_F(CloudDataTest, ABetterSnapshotIsReplacedOnlyWhenThePlayerKeepsThisGame) {
