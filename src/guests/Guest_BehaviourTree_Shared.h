@@ -109,6 +109,6 @@ inline std::vector<GameObject*> Hair_Chairs() {
 }
 
 inline void Sound(int id) {
-  if (SoundManager::instance) SoundManager::instance->SFX_Sound(id);
+  SoundManager::Play(id);
 }
 }  // namespace guest_tree

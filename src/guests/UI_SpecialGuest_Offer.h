@@ -29,7 +29,7 @@ class UI_SpecialGuest_Offer : public plat::Behaviour {
 
  private:
   static void Sound() {
-    if (SoundManager::instance) SoundManager::instance->SFX_Sound(kSoundTouch);
+    SoundManager::Play(kSoundTouch);
   }
 };
 

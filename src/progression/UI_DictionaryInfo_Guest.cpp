@@ -168,7 +168,7 @@ int UI_DictionaryInfo_Special::First_Story_Of(int special_num) {
 }
 
 void UI_DictionaryInfo_Special::Show_Guest_Story() {
-  SoundManager::Play(0);
+  SoundManager::Play(SoundManager::Touch);
   const int story = guest_data ? First_Story_Of(guest_data->Guest_Sprite_Num) : 0;
   if (story && SpecialGuestManager::instance) SpecialGuestManager::instance->Show_SpecialStory(story);
   plat::Runtime::Current().popups().Hide(kPopup);

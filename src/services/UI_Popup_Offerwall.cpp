@@ -6,12 +6,12 @@
 #include "services/TapJoyOfferwall.h"
 
 void UI_Popup_Offerwall::Open_Offerwall() {
-  SoundManager::Play(0);
+  SoundManager::Play(SoundManager::Touch);
   if (TapJoyOfferwall::instance) TapJoyOfferwall::instance->ShowOfferwall();
   plat::Runtime::Current().popups().Hide(TapJoyOfferwall::kOfferPopup);
 }
 
 void UI_Popup_Offerwall::Close() {
-  SoundManager::Play(0);
+  SoundManager::Play(SoundManager::Touch);
   plat::Runtime::Current().popups().Hide(TapJoyOfferwall::kOfferPopup);
 }

@@ -11,7 +11,7 @@ void UI_Popup_OfferwallReward::Show_Reward() {
 }
 
 void UI_Popup_OfferwallReward::Reward_Accept() {
-  SoundManager::Play(0);
+  SoundManager::Play(SoundManager::Touch);
   if (TapJoyOfferwall::instance) TapJoyOfferwall::instance->PayCredits();
   plat::Runtime::Current().popups().Hide(TapJoyOfferwall::kRewardPopup);
 }

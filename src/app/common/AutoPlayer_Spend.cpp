@@ -16,11 +16,14 @@
 #include "playerdata/Json_UserData.h"
 #include "screens/StaffKind.h"
 #include "screens/Staff_Screen_Kinds.h"
+#include "screens/UI_Facility.h"
 #include "screens/UI_Facility_Categories.h"
 #include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/UI_Staff.h"
 #include "screens/UI_Staff_Detail.h"
 #include "screens/UI_Staff_Employee.h"
 #include "screens/UI_Staff_Employee_Kinds.h"
+#include "screens/UI_Staff_Employee_Result.h"
 #include "screens/UI_Staff_Rest.h"
 #include "screens/UI_Staff_Training.h"
 #include "shop/Data_Rest_Cushion.h"
@@ -32,8 +35,8 @@
 
 namespace {
 
-constexpr const char* kStaffPopup = "UI-Popup_Staff";
-constexpr const char* kHireResultPopup = "UI-Popup_Employee_Staff_Result";
+constexpr const char* kStaffPopup = UI_Staff::kPopup;
+constexpr const char* kHireResultPopup = UI_Staff_Employee_Result::kPopup;
 constexpr const char* kSkillBoard = "Skill_Board";
 constexpr int kSkillsOnFirstPage = 16;
 
@@ -126,7 +129,7 @@ int Trainable_Place(int churu) {
 }  // namespace
 
 namespace {
-constexpr const char* kFacilityPopup = "UI-Popup_Facility";
+constexpr const char* kFacilityPopup = UI_Facility::kPopup;
 constexpr const char* kFacilityTabs[facility::kRooms] = {"Btn_Massage", "Btn_Hair", "Btn_Restroom"};
 const facility::Room kRooms[] = {facility::kMassage, facility::kHair, facility::kRest};
 }  // namespace

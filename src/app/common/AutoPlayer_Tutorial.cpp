@@ -7,11 +7,11 @@
 #include "platform/popup.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
+#include "screens/UI_Staff_Employee_Result.h"
 
 namespace {
 constexpr const char* kNextButton = "Btn_Next";
 // The hire lesson's card is read without a spotlight: its newcomer is kept.
-constexpr const char* kHireCard = "UI-Popup_Employee_Staff_Result";
 constexpr const char* kKeepButton = "Btn_Pick";
 
 bool Inside_Popup(plat::GameObject* obj, plat::Runtime& rt) {
@@ -29,7 +29,7 @@ bool AutoPlayer::Follow_Tutorial() {
     Tap(next);
     return true;
   }
-  if (plat::GameObject* card = rt_.popups().Visible(kHireCard);
+  if (plat::GameObject* card = rt_.popups().Visible(UI_Staff_Employee_Result::kPopup);
       card && TutorialManager::Undone(&Json_Tutorial::Tutorial_EmployeeStaff)) {
     plat::GameObject* keep = card->Find(kKeepButton);
     if (!keep || !keep->activeInHierarchy()) return false;
