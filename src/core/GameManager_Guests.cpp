@@ -187,7 +187,7 @@ void GameManager::Promote_Guest() {
     --tuto_count;
     if (Tutorial_Promote_Count_Value) {
       if (!Tutorial_Promote_Count_Value->label) Tutorial_Promote_Count_Value->label.emplace();
-      Tutorial_Promote_Count_Value->label->text = "Please " + std::to_string(tuto_count) + " tap";
+      Tutorial_Promote_Count_Value->label->text = TutorialManager::Promote_Count_Text(tuto_count);
     }
   }
   if (Promote_Bar && Promote_Bar->image) Promote_Bar->image->SetFill(float(Promote_Count) / kPromoteTaps);

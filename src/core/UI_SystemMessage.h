@@ -15,6 +15,8 @@ class UI_SystemMessage : public plat::Behaviour {
   static constexpr float kAlphaStep = 0.15f;
   static constexpr float kPanelAlpha = 0.8f;
   static constexpr const char* kHonorKey = "Popup_Honor_Message_00";
+  // The banner's canvas layer: drawn over everything, it lets taps through.
+  static constexpr const char* kLayer = "Message";
 
   plat::GameObject* panel = nullptr;
   plat::GameObject* message = nullptr;  // its renderer opacity is the object's group alpha

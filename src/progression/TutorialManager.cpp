@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_TextData.h"
 #include "playerdata/Json_Tutorial.h"
 #include "progression/AlphaModule.h"
 #include "progression/UI_Tutorial.h"
@@ -312,6 +313,12 @@ void TutorialManager::Tutorial_Facility_Step3() {
   Show_Tutorial(kPromoteGroup);
 }
 
+std::string TutorialManager::Promote_Count_Text(int left) {
+  std::string text = Json_TextData::Text(kPromoteCountKey);
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(left));
+  return text;
+}
+
 void TutorialManager::Tutorial_Promote_Step1() {
   Tutorial_Promote = true;
   Run(kPromote1);
@@ -323,7 +330,7 @@ void TutorialManager::Tutorial_Promote_Step1() {
     gm->Tutorial_Promote_Count->SetActive(true);
     if (GameObject* value = gm->Tutorial_Promote_Count_Value) {
       if (!value->label) value->label.emplace();
-      value->label->text = "Please " + std::to_string(gm->tuto_count) + " tap";
+      value->label->text = Promote_Count_Text(gm->tuto_count);
     }
   }
 }

@@ -15,6 +15,7 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
  public:
   static constexpr int kFirstTable = 10100;
   static constexpr int kFirstCushion = 30100;
+  static constexpr const char* kPromoteCountKey = "Tutorial_Promote_Count";
 
   plat::GameObject* Tutorial_Canvas = nullptr;
   plat::GameObject* Tutorial_FadeCanvas = nullptr;
@@ -29,6 +30,8 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
 
   // A group not yet completed (false while there is no tutorial table).
   static bool Undone(List<Data_Tutorial> Json_Tutorial::*group);
+  // The promote lesson's tap counter: its words for the taps still to go.
+  static std::string Promote_Count_Text(int left);
 
   void Show_Tutorial(int id);
 

@@ -8,7 +8,9 @@
 #include "playerdata/Json_TextData.h"
 #include "progression/GuideQuestManager.h"
 #include "progression/Quest_Row.h"
+#include "progression/UI_Popup_Massage_Skill_Info.h"
 #include "screens/UI_Facility.h"
+#include "screens/UI_Staff_Employee.h"
 
 namespace {
 plat::PopupManager& Popups() { return plat::Runtime::Current().popups(); }
@@ -76,7 +78,7 @@ void UI_Popup_GuideQuest::Check_Complete() {
   switch (step ? step->target : GuideQuestManager::Target::None) {
     case GuideQuestManager::Target::Skill: Guide_MoveSkill_Massage(step->targetId); break;
     case GuideQuestManager::Target::Facility: Guide_MoveFacility_Massage(step->targetId); break;
-    case GuideQuestManager::Target::Hire: Popups().Show("UI-Popup_Employee_Staff_Select"); break;
+    case GuideQuestManager::Target::Hire: Popups().Show(UI_Staff_Employee::kPopup); break;
     case GuideQuestManager::Target::None: plat::Log::Info("Null"); break;
   }
   Popups().Hide(GuideQuestManager::kPopup);
@@ -84,14 +86,16 @@ void UI_Popup_GuideQuest::Check_Complete() {
 
 void UI_Popup_GuideQuest::Guide_MoveSkill_Massage(int skill) {
   plat::Log::Info("Guide: massage skill " + std::to_string(skill));
-  Popups().Show("UI-Popup_Massage_Skill_Info");
+  // A detail shown unfilled would be the last skill looked at, or none.
+  if (!Popups().Show(UI_Popup_Massage_Skill_Info::kPopup)) return;
+  if (auto* info = UI_Popup_Massage_Skill_Info::instance) info->Open_Skill_Info(skill);
 }
 
 void UI_Popup_GuideQuest::Guide_MoveFacility_Massage(int item) {
   plat::Log::Info("Guide: massage facility " + std::to_string(item));
-  if (!Popups().Show("UI-Popup_Facility")) return;
+  if (!Popups().Show(UI_Facility::kPopup)) return;
   if (UI_Facility::instance) UI_Facility::instance->Select_Menu(UI_Facility::kMassageObjects);
-  Popups().Show("UI-Popup_Facility_Info_Massage");
+  UI_Facility::Open_Detail(facility::kMassage, item);
 }
 
 plat::Co UI_Popup_GuideQuest::GetReward_GuideQuest() {

@@ -54,6 +54,20 @@ bool UI_Massage_Skill::Full(int exp, int skill_id, int lv) {
   return need > 0 && double(exp) / double(need) >= 1.0;
 }
 
+void UI_Massage_Skill::Awake() {
+  plat::GameObject* cell = gameObject();
+  cell->onRelease = Guard([this, before = std::move(cell->onRelease)] {
+    if (before) before();
+    Tap_Locked();
+  });
+}
+
+void UI_Massage_Skill::Tap_Locked() {
+  const plat::GameObject* cell = gameObject();
+  if (!cell->button || cell->button->interactable) return;
+  if (auto s = Skill_At(id); s && int(s->Skill_massage_open) == 0) Open_Skill_Info();
+}
+
 void UI_Massage_Skill::Check_Skill() {
   auto s = Skill_At(id);
   if (!s) {

@@ -38,11 +38,14 @@ class UI_Massage_Skill : public plat::Behaviour {
   plat::GameObject* Skill_Notice = nullptr;
   plat::GameObject* Skill_Upgradeable = nullptr;
 
+  void Awake() override;
   void Check_Skill();
   void Check_Honor();
   void Check_Get();
   void Check_UpgradeAble();
   void Open_Skill_Info();
+  // A tap on a locked cell, whose button does not click: the honor it needs.
+  void Tap_Locked();
 
   // The skill row at that number; null past the table's end.
   static std::shared_ptr<Data_Skill_Massage> Skill_At(int id);

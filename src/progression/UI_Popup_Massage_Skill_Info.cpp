@@ -1,7 +1,7 @@
 #include "progression/UI_Popup_Massage_Skill_Info.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
@@ -13,6 +13,7 @@
 #include "playerdata/Json_Guest.h"
 #include "progression/UI_Popup_Massage_Skill.h"
 #include "progression/book_ui.h"
+#include "screens/UI_Salestand_Wig_Craft.h"
 #include "services/ADManager.h"
 #include "shop/ReportManager.h"
 #include "shop/Room_Taps.h"
@@ -35,11 +36,8 @@ void Message(const std::string& key) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(book_ui::Text(key));
 }
 
-std::string Seconds_Text(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f/s", seconds);
-  return text;
-}
+// A massage's length, in whole seconds and in the form every other duration of the game takes ("20s", "2m").
+std::string Seconds_Text(double seconds) { return UI_Salestand_Wig_Craft::Time_Text(std::round(seconds)); }
 
 void Lay_Out(plat::GameObject* label, plat::GameObject* icon, plat::GameObject* value, LineLayout line) {
   if (!label || !label->label || !icon) return;

@@ -21,7 +21,7 @@ using namespace stand_screens;
 using room::Show;
 
 std::string UI_Salestand_Wig_Detail::Seconds_Text(double seconds) {
-  return std::to_string(std::llround(seconds)) + "/s";
+  return UI_Salestand_Wig_Craft::Time_Text(std::round(seconds));
 }
 
 void UI_Salestand_Wig_Detail::Open_Wig_Detail(const std::shared_ptr<Data_Wig>& wig, int num) {

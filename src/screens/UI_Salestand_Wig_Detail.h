@@ -64,7 +64,7 @@ class UI_Salestand_Wig_Detail : public plat::SceneSingleton<UI_Salestand_Wig_Det
 
   void FixedUpdate() override;
 
-  // A duration as the wig lines show it: whole seconds followed by "/s".
+  // A duration as the wig lines show it: whole seconds, in the craft popup's form ("45s", "2m").
   static std::string Seconds_Text(double seconds);
 
  private:

@@ -22,21 +22,32 @@ void Store_Purchase_Button::Purchase_Product() {
   }
   purchasing_ = true;
   auto answered = Guard([this] { purchasing_ = false; });
-  env.purchases->Purchase(productId, [answered, product = productId, grant = offerGrant ? offerGrant() : Grant{},
-                                      failed = onPurchaseFailed, settled = false](const plat::PurchaseResult& result) mutable {
+  env.purchases->Purchase(productId, [answered, product = productId, outcomes = Outcomes_Now(),
+                                      settled = false](const plat::PurchaseResult& result) mutable {
     if (std::exchange(settled, true)) return;  // one sheet pays once
     answered();
-    Settle(product, result, grant, failed);
+    Settle(product, result, outcomes);
   });
 }
 
 void Store_Purchase_Button::On_Purchase_Result(const plat::PurchaseResult& result) {
   purchasing_ = false;
-  Settle(productId, result, offerGrant ? offerGrant() : Grant{}, onPurchaseFailed);
+  Settle(productId, result, Outcomes_Now());
 }
 
-void Store_Purchase_Button::Settle(const std::string& product, const plat::PurchaseResult& result, const Grant& grant,
-                                   const std::function<void()>& failed) {
+Store_Purchase_Button::Outcomes Store_Purchase_Button::Outcomes_Now() const {
+  return {offerGrant ? offerGrant() : Grant{}, onPurchaseFailed, onPurchaseCancelled};
+}
+
+void Store_Purchase_Button::Settle(const std::string& product, const plat::PurchaseResult& result,
+                                   const Outcomes& outcomes) {
+  const auto& [grant, failed, cancelled] = outcomes;
+  if (result.cancelled && !result.completed) {
+    plat::Log::Info("Purchase cancelled: " + product);
+    if (cancelled) cancelled();
+    else if (failed) failed();
+    return;
+  }
   if (!result.completed) {
     plat::Log::Info("Purchase failed: " + product + ", " + result.error);
     if (failed) failed();

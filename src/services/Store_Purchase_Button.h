@@ -1,7 +1,8 @@
 #pragma once
 // A purchase button of the store: a tap opens the purchasing service's sheet
 // for its product; a purchase whose receipt checks pays the grant that
-// `offerGrant` gave at the tap, any other outcome calls `onPurchaseFailed`.
+// `offerGrant` gave at the tap; a sheet the player closed calls
+// `onPurchaseCancelled`, any other outcome `onPurchaseFailed`.
 // Its price label shows the catalogue's price. Goods are granted on nothing
 // but a receipt that checks.
 //
@@ -24,6 +25,7 @@ class Store_Purchase_Button : public plat::Behaviour {
   // `onPurchaseFailed` must hold nothing of the popup.
   std::function<Grant()> offerGrant;
   std::function<void()> onPurchaseFailed;
+  std::function<void()> onPurchaseCancelled;  // unset: a cancel is reported as a failure
 
   void Start() override;
   void Purchase_Product();
@@ -32,11 +34,15 @@ class Store_Purchase_Button : public plat::Behaviour {
   // The outcome of a purchase of the offer as it shows now, as the service answers it.
   void On_Purchase_Result(const plat::PurchaseResult& result);
 
+  struct Outcomes {
+    Grant grant;
+    std::function<void()> failed, cancelled;
+  };
   // The outcome of a purchase of `product`: `grant` once on a receipt that
-  // checks, `failed` on anything else.
-  static void Settle(const std::string& product, const plat::PurchaseResult& result, const Grant& grant,
-                     const std::function<void()>& failed);
+  // checks, `cancelled` when the player closed the sheet, `failed` on anything else.
+  static void Settle(const std::string& product, const plat::PurchaseResult& result, const Outcomes& outcomes);
 
  private:
+  Outcomes Outcomes_Now() const;
   bool purchasing_ = false;
 };

@@ -1,11 +1,13 @@
 #include "services/UI_Store.h"
 
+#include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "core/SoundManager.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_Store.h"
+#include "playerdata/Json_TextData.h"
 #include "services/UI_Store_Confirm.h"
 #include "services/UI_Store_Item.h"
 #include "services/UI_Store_Item_BoosterPack.h"
@@ -130,4 +132,8 @@ void UI_Store::Confirm_Buy(int type, int value) {
   if (!confirm) return;
   popups.Show(confirm);
   if (auto* controller = confirm->GetComponentInChildren<UI_Store_Confirm>()) controller->Buy_Complete(type, value);
+}
+
+void UI_Store::Purchase_Cancelled() {
+  if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(kCancelledKey));
 }

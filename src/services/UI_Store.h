@@ -20,6 +20,7 @@ class UI_Store : public plat::SceneSingleton<UI_Store> {
   static constexpr const char* kPopup = "UI-Popup_Store";
   static constexpr const char* kConfirmPopup = "UI-Popup_Confirm_Store";
   static constexpr const char* kFailedPopup = "UI-Popup_Purchase_Failed";
+  static constexpr const char* kCancelledKey = "Popup_Purchase_Cancelled_Message";
   static constexpr double kAdCooltime = 300;
   static constexpr double kBoosterPackSeconds = 604800;
 
@@ -43,6 +44,8 @@ class UI_Store : public plat::SceneSingleton<UI_Store> {
   void Buy_Complete_BoosterPack();
   // type -1 the booster pack, 0 apples, 1 wool.
   static void Confirm_Buy(int type, int value);
+  // The player closed the purchase sheet: nothing went wrong, so no failure popup, only a word.
+  static void Purchase_Cancelled();
   void FixedUpdate() override;
 
   // Offer `id` of a tab bought for `value`: the resource credited, the

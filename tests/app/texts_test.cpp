@@ -39,6 +39,7 @@ const Formatted kFormatted[] = {
     // No screen shows the quiz story yet; its story screen fills the quiz's apples.
     {"Story_5100_Content", "the quiz story's message"},
     {"Report_1000_Content", "the first report's card and its row in the book: UI_Report_Item::Content_Of"},
+    {"Tutorial_Promote_Count", "the promote tutorial's tap counter: TutorialManager::Promote_Count_Text"},
 };
 
 const char* const kTables[] = {Json_TextData::kKorean, Json_TextData::kEnglish};

@@ -5,12 +5,16 @@
 
 #include <string>
 
+#include <cmath>
+
+#include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "platform/popup.h"
 #include "progression/ReturningShop.h"
 #include "progression/UI_Popup_Massage_Skill.h"
 #include "progression/UI_Popup_Massage_Skill_Info.h"
 #include "progression/UI_Popup_Massage_Skill_Open.h"
+#include "screens/UI_Salestand_Wig_Craft.h"
 #include "services/ADManager.h"
 #include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
@@ -89,6 +93,48 @@ TEST_F(MassageSkillTest, HonorAtTheThresholdUnlocksASkillWithItsNewBadgeOnce) {
   list = Open_List();
   ASSERT_TRUE(list);
   EXPECT_FALSE(list->List_Massage_Skills[kSkill1005]->Skill_Notice->activeSelf()) << "new only once";
+}
+
+TEST_F(MassageSkillTest, ATapOnALockedSkillSaysTheHonorItNeedsAndOpensNothing) {
+  const double honor = ResourcesManager::instance->Value_Honor;
+  Skill(kSkill1006).Skill_massage_open = 0;
+  Skill(kSkill1006).Skill_massage_honor = int(honor) + 40;
+  ASSERT_TRUE(Open_List());
+  plat::GameObject* banner = GameManager::instance->Canvas_SystemMessage;
+  RunFor(3.0);  // whatever the opening said has gone
+  ASSERT_FALSE(banner->activeSelf());
+  ASSERT_TRUE(player.Tap("UI-Popup_Massage_Skill/Skill_6"));
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_EQ(GameManager::instance->SystemMessage->Find("Text_Message")->label->text,
+            "You need " + std::to_string(int(honor) + 40) + " honor!");
+  EXPECT_FALSE(rt.popups().IsVisible(UI_Popup_Massage_Skill_Info::kPopup));
+
+  // An unlocked cell opens its detail and says nothing of honor.
+  RunFor(3.0);
+  ASSERT_FALSE(banner->activeSelf());
+  Unlearned(kSkill1005);
+  ASSERT_TRUE(player.Tap("UI-Popup_Massage_Skill/Skill_5"));
+  EXPECT_TRUE(rt.popups().IsVisible(UI_Popup_Massage_Skill_Info::kPopup));
+  EXPECT_FALSE(banner->activeSelf());
+}
+
+// Massage times read as times, in the form the craft popup uses, never as a rate.
+TEST_F(MassageSkillTest, TheDetailShowsMassageTimesAsDurations) {
+  Unlearned(kSkill1005);
+  auto* info = Open_Info(kSkill1005);
+  ASSERT_TRUE(info);
+  const std::string learning = info->Learning_Field_02_Value_Text->label->text;
+  EXPECT_EQ(learning, UI_Salestand_Wig_Craft::Time_Text(std::round(info->Learning_Field_02_Value)));
+  EXPECT_EQ(learning.find('/'), std::string::npos) << learning;
+  Close_All();
+  Skill(kSkill1005).Skill_massage_get = 1;
+  info = Open_Info(kSkill1005);
+  ASSERT_TRUE(info);
+  for (plat::GameObject* line : {info->Learned_Field_03_Value_Text, info->Learned_Field_04_Value_Text}) {
+    const std::string& text = line->label->text;
+    EXPECT_EQ(text.find('/'), std::string::npos) << text;
+    EXPECT_TRUE(!text.empty() && (text.back() == 's' || text.back() == 'm' || text.back() == 'h')) << text;
+  }
 }
 
 TEST_F(MassageSkillTest, LearningTakesThePriceOnceAndRefusesWhatItCannotDo) {

@@ -327,4 +327,16 @@ TEST_F(TutorialDialogueTest, ALanguageChangeTurnsTheMessageAtOnceAndTheNameFromT
   EXPECT_NE(dialogue().Tutorial_Name->label->text, name);
 }
 
+// The promote lesson's counter tells the taps still to go, in words.
+TEST_F(TutorialTest, ThePromoteCounterSaysHowManyTapsAreLeft) {
+  ASSERT_TRUE(BootIntoTutorial());
+  Follow_While([] { return !steps()->Tutorial_Promote; }, 240);
+  ASSERT_TRUE(steps()->Tutorial_Promote);
+  auto* gm = GameManager::instance;
+  ASSERT_TRUE(gm->Tutorial_Promote_Count->activeInHierarchy());
+  EXPECT_EQ(gm->Tutorial_Promote_Count_Value->label->text, "Tap 10 more");
+  ASSERT_TRUE(player.Tap("Btn_Promote"));
+  EXPECT_EQ(gm->Tutorial_Promote_Count_Value->label->text, "Tap 9 more");
+}
+
 }  // namespace

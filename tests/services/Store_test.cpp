@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "platform/log.h"
 #include "playerdata/Json_Store.h"
@@ -190,7 +191,7 @@ struct OutcomeCase {
 class StorePurchaseTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<OutcomeCase, bool>> {};
 
 // Goods come only with a completed purchase whose receipt checks; anything else
-// shows the failure popup and changes nothing. A store closed while the sheet
+// changes nothing and shows the failure popup, or, cancelled, says so. A store closed while the sheet
 // is up changes nothing of that: a paid purchase is granted, once, and saved.
 TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
   const auto [c, closeStore] = GetParam();
@@ -209,7 +210,13 @@ TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
   EXPECT_EQ(int(User().UserData_Wool), wool + (c.granted ? 2 * pack : 0));
   EXPECT_EQ(int(Wool(2).Shop_Buy_Count), c.granted ? 1 : 0);
   EXPECT_EQ(Visible(UI_Store::kConfirmPopup), c.granted);
-  EXPECT_EQ(Visible(UI_Store::kFailedPopup), !c.granted);
+  // A closed sheet is the player's choice, not a failure: it is only said so.
+  EXPECT_EQ(Visible(UI_Store::kFailedPopup), !c.granted && !c.cancel);
+  if (c.cancel) {
+    EXPECT_TRUE(GameManager::instance->Canvas_SystemMessage->activeSelf());
+    EXPECT_EQ(GameManager::instance->SystemMessage->Find("Text_Message")->label->text,
+              Text(UI_Store::kCancelledKey));
+  }
   EXPECT_TRUE(Logged(c.logged)) << c.logged;
   if (c.granted) {
     EXPECT_EQ(SavedResource("UserData_Wool"), wool + 2 * pack);

@@ -329,6 +329,8 @@ void BuildHud(Runtime& rt, GameManager* gm, ScreenControl* screen) {
 
 void BuildSystemMessage(GameManager* gm, GameObject& gmObj) {
   gm->Canvas_SystemMessage = Node(gmObj, "Canvas_SystemMessage");
+  // Over every popup and the tutorial, so a refusal shows where the player tapped.
+  gm->Canvas_SystemMessage->sortingLayer = UI_SystemMessage::kLayer;
   GameObject* banner = Node(*gm->Canvas_SystemMessage, "SystemMessage", layout::kBanner);
   gm->SystemMessage = banner;
   auto* message = banner->AddComponent<UI_SystemMessage>();

@@ -100,6 +100,7 @@ int FrameLayout::LayerRank(const std::string& layer) {
   if (layer == "Room_Main") return 2;
   if (layer == "UI") return 4;
   if (layer == "Tutorial") return 5;
+  if (layer == kMessageLayer) return 6;
   return 3;  // a layer we do not know yet: over the rooms, under the UI
 }
 
@@ -168,6 +169,7 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
       // An empty field's text has no width but keeps its place for the caret; the renderer's clip trims it.
       if (clip && !item.rect.Empty() && clip->Intersect(item.rect).Empty()) return;
       item.clip = clip;
+      item.tapThrough = layer == LayerRank(kMessageLayer);
       item.object = o->Ref();
       item.ui = ui;
       item.color = c;
@@ -257,7 +259,7 @@ plat::GameObject* FrameLayout::Pick(float x, float y, bool (*takes)(const GameOb
   for (bool uiPass : {true, false}) {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
       GameObject* o = it->object.get();
-      if (it->ui != uiPass || !o || !it->rect.Contains(x, y)) continue;
+      if (it->ui != uiPass || it->tapThrough || !o || !it->rect.Contains(x, y)) continue;
       if (it->clip && !it->clip->Contains(x, y)) continue;
       GameObject* found = target(o);
       if (uiPass) return found;  // UI swallows the point even when nothing takes it

@@ -22,6 +22,9 @@
 // except on the default layer (floors, full-screen pictures); then in
 // hierarchy order.
 //
+// The layer "Message" (system messages) draws over everything, the tutorial
+// included, and only shows: taps pass through it to what lies below.
+//
 // An object with clipChildren shows its descendants only inside its box, and
 // only what shows takes taps; what lies wholly outside is left out.
 //
@@ -77,6 +80,8 @@ struct TextFit {
 
 class SpriteBook;
 
+inline constexpr const char* kMessageLayer = "Message";
+
 enum class DrawKind { Shape, Image, Label, FieldText, HitArea };
 
 struct DrawItem {
@@ -98,6 +103,7 @@ struct DrawItem {
   plat::TextAlign align = plat::TextAlign::Centre;
   std::optional<plat::Color> outline;
   int outlinePixels = 0;
+  bool tapThrough = false;  // on the message layer: shown, never tapped
 };
 
 class FrameLayout {

@@ -78,6 +78,7 @@ GameObject* Purchase_Button(GameObject& parent, Item* item, const std::string& p
   purchase->productId = product;
   purchase->offerGrant = [item] { return item->Offer_Grant(); };
   purchase->onPurchaseFailed = &Item::Purchase_Failed;
+  purchase->onPurchaseCancelled = &UI_Store::Purchase_Cancelled;
   buy->button->AddListener([purchase] { purchase->Purchase_Product(); });
   purchase->priceText = item->Store_Price = Price(parent, *buy, at, box);
   return buy;
