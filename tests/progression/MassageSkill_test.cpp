@@ -99,6 +99,7 @@ TEST_F(MassageSkillTest, ATapOnALockedSkillSaysTheHonorItNeedsAndOpensNothing) {
   const double honor = ResourcesManager::instance->Value_Honor;
   Skill(kSkill1006).Skill_massage_open = 0;
   Skill(kSkill1006).Skill_massage_honor = int(honor) + 40;
+  Unlearned(kSkill1005);
   ASSERT_TRUE(Open_List());
   plat::GameObject* banner = GameManager::instance->Canvas_SystemMessage;
   RunFor(3.0);  // whatever the opening said has gone
@@ -112,7 +113,6 @@ TEST_F(MassageSkillTest, ATapOnALockedSkillSaysTheHonorItNeedsAndOpensNothing) {
   // An unlocked cell opens its detail and says nothing of honor.
   RunFor(3.0);
   ASSERT_FALSE(banner->activeSelf());
-  Unlearned(kSkill1005);
   ASSERT_TRUE(player.Tap("UI-Popup_Massage_Skill/Skill_5"));
   EXPECT_TRUE(rt.popups().IsVisible(UI_Popup_Massage_Skill_Info::kPopup));
   EXPECT_FALSE(banner->activeSelf());
