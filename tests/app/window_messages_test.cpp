@@ -1,5 +1,5 @@
 // System messages in the window: a refusal shows over the popup the player
-// tapped in, and the banner never takes the taps meant for that popup.
+// tapped in, and the message layer never takes the taps meant for what lies below.
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
@@ -28,8 +28,41 @@ int LastDrawnUnder(const FrameLayout& layout, const GameObject* root) {
   return last;
 }
 
-TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopupsAndLetsTheirTapsThrough) {
-  GameOnDisk game(TempFile("game_messages"));
+// The message layer draws over the tutorial and the popups, and a tap on it
+// reaches the control below.
+TEST(FrameLayout, TheMessageLayerDrawsOverAllAndLetsTapsThrough) {
+  Runtime rt;
+  auto canvas = [&](const char* name, const char* layer, int order) {
+    GameObject* c = rt.CreateObject(name);
+    c->sortingLayer = layer;
+    c->sortingOrder = order;
+    return c;
+  };
+  GameObject* popups = canvas("PopupCanvas", "UI", 100);
+  GameObject* button = popups->AddChild("Button_Buy");
+  button->image.emplace();
+  button->size = 2;
+  button->button.emplace();
+  GameObject* tutorial = canvas("Tutorial_Canvas", "Tutorial", 20);
+  tutorial->AddChild("Dim")->image.emplace();
+  GameObject* messages = canvas("Canvas_SystemMessage", kMessageLayer, 0);
+  GameObject* panel = messages->AddChild("Panel_SystemMessage");
+  panel->image.emplace();
+  panel->size = 3;
+  auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  ASSERT_FALSE(layout.items().empty());
+  EXPECT_EQ(layout.items().back().object.get(), panel) << "the message is drawn last";
+  const float x = kScreenWidth / 2.0f, y = kScreenHeight / 2.0f;
+  tutorial->SetActive(false);
+  layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  EXPECT_EQ(layout.HitTest(x, y), button) << "the button under the message takes the tap";
+  messages->SetActive(false);
+  layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  EXPECT_EQ(layout.HitTest(x, y), button);
+}
+
+TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopups) {
+  GameOnDisk game(TempFile("game_messages"), SystemLanguage::English);
   WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.BootReturning());
@@ -65,22 +98,14 @@ TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopupsAndLe
   const DrawItem* words = layout.Find(text);
   ASSERT_NE(words, nullptr);
   EXPECT_TRUE(OnScreen(words));
-
-  // What lies under the banner answers a tap there as it would without it.
-  const DrawItem* panel = layout.Find(GameManager::instance->SystemMessage->Find("Panel_SystemMessage"));
-  ASSERT_NE(panel, nullptr);
-  for (float x : {panel->rect.x + 8, panel->rect.CentreX(), panel->rect.x + panel->rect.w - 8}) {
-    GameObject* hit = layout.HitTest(x, panel->rect.CentreY());
-    EXPECT_NE(hit, nullptr) << "the popup's backdrop or a control takes the tap at x " << x;
-    for (GameObject* o = hit; o; o = o->parent()) EXPECT_NE(o, banner) << "the banner took a tap at x " << x;
-  }
+  const Rect wordsRect = words->rect;  // the capture draws a new frame
 
   const auto file = TempFile("message_over_popup.png");
   ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
   auto pic = ReadPng(file);
   ASSERT_TRUE(pic);
   const float k = float(pic->w) / float(kScreenWidth);
-  const Rect seen{words->rect.x * k, words->rect.y * k, words->rect.w * k, words->rect.h * k};
+  const Rect seen{wordsRect.x * k, wordsRect.y * k, wordsRect.w * k, wordsRect.h * k};
   EXPECT_GT(InkPixels(Crop(*pic, seen)), 40u) << "the message's words show in the picture";
 
   // The banner fades out and leaves the popup as it was.
