@@ -8,6 +8,9 @@
 #include "platform/screen_capture.h"
 #include "screens/UI_Facility.h"
 #include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/StaffKind.h"
+#include "screens/UI_Staff.h"
+#include "playerdata/Json_TextData.h"
 #include "window_harness.h"
 
 using namespace plat;
@@ -112,6 +115,35 @@ TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopups) {
   game.rt.RunFor(3.5);
   EXPECT_FALSE(banner->activeInHierarchy());
   EXPECT_TRUE(game.rt.popups().IsVisible(detail));
+}
+
+// Short of churu, Train says so over the staff detail; the button says what it does beside its price.
+TEST_F(WindowMessagesTest, ATrainingShortOfChuruSaysSoOverTheStaffDetail) {
+  GameOnDisk game(TempFile("game_messages_training"), SystemLanguage::English);
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
+  ResourcesManager::instance->Update_Churu("-", ResourcesManager::instance->Value_Churu, 0);
+  Settle(fe);
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path); };
+  const std::string detail = MassageStaffKind::kDetailPopup;
+
+  ASSERT_TRUE(click("Btn_Staff"));
+  ASSERT_TRUE(click(std::string(UI_Staff::kPopup) + "/Row_Massage_0"));
+  ASSERT_TRUE(game.rt.popups().IsVisible(detail));
+  GameObject* train = game.rt.popups().Visible(detail)->Find("Btn_Training");
+  ASSERT_TRUE(train && train->activeInHierarchy()) << "the first staff member can still be trained";
+  EXPECT_EQ(train->Find("Text_Training")->label->text, "Train");
+  ASSERT_TRUE(click(detail + "/Btn_Training"));
+  EXPECT_TRUE(game.rt.popups().IsVisible(detail));
+  GameObject* banner = GameManager::instance->Canvas_SystemMessage;
+  ASSERT_TRUE(banner->activeInHierarchy());
+  GameObject* text = GameManager::instance->SystemMessage->Find("Text_Message");
+  EXPECT_EQ(text->label->text, Json_TextData::Text("Popup_Churu_Message_00"));
+  fe.Frame(0);
+  EXPECT_GT(LastDrawnUnder(fe.layout(), banner), LastDrawnUnder(fe.layout(), game.rt.popups().canvas()));
+  ExpectPainted(fe, "message_over_staff_detail.png");
 }
 
 }  // namespace
