@@ -4,6 +4,11 @@
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
+#include "core/UI_Option.h"
+#include "core/UI_Popup_Menu.h"
+#include "core/UI_Popup_Rename.h"
+#include "core/UI_Popup_Storename.h"
+#include "playerdata/Json_UserData.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"
 #include "screens/UI_Facility.h"
@@ -144,6 +149,38 @@ TEST_F(WindowMessagesTest, ATrainingShortOfChuruSaysSoOverTheStaffDetail) {
   fe.Frame(0);
   EXPECT_GT(LastDrawnUnder(fe.layout(), banner), LastDrawnUnder(fe.layout(), game.rt.popups().canvas()));
   ExpectPainted(fe, "message_over_staff_detail.png");
+}
+
+// The name rule is said where the name is typed: a blank typed into the name
+// is left out, and the popup says so before the player confirms.
+TEST_F(WindowMessagesTest, ARenameFromTheMenuSaysBlanksAreLeftOutAndStoresTheNameWithout) {
+  GameOnDisk game(TempFile("game_messages_rename"), SystemLanguage::English);
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
+  Settle(fe);
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path, 30); };
+  const std::string naming = UI_Popup_Storename::kPopup;
+
+  ASSERT_TRUE(click("Btn_Menu"));
+  ASSERT_TRUE(click(std::string(UI_Popup_Menu::kPopup) + "/Btn_Option"));
+  ASSERT_TRUE(click(std::string(UI_Option::kPopup) + "/Btn_Rename"));
+  ASSERT_TRUE(click(std::string(UI_Popup_Rename::kPopup) + "/Btn_Accept"));
+  ASSERT_TRUE(game.rt.popups().IsVisible(naming));
+  GameObject* hint = game.rt.popups().Visible(naming)->Find("Label_Message");
+  EXPECT_NE(hint->label->text.find("Spaces are left out"), std::string::npos) << hint->label->text;
+  ASSERT_TRUE(click(naming + "/name_field"));
+  PushText("Cozy Paws");
+  PushKey(SDLK_RETURN);
+  for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+  ASSERT_TRUE(click(naming + "/Btn_Confirm"));
+  GameObject* field = game.rt.popups().Visible(naming)->Find("name_field");
+  EXPECT_EQ(field->inputField->text, "CozyPaws") << "the field shows the name as it will be kept";
+  ExpectPainted(fe, "rename_checked.png");
+  ASSERT_TRUE(click(naming + "/Btn_Decision"));
+  EXPECT_FALSE(game.rt.popups().IsVisible(naming));
+  EXPECT_EQ(std::string(Json_UserData::instance->UserData->UserData_StoreName), "CozyPaws");
 }
 
 }  // namespace
