@@ -1,13 +1,21 @@
 // System messages in the window: a refusal shows over the popup the player
-// tapped in, and the banner never takes the taps meant for that popup.
+// tapped in, and the message layer never takes the taps meant for what lies below.
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
+#include "core/UI_Option.h"
+#include "core/UI_Popup_Menu.h"
+#include "core/UI_Popup_Rename.h"
+#include "core/UI_Popup_Storename.h"
+#include "playerdata/Json_UserData.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"
 #include "screens/UI_Facility.h"
 #include "screens/UI_Facility_Menu_Detail.h"
+#include "screens/StaffKind.h"
+#include "screens/UI_Staff.h"
+#include "playerdata/Json_TextData.h"
 #include "window_harness.h"
 
 using namespace plat;
@@ -28,8 +36,41 @@ int LastDrawnUnder(const FrameLayout& layout, const GameObject* root) {
   return last;
 }
 
-TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopupsAndLetsTheirTapsThrough) {
-  GameOnDisk game(TempFile("game_messages"));
+// The message layer draws over the tutorial and the popups, and a tap on it
+// reaches the control below.
+TEST(FrameLayout, TheMessageLayerDrawsOverAllAndLetsTapsThrough) {
+  Runtime rt;
+  auto canvas = [&](const char* name, const char* layer, int order) {
+    GameObject* c = rt.CreateObject(name);
+    c->sortingLayer = layer;
+    c->sortingOrder = order;
+    return c;
+  };
+  GameObject* popups = canvas("PopupCanvas", "UI", 100);
+  GameObject* button = popups->AddChild("Button_Buy");
+  button->image.emplace();
+  button->size = 2;
+  button->button.emplace();
+  GameObject* tutorial = canvas("Tutorial_Canvas", "Tutorial", 20);
+  tutorial->AddChild("Dim")->image.emplace();
+  GameObject* messages = canvas("Canvas_SystemMessage", kMessageLayer, 0);
+  GameObject* panel = messages->AddChild("Panel_SystemMessage");
+  panel->image.emplace();
+  panel->size = 3;
+  auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  ASSERT_FALSE(layout.items().empty());
+  EXPECT_EQ(layout.items().back().object.get(), panel) << "the message is drawn last";
+  const float x = kScreenWidth / 2.0f, y = kScreenHeight / 2.0f;
+  tutorial->SetActive(false);
+  layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  EXPECT_EQ(layout.HitTest(x, y), button) << "the button under the message takes the tap";
+  messages->SetActive(false);
+  layout = FrameLayout::Build(rt, CameraView{}, nullptr);
+  EXPECT_EQ(layout.HitTest(x, y), button);
+}
+
+TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopups) {
+  GameOnDisk game(TempFile("game_messages"), SystemLanguage::English);
   WindowFrontEnd fe(game.rt, Windowed(450, 800));
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.BootReturning());
@@ -65,28 +106,81 @@ TEST_F(WindowMessagesTest, ARefusedPurchaseShowsItsMessageOverTheOpenPopupsAndLe
   const DrawItem* words = layout.Find(text);
   ASSERT_NE(words, nullptr);
   EXPECT_TRUE(OnScreen(words));
-
-  // What lies under the banner answers a tap there as it would without it.
-  const DrawItem* panel = layout.Find(GameManager::instance->SystemMessage->Find("Panel_SystemMessage"));
-  ASSERT_NE(panel, nullptr);
-  for (float x : {panel->rect.x + 8, panel->rect.CentreX(), panel->rect.x + panel->rect.w - 8}) {
-    GameObject* hit = layout.HitTest(x, panel->rect.CentreY());
-    EXPECT_NE(hit, nullptr) << "the popup's backdrop or a control takes the tap at x " << x;
-    for (GameObject* o = hit; o; o = o->parent()) EXPECT_NE(o, banner) << "the banner took a tap at x " << x;
-  }
+  const Rect wordsRect = words->rect;  // the capture draws a new frame
 
   const auto file = TempFile("message_over_popup.png");
   ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
   auto pic = ReadPng(file);
   ASSERT_TRUE(pic);
   const float k = float(pic->w) / float(kScreenWidth);
-  const Rect seen{words->rect.x * k, words->rect.y * k, words->rect.w * k, words->rect.h * k};
+  const Rect seen{wordsRect.x * k, wordsRect.y * k, wordsRect.w * k, wordsRect.h * k};
   EXPECT_GT(InkPixels(Crop(*pic, seen)), 40u) << "the message's words show in the picture";
 
   // The banner fades out and leaves the popup as it was.
   game.rt.RunFor(3.5);
   EXPECT_FALSE(banner->activeInHierarchy());
   EXPECT_TRUE(game.rt.popups().IsVisible(detail));
+}
+
+// Short of churu, Train says so over the staff detail; the button says what it does beside its price.
+TEST_F(WindowMessagesTest, ATrainingShortOfChuruSaysSoOverTheStaffDetail) {
+  GameOnDisk game(TempFile("game_messages_training"), SystemLanguage::English);
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
+  ResourcesManager::instance->Update_Churu("-", ResourcesManager::instance->Value_Churu, 0);
+  Settle(fe);
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path); };
+  const std::string detail = MassageStaffKind::kDetailPopup;
+
+  ASSERT_TRUE(click("Btn_Staff"));
+  ASSERT_TRUE(click(std::string(UI_Staff::kPopup) + "/Row_Massage_0"));
+  ASSERT_TRUE(game.rt.popups().IsVisible(detail));
+  GameObject* train = game.rt.popups().Visible(detail)->Find("Btn_Training");
+  ASSERT_TRUE(train && train->activeInHierarchy()) << "the first staff member can still be trained";
+  EXPECT_EQ(train->Find("Text_Training")->label->text, "Train");
+  ASSERT_TRUE(click(detail + "/Btn_Training"));
+  EXPECT_TRUE(game.rt.popups().IsVisible(detail));
+  GameObject* banner = GameManager::instance->Canvas_SystemMessage;
+  ASSERT_TRUE(banner->activeInHierarchy());
+  GameObject* text = GameManager::instance->SystemMessage->Find("Text_Message");
+  EXPECT_EQ(text->label->text, Json_TextData::Text("Popup_Churu_Message_00"));
+  fe.Frame(0);
+  EXPECT_GT(LastDrawnUnder(fe.layout(), banner), LastDrawnUnder(fe.layout(), game.rt.popups().canvas()));
+  ExpectPainted(fe, "message_over_staff_detail.png");
+}
+
+// The name rule is said where the name is typed: a blank typed into the name
+// is left out, and the popup says so before the player confirms.
+TEST_F(WindowMessagesTest, ARenameFromTheMenuSaysBlanksAreLeftOutAndStoresTheNameWithout) {
+  GameOnDisk game(TempFile("game_messages_rename"), SystemLanguage::English);
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
+  Settle(fe);
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path, 30); };
+  const std::string naming = UI_Popup_Storename::kPopup;
+
+  ASSERT_TRUE(click("Btn_Menu"));
+  ASSERT_TRUE(click(std::string(UI_Popup_Menu::kPopup) + "/Btn_Option"));
+  ASSERT_TRUE(click(std::string(UI_Option::kPopup) + "/Btn_Rename"));
+  ASSERT_TRUE(click(std::string(UI_Popup_Rename::kPopup) + "/Btn_Accept"));
+  ASSERT_TRUE(game.rt.popups().IsVisible(naming));
+  GameObject* hint = game.rt.popups().Visible(naming)->Find("Label_Message");
+  EXPECT_NE(hint->label->text.find("Spaces are left out"), std::string::npos) << hint->label->text;
+  ASSERT_TRUE(click(naming + "/name_field"));
+  PushText("Cozy Paws");
+  PushKey(SDLK_RETURN);
+  for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+  ASSERT_TRUE(click(naming + "/Btn_Confirm"));
+  GameObject* field = game.rt.popups().Visible(naming)->Find("name_field");
+  EXPECT_EQ(field->inputField->text, "CozyPaws") << "the field shows the name as it will be kept";
+  ExpectPainted(fe, "rename_checked.png");
+  ASSERT_TRUE(click(naming + "/Btn_Decision"));
+  EXPECT_FALSE(game.rt.popups().IsVisible(naming));
+  EXPECT_EQ(std::string(Json_UserData::instance->UserData->UserData_StoreName), "CozyPaws");
 }
 
 }  // namespace
