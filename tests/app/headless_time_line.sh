@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs on one data folder continue one time line, and a run is repeatable:
-#  - two chained hours end on the same server clock and saved day as one two-hour run
-#    (the hour crosses midnight, so the calendar must move with it);
+#  - two chained hours end on the same day and clock as one two-hour run (the
+#    first hour crosses midnight, so the calendar must move with it): the last
+#    stamp served is two hours after the start, give or take what the closing
+#    drain of each run serves (a call answered in its last 2 s);
 #  - two runs with the same seed and start time save the same rows, byte for byte.
 set -u
 bin="$1"
@@ -28,22 +30,25 @@ for (table,) in db.execute("select name from sqlite_master where type='table' an
 PY
 }
 
-clock_of() {  # the last stamp served, and the saved day count
-  python3 - "$dir/$1/backend.sqlite3" <<'PY'
-import json, sqlite3, sys
+clock_of() {  # the saved day count; fails unless the last stamp served is 7200-7202 s after the start
+  python3 - "$dir/$1/backend.sqlite3" "$start" <<'PY'
+import calendar, json, sqlite3, sys, time
 db = sqlite3.connect(sys.argv[1])
-served = db.execute("select value from meta where key='last_served'").fetchone()[0]
+served = int(db.execute("select value from meta where key='last_served'").fetchone()[0])
+start = calendar.timegm(time.strptime(sys.argv[2], "%Y-%m-%d %H:%M:%S"))
 user = json.loads(db.execute("select value from user_data where key='UserData'").fetchone()[0])
-print("served", served, "D_Day", user["UserData_D_Day"])
+print("D_Day", user["UserData_D_Day"], "after", served - start, "s")
+if not 7200 <= served - start <= 7202:
+    sys.exit("the clock ended %d s after the start, not two hours" % (served - start))
 PY
 }
 
 run once 7200 --autoplay
 run chained 3600 --autoplay
 run chained 3600 --autoplay
-one="$(clock_of once)"
-two="$(clock_of chained)"
-[[ "$one" == "$two" ]] || { echo "one two-hour run: $one; two chained hours: $two"; exit 1; }
+one="$(clock_of once)" || { echo "one two-hour run: $one"; exit 1; }
+two="$(clock_of chained)" || { echo "two chained hours: $two"; exit 1; }
+[[ "${one% after*}" == "${two% after*}" ]] || { echo "one two-hour run: $one; two chained hours: $two"; exit 1; }
 grep -q "Login Time : 2031-03-11" "$dir/chained.log" || { echo "the second hour never reached the next day"; exit 1; }
 
 run again 7200 --autoplay

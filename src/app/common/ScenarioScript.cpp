@@ -255,11 +255,11 @@ std::optional<double> ParseGameSeconds(const std::string& text, std::string& why
   const bool plain = AllDigits(std::string_view(text).substr(0, dot)) &&
                      (dot == std::string::npos || AllDigits(std::string_view(text).substr(dot + 1)));
   auto v = plain ? plat::ParseDouble(text) : std::nullopt;
-  if (!v) {
+  if (!plain) {
     why = "expects a number of seconds in decimal digits, got \"" + text + "\"";
     return std::nullopt;
   }
-  if (*v > kMaxGameSeconds) {
+  if (!v || *v > kMaxGameSeconds) {  // digits past a double's range are out of range too
     why = "takes 0 to " + std::to_string(int64_t(kMaxGameSeconds)) + " seconds (ten years), got " + text;
     return std::nullopt;
   }
