@@ -4,7 +4,8 @@
 #    first hour crosses midnight, so the calendar must move with it): the last
 #    stamp served is two hours after the start, give or take what the closing
 #    drain of each run serves (a call answered in its last 2 s);
-#  - two runs with the same seed and start time save the same rows, byte for byte.
+#  - two runs with the same seed and start time save the same rows, byte for byte,
+#    and the same files beside the database.
 set -u
 bin="$1"
 dir="$2"
@@ -59,4 +60,10 @@ if ! cmp -s "$dir/once.rows" "$dir/again.rows"; then
   diff "$dir/once.rows" "$dir/again.rows" | cut -c1-300 | head -20
   exit 1
 fi
+# The folder's other files (preferences, options, identifier, logs of the stand-ins) too.
+for f in "$dir/once"/*; do
+  name="$(basename "$f")"
+  [[ "$name" == backend.sqlite3* || -d "$f" ]] && continue
+  cmp -s "$f" "$dir/again/$name" || { echo "two runs with one seed and start time wrote different $name"; exit 1; }
+done
 echo "one time line ($one), repeatable ($(wc -l <"$dir/once.rows") rows alike)"
