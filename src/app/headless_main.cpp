@@ -51,12 +51,13 @@ struct Options {
   bool noInternet = false;
   bool autoplay = false;
   std::optional<uint64_t> seed;
+  std::optional<plat::DateTime> startTime;
   fs::path script;
 };
 
 void Usage() {
   std::cerr << "usage: snugshop-headless [--data-dir DIR] [--run-for SECONDS | --realtime] [--no-internet]\n"
-               "                         [--seed N] [--script FILE] [--autoplay]\n";
+               "                         [--seed N] [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--script FILE] [--autoplay]\n";
 }
 
 // A refused command line: the message says which option and why.
@@ -66,9 +67,10 @@ struct OptionError {
 
 // Seeds are plain decimal digits: no sign, no base prefix, no blanks, within 64 bits.
 std::optional<uint64_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   uint64_t n = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n, 10);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return n;
 }
 
@@ -87,7 +89,7 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
       o.autoplay = true;
       continue;
     }
-    if (a != "--data-dir" && a != "--run-for" && a != "--seed" && a != "--script")
+    if (a != "--data-dir" && a != "--run-for" && a != "--seed" && a != "--start-time" && a != "--script")
       return OptionError{"unknown option " + a};
     if (i + 1 >= argc) return OptionError{a + " needs a value"};
     std::string v = argv[++i];
@@ -104,6 +106,10 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
       auto n = ParseSeed(v);
       if (!n) return OptionError{"--seed takes a whole number from 0 to 18446744073709551615 in decimal, got " + v};
       o.seed = n;
+    } else if (a == "--start-time") {
+      auto at = ParseClockText(v);
+      if (!at) return OptionError{"--start-time takes \"YYYY-MM-DD HH:MM:SS\" (UTC, years 1-9999), got " + v};
+      o.startTime = at;
     } else {
       if (v.empty()) return OptionError{"--script needs a file name"};
       o.script = v;
@@ -116,7 +122,8 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
 // One run of the game on the data folder: Env, runtime and scenes.
 class HeadlessGame : public ScenarioHost {
  public:
-  HeadlessGame(const Options& options, fs::path resources) : options_(options), resources_(std::move(resources)) {
+  HeadlessGame(const Options& options, fs::path resources, std::map<std::string, plat::Json> settings = {})
+      : options_(options), resources_(std::move(resources)), settings_(std::move(settings)) {
     Boot();
   }
   ~HeadlessGame() override { Close(); }
@@ -158,12 +165,7 @@ class HeadlessGame : public ScenarioHost {
     }
     double ahead = at.SecondsSince(backend_->ServerNow());
     if (ahead < 0) return "the server's clock never goes back; it is at " + backend_->ServerNow().ToString();
-    // The server's answer is held at the last time it served, which a fast run
-    // leaves ahead of its own clock; a second step makes up what the first fell short.
-    for (int pass = 0; pass < 2 && ahead > 0; ++pass) {
-      env_->backend->AdvanceServerTime(ahead);
-      ahead = at.SecondsSince(backend_->ServerNow());
-    }
+    env_->backend->AdvanceServerTime(ahead);
     env_->device.AdvanceClock(at.SecondsSince(env_->device.Now()));
     plat::Log::Info("Clock set: server " + backend_->ServerNow().ToString() + ", device " + env_->device.Now().ToString());
     return std::nullopt;
@@ -206,10 +208,10 @@ class HeadlessGame : public ScenarioHost {
     const fs::path& data = options_.dataDir;
     env_ = std::make_unique<plat::Env>();
     rt_ = std::make_unique<plat::Runtime>();
-    backend_ = WireDataFolder(*env_, data, resources_);
+    // The script's settings so far are in place before any stand-in reads them.
+    backend_ = WireDataFolder(*env_, data, resources_, WireOptions{settings_, options_.startTime, options_.seed});
     env_->device.internetReachable = !options_.noInternet;
     if (!backend_->StorageReady()) return;  // main refuses to run on it
-    for (const auto& [key, value] : settings_) env_->settings.Set(key, value);
     if (clockAtStart_) {
       std::optional<plat::DateTime> at = std::exchange(clockAtStart_, std::nullopt);
       if (auto refused = SetClock(*at)) plat::Log::Error("Clock not set at start: " + *refused);
@@ -272,12 +274,8 @@ int main(int argc, char** argv) {
   }
   auto* options = &std::get<Options>(parsed);
   std::error_code ec;
-  fs::create_directories(options->dataDir, ec);
-  if (ec) {
-    std::cerr << "cannot use the data folder " << options->dataDir << ": " << ec.message() << "\n";
-    return 2;
-  }
 
+  // The script is read and accepted before anything of the data folder is made.
   std::optional<ScenarioScript> script;
   if (!options->script.empty()) {
     if (fs::is_directory(options->script, ec)) {
@@ -297,6 +295,12 @@ int main(int argc, char** argv) {
     }
   }
 
+  fs::create_directories(options->dataDir, ec);
+  if (ec) {
+    std::cerr << "cannot use the data folder " << options->dataDir << ": " << ec.message() << "\n";
+    return 2;
+  }
+
   plat::Log::SetEcho(true);
   if (options->seed) plat::Random::Seed(*options->seed);
   fs::path resources = plat::Resources::Locate(fs::absolute(argv[0]));
@@ -304,7 +308,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  HeadlessGame game(*options, resources);
+  HeadlessGame game(*options, resources, script ? script->OpeningSettings() : std::map<std::string, plat::Json>{});
   if (std::string problem = game.StorageProblem(); !problem.empty()) {
     std::cerr << "snugshop-headless: " << problem << "\n";
     return 3;

@@ -97,13 +97,15 @@ BackendService::BackendService(std::unique_ptr<BackendStore> store, BackendOptio
   startUnscaled_ = LoopTime();
   if (store_->Ready()) {
     try {
-      if (auto off = ParseMeta<double>(store_->Meta("time_offset"))) offset_ = *off;
       if (auto last = ParseMeta<double>(store_->Meta("last_served"))) lastServed_ = int64_t(*last);
       lastServed_ = std::max(lastServed_, store_->LatestStamp());
     } catch (const StoreError& e) {
       Log::Error(std::string("backend: cannot read the server clock: ") + e.what());
     }
   }
+  // One time line across runs: a run that simulated more time than the wall
+  // clock saw pass leaves its last stamp ahead, and the next run goes on from it.
+  startWall_ = std::max(startWall_, lastServed_);
 }
 
 BackendService::~BackendService() = default;
@@ -116,6 +118,8 @@ int BackendService::TotalCallCount() const {
 
 bool BackendService::StorageReady() const { return store_->Ready(); }
 
+DateTime BackendService::ClockStart() const { return DateTime::FromUnix(startWall_); }
+
 DateTime BackendService::ServerNow() {
   double elapsed = LoopTime() - startUnscaled_;
   int64_t t = startWall_ + static_cast<int64_t>(std::floor(elapsed + offset_));
@@ -123,12 +127,7 @@ DateTime BackendService::ServerNow() {
   return DateTime::FromUnix(lastServed_);
 }
 
-void BackendService::SaveClock() {
-  store_->SetMeta("last_served", std::to_string(lastServed_));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", offset_);
-  store_->SetMeta("time_offset", buf);
-}
+void BackendService::SaveClock() { store_->SetMeta("last_served", std::to_string(lastServed_)); }
 
 void BackendService::AdvanceServerTime(double seconds) {
   offset_ += seconds;

@@ -78,7 +78,7 @@ const char* BackendCallName(BackendCall kind);
 struct BackendOptions {
   double latencySeconds = 0.03;  // real (unscaled) loop seconds before an answer
   BackendLimits limits;
-  // The wall-clock UTC the server clock starts from; empty: the system clock now.
+  // The UTC the server clock starts from (unless the store served a later stamp); empty: the system clock now.
   std::optional<DateTime> startTime;
   // Seeds the player-id generator; 0: seeded from std::random_device.
   uint64_t seed = 0;
@@ -161,6 +161,10 @@ class BackendService : public Backend, public TransferHost {
   static BackendError NetworkError();
   // The server's time now, as GetTime would answer it.
   DateTime ServerNow();
+  // Where this run's server clock began: the later of the start time (the wall
+  // clock unless given) and the last stamp the store served; the device's clock
+  // starts there too.
+  DateTime ClockStart() const;
   // Title data, as the title's administrator sets it. False when storage fails.
   bool SetTitleData(const std::string& key, const std::string& value);
   bool SetTitleDataFromJson(const Json& object);  // every member's text form
@@ -236,7 +240,8 @@ class BackendService : public Backend, public TransferHost {
   std::map<std::string, std::pair<std::string, std::string>> downloads_;
   std::map<std::pair<std::string, std::string>, std::string> downloadTokens_;
   std::mt19937_64 idRng_;
-  // Server clock: startWall_ + loop seconds since creation + offset_, never below lastServed_.
+  // Server clock: startWall_ + loop seconds since creation + offset_ (this run's
+  // time moved on), never below lastServed_.
   int64_t startWall_ = 0;
   double startUnscaled_ = 0;
   double offset_ = 0;

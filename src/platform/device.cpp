@@ -14,12 +14,13 @@
 
 namespace plat {
 namespace {
-std::string NewIdentifier() {
+std::string NewIdentifier(const std::optional<uint64_t>& seed) {
   std::random_device rd;
+  std::mt19937_64 seeded(seed.value_or(0));
   std::string hex;
   for (int i = 0; i < 4; ++i) {
     char buf[9];
-    std::snprintf(buf, sizeof buf, "%08x", rd());
+    std::snprintf(buf, sizeof buf, "%08x", seed ? unsigned(seeded() >> 32) : unsigned(rd()));
     hex += buf;
   }
   return hex;
@@ -47,7 +48,7 @@ std::optional<std::string> NormalisedIdentifier(const std::string& text) {
 
 void Device::InitIdentifier(const std::filesystem::path& dataDir, const IdentifierBackup& backup) {
   if (dataDir.empty()) {
-    deviceId_ = NewIdentifier();
+    deviceId_ = NewIdentifier(identifierSeed_);
     return;
   }
   const auto file = dataDir / "device_id";
@@ -77,7 +78,7 @@ void Device::InitIdentifier(const std::filesystem::path& dataDir, const Identifi
 
   if (!chosen) {
     if (present) Log::Error("device identifier file " + file.string() + " is damaged and no copy is kept; a new guest identity is made");
-    deviceId_ = NewIdentifier();
+    deviceId_ = NewIdentifier(identifierSeed_);
   } else {
     deviceId_ = *chosen;
     if (deviceId_ == spare && !fromFile)

@@ -28,6 +28,8 @@ class Device {
   void InitIdentifier(const std::filesystem::path& dataDir, const IdentifierBackup& backup = {});
   const std::string& deviceUniqueIdentifier() const { return deviceId_; }
   void SetIdentifierForTest(const std::string& id) { deviceId_ = id; }
+  // A repeatable run: a new identifier is drawn from the seed, not the system's entropy.
+  void SeedIdentifier(uint64_t seed) { identifierSeed_ = seed; }
 
   bool internetReachable = true;
   std::string appVersion = "1.0.0";
@@ -38,14 +40,15 @@ class Device {
   int screenWidth = 720, screenHeight = 1280;
   std::string openedUrl;  // the last URL the game asked to open
 
-  // The device's clock: the wall clock when the run began, moved on by the
-  // loop's time, so that virtual runs and time away stay consistent.
+  // The device's clock: where the run began (the wall clock unless set), moved
+  // on by the loop's time, so that virtual runs and time away stay consistent.
   DateTime Now() const;
   void AdvanceClock(double seconds) { clockOffset_ += seconds; }
   void SetBootTime(DateTime t) { bootTime_ = t; }
 
  private:
   std::string deviceId_;
+  std::optional<uint64_t> identifierSeed_;
   mutable DateTime bootTime_ = DateTime::FromUnix(0);
   double clockOffset_ = 0;
 };

@@ -17,8 +17,8 @@
 // that cannot be opened, is damaged or has another schema is left as it is (a
 // damaged one is also copied to FILE.damaged), is reported once in the log and
 // by StorageProblem() with its path, and every call fails with
-// "ServiceUnavailable". The server clock's floor and offset are kept in the
-// file, so its time never goes backwards across runs. An empty path keeps
+// "ServiceUnavailable". The last stamp the server clock served is kept in the
+// file, and the next run's clock goes on from it when the wall clock is behind. An empty path keeps
 // everything in memory.
 #include <filesystem>
 

@@ -8,16 +8,26 @@ dir="$2"
 rm -rf "$dir" && mkdir -p "$dir/scripts"
 fail=0
 
-printf 'wait 1e20\n' >"$dir/scripts/huge_wait.txt"
-printf 'pause 1e300\n' >"$dir/scripts/huge_pause.txt"
-printf 'pause 1e12\n' >"$dir/scripts/far_pause.txt"
+printf 'wait 100000000000000000000\n' >"$dir/scripts/huge_wait.txt"
+printf 'pause 1%0400d\n' 0 >"$dir/scripts/huge_pause.txt"
+printf 'pause 1000000000000\n' >"$dir/scripts/far_pause.txt"
+printf 'wait 0x10\n' >"$dir/scripts/hex_wait.txt"
+printf 'wait 1e400\n' >"$dir/scripts/overflow_wait.txt"
+printf 'wait inf\n' >"$dir/scripts/inf_wait.txt"
+printf 'clock +\n' >"$dir/scripts/bare_clock.txt"
+printf 'tap Btn_Buy#99999999\n' >"$dir/scripts/far_index.txt"
 
 # args | text the message must contain
 cases=(
-  "--run-for 1e20|--run-for takes 0 to"
+  "--run-for 315360001|--run-for takes 0 to"
   "--run-for inf|--run-for expects a number"
   "--run-for nan|--run-for expects a number"
-  "--run-for -5|--run-for takes 0 to"
+  "--run-for -5|--run-for expects a number"
+  "--run-for 0x10|--run-for expects a number"
+  "--run-for 1e400|--run-for expects a number"
+  "--start-time 2031-03-10|--start-time takes"
+  "--start-time 2031-02-30T00:00:00|--start-time takes"
+  "--seed +5|--seed takes a whole number"
   "--seed 0x10|--seed takes a whole number"
   "--seed -1|--seed takes a whole number"
   "--seed 18446744073709551616|--seed takes a whole number"
@@ -26,6 +36,12 @@ cases=(
   "--script $dir/scripts/huge_wait.txt|huge_wait.txt:1: wait takes 0 to"
   "--script $dir/scripts/huge_pause.txt|huge_pause.txt:1: pause takes 0 to"
   "--script $dir/scripts/far_pause.txt|far_pause.txt:1: pause takes 0 to"
+  "--script $dir/scripts/hex_wait.txt|hex_wait.txt:1: wait expects a number"
+  "--script $dir/scripts/overflow_wait.txt|overflow_wait.txt:1: wait expects a number"
+  "--script $dir/scripts/inf_wait.txt|inf_wait.txt:1: wait expects a number"
+  "--script $dir/scripts/bare_clock.txt|bare_clock.txt:1: clock expects a number"
+  "--script $dir/scripts/far_index.txt|far_index.txt:1: tap names an object"
+  "--script $dir/scripts/missing.txt|cannot read the script"
   "--frobnicate|unknown option --frobnicate"
 )
 for c in "${cases[@]}"; do
@@ -40,7 +56,7 @@ for c in "${cases[@]}"; do
     fail=1
   fi
 done
-[[ ! -e "$dir/data/backend.sqlite3" ]] || { echo "FAIL: a refused run created a database"; fail=1; }
+[[ ! -e "$dir/data" ]] || { echo "FAIL: a refused run created the data folder"; fail=1; }
 
 # A signal ends a run of ten years at its next step, and the game saves as it closes.
 for sig in INT TERM; do

@@ -184,3 +184,88 @@ TEST(ScenarioScroll, ScrollMovesAListAsThePlayerWouldAndRefusesWhatCannotScroll)
   ScenarioResult error;
   EXPECT_FALSE(ScenarioScript::Parse("scroll List\n", error));
 }
+
+// Numbers are plain decimal digits; every refused one is a refused number (exit 2), not a script fault.
+TEST(ScenarioNumbers, EveryNumberIsPlainDecimalAndEveryRefusalIsABadNumber) {
+  struct Case {
+    const char* line;
+    bool ok;
+  };
+  for (Case c : {Case{"wait 90", true}, Case{"wait 0.5", true}, Case{"clock +3600", true}, Case{"scroll List -500", true},
+                 Case{"grant apples 1000", true}, Case{"clock set 2031-03-10 23:58:00", true},
+                 Case{"wait 1e400", false}, Case{"wait inf", false}, Case{"wait nan", false}, Case{"wait 0x10", false},
+                 Case{"wait 1e3", false}, Case{"wait +5", false}, Case{"wait -1", false}, Case{"wait .5", false},
+                 Case{"wait 5.", false}, Case{"wait 315360001", false}, Case{"clock +", false},
+                 Case{"clock +0x10", false}, Case{"grant apples 0x5", false}, Case{"grant apples +5", false},
+                 Case{"grant apples 99999999999999999999", false}, Case{"scroll List 1e3", false},
+                 Case{"scroll List --5", false}, Case{"clock set 2031-3-10 23:58:00", false},
+                 Case{"clock set +031-03-10 23:58:00", false}, Case{"wait-until-log \"x\" 0x10", false},
+                 Case{"tap Btn_Buy#x", false}, Case{"tap Btn_Buy#-1", false}}) {
+    ScenarioResult error;
+    bool parsed = ScenarioScript::Parse(std::string(c.line) + "\n", error).has_value();
+    EXPECT_EQ(parsed, c.ok) << c.line;
+    if (!c.ok) EXPECT_TRUE(error.badNumber) << c.line << " -> " << error.message;
+  }
+  // A fault of the script itself is not a number's.
+  ScenarioResult error;
+  EXPECT_FALSE(ScenarioScript::Parse("key enter\n", error));
+  EXPECT_FALSE(error.badNumber);
+}
+
+// Lists repeat a name on every row: NAME#K counts matches in the tree's order,
+// PARENT/NAME looks inside one parent, and the two combine.
+TEST(ScenarioObjectNames, TheKthMatchAndTheMatchInsideAParent) {
+  FakeHost host;
+  std::vector<std::string> tapped;
+  auto button = [&](plat::GameObject* parent, const std::string& name, const std::string& tag) {
+    plat::GameObject* b = host.rt.CreateObject(name, parent);
+    b->button = plat::UiButton{};
+    b->button->AddListener([&tapped, tag] { tapped.push_back(tag); });
+    return b;
+  };
+  plat::GameObject* list = host.rt.CreateObject("List");
+  for (int row = 0; row < 3; ++row) {
+    plat::GameObject* r = host.rt.CreateObject("Row_" + std::to_string(row), list);
+    button(host.rt.CreateObject("Card", r), "Btn_Buy", "row " + std::to_string(row));
+  }
+  plat::GameObject* hiddenRow = host.rt.CreateObject("Row_Hidden", list);
+  button(hiddenRow, "Btn_Buy", "hidden");
+  hiddenRow->SetActive(false);
+  host.rt.Step();
+
+  EXPECT_TRUE(RunText(host, "tap Btn_Buy\ntap Btn_Buy#2\ntap Row_1/Btn_Buy\ntap List/Btn_Buy#1\ntap Card/Btn_B*#2\n").ok);
+  EXPECT_EQ(tapped, (std::vector<std::string>{"row 0", "row 2", "row 1", "row 1", "row 2"}));
+  for (const char* missing : {"tap Btn_Buy#3", "tap Row_Hidden/Btn_Buy", "tap Row_0/Btn_Buy#1", "expect-active Nobody/Btn_Buy"}) {
+    ScenarioResult r = RunText(host, missing);
+    EXPECT_FALSE(r.ok) << missing;
+    EXPECT_NE(r.message.find("no active object named"), std::string::npos) << missing << " -> " << r.message;
+  }
+  EXPECT_TRUE(RunText(host, "expect-active Row_2/Btn_Buy\nexpect-inactive Btn_Buy#3\n").ok);
+}
+
+TEST(ScenarioSettings, TheOpeningSettingsAreThoseBeforeAnyOtherCommand) {
+  ScenarioResult error;
+  auto script = ScenarioScript::Parse(
+      "# stand-ins\nsetting ads_standin_video_outcome none_ready\nsetting ads_standin_video_seconds 2\n"
+      "wait 1\nsetting developer_menu true\n",
+      error);
+  ASSERT_TRUE(script) << error.message;
+  auto opening = script->OpeningSettings();
+  EXPECT_EQ(opening.size(), 2u);
+  EXPECT_EQ(opening["ads_standin_video_outcome"], plat::Json("none_ready"));
+  EXPECT_EQ(opening["ads_standin_video_seconds"], plat::Json(2));
+  EXPECT_FALSE(opening.count("developer_menu"));
+}
+
+// A long line costs memory in proportion to its length, not its square.
+TEST(ScenarioParsing, AMegabyteLineParsesWithoutACopyOfItsRestPerWord) {
+  std::string words = "expect-log";
+  while (words.size() < (1u << 20)) words += " ab";
+  ScenarioResult error;
+  auto script = ScenarioScript::Parse(words + "\n", error);
+  EXPECT_FALSE(script);  // more words than any command takes
+  EXPECT_EQ(error.message, "expect-log: wrong number of arguments");
+  auto quoted = ScenarioScript::Parse("expect-log \"" + std::string(1 << 20, 'q') + "\"\n", error);
+  ASSERT_TRUE(quoted) << error.message;
+  EXPECT_EQ(quoted->commands()[0].args[0].size(), size_t(1) << 20);
+}

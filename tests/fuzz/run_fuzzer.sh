@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer program from its seed corpus for a bounded number of
-# inputs; new inputs go to a scratch folder, the seeds stay as they are.
+# inputs of up to 1 MB; new inputs go to a scratch folder, the seeds stay as they are.
 set -u
 fuzzer="$1"
 seeds="$2"
@@ -10,4 +10,4 @@ runs="$3"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
-"$fuzzer" -runs="$runs" -seed=1 -max_len=4096 "$scratch" "$seeds"
+"$fuzzer" -runs="$runs" -seed=1 -max_len=1048576 "$scratch" "$seeds"

@@ -25,7 +25,7 @@ std::optional<double> Seconds(const std::string& text) {
   return ParseGameSeconds(text, why);
 }
 
-// A refusal at parse time; numbers out of range are told apart from script faults.
+// A refusal at parse time; refused numbers are told apart from script faults.
 struct ArgFault {
   std::string why;
   bool badNumber = false;
@@ -34,44 +34,50 @@ struct ArgFault {
 std::optional<ArgFault> CheckSeconds(const std::string& text) {
   std::string why;
   if (ParseGameSeconds(text, why)) return std::nullopt;
-  return ArgFault{why, plat::ParseDouble(text).has_value()};
+  return ArgFault{why, true};
 }
 
-// Splits a line into words; "..." keeps blanks (\" and \\ inside); false on an open quote.
-bool SplitWords(const std::string& line, ScenarioCommand& c) {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits the trimmed line into words; "..." keeps blanks (\" and \\ inside);
+// false on an open quote. Each word is copied once and the rest of the line is
+// kept as an offset, so a line costs memory in proportion to its length.
+bool SplitWords(std::string line, ScenarioCommand& c) {
+  c.text = std::move(line);
+  const std::string& text = c.text;
   size_t i = 0;
   bool first = true;
   while (true) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= line.size()) return true;
-    size_t begin = i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i >= text.size()) return true;
+    const size_t begin = i;
     std::string word;
-    bool quoted = line[i] == '"';
+    const bool quoted = text[i] == '"';
     if (quoted) {
       ++i;
-      while (i < line.size() && line[i] != '"') {
-        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
-        word += line[i++];
+      while (i < text.size() && text[i] != '"') {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) ++i;
+        word += text[i++];
       }
-      if (i >= line.size()) return false;
+      if (i >= text.size()) return false;
       ++i;
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+      while (i < text.size() && !IsBlank(text[i])) ++i;
+      word.assign(text, begin, i - begin);
     }
     if (first) {
-      c.verb = word;
-      c.rest = Trim(line.substr(i));
+      c.verb = std::move(word);
       first = false;
       continue;
     }
-    c.args.push_back(word);
+    c.args.push_back(std::move(word));
     c.quoted.push_back(quoted);
-    c.rests.push_back(Trim(line.substr(begin)));
+    c.starts.push_back(begin);
   }
 }
 
 // A text from word `i` on: a quoted word as it stands, else the raw rest of the line.
-std::string TextFrom(const ScenarioCommand& c, size_t i) { return c.quoted[i] ? c.args[i] : c.rests[i]; }
+std::string TextFrom(const ScenarioCommand& c, size_t i) { return c.quoted[i] ? c.args[i] : c.RestFrom(i); }
 
 struct Arity {
   size_t min, max;
@@ -119,8 +125,7 @@ std::optional<ArgFault> CheckGrant(const std::vector<std::string>& a) {
   }
   const std::string limit = std::to_string(GrantLimit(a[0]));
   if (a.size() != 2) return ArgFault{a[0] + " expects an amount from 1 to " + limit};
-  auto n = plat::ParseInt32(a[1]);
-  if (!n || *n < 1 || *n > GrantLimit(a[0]))
+  if (!ParseWholeNumber(a[1], 1, GrantLimit(a[0])))
     return ArgFault{a[0] + " takes a whole number from 1 to " + limit + ", got " + a[1], true};
   return std::nullopt;
 }
@@ -129,16 +134,73 @@ std::optional<ArgFault> CheckGrant(const std::vector<std::string>& a) {
 constexpr int kMaxScrollPixels = 1000000;
 
 std::optional<ArgFault> CheckScroll(const std::string& pixels) {
-  auto n = plat::ParseInt32(pixels);
-  if (!n || *n < -kMaxScrollPixels || *n > kMaxScrollPixels)
+  if (!ParseWholeNumber(pixels, -kMaxScrollPixels, kMaxScrollPixels))
     return ArgFault{"takes whole pixels from -" + std::to_string(kMaxScrollPixels) + " to " +
                         std::to_string(kMaxScrollPixels) + ", got " + pixels,
                     true};
   return std::nullopt;
 }
 
+// An object as a script names it: NAME, PREFIX*, PARENT/NAME (NAME with an
+// active ancestor named PARENT) and any of them with #K, the K-th match
+// counted from 0 in the tree's order, which is the order lists are laid out in.
+struct ObjectName {
+  std::string parent;
+  std::string name;  // without a trailing '*'
+  bool prefix = false;
+  size_t index = 0;
+};
+
+std::optional<ObjectName> ParseObjectName(const std::string& text) {
+  ObjectName n;
+  std::string rest = text;
+  if (size_t hash = rest.rfind('#'); hash != std::string::npos) {
+    auto k = ParseWholeNumber(rest.substr(hash + 1), 0, 1000000);
+    if (!k) return std::nullopt;
+    n.index = size_t(*k);
+    rest.resize(hash);
+  }
+  if (size_t slash = rest.find('/'); slash != std::string::npos) {
+    n.parent = rest.substr(0, slash);
+    rest.erase(0, slash + 1);
+    if (n.parent.empty()) return std::nullopt;
+  }
+  if (!rest.empty() && rest.back() == '*') {
+    n.prefix = true;
+    rest.pop_back();
+  }
+  if (rest.empty() && !n.prefix) return std::nullopt;
+  n.name = std::move(rest);
+  return n;
+}
+
+bool HasAncestorNamed(const plat::GameObject* o, const std::string& name) {
+  for (const plat::GameObject* p = o->parent(); p; p = p->parent())
+    if (p->name == name) return true;
+  return false;
+}
+
+plat::GameObject* FindNamed(plat::Runtime& rt, const ObjectName& n) {
+  size_t seen = 0;
+  for (plat::GameObject* o : rt.AllActiveObjects()) {
+    if (n.prefix ? !o->name.starts_with(n.name) : o->name != n.name) continue;
+    if (!n.parent.empty() && !HasAncestorNamed(o, n.parent)) continue;
+    if (seen++ == n.index) return o;
+  }
+  return nullptr;
+}
+
+// The verbs whose first word names an object.
+bool NamesAnObject(const std::string& verb) {
+  return verb == "tap" || verb == "scroll" || verb == "expect-text" || verb == "expect-active" ||
+         verb == "expect-inactive";
+}
+
 std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   const auto& a = c.args;
+  if (NamesAnObject(c.verb) && !ParseObjectName(a[0]))
+    return ArgFault{"names an object as NAME, PREFIX*, PARENT/NAME or any of them with #K (K from 0 to 1000000), got " + a[0],
+                    a[0].find('#') != std::string::npos};
   if (c.verb == "wait" || c.verb == "pause" || c.verb == "autoplay") {
     return CheckSeconds(a[0]);
   } else if (c.verb == "key") {
@@ -147,7 +209,7 @@ std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
     if (a[0] != "on" && a[0] != "off") return ArgFault{"expects on or off"};
   } else if (c.verb == "clock") {
     if (a[0] == "set") {
-      if (a.size() != 3 || !plat::DateTime::Parse(a[1] + " " + a[2]))
+      if (a.size() != 3 || !ParseClockText(a[1] + " " + a[2]))
         return ArgFault{"set expects YYYY-MM-DD HH:MM:SS within years 1-9999", a.size() == 3};
       return std::nullopt;
     }
@@ -183,17 +245,53 @@ bool NeedsRunningGame(const std::string& verb) {
 
 }  // namespace
 
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool AllDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); }
+}  // namespace
+
 std::optional<double> ParseGameSeconds(const std::string& text, std::string& why) {
-  auto v = plat::ParseDouble(text);
-  if (!v) {
-    why = "expects a number of seconds, got \"" + text + "\"";
+  const size_t dot = text.find('.');
+  const bool plain = AllDigits(std::string_view(text).substr(0, dot)) &&
+                     (dot == std::string::npos || AllDigits(std::string_view(text).substr(dot + 1)));
+  auto v = plain ? plat::ParseDouble(text) : std::nullopt;
+  if (!plain) {
+    why = "expects a number of seconds in decimal digits, got \"" + text + "\"";
     return std::nullopt;
   }
-  if (*v < 0 || *v > kMaxGameSeconds) {
+  if (!v || *v > kMaxGameSeconds) {  // digits past a double's range are out of range too
     why = "takes 0 to " + std::to_string(int64_t(kMaxGameSeconds)) + " seconds (ten years), got " + text;
     return std::nullopt;
   }
   return v;
+}
+
+std::optional<int64_t> ParseWholeNumber(const std::string& text, int64_t min, int64_t max) {
+  std::string_view digits = text;
+  const bool negative = min < 0 && digits.starts_with('-');
+  if (negative) digits.remove_prefix(1);
+  // More digits than any bound has is out of range however it reads.
+  if (!AllDigits(digits) || digits.size() > 18) return std::nullopt;
+  int64_t n = 0;
+  for (char c : digits) n = n * 10 + (c - '0');
+  if (negative) n = -n;
+  if (n < min || n > max) return std::nullopt;
+  return n;
+}
+
+std::optional<plat::DateTime> ParseClockText(const std::string& text) {
+  // Positions of the digits in "YYYY-MM-DD HH:MM:SS"; the rest must be the separators as shown.
+  constexpr std::string_view kForm = "0000-00-00 00:00:00";
+  if (text.size() != kForm.size()) return std::nullopt;
+  for (size_t i = 0; i < kForm.size(); ++i)
+    if (kForm[i] == '0' ? !IsDigit(text[i]) : text[i] != kForm[i]) return std::nullopt;
+  return plat::DateTime::Parse(text);
+}
+
+std::string ScenarioCommand::RestFrom(size_t i) const {
+  std::string_view rest = std::string_view(text).substr(starts[i]);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+  return std::string(rest);
 }
 
 std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, ScenarioResult& error) {
@@ -209,7 +307,7 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, Sce
     if (line.empty() || line[0] == '#') continue;
     ScenarioCommand c;
     c.line = number;
-    if (!SplitWords(line, c)) {
+    if (!SplitWords(std::move(line), c)) {
       error = {false, number, "a quote is not closed"};
       return std::nullopt;
     }
@@ -244,9 +342,9 @@ class ScriptRun {
     const auto& a = c.args;
     if (c.verb == "wait") return Wait(*Seconds(a[0]));
     if (c.verb == "autoplay") return Autoplay(*Seconds(a[0]));
-    if (c.verb == "grant") return GrantToShop(a[0], a.size() > 1 ? *plat::ParseInt32(a[1]) : 0);
+    if (c.verb == "grant") return GrantToShop(a[0], a.size() > 1 ? int(*ParseWholeNumber(a[1], 1, GrantLimit(a[0]))) : 0);
     if (c.verb == "tap") return Tap(a[0]);
-    if (c.verb == "scroll") return Scroll(a[0], float(*plat::ParseInt32(a[1])));
+    if (c.verb == "scroll") return Scroll(a[0], float(*ParseWholeNumber(a[1], -kMaxScrollPixels, kMaxScrollPixels)));
     if (c.verb == "key") {
       plat::Runtime& rt = host_.runtime();
       rt.PressKey(a[0] == "escape" ? plat::Key::Escape : a[0] == "c" ? plat::Key::C : plat::Key::Space);
@@ -256,7 +354,7 @@ class ScriptRun {
     } else if (c.verb == "internet") {
       host_.SetInternet(a[0] == "on");
     } else if (c.verb == "clock") {
-      if (a[0] == "set") return host_.SetClock(*plat::DateTime::Parse(a[1] + " " + a[2]));
+      if (a[0] == "set") return host_.SetClock(*ParseClockText(a[1] + " " + a[2]));
       host_.AdvanceServerClock(*Seconds(a[0].substr(1)));
     } else if (c.verb == "restart") {
       host_.Quit();
@@ -272,7 +370,7 @@ class ScriptRun {
       if (auto hit = FindLog(TextFrom(c, 0))) return "a log line contains \"" + TextFrom(c, 0) + "\": " + *hit;
     } else if (c.verb == "wait-until-log") {
       auto limit = WaitLimitWord(c);
-      std::string text = c.quoted[0] ? a[0] : c.rests[0];
+      std::string text = c.quoted[0] ? a[0] : c.RestFrom(0);
       return WaitUntilLog(text, limit ? *Seconds(*limit) : kDefaultLogWait);
     } else if (c.verb == "expect-popup") {
       if (!host_.runtime().popups().IsVisible(a[0])) return "popup " + a[0] + " is not shown";
@@ -281,9 +379,9 @@ class ScriptRun {
     } else if (c.verb == "expect-text") {
       return ExpectText(a[0], TextFrom(c, 1));
     } else if (c.verb == "expect-active") {
-      if (!host_.runtime().FindActive(a[0])) return "no active object named " + a[0];
+      if (!Find(a[0])) return "no active object named " + a[0];
     } else if (c.verb == "expect-inactive") {
-      if (host_.runtime().FindActive(a[0])) return a[0] + " is active";
+      if (Find(a[0])) return a[0] + " is active";
     } else if (c.verb == "setting") {
       host_.SetSetting(a[0], SettingValue(c));
     } else if (c.verb == "expect-pref") {
@@ -311,6 +409,9 @@ class ScriptRun {
   }
 
  private:
+  // The names were checked when the script was read.
+  plat::GameObject* Find(const std::string& name) { return FindNamed(host_.runtime(), *ParseObjectName(name)); }
+
   std::optional<std::string> Start() {
     // Each run of the game has its own log scope.
     logMark_ = plat::Log::Lines().size();
@@ -339,9 +440,7 @@ class ScriptRun {
 
   std::optional<std::string> Tap(const std::string& name) {
     plat::Runtime& rt = host_.runtime();
-    plat::GameObject* target = !name.empty() && name.back() == '*'
-                                   ? rt.FindActiveByPrefix(name.substr(0, name.size() - 1))
-                                   : rt.FindActive(name);
+    plat::GameObject* target = Find(name);
     if (!target) return "no active object named " + name;
     if (target->inputField) focused_ = target->Ref();
     rt.Tap(target);
@@ -352,7 +451,7 @@ class ScriptRun {
   // As the player's wheel or drag would: a list switched off refuses.
   std::optional<std::string> Scroll(const std::string& name, float pixels) {
     plat::Runtime& rt = host_.runtime();
-    plat::GameObject* list = rt.FindActive(name);
+    plat::GameObject* list = Find(name);
     if (!list) return "no active object named " + name;
     if (!list->scrollView) return name + " is not a list that scrolls";
     if (!list->scrollView->Scroll(pixels)) return "scrolling of " + name + " is switched off";
@@ -388,7 +487,7 @@ class ScriptRun {
   }
 
   std::optional<std::string> ExpectText(const std::string& name, const std::string& text) {
-    plat::GameObject* obj = host_.runtime().FindActive(name);
+    plat::GameObject* obj = Find(name);
     if (!obj) return "no active object named " + name;
     if (!obj->label) return name + " has no label";
     if (obj->label->text != text) return name + " shows \"" + obj->label->text + "\", expected \"" + text + "\"";
@@ -436,6 +535,15 @@ class ScriptRun {
 
 }  // namespace
 
+std::map<std::string, plat::Json> ScenarioScript::OpeningSettings() const {
+  std::map<std::string, plat::Json> settings;
+  for (const auto& c : commands_) {
+    if (c.verb != "setting") break;
+    settings[c.args[0]] = SettingValue(c);
+  }
+  return settings;
+}
+
 ScenarioResult ScenarioScript::Run(ScenarioHost& host) const {
   ScriptRun run(host);
   for (const auto& c : commands_) {
@@ -456,8 +564,8 @@ const plat::Json* PickJsonPath(const plat::Json& root, const std::string& path) 
     if (path[i] == '[') {
       size_t close = path.find(']', i);
       if (close == std::string::npos) return nullptr;
-      auto index = plat::ParseInt32(path.substr(i + 1, close - i - 1));
-      if (!index || !at->is_array() || *index < 0 || size_t(*index) >= at->size()) return nullptr;
+      auto index = ParseWholeNumber(path.substr(i + 1, close - i - 1), 0, INT32_MAX);
+      if (!index || !at->is_array() || size_t(*index) >= at->size()) return nullptr;
       at = &(*at)[size_t(*index)];
       i = close + 1;
       continue;

@@ -2,6 +2,8 @@
 // Scenario scripts: drive the headless game from a text file, one command a
 // line, and check what the player would see and what was saved.
 #include <functional>
+#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,17 +51,26 @@ class ScenarioHost {
 // The longest stretch of game time a command line or script may ask for: ten years.
 inline constexpr double kMaxGameSeconds = 10 * 365 * 86400.0;
 
-// A number of seconds of game time: finite, 0 and up, at most kMaxGameSeconds;
-// otherwise `why` says what was wrong.
+// A number of seconds of game time: plain decimal digits with an optional
+// fraction ("90", "0.5"), at most kMaxGameSeconds; otherwise `why` says what was wrong.
 std::optional<double> ParseGameSeconds(const std::string& text, std::string& why);
+
+// A whole number in plain decimal digits (a leading '-' only where min < 0),
+// within [min, max]; nullopt otherwise.
+std::optional<int64_t> ParseWholeNumber(const std::string& text, int64_t min, int64_t max);
+
+// "YYYY-MM-DD HH:MM:SS" exactly, digits only, a real date of years 1-9999 (UTC).
+std::optional<plat::DateTime> ParseClockText(const std::string& text);
 
 struct ScenarioCommand {
   int line = 0;
   std::string verb;
   std::vector<std::string> args;  // words; a quoted word keeps its blanks and may be empty
   std::vector<bool> quoted;       // per word
-  std::vector<std::string> rests;  // rests[i]: the line's raw text from word i on, for unquoted texts
-  std::string rest;                // everything after the verb
+  std::string text;               // the whole line as written, trimmed
+  std::vector<size_t> starts;     // starts[i]: where word i begins in `text`
+  // The line's raw text from word i on, for unquoted texts at a command's end.
+  std::string RestFrom(size_t i) const;
 };
 
 struct ScenarioResult {
@@ -74,6 +85,9 @@ class ScenarioScript {
   // Parses the whole text first, so a broken line fails before the game runs.
   static std::optional<ScenarioScript> Parse(const std::string& text, ScenarioResult& error);
   ScenarioResult Run(ScenarioHost& host) const;
+  // The `setting` lines before any other command: the host puts them in place
+  // before the game starts, so every service built from the settings sees them.
+  std::map<std::string, plat::Json> OpeningSettings() const;
   const std::vector<ScenarioCommand>& commands() const { return commands_; }
 
  private:

@@ -19,14 +19,21 @@ std::filesystem::path DefaultDataDir() {
 }
 
 plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& data,
-                                   const std::filesystem::path& resources) {
+                                   const std::filesystem::path& resources, const WireOptions& options) {
   env.dataDir = data;
   env.device.persistentDataPath = data;
   env.device.temporaryCachePath = data / "cache";
   env.settings.Load(resources / "settings_default.json", data / "settings.json");
+  for (const auto& [key, value] : options.settings) env.settings.Set(key, value);
   env.prefs = std::make_unique<plat::Prefs>(data / "prefs.json");
-  auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data));
+  plat::BackendOptions clock;
+  clock.startTime = options.startTime;
+  // The back-end reads a seed of 0 as "draw one", so that seed maps elsewhere.
+  if (options.seed) clock.seed = *options.seed != 0 ? *options.seed : 0x9e3779b97f4a7c15ull;
+  auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data), clock);
   plat::LocalBackend* raw = backend.get();
+  env.device.SetBootTime(raw->ClockStart());
+  if (options.seed) env.device.SeedIdentifier(*options.seed);
   env.device.InitIdentifier(
       data, plat::IdentifierBackup{[raw] { return raw->InstallationId(); },
                                    [raw](const std::string& id) { raw->KeepInstallationId(id); },
