@@ -2,7 +2,8 @@
 // A purchase button of the store: a tap opens the purchasing service's sheet
 // for its product; a purchase whose receipt checks pays the grant that
 // `offerGrant` gave at the tap, any other outcome calls `onPurchaseFailed`.
-// Its price label shows the catalogue's price. Goods are granted on nothing
+// Its price label shows the catalogue's price, unless its item has written
+// the label first. Goods are granted on nothing
 // but a receipt that checks.
 //
 // The sheet may outlive the button (the store closed meanwhile): the answer is
