@@ -11,14 +11,17 @@
 #include <string>
 
 #include "platform/popup.h"
+#include "platform/resources.h"
 #include "support/GameFixture.h"
 
 namespace {
 
-const std::filesystem::path kSources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+// The tests read the shipped resources from the source tree, beside the sources.
+std::filesystem::path Sources() { return plat::Resources::Root().parent_path() / "src"; }
 
 // Every popup name written in the sources ("UI-..."), with where it first appears.
 std::map<std::string, std::string> PopupNamesInSources() {
+  const std::filesystem::path kSources = Sources();
   static const std::regex name(R"re("(UI-[A-Za-z0-9_-]+)")re");
   std::map<std::string, std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources)) {
@@ -44,7 +47,7 @@ class PopupNames : public GameFixture {
 
 TEST_F(PopupNames, EveryPopupTheCodeNamesHasABuilder) {
   const auto named = PopupNamesInSources();
-  ASSERT_GT(named.size(), 50u) << "the scan found too few names in " << kSources;
+  ASSERT_GT(named.size(), 50u) << "the scan found too few names in " << Sources();
   ASSERT_TRUE(BootToMain());
   Collect();
   // Every other scene, the title, the loading scene and the developer's prototypes
