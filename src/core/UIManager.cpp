@@ -122,7 +122,10 @@ plat::Co UIManager::Capture() {
   co_await plat::Wait(kCaptureShownSeconds);
   if (CaptureCanvas) CaptureCanvas->SetActive(false);
   popups.Hide("UI-Popup_Block");
-  if (!written) plat::Log::Error("UI_Capture: the screenshot could not be written to " + file.string());
+  if (!written) {
+    plat::Log::Error("UI_Capture: the screenshot could not be written to " + file.string() + "; nothing is shared");
+    co_return;
+  }
   plat::Share::ShareFile(file, kShareSubject, kShareText, [](const std::string& result, const std::string& target) {
     plat::Log::Info("Share result: " + result + ", selected app: " + target);
   });

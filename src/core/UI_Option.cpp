@@ -9,6 +9,7 @@
 #include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_TextData.h"
 #include "services/ToolAdsManager.h"
+#include "services/UI_Popup_FB_Login.h"
 
 namespace {
 void Touch() {
@@ -103,7 +104,7 @@ void UI_Option::Open_Rename() { plat::Runtime::Current().popups().Show("UI-Popup
 void UI_Option::FB_Connect() {
   Touch();
   auto& popups = plat::Runtime::Current().popups();
-  if (!popups.Show("UI-Popup_FB_LoginByOption")) return;
+  if (!popups.Show(UI_Popup_FB_Login::kByOption)) return;
   popups.Hide(kPopup);
 }
 
@@ -119,4 +120,4 @@ void UI_Option::Cloud_Save() {
   popups.Hide(kPopup);
 }
 
-void UI_Option::Show_FB_Login() { plat::Runtime::Current().popups().Show("UI-Popup_FB_LoginByRank"); }
+void UI_Option::Show_FB_Login() { plat::Runtime::Current().popups().Show(UI_Popup_FB_Login::kByRank); }

@@ -13,6 +13,7 @@
 #include "playerdata/Json_UserData.h"
 #include "progression/UI_Popup_Attendance.h"
 #include "services/ToolAdsManager.h"
+#include "services/UI_Popup_FB_Login.h"
 
 namespace {
 void Touch() {
@@ -83,7 +84,7 @@ void UI_Popup_Menu::UI_Rank() {
 }
 
 void UI_Popup_Menu::Show_FB_Login() {
-  if (!Open("UI-Popup_FB_LoginByRank")) return;
+  if (!Open(UI_Popup_FB_Login::kByRank)) return;
   Close_Menu();
 }
 

@@ -32,10 +32,24 @@ std::optional<ScreenImage> ScreenCapture::ReadScreen() {
 }
 
 bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
+  // An earlier capture must never pass for this one, whatever fails below.
+  std::error_code ec;
+  if (std::filesystem::remove(file, ec); ec) {
+    Log::Error("Screen capture: the earlier capture " + file.string() + " could not be removed: " + ec.message());
+    return false;
+  }
   auto image = ReadScreen();
   if (!image) return false;
   auto png = InstalledEncoder() ? InstalledEncoder()(*image) : EncodePng(image->width, image->height, 3, image->rgb);
-  if (png.empty() || !WriteFileBytes(file, png)) return false;
+  if (png.empty()) {
+    Log::Error("Screen capture: the frame could not be encoded");
+    return false;
+  }
+  if (!WriteFileBytes(file, png)) {
+    Log::Error("Screen capture: " + file.string() + " could not be written");
+    std::filesystem::remove(file, ec);  // a half-written file is no capture
+    return false;
+  }
   Log::Info("Screen captured to " + file.string());
   return true;
 }

@@ -29,7 +29,8 @@ class ScreenCapture {
 
   // The whole screen; empty (and a log line) when there is no screen to read.
   static std::optional<ScreenImage> ReadScreen();
-  // Reads the screen and writes it as a PNG file, replacing an earlier one.
+  // Reads the screen and writes it as a PNG file, replacing an earlier one;
+  // false (and no file left there) when it fails.
   static bool CaptureToPng(const std::filesystem::path& file);
 };
 

@@ -44,8 +44,15 @@ void JsonManager::Load_PlayerData() {
   auto& prefs = *plat::Env::Current().prefs;
   switch (prefs.GetInt("LoginType")) {
     case 2:
-      if (prefs.GetInt("GuestConnected") != 0) StartPath(&JsonManager::Load);
-      else CheckAccountBeforeNewGuest();
+      if (prefs.GetInt("GuestConnected") != 0) {
+        StartPath(&JsonManager::Load);
+      } else if (prefs.HasKey("GuestConnected")) {
+        // Only the title's start-over confirmation writes the flag as 0.
+        plat::Log::Info("The player chose to start over as a new guest; every table is reset");
+        StartPath(&JsonManager::Forced_GuestData);
+      } else {
+        CheckAccountBeforeNewGuest();
+      }
       break;
     case 1:
       OnGetCloudData();

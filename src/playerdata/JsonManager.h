@@ -46,7 +46,8 @@ class JsonManager : public plat::SceneSingleton<JsonManager> {
   // under `what` until it answers, and a failure stops the load with the retry popup.
   void Ask(const std::vector<std::string>& keys, const std::string& what,
            std::function<void(const std::map<std::string, plat::UserDataRecord>&)> answer);
-  // The account, not the device's flags, says whether this is a new guest: an
+  // Without the start-over choice on record (lost or damaged preferences), the
+  // account, not the device's flags, says whether this is a new guest: an
   // account that already holds saved tables takes the known player's path.
   void CheckAccountBeforeNewGuest();
   // Restores only a snapshot that is not older than the saved user record.

@@ -24,8 +24,10 @@ void ShareManager::Share_ScreenCapture(const std::string& text) {
 plat::Co ShareManager::Share_Sequence(std::string text) {
   co_await plat::WaitEndOfFrame();
   const auto file = plat::Env::Current().device.temporaryCachePath / kShareFile;
-  if (!plat::ScreenCapture::CaptureToPng(file))
-    plat::Log::Error("Share: the screenshot could not be written to " + file.string());
+  if (!plat::ScreenCapture::CaptureToPng(file)) {
+    plat::Log::Error("Share: the screenshot could not be written to " + file.string() + "; nothing is shared");
+    co_return;
+  }
   plat::Share::ShareFile(file, kSubject, Sheet_Text(text), [](const std::string& result, const std::string& target) {
     plat::Log::Info("Share result: " + result + ", selected app: " + target);
   });

@@ -9,6 +9,8 @@
 void Store_Purchase_Button::Start() {
   auto& env = plat::Env::Current();
   if (!priceText || !env.purchases) return;
+  // What the item already wrote there (sold out, a cool-down) outranks the catalogue.
+  if (priceText->label && !priceText->label->text.empty()) return;
   if (auto product = env.purchases->FindProduct(productId)) store_labels::Set(priceText, product->priceLabel);
 }
 

@@ -3,7 +3,8 @@
 // for its product; a purchase whose receipt checks pays the grant that
 // `offerGrant` gave at the tap; a sheet the player closed calls
 // `onPurchaseCancelled`, any other outcome `onPurchaseFailed`.
-// Its price label shows the catalogue's price. Goods are granted on nothing
+// Its price label shows the catalogue's price, unless its item has written
+// the label first. Goods are granted on nothing
 // but a receipt that checks.
 //
 // The sheet may outlive the button (the store closed meanwhile): the answer is

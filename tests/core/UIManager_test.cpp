@@ -114,14 +114,18 @@ TEST_F(UIManagerCaptureTest, TheSharedPictureCarriesItsSubjectAndSentenceBesideI
   EXPECT_TRUE(plat::Log::Contains("Share result: Completed, selected app: outbox"));
 }
 
-TEST_F(UIManagerCaptureTest, WithoutAScreenToReadTheShareFailsInTheLogAndLeavesNoText) {
+// Headless after a window run: the capture of that run is still in the cache, and must not go out as this one.
+TEST_F(UIManagerCaptureTest, WithoutAScreenToReadNothingIsSharedNotEvenAnEarlierPicture) {
   ASSERT_TRUE(BootReturningPlayer());
+  std::filesystem::create_directories(cache);
+  ASSERT_TRUE(plat::WriteFileAtomic(cache / "shared img.png", "an earlier window's capture"));
   plat::Log::Clear();
   ui()->UI_Capture();
   RunFor(2.5);
   EXPECT_FALSE(std::filesystem::exists(cache / "outbox"));
   EXPECT_TRUE(plat::Log::Contains("UI_Capture: the screenshot could not be written"));
-  EXPECT_TRUE(plat::Log::Contains("Share result: Failed, selected app: "));
+  EXPECT_FALSE(plat::Log::Contains("Share result:")) << "a failed capture opens no share sheet";
+  EXPECT_FALSE(rt.popups().IsAnyVisible()) << "the capture's block is lifted";
 }
 
 }  // namespace

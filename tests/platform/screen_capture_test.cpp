@@ -46,3 +46,22 @@ TEST_F(ScreenCaptureTest, AFrameThatCannotBeReadIsAFailure) {
   EXPECT_FALSE(ScreenCapture::CaptureToPng(file));
   EXPECT_FALSE(std::filesystem::exists(file));
 }
+
+// A failed capture leaves no file behind, so an earlier capture never passes for it.
+TEST_F(ScreenCaptureTest, AFailedCaptureRemovesTheEarlierOne) {
+  const std::optional<ScreenImage> unreadable;
+  const std::optional<ScreenImage> unencodable = ScreenImage{4, 4, std::vector<uint8_t>(3)};
+  for (const auto* frame : {&unreadable, &unencodable}) {
+    ScreenCapture::SetSource([] { return std::optional(ScreenImage{4, 2, std::vector<uint8_t>(24, 200)}); });
+    ASSERT_TRUE(ScreenCapture::CaptureToPng(file));
+    ScreenCapture::SetSource([frame] { return *frame; });
+    EXPECT_FALSE(ScreenCapture::CaptureToPng(file));
+    EXPECT_FALSE(std::filesystem::exists(file)) << (frame->has_value() ? "unencodable" : "unreadable");
+  }
+  ScreenCapture::SetSource({});
+  ASSERT_TRUE(std::filesystem::create_directories(file.parent_path()) || std::filesystem::exists(file.parent_path()));
+  std::ofstream(file) << "an earlier window's capture";
+  EXPECT_FALSE(ScreenCapture::CaptureToPng(file));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "no window";
+  std::filesystem::remove_all(file.parent_path());
+}

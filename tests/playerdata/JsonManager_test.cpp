@@ -140,6 +140,11 @@ TEST_P(LoaderPathTest, ChoosesThePathAndLeavesThePreferences) {
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["UserData_StoreName"], "Cloud Shop");  // the restore is uploaded under the table's own key
   }
+  if (std::string(c.reportCall) == "reset") {
+    auto saved = Saved("UserData");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["UserData_StoreName"], "Mirello") << "the reset reaches the back-end too";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"NewGuest", 2, std::nullopt, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0, false, false},
         PathCase{"GuestFlagLostOnAPlayedAccount", 2, std::nullopt, Snapshot::Newer, 0, "read", "read", "Saved Shop",
                  1, 0, false},
+        PathCase{"StartOverChosenOnAPlayedAccount", 2, 0, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0,
+                 false},
         PathCase{"SocialWithoutSnapshot", 1, std::nullopt, Snapshot::None, 0, "read", "read", "Saved Shop", 0, 1,
                  false},
         PathCase{"SocialAlreadyDecided", 1, std::nullopt, Snapshot::Newer, 1, "read", "read", "Saved Shop", 0, 1,

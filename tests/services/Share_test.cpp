@@ -71,13 +71,18 @@ TEST_F(ShareTest, TheCallersTextReachesTheSheetWithTheLinkAfterIt) {
   }
 }
 
-TEST_F(ShareTest, WithoutAScreenNothingIsSharedAndTheLogSaysSo) {
-  plat::ScreenCapture::SetSource({});
+// Headless after a window run: the earlier run's capture is still in the cache and must not go out again.
+TEST_F(ShareTest, WithoutAScreenNothingIsSharedNotEvenAnEarlierPicture) {
   Manager()->Share_ScreenCapture(ShareManager::kGuestText);
   RunFor(0.1);
+  ASSERT_TRUE(std::filesystem::exists(env.device.temporaryCachePath / "shared img.png"));
+  plat::ScreenCapture::SetSource({});
+  Manager()->Share_ScreenCapture(ShareManager::kReportText);
+  RunFor(0.1);
   EXPECT_TRUE(Logged("Share: the screenshot could not be written"));
-  EXPECT_TRUE(Logged("Share result: Failed, selected app: "));
-  EXPECT_FALSE(std::filesystem::exists(outbox()));
+  EXPECT_EQ(CountLogged("Share result: "), 1) << "only the first share reached the sheet";
+  EXPECT_EQ(SharedText(2), "(none)");
+  EXPECT_FALSE(std::filesystem::exists(env.device.temporaryCachePath / "shared img.png"));
 }
 
 TEST_F(ShareTest, EveryCardsShareButtonSharesItsOwnText) {

@@ -402,6 +402,26 @@ TEST_F(StoreTest, TheBoosterPackRunsSevenDaysAndIsSoldOnce) {
   EXPECT_FALSE(Interactable(buy));
 }
 
+// The booster pack bought and run out: the store opened again shows it sold out,
+// which its purchase button's start leaves alone, and the button refuses.
+TEST_F(StoreTest, ARunOutBoosterPackStaysSoldOutWhenTheStoreOpensAgain) {
+  const std::string pack = std::string(kStore) + "/Store_BoostPack/";
+  ASSERT_TRUE(Open());
+  Buy(pack + "Btn_Buy");
+  ASSERT_EQ(int(Booster().Shop_Buy_Count), 1);
+  Close_Store();
+  Booster().Shop_Remaintime = 1.0;
+  RunFor(2);
+  ASSERT_TRUE(Open());
+  RunFor(1);
+  EXPECT_EQ(Shown(pack + "Store_Price"), UI_Store_Item_BoosterPack::kSoldOut);
+  EXPECT_FALSE(Interactable(pack + "Btn_Buy"));
+  ASSERT_TRUE(player.Tap(pack + "Btn_Buy"));
+  RunFor(0.5);
+  EXPECT_FALSE(sheet->IsSheetShown());
+  EXPECT_EQ(Shown(pack + "Store_Price"), UI_Store_Item_BoosterPack::kSoldOut);
+}
+
 TEST(BoosterPackTime, TheRunningPriceShowsTheTwoLargestUnits) {
   struct Case {
     double seconds;

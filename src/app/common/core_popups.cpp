@@ -12,6 +12,7 @@ void BuildCorePopups(plat::Runtime& rt, GameManager* gm) {
   RegisterRename(rt);
   RegisterStoreName(rt);
   RegisterCheat(rt);
+  RegisterFBLogin(rt);
   rt.CreateObject("CheatManager")->AddComponent<CheatManager>();
   if (gm && gm->FrameCheck) gm->FrameCheck->AddComponent<FrameChecker>();
 }

@@ -105,6 +105,7 @@ void BuildMain(Runtime& rt) {
               [main] { main->UI_Menu_Open(); });
   main->fade = Solid(*canvas, "Fade", {}, layout::kScreen, {0, 0, 0, 1});
   RegisterNotifyScreens(rt);
+  RegisterPrototypeFBLogin(rt);
 }
 
 void BuildSample(Runtime& rt) {

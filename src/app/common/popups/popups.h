@@ -35,6 +35,9 @@ void RegisterLanguage(plat::Runtime& rt);
 void RegisterRename(plat::Runtime& rt);
 void RegisterStoreName(plat::Runtime& rt);
 void RegisterCheat(plat::Runtime& rt);
+// The offers to log in with the social account, from the ranking and from the options,
+// and the notice of a login that did not go through.
+void RegisterFBLogin(plat::Runtime& rt);
 
 // The ad services of the main scene (facade, wrapper, dispatcher, offerwall) and their popups.
 void RegisterAdScreens(plat::Runtime& rt);
@@ -68,3 +71,5 @@ void RegisterStoreScreens(plat::Runtime& rt);
 void RegisterUpdate(plat::Runtime& rt);
 // The ranking prototype's popups: guest login, login failed and its menu (fixed developer texts).
 void RegisterNotifyScreens(plat::Runtime& rt);
+// The prototype's own social-login offer, from its menu.
+void RegisterPrototypeFBLogin(plat::Runtime& rt);
