@@ -191,7 +191,7 @@ TEST(ScenarioNumbers, EveryNumberIsPlainDecimalAndEveryRefusalIsABadNumber) {
     const char* line;
     bool ok;
   };
-  for (Case c : {Case{"wait 90", true}, Case{"wait 0.5", true}, Case{"clock +3600", true}, Case{"scroll List -500", true},
+  for (Case c : {Case{"wait 90", true}, Case{"wait 0.5", true}, Case{"clock +3600", true}, Case{"scroll List -500", true}, Case{"scroll List +500", true},
                  Case{"grant apples 1000", true}, Case{"clock set 2031-03-10 23:58:00", true},
                  Case{"wait 1e400", false}, Case{"wait inf", false}, Case{"wait nan", false}, Case{"wait 0x10", false},
                  Case{"wait 1e3", false}, Case{"wait +5", false}, Case{"wait -1", false}, Case{"wait .5", false},
@@ -204,7 +204,9 @@ TEST(ScenarioNumbers, EveryNumberIsPlainDecimalAndEveryRefusalIsABadNumber) {
     ScenarioResult error;
     bool parsed = ScenarioScript::Parse(std::string(c.line) + "\n", error).has_value();
     EXPECT_EQ(parsed, c.ok) << c.line;
-    if (!c.ok) EXPECT_TRUE(error.badNumber) << c.line << " -> " << error.message;
+    if (!c.ok) {
+      EXPECT_TRUE(error.badNumber) << c.line << " -> " << error.message;
+    }
   }
   // A fault of the script itself is not a number's.
   ScenarioResult error;

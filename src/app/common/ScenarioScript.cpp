@@ -268,8 +268,9 @@ std::optional<double> ParseGameSeconds(const std::string& text, std::string& why
 
 std::optional<int64_t> ParseWholeNumber(const std::string& text, int64_t min, int64_t max) {
   std::string_view digits = text;
+  // A signed number may say its sign either way; an unsigned one has none.
   const bool negative = min < 0 && digits.starts_with('-');
-  if (negative) digits.remove_prefix(1);
+  if (min < 0 && (negative || digits.starts_with('+'))) digits.remove_prefix(1);
   // More digits than any bound has is out of range however it reads.
   if (!AllDigits(digits) || digits.size() > 18) return std::nullopt;
   int64_t n = 0;

@@ -55,8 +55,8 @@ inline constexpr double kMaxGameSeconds = 10 * 365 * 86400.0;
 // fraction ("90", "0.5"), at most kMaxGameSeconds; otherwise `why` says what was wrong.
 std::optional<double> ParseGameSeconds(const std::string& text, std::string& why);
 
-// A whole number in plain decimal digits (a leading '-' only where min < 0),
-// within [min, max]; nullopt otherwise.
+// A whole number in plain decimal digits (a leading '-' or '+' only where
+// min < 0), within [min, max]; nullopt otherwise.
 std::optional<int64_t> ParseWholeNumber(const std::string& text, int64_t min, int64_t max);
 
 // "YYYY-MM-DD HH:MM:SS" exactly, digits only, a real date of years 1-9999 (UTC).
