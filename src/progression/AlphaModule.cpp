@@ -28,7 +28,9 @@ void AlphaModule::Set_AlphaRect_Move(float w, float h, float x, float y) {
   move_->SetEase(plat::Ease::Linear);
 }
 
-void AlphaModule::FixedUpdate() {
+void AlphaModule::FixedUpdate() { Layout(); }
+
+void AlphaModule::Layout() {
   if (!Main_Image) return;
   const plat::Vec3 at = Main_Image->position;
   Main_Image->scale = {width / kUnitPixels, height / kUnitPixels, 1};

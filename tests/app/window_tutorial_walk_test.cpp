@@ -1,0 +1,183 @@
+// A newcomer plays the first-run tutorial in the window, by mouse clicks on
+// what the screen shows, waiting a while before every click, and reaches the
+// normal game. At every spotlight the hole shows its target, a click in the
+// hole reaches it, and neither the guide paw nor the dialogue hides it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "platform/popup.h"
+#include "platform/screen_capture.h"
+#include "playerdata/Json_Tutorial.h"
+#include "progression/AlphaModule.h"
+#include "progression/TutorialManager.h"
+#include "progression/UI_DictionaryInfo_Guest.h"
+#include "progression/UI_Tutorial.h"
+#include "screens/UI_Staff_Employee_Result.h"
+#include "window_harness.h"
+
+using namespace plat;
+using namespace snugwin;
+using namespace snugtest;
+
+namespace {
+
+bool Within(const GameObject* obj, const GameObject* ancestor) {
+  for (; obj; obj = obj->parent())
+    if (obj == ancestor) return true;
+  return false;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+float Area(const Rect& r) { return r.Empty() ? 0 : r.w * r.h; }
+
+// What the player sees of an object: its own drawing and its children's.
+Rect Drawn(const FrameLayout& layout, const GameObject* obj) {
+  Rect all;
+  for (const DrawItem& item : layout.items())
+    if (Within(item.object.get(), obj) && !item.rect.Empty()) all = Union(all, item.clip ? item.clip->Intersect(item.rect) : item.rect);
+  return all;
+}
+
+// The hole is what the four dark panels leave open.
+Rect Hole(const FrameLayout& layout, const AlphaModule& spotlight) {
+  if (spotlight.Side_Panel.size() < 4) return {};
+  const DrawItem* left = layout.Find(spotlight.Side_Panel[0]);
+  const DrawItem* right = layout.Find(spotlight.Side_Panel[1]);
+  const DrawItem* top = layout.Find(spotlight.Side_Panel[2]);
+  const DrawItem* bottom = layout.Find(spotlight.Side_Panel[3]);
+  if (!left || !right || !top || !bottom) return {};
+  const float x0 = left->rect.x + left->rect.w, y0 = top->rect.y + top->rect.h;
+  return {x0, y0, right->rect.x - x0, bottom->rect.y - y0};
+}
+
+class WindowTutorialWalkTest : public WindowHarness, public ::testing::WithParamInterface<double> {
+ protected:
+  bool DialogueShown() const { return GameManager::instance->Tutorial_Canvas->activeInHierarchy(); }
+
+  // Lets `seconds` of the game pass at the window's pace.
+  void Wait(WindowFrontEnd& fe, double seconds) {
+    for (double left = seconds; left > 1e-9; left -= 0.25) fe.Frame(std::min(left, 0.25));
+    Settle(fe);
+  }
+
+  // A click where the player sees the object; false when it is not drawn.
+  bool ClickOn(WindowFrontEnd& fe, GameObject* obj) {
+    const Rect shown = Drawn(fe.layout(), obj);
+    if (shown.Empty()) return false;
+    EXPECT_TRUE(Within(fe.layout().HitTest(shown.CentreX(), shown.CentreY()), obj))
+        << obj->name << " is hidden where it is drawn";
+    Tap(fe, fe.ScreenToWindow({shown.CentreX(), shown.CentreY(), 0}));
+    return true;
+  }
+
+  void Keep(WindowFrontEnd& fe, const std::string& name) {
+    const char* dir = std::getenv("SNUGSHOP_KEEP_SCREENSHOTS");
+    if (!dir) return;
+    fe.Frame(0);
+    ScreenCapture::CaptureToPng(std::filesystem::path(dir) / (name + ".png"));
+  }
+
+  // The spotlight on screen: the hole shows its target, a click in the hole
+  // reaches it, the paw and the promote counter leave it clear.
+  void ExpectFairSpotlight(WindowFrontEnd& fe, GameObject* target, const std::string& step) {
+    const FrameLayout& layout = fe.layout();
+    auto* spotlight = TutorialManager::instance->Tutorial_Alpha->GetComponent<AlphaModule>();
+    const Rect hole = Hole(layout, *spotlight);
+    const Rect shown = Drawn(layout, target);
+    ASSERT_FALSE(hole.Empty()) << step;
+    ASSERT_FALSE(shown.Empty()) << step << ": " << target->name << " is not drawn";
+    EXPECT_GE(Area(hole.Intersect(shown)), 0.6f * std::min(Area(shown), Area(hole)))
+        << step << ": the hole misses " << target->name;
+    EXPECT_TRUE(hole.Contains(shown.CentreX(), shown.CentreY())) << step << ": " << target->name << "'s middle is dark";
+    EXPECT_TRUE(Within(layout.HitTest(hole.CentreX(), hole.CentreY()), target))
+        << step << ": a click in the hole does not reach " << target->name;
+    if (GameObject* paw = TutorialManager::instance->Tutorial_Guide; paw->activeInHierarchy()) {
+      const Rect hand = Drawn(layout, paw);
+      EXPECT_FALSE(hand.Contains(hole.CentreX(), hole.CentreY())) << step << ": the paw covers the hole's middle";
+    }
+  }
+};
+
+TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormalGame) {
+  const double pause = GetParam();
+  GameOnDisk game(TempFile("game_tutorial_walk"));
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.Boot(false));
+  auto* gm = GameManager::instance;
+  auto* tutorial = TutorialManager::instance;
+  const std::string tag = "walk" + std::to_string(int(pause)) + "_";
+
+  std::vector<std::string> steps;
+  int shot = 0, group = 0, clicks = 0;
+  const double end = game.rt.time() + 600 + 60 * pause;
+  while (!gm->isGameInitialize && game.rt.time() < end && !HasFatalFailure()) {
+    Wait(fe, pause);
+    if (DialogueShown()) {
+      if (UI_Tutorial::instance->Group() != group) {
+        group = UI_Tutorial::instance->Group();
+        Keep(fe, tag + std::to_string(++shot) + "_lines_" + std::to_string(group));
+      }
+      ASSERT_TRUE(ClickOn(fe, game.rt.FindActive("Btn_Next")));
+      ++clicks;
+      continue;
+    }
+    GameObject* target = tutorial->Spotlight_Target();
+    // A card over the room is read and closed first; the spotlight waits for it.
+    if (GameObject* card = game.rt.popups().Visible(UI_DictionaryInfo_Guest::kPopup); card && !Within(target, card)) {
+      EXPECT_FALSE(target) << "the spotlight's target is under the card";
+      Keep(fe, tag + std::to_string(++shot) + "_card");
+      ASSERT_TRUE(ClickOn(fe, card->Find("Button_Close")));
+      ++clicks;
+      continue;
+    }
+    if (GameObject* card = game.rt.popups().Visible(UI_Staff_Employee_Result::kPopup); card && !target) {
+      Keep(fe, tag + std::to_string(++shot) + "_hired");
+      ASSERT_TRUE(ClickOn(fe, card->Find("Btn_Pick")));
+      ++clicks;
+      continue;
+    }
+    if (!target) {
+      Wait(fe, 0.5);  // a guest walks in, a massage runs
+      continue;
+    }
+    const std::string step = tutorial->Current_Step();
+    if (steps.empty() || steps.back() != step) {
+      steps.push_back(step);
+      Keep(fe, tag + std::to_string(++shot) + "_" + step);
+    }
+    ExpectFairSpotlight(fe, target, step);
+    const FrameLayout& layout = fe.layout();
+    const Rect hole = Hole(layout, *tutorial->Tutorial_Alpha->GetComponent<AlphaModule>());
+    Tap(fe, fe.ScreenToWindow({hole.CentreX(), hole.CentreY(), 0}));
+    ++clicks;
+    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+  }
+  ASSERT_TRUE(gm->isGameInitialize) << "stuck at " << tutorial->Current_Step() << " after " << clicks << " clicks";
+  EXPECT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Complete));
+  EXPECT_FALSE(game.rt.FindActive("Btn_Allskip"));
+  const std::vector<std::string> lessons = {
+      "Tutorial_Facility_Step1", "Tutorial_Facility_Step2", "Tutorial_Promote_Step1",  "Tutorial_Employee_Step1",
+      "Tutorial_Employee_Step2", "Tutorial_Employee_Step3", "Tutorial_Employee_Step4", "Tutorial_Skill_Step1",
+      "Tutorial_Skill_Step2",    "Tutorial_Skill_Step3",    "Tutorial_Working_Step1",  "Tutorial_Working_Step2",
+      "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",     "Tutorial_Rest_Step3",     "Tutorial_Rest_Step2",
+      "Tutorial_Rest_Step4",     "Tutorial_Rest_Instant_Step1", "Tutorial_Rest_Instant_Step2"};
+  EXPECT_EQ(steps, lessons);
+  Keep(fe, tag + std::to_string(++shot) + "_normal_game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, WindowTutorialWalkTest, ::testing::Values(0.0, 3.0, 10.0),
+                         [](const auto& info) { return "Wait" + std::to_string(int(info.param)) + "s"; });
+
+}  // namespace
