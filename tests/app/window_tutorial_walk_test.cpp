@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"
+#include "playerdata/Json_TextData.h"
 #include "playerdata/Json_Tutorial.h"
 #include "progression/AlphaModule.h"
 #include "progression/TutorialManager.h"
@@ -81,6 +82,26 @@ class WindowTutorialWalkTest : public WindowHarness, public ::testing::WithParam
     return true;
   }
 
+  // The lines leave the menu bar they talk about in sight, the speaker has a
+  // name of its own, and Skip stays clear of a system message.
+  void ExpectFairDialogue(WindowFrontEnd& fe, Runtime& rt, int& messagesSeen) {
+    const FrameLayout& layout = fe.layout();
+    const Rect lines = Drawn(layout, rt.FindActive("Tutorial_Box"));
+    ASSERT_FALSE(lines.Empty());
+    for (const char* button : {"Btn_Facility", "Btn_Staff", "Btn_Promote", "Btn_Menu"}) {
+      GameObject* obj = rt.FindActive(button);
+      ASSERT_TRUE(obj) << button;
+      EXPECT_TRUE(lines.Intersect(Drawn(layout, obj)).Empty()) << "the lines cover " << button;
+    }
+    GameObject* name = UI_Tutorial::instance->Tutorial_Name;
+    EXPECT_NE(name->label->text, Json_TextData::Text("Tutorial_Name_Staff")) << "the speaker is nameless";
+    if (GameObject* message = rt.FindActive("Panel_SystemMessage")) {
+      ++messagesSeen;
+      EXPECT_TRUE(Drawn(layout, rt.FindActive("Btn_Skip")).Intersect(Drawn(layout, message)).Empty())
+          << "Skip sits on the system message";
+    }
+  }
+
   void Keep(WindowFrontEnd& fe, const std::string& name) {
     const char* dir = std::getenv("SNUGSHOP_KEEP_SCREENSHOTS");
     if (!dir) return;
@@ -120,7 +141,7 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
   const std::string tag = "walk" + std::to_string(int(pause)) + "_";
 
   std::vector<std::string> steps;
-  int shot = 0, group = 0, clicks = 0;
+  int shot = 0, group = 0, clicks = 0, messagesSeen = 0;
   const double end = game.rt.time() + 600 + 60 * pause;
   while (!gm->isGameInitialize && game.rt.time() < end && !HasFatalFailure()) {
     Wait(fe, pause);
@@ -129,6 +150,7 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
         group = UI_Tutorial::instance->Group();
         Keep(fe, tag + std::to_string(++shot) + "_lines_" + std::to_string(group));
       }
+      ExpectFairDialogue(fe, game.rt, messagesSeen);
       ASSERT_TRUE(ClickOn(fe, game.rt.FindActive("Btn_Next")));
       ++clicks;
       continue;
@@ -174,6 +196,10 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
       "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",     "Tutorial_Rest_Step3",     "Tutorial_Rest_Step2",
       "Tutorial_Rest_Step4",     "Tutorial_Rest_Instant_Step1", "Tutorial_Rest_Instant_Step2"};
   EXPECT_EQ(steps, lessons);
+  // The skill's "learned" message comes up with the next lines.
+  if (pause == 0) {
+    EXPECT_GT(messagesSeen, 0);
+  }
   Keep(fe, tag + std::to_string(++shot) + "_normal_game");
 }
 
