@@ -96,6 +96,16 @@ GameObject* Dropped_Item() {
       if (Active(item)) return item;
   return nullptr;
 }
+// Either drop collects both: the hole shows them all.
+Box Target_Box(const GameObject* target);
+Box Dropped_Items(GameObject* first) {
+  Box all = Target_Box(first);
+  if (auto* pool = Pooling_Item::instance)
+    for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu})
+      for (GameObject* item : *list)
+        if (Active(item)) all = all.Union(Target_Box(item));
+  return all;
+}
 GameObject* Right_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Right_Arrow : nullptr; }
 GameObject* Left_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Left_Arrow : nullptr; }
 GameObject* Sale_Stand() { return HairManager::instance ? HairManager::instance->Object_SaleStand : nullptr; }
@@ -195,15 +205,16 @@ struct Paw {
 };
 Paw Paw_Beside(const Box& hole, float pawSize) {
   constexpr float kReach = 20;  // its toes over the hole's corner line, beside it
+  constexpr float kGap = 4;     // clear of the hole's edge, which keeps to whole pixels
   const float half = pawSize / 2;
   Paw paw;
-  paw.at = {hole.x + hole.w / 2 + kReach, hole.y - hole.h / 2 - half, 0};
+  paw.at = {hole.x + hole.w / 2 + kReach, hole.y - hole.h / 2 - half - kGap, 0};
   if (paw.at.x + half > plat::kScreenWidth / 2.0f) {
     paw.at.x = hole.x - hole.w / 2 - kReach;
     paw.flipX = -1;
   }
   if (paw.at.y - half < -plat::kScreenHeight / 2.0f) {
-    paw.at.y = hole.y + hole.h / 2 + half;
+    paw.at.y = hole.y + hole.h / 2 + half + kGap;
     paw.flipY = -1;
   }
   return paw;
@@ -224,6 +235,8 @@ struct TutorialManager::Step {
   Hand hand;
   float handX, handY;
   GameObject* (*target)();
+  // What the hole shows of the target; its own box when null.
+  Box (*shows)(GameObject* target) = nullptr;
 
   Vec3 Hole() const {
     if (move) return {x, y, 0};
@@ -248,7 +261,7 @@ const S kSkill2{"Tutorial_Skill_Step2", M, Overlay::Keep, true, 0, 0, 0, 0, 165,
 const S kSkill3{"Tutorial_Skill_Step3", M, Overlay::Keep, true, 0, 0, 0, 0, 165, 85, -84, -225, Hand::TweenTo, 63, -222, At<kLearnSkill>};
 const S kSkill4{"Tutorial_Skill_Step4", M, Overlay::Hide, false, 0, 0, 0, 0, 0, 0, 0, 0, Hand::Hide, 0, 0, nullptr};
 const S kWorking1{"Tutorial_Working_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 0, 0, 170, 170, -220, -145, Hand::ShowAt, -86, -136, Tutorial_Guest};
-const S kWorking2{"Tutorial_Working_Step2", M, Overlay::Show, false, .5f, .5f, 0, 0, 150, 70, -238, -195, Hand::ShowAt, -91, -212, Dropped_Item};
+const S kWorking2{"Tutorial_Working_Step2", M, Overlay::Show, false, .5f, .5f, 0, 0, 150, 70, -238, -195, Hand::ShowAt, -91, -212, Dropped_Item, Dropped_Items};
 const S kRest1{"Tutorial_Rest_Step1", kMatchWidth, Overlay::Show, false, 1, .5f, 1, 0, 85, 80, -5, -40, Hand::PlaceAt, 290, 0, Right_Arrow};
 const S kRest2{"Tutorial_Rest_Step2", kMatchHeight, Overlay::Keep, false, .5f, .5f, 1, 0, 140, 140, 175, -105, Hand::ShowAt, 160, -105, First_Cushion};
 const S kRest3{"Tutorial_Rest_Step3", M, Overlay::Show, true, 0, 0, 0, 0, 160, 90, 140, 55, Hand::TweenTo, 190, 0, At<kCushionBuy>};
@@ -291,7 +304,7 @@ void TutorialManager::Run(const Step& step) {
   Box hole{tableHole.x, tableHole.y, step.w, step.h};
   GameObject* target = step.target ? step.target() : nullptr;
   const bool onScreen = target && Active(target);
-  if (onScreen) hole = Hole_Around(Target_Box(target));
+  if (onScreen) hole = Hole_Around(step.shows ? step.shows(target) : Target_Box(target));
   AlphaModule* spotlight = Spotlight();
   if (spotlight && step.move) {
     spotlight->Set_AlphaRect_Move(hole.w, hole.h, hole.x, hole.y);
@@ -337,7 +350,7 @@ void TutorialManager::Follow_Target() {
   AlphaModule* spotlight = Spotlight();
   GameObject* target = Spotlight_Target();
   if (!spotlight || !target || !spotlight->Main_Image || spotlight->Moving()) return;
-  const Box hole = Hole_Around(Target_Box(target));
+  const Box hole = Hole_Around(current_->shows ? current_->shows(target) : Target_Box(target));
   spotlight->Set_AlphaRect_Direct(hole.w, hole.h, hole.x, hole.y);
   spotlight->Main_Image->position = {hole.x, hole.y, 0};
   spotlight->Layout();

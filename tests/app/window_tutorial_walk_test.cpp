@@ -34,6 +34,13 @@ bool Within(const GameObject* obj, const GameObject* ancestor) {
   return false;
 }
 
+// The tap the lesson waits for: on its target, or on any dropped item, since
+// either collects them all.
+bool LeadsOn(const GameObject* hit, const GameObject* target) {
+  auto dropped = [](const GameObject* o) { return o && o->name.rfind("Item_", 0) == 0; };
+  return Within(hit, target) || (dropped(hit) && dropped(target));
+}
+
 Rect Union(const Rect& a, const Rect& b) {
   if (a.Empty()) return b;
   const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -110,7 +117,7 @@ class WindowTutorialWalkTest : public WindowHarness, public ::testing::WithParam
   }
 
   // The spotlight on screen: the hole shows its target, a click in the hole
-  // reaches it, the paw and the promote counter leave it clear.
+  // on it reaches it, the paw leaves the hole clear.
   void ExpectFairSpotlight(WindowFrontEnd& fe, GameObject* target, const std::string& step) {
     const FrameLayout& layout = fe.layout();
     auto* spotlight = TutorialManager::instance->Tutorial_Alpha->GetComponent<AlphaModule>();
@@ -121,11 +128,12 @@ class WindowTutorialWalkTest : public WindowHarness, public ::testing::WithParam
     EXPECT_GE(Area(hole.Intersect(shown)), 0.6f * std::min(Area(shown), Area(hole)))
         << step << ": the hole misses " << target->name;
     EXPECT_TRUE(hole.Contains(shown.CentreX(), shown.CentreY())) << step << ": " << target->name << "'s middle is dark";
-    EXPECT_TRUE(Within(layout.HitTest(hole.CentreX(), hole.CentreY()), target))
-        << step << ": a click in the hole does not reach " << target->name;
+    GameObject* hit = layout.HitTest(shown.CentreX(), shown.CentreY());
+    EXPECT_TRUE(LeadsOn(hit, target)) << step << ": a click in the hole reaches " << (hit ? hit->name : "nothing")
+                                     << ", not " << target->name;
     if (GameObject* paw = TutorialManager::instance->Tutorial_Guide; paw->activeInHierarchy()) {
       const Rect hand = Drawn(layout, paw);
-      EXPECT_FALSE(hand.Contains(hole.CentreX(), hole.CentreY())) << step << ": the paw covers the hole's middle";
+      EXPECT_TRUE(hand.Intersect(hole).Empty()) << step << ": the paw covers part of the hole";
     }
   }
 };
@@ -174,15 +182,22 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
       Wait(fe, 0.5);  // a guest walks in, a massage runs
       continue;
     }
+    // The hole still glides to its target: the player's eye follows it first.
+    if (tutorial->Tutorial_Alpha->GetComponent<AlphaModule>()->Moving()) {
+      Wait(fe, 0.1);
+      continue;
+    }
     const std::string step = tutorial->Current_Step();
     if (steps.empty() || steps.back() != step) {
       steps.push_back(step);
+      Wait(fe, AlphaModule::kMoveSeconds);  // the paw glides to its place
+      if (tutorial->Spotlight_Target() != target) continue;
       Keep(fe, tag + std::to_string(++shot) + "_" + step);
     }
     ExpectFairSpotlight(fe, target, step);
-    const FrameLayout& layout = fe.layout();
-    const Rect hole = Hole(layout, *tutorial->Tutorial_Alpha->GetComponent<AlphaModule>());
-    Tap(fe, fe.ScreenToWindow({hole.CentreX(), hole.CentreY(), 0}));
+    // The player aims at what the hole shows.
+    const Rect shown = Drawn(fe.layout(), target);
+    Tap(fe, fe.ScreenToWindow({shown.CentreX(), shown.CentreY(), 0}));
     ++clicks;
     for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
   }
