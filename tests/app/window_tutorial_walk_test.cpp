@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/ScreenControl.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"
 #include "playerdata/Json_TextData.h"
@@ -20,6 +24,7 @@
 #include "progression/UI_DictionaryInfo_Guest.h"
 #include "progression/UI_Tutorial.h"
 #include "screens/UI_Staff_Employee_Result.h"
+#include "shop/HairManager.h"
 #include "window_harness.h"
 
 using namespace plat;
@@ -69,7 +74,7 @@ Rect Hole(const FrameLayout& layout, const AlphaModule& spotlight) {
   return {x0, y0, right->rect.x - x0, bottom->rect.y - y0};
 }
 
-class WindowTutorialWalkTest : public WindowHarness, public ::testing::WithParamInterface<double> {
+class TutorialWalkFixture : public WindowHarness {
  protected:
   bool DialogueShown() const { return GameManager::instance->Tutorial_Canvas->activeInHierarchy(); }
 
@@ -131,12 +136,97 @@ class WindowTutorialWalkTest : public WindowHarness, public ::testing::WithParam
     GameObject* hit = layout.HitTest(shown.CentreX(), shown.CentreY());
     EXPECT_TRUE(LeadsOn(hit, target)) << step << ": a click in the hole reaches " << (hit ? hit->name : "nothing")
                                      << ", not " << target->name;
+    // Panels that meet on a fraction of a pixel overlap when drawn: a dark line across the screen.
+    for (size_t i = 0; i < spotlight->Side_Panel.size(); ++i) {
+      const Rect a = layout.Find(spotlight->Side_Panel[i])->rect;
+      for (float edge : {a.x, a.y, a.x + a.w, a.y + a.h})
+        EXPECT_NEAR(edge, std::round(edge), 0.01f) << step << ": panel " << i << " ends inside a pixel";
+      for (size_t j = i + 1; j < spotlight->Side_Panel.size(); ++j)
+        EXPECT_EQ(Area(a.Intersect(layout.Find(spotlight->Side_Panel[j])->rect)), 0.0f)
+            << step << ": panels " << i << " and " << j << " overlap";
+    }
     if (GameObject* paw = TutorialManager::instance->Tutorial_Guide; paw->activeInHierarchy()) {
       const Rect hand = Drawn(layout, paw);
       EXPECT_TRUE(hand.Intersect(hole).Empty()) << step << ": the paw covers part of the hole";
     }
   }
+
+  struct Walk {
+    WindowFrontEnd& fe;
+    Runtime& rt;
+    double pause;
+    std::string tag;
+    std::vector<std::string> steps{};
+    int shot = 0, group = 0, clicks = 0, messagesSeen = 0;
+  };
+
+  // Plays on by clicks, as a newcomer would, while `going`: reads the lines,
+  // closes a card that came up over the room, keeps the hire, clicks what
+  // the spotlight shows, and waits `pause` seconds before every click.
+  void Follow(Walk& w, const std::function<bool()>& going, double maxSeconds) {
+    WindowFrontEnd& fe = w.fe;
+    auto* tutorial = TutorialManager::instance;
+    const double end = w.rt.time() + maxSeconds;
+    auto keep = [&](const std::string& what) { Keep(fe, w.tag + std::to_string(++w.shot) + "_" + what); };
+    while (going() && w.rt.time() < end && !HasFatalFailure()) {
+      Wait(fe, w.pause);
+      if (DialogueShown()) {
+        if (UI_Tutorial::instance->Group() != w.group) {
+          w.group = UI_Tutorial::instance->Group();
+          keep("lines_" + std::to_string(w.group));
+        }
+        ExpectFairDialogue(fe, w.rt, w.messagesSeen);
+        ASSERT_TRUE(ClickOn(fe, w.rt.FindActive("Btn_Next")));
+        ++w.clicks;
+        continue;
+      }
+      GameObject* target = tutorial->Spotlight_Target();
+      // A card over the room is read and closed first; the spotlight waits for it.
+      if (GameObject* card = w.rt.popups().Visible(UI_DictionaryInfo_Guest::kPopup); card && !Within(target, card)) {
+        EXPECT_FALSE(target) << "the spotlight's target is under the card";
+        keep("card");
+        ASSERT_TRUE(ClickOn(fe, card->Find("Button_Close")));
+        ++w.clicks;
+        continue;
+      }
+      if (GameObject* card = w.rt.popups().Visible(UI_Staff_Employee_Result::kPopup); card && !target) {
+        keep("hired");
+        ASSERT_TRUE(ClickOn(fe, card->Find("Btn_Pick")));
+        ++w.clicks;
+        continue;
+      }
+      if (!target) {
+        // A finished wig is put on display from the stand; otherwise a guest walks in, a massage runs.
+        if (!w.rt.popups().IsAnyVisible() && TutorialManager::Undone(&Json_Tutorial::Tutorial_Sale_Wig) &&
+            !TutorialManager::Undone(&Json_Tutorial::Tutorial_Craft_Wig))
+          if (GameObject* stand = w.rt.FindActive("Hair_SaleStand")) ClickOn(fe, stand);
+        Wait(fe, 0.5);
+        continue;
+      }
+      // The hole still glides to its target: the player's eye follows it first.
+      if (tutorial->Tutorial_Alpha->GetComponent<AlphaModule>()->Moving()) {
+        Wait(fe, 0.1);
+        continue;
+      }
+      const std::string step = tutorial->Current_Step();
+      if (w.steps.empty() || w.steps.back() != step) {
+        w.steps.push_back(step);
+        Wait(fe, AlphaModule::kMoveSeconds);  // the paw glides to its place
+        if (tutorial->Spotlight_Target() != target) continue;
+        keep(step);
+      }
+      ExpectFairSpotlight(fe, target, step);
+      // The player aims at what the hole shows.
+      const Rect shown = Drawn(fe.layout(), target);
+      Tap(fe, fe.ScreenToWindow({shown.CentreX(), shown.CentreY(), 0}));
+      ++w.clicks;
+      for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
+    }
+  }
 };
+
+class WindowTutorialWalkTest : public TutorialWalkFixture, public ::testing::WithParamInterface<double> {};
+class WindowWigLessonsTest : public TutorialWalkFixture {};
 
 TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormalGame) {
   const double pause = GetParam();
@@ -145,63 +235,10 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.Boot(false));
   auto* gm = GameManager::instance;
-  auto* tutorial = TutorialManager::instance;
-  const std::string tag = "walk" + std::to_string(int(pause)) + "_";
-
-  std::vector<std::string> steps;
-  int shot = 0, group = 0, clicks = 0, messagesSeen = 0;
-  const double end = game.rt.time() + 600 + 60 * pause;
-  while (!gm->isGameInitialize && game.rt.time() < end && !HasFatalFailure()) {
-    Wait(fe, pause);
-    if (DialogueShown()) {
-      if (UI_Tutorial::instance->Group() != group) {
-        group = UI_Tutorial::instance->Group();
-        Keep(fe, tag + std::to_string(++shot) + "_lines_" + std::to_string(group));
-      }
-      ExpectFairDialogue(fe, game.rt, messagesSeen);
-      ASSERT_TRUE(ClickOn(fe, game.rt.FindActive("Btn_Next")));
-      ++clicks;
-      continue;
-    }
-    GameObject* target = tutorial->Spotlight_Target();
-    // A card over the room is read and closed first; the spotlight waits for it.
-    if (GameObject* card = game.rt.popups().Visible(UI_DictionaryInfo_Guest::kPopup); card && !Within(target, card)) {
-      EXPECT_FALSE(target) << "the spotlight's target is under the card";
-      Keep(fe, tag + std::to_string(++shot) + "_card");
-      ASSERT_TRUE(ClickOn(fe, card->Find("Button_Close")));
-      ++clicks;
-      continue;
-    }
-    if (GameObject* card = game.rt.popups().Visible(UI_Staff_Employee_Result::kPopup); card && !target) {
-      Keep(fe, tag + std::to_string(++shot) + "_hired");
-      ASSERT_TRUE(ClickOn(fe, card->Find("Btn_Pick")));
-      ++clicks;
-      continue;
-    }
-    if (!target) {
-      Wait(fe, 0.5);  // a guest walks in, a massage runs
-      continue;
-    }
-    // The hole still glides to its target: the player's eye follows it first.
-    if (tutorial->Tutorial_Alpha->GetComponent<AlphaModule>()->Moving()) {
-      Wait(fe, 0.1);
-      continue;
-    }
-    const std::string step = tutorial->Current_Step();
-    if (steps.empty() || steps.back() != step) {
-      steps.push_back(step);
-      Wait(fe, AlphaModule::kMoveSeconds);  // the paw glides to its place
-      if (tutorial->Spotlight_Target() != target) continue;
-      Keep(fe, tag + std::to_string(++shot) + "_" + step);
-    }
-    ExpectFairSpotlight(fe, target, step);
-    // The player aims at what the hole shows.
-    const Rect shown = Drawn(fe.layout(), target);
-    Tap(fe, fe.ScreenToWindow({shown.CentreX(), shown.CentreY(), 0}));
-    ++clicks;
-    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
-  }
-  ASSERT_TRUE(gm->isGameInitialize) << "stuck at " << tutorial->Current_Step() << " after " << clicks << " clicks";
+  Walk walk{fe, game.rt, pause, "walk" + std::to_string(int(pause)) + "_"};
+  Follow(walk, [gm] { return !gm->isGameInitialize; }, 600 + 60 * pause);
+  ASSERT_TRUE(gm->isGameInitialize) << "stuck at " << TutorialManager::instance->Current_Step() << " after "
+                                    << walk.clicks << " clicks";
   EXPECT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Complete));
   EXPECT_FALSE(game.rt.FindActive("Btn_Allskip"));
   const std::vector<std::string> lessons = {
@@ -210,15 +247,48 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
       "Tutorial_Skill_Step2",    "Tutorial_Skill_Step3",    "Tutorial_Working_Step1",  "Tutorial_Working_Step2",
       "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",     "Tutorial_Rest_Step3",     "Tutorial_Rest_Step2",
       "Tutorial_Rest_Step4",     "Tutorial_Rest_Instant_Step1", "Tutorial_Rest_Instant_Step2"};
-  EXPECT_EQ(steps, lessons);
+  EXPECT_EQ(walk.steps, lessons);
   // The skill's "learned" message comes up with the next lines.
   if (pause == 0) {
-    EXPECT_GT(messagesSeen, 0);
+    EXPECT_GT(walk.messagesSeen, 0);
   }
-  Keep(fe, tag + std::to_string(++shot) + "_normal_game");
+  Keep(fe, walk.tag + "normal_game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, WindowTutorialWalkTest, ::testing::Values(0.0, 3.0, 10.0),
                          [](const auto& info) { return "Wait" + std::to_string(int(info.param)) + "s"; });
+
+// The wig lessons, once the hair room opens: from buying the sale stand to the first wig on display.
+TEST_F(WindowWigLessonsTest, AShopkeeperClicksThroughThemFromTheStandToTheFirstWigOnDisplay) {
+  GameOnDisk game(TempFile("game_tutorial_wigs"));
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  HairManager::instance->Cheat_HairOpen();
+  ResourcesManager::instance->Update_Apple("+", 10000000, 0);
+  ResourcesManager::instance->Update_Honor("+", 100000, 0);
+  for (const auto& name : game.rt.popups().VisibleNames()) game.rt.popups().Hide(name);
+  ScreenControl::instance->SwipeToHair();
+  Wait(fe, 2);
+  for (const auto& name : game.rt.popups().VisibleNames()) game.rt.popups().Hide(name);
+  Settle(fe);
+  ASSERT_TRUE(ClickOn(fe, game.rt.FindActive("Hair_SaleStand")));
+  Wait(fe, 0.5);
+  GameObject* buy = game.rt.popups().Visible("UI-Popup_Facility_Info_Hair");
+  ASSERT_TRUE(buy);
+  ASSERT_TRUE(ClickOn(fe, buy->Find("Button_Buy")));
+  Wait(fe, 0.5);
+  ASSERT_EQ(UI_Tutorial::instance->Group(), 180);
+
+  Walk walk{fe, game.rt, 1.0, "wigs_"};
+  Follow(walk, [] { return TutorialManager::Undone(&Json_Tutorial::Tutorial_Salestand_Complete); }, 300);
+  EXPECT_FALSE(TutorialManager::Undone(&Json_Tutorial::Tutorial_Salestand_Complete));
+  const std::vector<std::string> lessons = {"Tutorial_Craft_Wig_Step1", "Tutorial_Craft_Wig_Step2",
+                                            "Tutorial_Craft_Wig_Step3", "Tutorial_Craft_Wig_Step4",
+                                            "Tutorial_Craft_Wig_Step5", "Tutorial_Sale_Wig_Step1",
+                                            "Tutorial_Sale_Wig_Step2"};
+  EXPECT_EQ(walk.steps, lessons);
+  Keep(fe, walk.tag + "done");
+}
 
 }  // namespace
