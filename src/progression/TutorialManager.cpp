@@ -222,9 +222,10 @@ Paw Paw_Beside(const Box& hole, float pawSize) {
 
 }  // namespace
 
-// One row of the spotlight's layout. The hole's position is the table's, with
-// the anchor and pivot of a direct placement worked in; on screen the hole sits
-// on the step's target wherever our scene puts it, the hand keeping its offset.
+// One row of the spotlight's layout. The hole's place and size, with the anchor
+// and pivot of a direct placement worked in, and the hand's, stand in until the
+// step's target is on screen; then the hole frames the target as drawn and the
+// paw sits beside it, wherever our scene puts it.
 struct TutorialManager::Step {
   const char* name;
   float match;

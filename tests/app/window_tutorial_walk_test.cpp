@@ -130,8 +130,8 @@ class TutorialWalkFixture : public WindowHarness {
     const Rect shown = Drawn(layout, target);
     ASSERT_FALSE(hole.Empty()) << step;
     ASSERT_FALSE(shown.Empty()) << step << ": " << target->name << " is not drawn";
-    EXPECT_GE(Area(hole.Intersect(shown)), 0.6f * std::min(Area(shown), Area(hole)))
-        << step << ": the hole misses " << target->name;
+    EXPECT_GE(Area(hole.Intersect(shown)), 0.9f * Area(shown)) << step << ": the hole shows too little of "
+                                                               << target->name;
     EXPECT_TRUE(hole.Contains(shown.CentreX(), shown.CentreY())) << step << ": " << target->name << "'s middle is dark";
     GameObject* hit = layout.HitTest(shown.CentreX(), shown.CentreY());
     EXPECT_TRUE(LeadsOn(hit, target)) << step << ": a click in the hole reaches " << (hit ? hit->name : "nothing")
