@@ -1,5 +1,8 @@
 #include "progression/AlphaModule.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "platform/runtime.h"
 
 namespace {
@@ -28,16 +31,21 @@ void AlphaModule::Set_AlphaRect_Move(float w, float h, float x, float y) {
   move_->SetEase(plat::Ease::Linear);
 }
 
-void AlphaModule::FixedUpdate() {
+void AlphaModule::FixedUpdate() { Layout(); }
+
+// The hole's edges keep to whole pixels: panels meeting on a fraction of a
+// pixel overlap by one when drawn, a dark line across the whole screen.
+void AlphaModule::Layout() {
   if (!Main_Image) return;
   const plat::Vec3 at = Main_Image->position;
   Main_Image->scale = {width / kUnitPixels, height / kUnitPixels, 1};
-  const float side = width / 2 + kPanelWidth / 2;
-  const float reach = height / 2 + kPanelReach / 2;
-  const float placed[][4] = {{at.x - side, at.y, kPanelWidth, height},
-                             {at.x + side, at.y, kPanelWidth, height},
-                             {at.x, at.y + reach, 2 * kPanelWidth + width, kPanelReach},
-                             {at.x, at.y - reach, 2 * kPanelWidth + width, kPanelReach}};
+  const float left = std::round(at.x - width / 2), right = std::round(at.x + width / 2);
+  const float bottom = std::round(at.y - height / 2), top = std::round(at.y + height / 2);
+  const float w = right - left, h = top - bottom, x = (left + right) / 2, y = (bottom + top) / 2;
+  const float placed[][4] = {{left - kPanelWidth / 2, y, kPanelWidth, h},
+                             {right + kPanelWidth / 2, y, kPanelWidth, h},
+                             {x, top + kPanelReach / 2, 2 * kPanelWidth + w, kPanelReach},
+                             {x, bottom - kPanelReach / 2, 2 * kPanelWidth + w, kPanelReach}};
   for (size_t i = 0; i < Side_Panel.size() && i < std::size(placed); ++i)
     Place(Side_Panel[i], placed[i][0], placed[i][1], placed[i][2], placed[i][3]);
 }

@@ -24,6 +24,8 @@ class AlphaModule : public plat::Behaviour {
   void Set_AlphaRect_Move(float w, float h, float x, float y);
   bool Moving() const { return move_ && move_->IsActive(); }
   void FixedUpdate() override;
+  // The hole and the panels around it, as they stand now.
+  void Layout();
 
  private:
   plat::TweenPtr move_;

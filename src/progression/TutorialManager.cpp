@@ -1,6 +1,9 @@
 #include "progression/TutorialManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "core/GameManager.h"
@@ -34,11 +37,27 @@ constexpr float kKeepMatch = -1;
 constexpr float kCounterGap = 40;
 
 enum class Overlay { Keep, Show, Hide };
+
+// A rectangle in canvas pixels: its centre from the screen's centre (y up) and its size.
+struct Box {
+  float x = 0, y = 0, w = 0, h = 0;
+  Box Union(const Box& o) const {
+    const float x0 = std::min(x - w / 2, o.x - o.w / 2), x1 = std::max(x + w / 2, o.x + o.w / 2);
+    const float y0 = std::min(y - h / 2, o.y - o.h / 2), y1 = std::max(y + h / 2, o.y + o.h / 2);
+    return {(x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0};
+  }
+};
 // ShowAt and PlaceAt put the hand at once (PlaceAt leaves it hidden or shown
 // as it was); TweenTo shows it and glides it there.
 enum class Hand { Keep, ShowAt, PlaceAt, TweenTo, Hide };
 
 bool Active(const GameObject* obj) { return obj && obj->activeInHierarchy() && !obj->destroyPending(); }
+
+bool Within(const GameObject* obj, const GameObject* ancestor) {
+  for (; obj; obj = obj->parent())
+    if (obj == ancestor) return true;
+  return false;
+}
 
 // "Popup/Child": a child of a visible popup; a plain name: an active scene object.
 GameObject* Find_Path(const std::string& path) {
@@ -78,6 +97,16 @@ GameObject* Dropped_Item() {
       if (Active(item)) return item;
   return nullptr;
 }
+// Either drop collects both: the hole shows them all.
+Box Target_Box(const GameObject* target);
+Box Dropped_Items(GameObject* first) {
+  Box all = Target_Box(first);
+  if (auto* pool = Pooling_Item::instance)
+    for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu})
+      for (GameObject* item : *list)
+        if (Active(item)) all = all.Union(Target_Box(item));
+  return all;
+}
 GameObject* Right_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Right_Arrow : nullptr; }
 GameObject* Left_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Left_Arrow : nullptr; }
 GameObject* Sale_Stand() { return HairManager::instance ? HairManager::instance->Object_SaleStand : nullptr; }
@@ -115,30 +144,89 @@ const GameObject* Canvas_Of(const GameObject* obj) {
   return canvas;
 }
 
-// Where an object is on screen, in canvas pixels from the centre (y up).
-Vec3 Canvas_Point(const GameObject* obj) {
+// An object's box on screen, in canvas pixels from the centre (y up), as the
+// window draws it: under a canvas a size of 1 is 100 pixels, in the world it
+// is one unit through the camera.
+Box Own_Box(const GameObject* obj) {
+  constexpr float kCanvasUnit = 100;
+  float sx = 1, sy = 1;
   if (const GameObject* canvas = Canvas_Of(obj)) {
     std::vector<const GameObject*> chain;
     for (const GameObject* p = obj; p && p != canvas; p = p->parent()) chain.push_back(p);
     Vec3 at;
-    float sx = 1, sy = 1;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
       at.x += (*it)->position.x * sx;
       at.y += (*it)->position.y * sy;
       sx *= (*it)->scale.x;
       sy *= (*it)->scale.y;
     }
-    return at;
+    return {at.x, at.y, obj->size * kCanvasUnit * std::fabs(sx), obj->size * kCanvasUnit * std::fabs(sy)};
   }
-  const Vec3 screen = plat::Camera::MainView().WorldToScreenPoint(obj->WorldPosition());
-  return {screen.x - plat::kScreenWidth / 2, plat::kScreenHeight / 2 - screen.y, 0};
+  for (const GameObject* p = obj; p; p = p->parent()) {
+    sx *= p->scale.x;
+    sy *= p->scale.y;
+  }
+  const plat::CameraView view = plat::Camera::MainView();
+  const Vec3 screen = view.WorldToScreenPoint(obj->WorldPosition());
+  const float ppu = view.PixelsPerUnit();
+  return {screen.x - plat::kScreenWidth / 2, plat::kScreenHeight / 2 - screen.y, obj->size * ppu * std::fabs(sx),
+          obj->size * ppu * std::fabs(sy)};
+}
+
+bool Draws(const GameObject& obj) { return obj.image || !obj.sprite.empty(); }
+
+// What the player sees of the target: its own box and its drawn children's.
+Box Target_Box(const GameObject* target) {
+  Box all = Own_Box(target);
+  std::vector<const GameObject*> open{target};
+  while (!open.empty()) {
+    const GameObject* obj = open.back();
+    open.pop_back();
+    for (const auto& child : obj->children()) {
+      if (!child->activeSelf() || child->destroyPending()) continue;
+      if (Draws(*child)) all = all.Union(Own_Box(child.get()));
+      open.push_back(child.get());
+    }
+  }
+  return all;
+}
+
+// The hole: the target with a margin, never smaller than a finger.
+Box Hole_Around(const Box& target) {
+  constexpr float kMargin = 12, kLeast = 72;
+  return {target.x, target.y, std::max(target.w + 2 * kMargin, kLeast), std::max(target.h + 2 * kMargin, kLeast)};
+}
+
+// The paw sits outside the hole at its lower right corner, pointing up-left
+// at it; by a screen edge it turns to stay on screen. It never covers the
+// hole, so every tap in the hole reaches the target.
+struct Paw {
+  Vec3 at;
+  float flipX = 1, flipY = 1;
+};
+Paw Paw_Beside(const Box& hole, float pawSize) {
+  constexpr float kReach = 20;  // its toes over the hole's corner line, beside it
+  constexpr float kGap = 4;     // clear of the hole's edge, which keeps to whole pixels
+  const float half = pawSize / 2;
+  Paw paw;
+  paw.at = {hole.x + hole.w / 2 + kReach, hole.y - hole.h / 2 - half - kGap, 0};
+  if (paw.at.x + half > plat::kScreenWidth / 2.0f) {
+    paw.at.x = hole.x - hole.w / 2 - kReach;
+    paw.flipX = -1;
+  }
+  if (paw.at.y - half < -plat::kScreenHeight / 2.0f) {
+    paw.at.y = hole.y + hole.h / 2 + half + kGap;
+    paw.flipY = -1;
+  }
+  return paw;
 }
 
 }  // namespace
 
-// One row of the spotlight's layout. The hole's position is the table's, with
-// the anchor and pivot of a direct placement worked in; on screen the hole sits
-// on the step's target wherever our scene puts it, the hand keeping its offset.
+// One row of the spotlight's layout. The hole's place and size, with the anchor
+// and pivot of a direct placement worked in, and the hand's, stand in until the
+// step's target is on screen; then the hole frames the target as drawn and the
+// paw sits beside it, wherever our scene puts it.
 struct TutorialManager::Step {
   const char* name;
   float match;
@@ -149,6 +237,8 @@ struct TutorialManager::Step {
   Hand hand;
   float handX, handY;
   GameObject* (*target)();
+  // What the hole shows of the target; its own box when null.
+  Box (*shows)(GameObject* target) = nullptr;
 
   Vec3 Hole() const {
     if (move) return {x, y, 0};
@@ -173,7 +263,7 @@ const S kSkill2{"Tutorial_Skill_Step2", M, Overlay::Keep, true, 0, 0, 0, 0, 165,
 const S kSkill3{"Tutorial_Skill_Step3", M, Overlay::Keep, true, 0, 0, 0, 0, 165, 85, -84, -225, Hand::TweenTo, 63, -222, At<kLearnSkill>};
 const S kSkill4{"Tutorial_Skill_Step4", M, Overlay::Hide, false, 0, 0, 0, 0, 0, 0, 0, 0, Hand::Hide, 0, 0, nullptr};
 const S kWorking1{"Tutorial_Working_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 0, 0, 170, 170, -220, -145, Hand::ShowAt, -86, -136, Tutorial_Guest};
-const S kWorking2{"Tutorial_Working_Step2", M, Overlay::Show, false, .5f, .5f, 0, 0, 150, 70, -238, -195, Hand::ShowAt, -91, -212, Dropped_Item};
+const S kWorking2{"Tutorial_Working_Step2", M, Overlay::Show, false, .5f, .5f, 0, 0, 150, 70, -238, -195, Hand::ShowAt, -91, -212, Dropped_Item, Dropped_Items};
 const S kRest1{"Tutorial_Rest_Step1", kMatchWidth, Overlay::Show, false, 1, .5f, 1, 0, 85, 80, -5, -40, Hand::PlaceAt, 290, 0, Right_Arrow};
 const S kRest2{"Tutorial_Rest_Step2", kMatchHeight, Overlay::Keep, false, .5f, .5f, 1, 0, 140, 140, 175, -105, Hand::ShowAt, 160, -105, First_Cushion};
 const S kRest3{"Tutorial_Rest_Step3", M, Overlay::Show, true, 0, 0, 0, 0, 160, 90, 140, 55, Hand::TweenTo, 190, 0, At<kCushionBuy>};
@@ -211,34 +301,41 @@ void TutorialManager::Run(const Step& step) {
     return;
   }
 
-  Vec3 hole = step.Hole();
-  if (step.hand != Hand::Keep && step.hand != Hand::Hide) {
-    handOffsetX_ = step.handX - hole.x;
-    handOffsetY_ = step.handY - hole.y;
-  }
-  if (GameObject* target = step.target ? step.target() : nullptr; target && Active(target)) hole = Canvas_Point(target);
+  // The table's place stands in until the target is on screen.
+  const Vec3 tableHole = step.Hole();
+  Box hole{tableHole.x, tableHole.y, step.w, step.h};
+  GameObject* target = step.target ? step.target() : nullptr;
+  const bool onScreen = target && Active(target);
+  if (onScreen) hole = Hole_Around(step.shows ? step.shows(target) : Target_Box(target));
   AlphaModule* spotlight = Spotlight();
   if (spotlight && step.move) {
-    spotlight->Set_AlphaRect_Move(step.w, step.h, hole.x, hole.y);
+    spotlight->Set_AlphaRect_Move(hole.w, hole.h, hole.x, hole.y);
   } else if (spotlight) {
-    spotlight->Set_AlphaRect_Direct(step.w, step.h, hole.x, hole.y);
-    if (spotlight->Main_Image) spotlight->Main_Image->position = hole;
+    spotlight->Set_AlphaRect_Direct(hole.w, hole.h, hole.x, hole.y);
+    if (spotlight->Main_Image) spotlight->Main_Image->position = {hole.x, hole.y, 0};
+    spotlight->Layout();
   }
+  Wait_For_Popups();
 
   if (!Tutorial_Guide) return;
-  const Vec3 hand{hole.x + handOffsetX_, hole.y + handOffsetY_, 0};
+  Paw paw{{step.handX, step.handY, 0}};
+  if (onScreen) paw = Paw_Beside(hole, Own_Box(Tutorial_Guide).h);
   if (handMove_) handMove_->Kill();
+  if (step.hand != Hand::Keep && step.hand != Hand::Hide) {
+    Tutorial_Guide->scale.x = paw.flipX * std::fabs(Tutorial_Guide->scale.x);
+    Tutorial_Guide->scale.y = paw.flipY * std::fabs(Tutorial_Guide->scale.y);
+  }
   switch (step.hand) {
     case Hand::Keep: break;
     case Hand::Hide: Tutorial_Guide->SetActive(false); break;
-    case Hand::PlaceAt: Tutorial_Guide->position = hand; break;
+    case Hand::PlaceAt: Tutorial_Guide->position = paw.at; break;
     case Hand::ShowAt:
       Tutorial_Guide->SetActive(true);
-      Tutorial_Guide->position = hand;
+      Tutorial_Guide->position = paw.at;
       break;
     case Hand::TweenTo:
       Tutorial_Guide->SetActive(true);
-      handMove_ = plat::Runtime::Current().tweens().MoveLocal(Tutorial_Guide, hand, AlphaModule::kMoveSeconds);
+      handMove_ = plat::Runtime::Current().tweens().MoveLocal(Tutorial_Guide, paw.at, AlphaModule::kMoveSeconds);
       handMove_->SetEase(plat::Ease::Linear);
       break;
   }
@@ -250,18 +347,40 @@ GameObject* TutorialManager::Spotlight_Target() const {
   return Active(target) ? target : nullptr;
 }
 
-// The hole stays on its target while the camera swipes or the target walks.
+// The hole and the paw stay on the target while the camera swipes or the target walks.
 void TutorialManager::Follow_Target() {
   AlphaModule* spotlight = Spotlight();
   GameObject* target = Spotlight_Target();
   if (!spotlight || !target || !spotlight->Main_Image || spotlight->Moving()) return;
-  const Vec3 at = Canvas_Point(target);
-  spotlight->Main_Image->position = at;
-  if (Tutorial_Guide && !(handMove_ && handMove_->IsActive()))
-    Tutorial_Guide->position = {at.x + handOffsetX_, at.y + handOffsetY_, 0};
+  const Box hole = Hole_Around(current_->shows ? current_->shows(target) : Target_Box(target));
+  spotlight->Set_AlphaRect_Direct(hole.w, hole.h, hole.x, hole.y);
+  spotlight->Main_Image->position = {hole.x, hole.y, 0};
+  spotlight->Layout();
+  if (!Tutorial_Guide || (handMove_ && handMove_->IsActive())) return;
+  const Paw paw = Paw_Beside(hole, Own_Box(Tutorial_Guide).h);
+  Tutorial_Guide->position = paw.at;
+  Tutorial_Guide->scale.x = paw.flipX * std::fabs(Tutorial_Guide->scale.x);
+  Tutorial_Guide->scale.y = paw.flipY * std::fabs(Tutorial_Guide->scale.y);
+}
+
+// A popup opened over the target (a guest's card, a report) would leave the
+// player with a dark screen and a hole showing the popup: the spotlight steps
+// aside until the popup closes.
+void TutorialManager::Wait_For_Popups() {
+  if (!Tutorial_FadeCanvas) return;
+  GameObject* target = current_ && current_->target ? current_->target() : nullptr;
+  bool covered = false;
+  if (target && Active(target)) {
+    const auto shown = plat::Runtime::Current().popups().VisibleObjects();
+    covered = !shown.empty() && !Within(target, shown.back());
+  }
+  if (Tutorial_FadeCanvas->activeSelf() != covered) return;
+  Tutorial_FadeCanvas->SetActive(!covered);
+  if (covered) plat::Log::Info(step_ + " waits for the popup over its target");
 }
 
 void TutorialManager::FixedUpdate() {
+  Wait_For_Popups();
   Follow_Target();
   if (!guestWaiting_) return;
   if (!Pooling_Guest::instance || !Pooling_Guest::instance->GetPooled_Guest() || !GameManager::instance) return;
@@ -326,7 +445,7 @@ void TutorialManager::Tutorial_Promote_Step1() {
     // The count of taps left stands just above the lit button.
     if (AlphaModule* spotlight = Spotlight(); spotlight && spotlight->Main_Image)
       gm->Tutorial_Promote_Count->position =
-          spotlight->Main_Image->position + Vec3{0, kPromote1.h / 2 + kCounterGap, 0};
+          spotlight->Main_Image->position + Vec3{0, spotlight->height / 2 + kCounterGap, 0};
     gm->Tutorial_Promote_Count->SetActive(true);
     if (GameObject* value = gm->Tutorial_Promote_Count_Value) {
       if (!value->label) value->label.emplace();

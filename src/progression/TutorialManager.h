@@ -88,11 +88,11 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
  private:
   void Run(const Step& step);
   void Follow_Target();
+  void Wait_For_Popups();
   AlphaModule* Spotlight() const;
 
   const Step* current_ = nullptr;
   std::string step_;
-  float handOffsetX_ = 0, handOffsetY_ = 0;
   bool guestWaiting_ = false;
   plat::TweenPtr handMove_;
 };

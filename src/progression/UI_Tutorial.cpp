@@ -22,6 +22,7 @@
 #include "shop/ReportManager.h"
 #include "shop/RestManager.h"
 #include "tables/CalcurationMassageSkill.h"
+#include "tables/Json_Dictionary_Staff_Massage.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Object.h"
 #include "tables/Json_Skill_Massage.h"
@@ -52,6 +53,19 @@ bool First_Skill_Used() {
   if (!skills || skills->List_Skill_Massage.empty()) return false;
   const Data_Skill_Massage& skill = *skills->List_Skill_Massage.front();
   return int(skill.Skill_massage_exp) > 0 || int(skill.Skill_massage_lv) > 1;
+}
+
+// The staff member who speaks in the lessons is the hire the tutorial hands
+// out (its portrait is that look's): the name is the one its card will show.
+constexpr const char* kStaffSpeaker = "Tutorial_Name_Staff";
+std::string Speaker_Name(const Data_Tutorial& page) {
+  const std::string key = page.Tutorial_Character_Name;
+  if (auto* dictionary = Json_Dictionary_Staff_Massage::instance; dictionary && key == kStaffSpeaker) {
+    const auto& rows = dictionary->List_Dictionary_Staff_Massage;
+    const size_t look = size_t(EmployeeManager::kTutorialLook);
+    if (look < rows.size() && rows[look]) return Json_TextData::Text(std::string(rows[look]->Dictionary_Staff_Massage_Name));
+  }
+  return Json_TextData::Text(key);
 }
 
 bool Done(List<Data_Tutorial> Json_Tutorial::*group) {
@@ -102,7 +116,7 @@ void UI_Tutorial::Show_Page() {
   const Data_Tutorial& page = *(*Cur_Tutorial)[size_t(tutorial_num)];
   const int image = page.Tutorial_Image;
   if (image >= 0 && image < int(tutorial_sprites.size())) plat::SetSprite(Tutorial_NPC, tutorial_sprites[size_t(image)]);
-  plat::SetLabelText(Tutorial_Name, Json_TextData::Text(page.Tutorial_Character_Name));
+  plat::SetLabelText(Tutorial_Name, Speaker_Name(page));
   plat::SetLabelText(Tutorial_Message, Json_TextData::Text(page.Tutorial_Content));
   UI_Special_Story::Place_Speaker(Tutorial_NPC, page.Tutorial_Image_Position);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/UI_Popup_Menu.h"
 #include "core/ResourcesManager.h"
 #include "core/ScreenControl.h"
 #include "platform/log.h"
@@ -296,6 +297,23 @@ TEST_F(TutorialDialogueTest, SkippingTheFirstLinesLightsTheMatWithoutTheFocusEve
   EXPECT_TRUE(steps()->Tutorial_Facility_Massage);
   EXPECT_EQ(steps()->Spotlight_Target(), MassageManager::instance->List_Massage[0]);
   EXPECT_FALSE(GameManager::instance->isGameInitialize) << "a group's skip is not the skip-all";
+}
+
+// A card opened over the lit target would leave the screen dark with the hole
+// on the card: the spotlight waits for the card to close, then lights the target again.
+TEST_F(TutorialDialogueTest, TheSpotlightStepsAsideWhileAPopupCoversItsTarget) {
+  ASSERT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Skip"));
+  plat::GameObject* mat = MassageManager::instance->List_Massage[0];
+  ASSERT_EQ(steps()->Spotlight_Target(), mat);
+  ASSERT_TRUE(rt.popups().Show(UI_Popup_Menu::kPopup));
+  RunFor(0.1);
+  EXPECT_FALSE(steps()->Tutorial_FadeCanvas->activeInHierarchy()) << "the dark overlay hides the popup";
+  EXPECT_EQ(steps()->Spotlight_Target(), nullptr);
+  EXPECT_EQ(steps()->Current_Step(), "Tutorial_Facility_Step1") << "the step itself waits";
+  rt.popups().Hide(UI_Popup_Menu::kPopup);
+  RunFor(0.1);
+  EXPECT_TRUE(steps()->Tutorial_FadeCanvas->activeInHierarchy());
+  EXPECT_EQ(steps()->Spotlight_Target(), mat);
 }
 
 TEST_F(TutorialDialogueTest, ASpeakerOnTheLeftIsMirroredAndTheNextOnTheRightIsNot) {

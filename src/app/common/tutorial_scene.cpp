@@ -22,6 +22,11 @@ constexpr int kSpotlightOrder = 10;
 constexpr int kDialogueOrder = 20;
 constexpr Color kShade{0, 0, 0, 0.6f};
 constexpr Color kDim{0, 0, 0, 0.35f};
+// The lines stand clear above the menu bar whose buttons they talk about.
+constexpr Vec3 kBoxLift{0, 100, 0};
+// Skip sits on the panel's corner opposite the name plate, clear of the
+// system messages under the HUD bar.
+constexpr Vec3 kBoxSkipAt{235, kNameAt.y, 0};
 constexpr Vec3 kAllSkipAt{220, 470, 0};
 constexpr Size kAllSkipBox{250, 64};
 constexpr Vec3 kKoreanAt{-270, 470, 0}, kEnglishAt{-130, 470, 0};
@@ -69,16 +74,17 @@ void BuildDialogue(GameObject& canvas) {
   GameObject* backdrop = Solid(*root, "Tutorial_Backdrop", {}, kScreenBox, kDim);
   backdrop->button.emplace();
   backdrop->button->AddListener([&dialogue] { dialogue.Next_Tutorial(); });
+  GameObject* box = Node(*root, "Tutorial_Box", kBoxLift);
   dialogue.Tutorial_NPC =
-      Image(*root, "Tutorial_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
-  Image(*root, "Tutorial_Panel", "Popup_Panel", kPanelAt, kPanel);
-  Image(*root, "Tutorial_Name_Plate", "Popup_Title", kNameAt, kNameBox);
+      Image(*box, "Tutorial_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
+  Image(*box, "Tutorial_Panel", "Popup_Panel", kPanelAt, kPanel);
+  Image(*box, "Tutorial_Name_Plate", "Popup_Title", kNameAt, kNameBox);
   dialogue.Tutorial_Name =
-      Label(*root, "Tutorial_Name", "", kNameAt, kNameTextBox, TextStyle{}.Sized(28, 26));
-  dialogue.Tutorial_Message = Label(*root, "Tutorial_Message", "", kMessageAt, kMessageBox,
+      Label(*box, "Tutorial_Name", "", kNameAt, kNameTextBox, TextStyle{}.Sized(28, 26));
+  dialogue.Tutorial_Message = Label(*box, "Tutorial_Message", "", kMessageAt, kMessageBox,
                                     TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
-  Button(*root, "Btn_Next", kNextAt, kNextBox, "Right_Arrow", [&dialogue] { dialogue.Next_Tutorial(); });
-  TextButton(*root, "Btn_Skip", "Tutorial_Button_Skip", kSkipAt, kSkipBox, kNeutral,
+  Button(*box, "Btn_Next", kNextAt, kNextBox, "Right_Arrow", [&dialogue] { dialogue.Next_Tutorial(); });
+  TextButton(*box, "Btn_Skip", "Tutorial_Button_Skip", kBoxSkipAt, kSkipBox, kNeutral,
              [&dialogue] { dialogue.Tutorial_Skip(); });
   dialogue.Btn_Allskip = TextButton(*root, "Btn_Allskip", "Tutorial_Button_AllSkip", kAllSkipAt, kAllSkipBox,
                                     kNegative, [&dialogue] { dialogue.Tutorial_AllSkip(); }, OnPlate(kNegative));
