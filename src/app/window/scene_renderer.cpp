@@ -138,6 +138,67 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
   texts_.EndFrame();
   motion_.EndFrame();
   pictures_.EndFrame();
+  atlas_.EndFrame();
+}
+
+namespace {
+
+// FNV-1a over what a picture is made of.
+struct LookHash {
+  uint64_t h = 14695981039346656037ull;
+  void Bytes(const void* data, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  }
+  void Int(int64_t v) { Bytes(&v, sizeof v); }
+  void Px(float v) { Int(std::lround(v)); }
+  void Str(const std::string& s) {
+    Int(int64_t(s.size()));
+    Bytes(s.data(), s.size());
+  }
+  void Box(const Rect& r) {
+    Px(r.x), Px(r.y), Px(r.x + r.w), Px(r.y + r.h);
+  }
+  void Colour(const plat::Color& c) { Int(Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 | int64_t(Byte(c.a)) << 24); }
+};
+
+// Turns below this many degrees do not show at the reference size.
+constexpr double kAngleStep = 0.25;
+
+}  // namespace
+
+SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
+  LookHash h, moving;
+  for (const DrawItem& item : layout.items()) {
+    if (item.color.a <= 0.0f || item.kind == DrawKind::HitArea) continue;
+    h.Int(int64_t(item.kind));
+    h.Colour(item.color);
+    h.Int(item.clip.has_value());
+    if (item.clip) h.Box(*item.clip);
+    h.Box(item.rect);
+    h.Px(item.rect.w * item.fill);
+    if (item.kind == DrawKind::Label || item.kind == DrawKind::FieldText) {
+      h.Str(item.text), h.Str(item.font);
+      h.Int(item.pixelSize), h.Int(item.wrapWidth), h.Int(int64_t(item.align)), h.Int(item.outlinePixels);
+      if (item.outline) h.Colour(*item.outline);
+      h.Int(editing && item.object.get() == editing);
+      continue;
+    }
+    const plat::GameObject* o = item.object.get();
+    if (o && o->image && o->image->picture) h.Int(int64_t(reinterpret_cast<uintptr_t>(o->image->picture.get())));
+    h.Str(item.sprite);
+    h.Int(item.flipX), h.Int(item.flipY);
+    h.Int(std::lround(item.rotation / kAngleStep));
+    if (item.rect.Empty() || item.fill <= 0 || item.sprite == SpriteBook::kSolid) continue;
+    const Placed p = Place(item, seconds);
+    if (!p.shown) continue;
+    moving.Str(*p.shown);
+    moving.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
+    moving.Int(std::lround(p.angle / kAngleStep));
+    moving.Int(p.flipX);
+  }
+  motion_.EndFrame();
+  moving.Int(int64_t(h.h));
+  return {moving.h, h.h};
 }
 
 void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
@@ -184,6 +245,26 @@ bool SceneRenderer::DrawPicture(const DrawItem& item) {
   return true;
 }
 
+SceneRenderer::Placed SceneRenderer::Place(const DrawItem& item, double seconds) {
+  Placed p;
+  const std::string& shown = book_.FrameAt(item.sprite, seconds);
+  const SvgSize art = book_.Size(shown);
+  if (item.placeholder || art.w <= 0 || book_.Entry(item.sprite).slice) return p;
+  p.shown = &shown;
+  p.fitted = Contain(item.rect, art);
+  const SpriteEntry& entry = book_.Entry(item.sprite);
+  Motion m;
+  if (const plat::GameObject* o = item.object.get()) m = motion_.For(*o, seconds, p.fitted.h / 100.0f);
+  const Rect& f = p.fitted;
+  const float pivotX = f.x + entry.pivot[0] * f.w, pivotY = f.y + entry.pivot[1] * f.h;
+  p.dst = {pivotX - (pivotX - f.x) * m.scaleX, pivotY - (pivotY - f.y) * m.scaleY - m.lift, f.w * m.scaleX,
+           f.h * m.scaleY};
+  p.flipX = item.flipX != m.faceLeft;
+  p.angle = -double(item.rotation + m.tilt);
+  p.hinge = {pivotX - p.dst.x, pivotY - m.lift - p.dst.y};
+  return p;
+}
+
 void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
   if (item.rect.w <= 0 || item.rect.h <= 0 || item.fill <= 0) return;
   if (DrawPicture(item)) return;
@@ -207,29 +288,20 @@ void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
     return;
   }
 
-  const Rect fitted = Contain(item.rect, art);
-  const int rw = std::max(1, int(std::lround(fitted.w))), rh = std::max(1, int(std::lround(fitted.h)));
+  const Placed p = Place(item, seconds);
+  const int rw = std::max(1, int(std::lround(p.fitted.w))), rh = std::max(1, int(std::lround(p.fitted.h)));
   const SpriteImage* img = atlas_.Get(shown, rw, rh);
   if (!img) return DrawPlaceholder(item);
-
-  Motion m;
-  if (const plat::GameObject* o = item.object.get()) m = motion_.For(*o, seconds, fitted.h / 100.0f);
-  const float pivotX = fitted.x + entry.pivot[0] * fitted.w, pivotY = fitted.y + entry.pivot[1] * fitted.h;
-  SDL_FRect dst{pivotX - (pivotX - fitted.x) * m.scaleX, pivotY - (pivotY - fitted.y) * m.scaleY - m.lift,
-                fitted.w * m.scaleX, fitted.h * m.scaleY};
-  const bool flipX = item.flipX != m.faceLeft;
-  const double angle = -double(item.rotation + m.tilt);
   Tint(img->texture, item.color);
-  ClipTo(item, fitted);
-  const bool plain = !flipX && !item.flipY && angle == 0.0 && m.scaleX == 1.0f && m.scaleY == 1.0f;
+  ClipTo(item, p.fitted);
+  const bool plain = !p.flipX && !item.flipY && p.angle == 0.0 && p.dst.w == p.fitted.w && p.dst.h == p.fitted.h;
   if (plain && rw == img->src.w && rh == img->src.h) {
     // Pixel for pixel: a copy, not a filtered stretch.
-    SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), rw, rh};
+    SDL_Rect whole{int(std::lround(p.dst.x)), int(std::lround(p.dst.y)), rw, rh};
     SDL_RenderCopy(renderer_, img->texture, &img->src, &whole);
   } else {
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_FPoint hinge{pivotX - dst.x, pivotY - m.lift - dst.y};
-    SDL_RenderCopyExF(renderer_, img->texture, &img->src, &dst, angle, &hinge, SDL_RendererFlip(flip));
+    int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, img->texture, &img->src, &p.dst, p.angle, &p.hinge, SDL_RendererFlip(flip));
   }
 }
 

@@ -30,6 +30,15 @@ class SceneRenderer {
   // `editing`: the input field that shows a caret; null for none. `seconds`:
   // the game's clock, for motions and frame cycles.
   void Draw(const FrameLayout& layout, const plat::GameObject* editing = nullptr, double seconds = 0);
+  // Digests of what Draw would put on the screen, to whole pixels: the same
+  // `picture`, the same picture, so a frame that would look as the last one
+  // need not be drawn (motions are followed as Draw follows them). `layout`
+  // leaves out the motions and frame cycles: what changes while nothing
+  // happens but breathing and blinking.
+  struct Digest {
+    uint64_t picture = 0, layout = 0;
+  };
+  Digest Look(const FrameLayout& layout, const plat::GameObject* editing = nullptr, double seconds = 0);
 
   // The placeholder colour of a sprite name: the same name, the same colour.
   static SDL_Color PlaceholderColour(const std::string& name);
@@ -38,6 +47,16 @@ class SceneRenderer {
   static constexpr SDL_Color kBackground{46, 52, 64, 255};
 
  private:
+  // Where a sprite's picture goes once its motion moves it.
+  struct Placed {
+    const std::string* shown = nullptr;  // the frame of its cycle; null: not drawn as art
+    Rect fitted;                         // inside the item's box, before the motion
+    SDL_FRect dst{};
+    double angle = 0;
+    bool flipX = false;
+    SDL_FPoint hinge{};
+  };
+  Placed Place(const DrawItem& item, double seconds);
   void DrawSprite(const DrawItem& item, double seconds);
   bool DrawPicture(const DrawItem& item);
   void DrawPlaceholder(const DrawItem& item);
