@@ -121,6 +121,33 @@ TEST_F(WindowIdleTest, AnUncoveredWindowIsShownAgainUnchanged) {
   EXPECT_EQ(DrawnOver(*fe, 5), 0u);
 }
 
+// A breathing cat over a floor and under a caption: only the cat's part of the picture is drawn
+// again, and the picture is the one a whole new drawing gives.
+TEST_F(WindowIdleTest, BreathingDrawsOnlyWhereItMovedAndTheResultIsTheWholePicture) {
+  Still s = BuildStill(rt);
+  s.cat->animController = "Fixture_Cat";
+  s.cat->size = 4.0f;
+  s.cat->rotation = 8;  // turned, so that its reach is wider than its box
+  s.caption->position = {0, -60, 0};  // over the cat
+  s.box->SetActive(true);
+  auto fe = OpenStill();
+  const auto before = fe->frameStats();
+  for (int i = 0; i < 90; ++i) fe->Frame(Runtime::kFixedStep);
+  EXPECT_GT(fe->frameStats().drawn - before.drawn, 10u) << "the cat breathes";
+  EXPECT_EQ(fe->frameStats().changed, before.changed) << "breathing is not a change of layout";
+  auto shown = fe->ReadShown();
+  auto whole = fe->RenderAndRead();
+  ASSERT_TRUE(shown && whole);
+  size_t off = 0;
+  int worst = 0;
+  for (size_t i = 0; i < shown->rgb.size(); ++i) {
+    const int d = std::abs(int(shown->rgb[i]) - int(whole->rgb[i]));
+    off += d > 2;
+    worst = std::max(worst, d);
+  }
+  EXPECT_EQ(off, 0u) << "bytes unlike a whole drawing; the worst by " << worst;
+}
+
 // The loop as the desktop runs it: two seconds of wall clock at the display's rate at most, and the
 // game's clock has kept up with them.
 TEST_F(WindowIdleTest, TheLoopKeepsToTheDisplaysRateAndTheGameToTheWallClock) {

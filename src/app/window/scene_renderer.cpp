@@ -116,10 +116,29 @@ Rect SceneRenderer::Contain(const Rect& box, SvgSize art) {
   return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
 }
 
+void SceneRenderer::DrawLooked(const FrameLayout& layout, const plat::GameObject* editing, double seconds,
+                               const std::optional<Rect>& area) {
+  within_ = area;
+  Draw(layout, editing, seconds);
+  within_.reset();
+  drawnKnown_ = true;
+  drawnLayout_ = lookedLayout_;
+  drawn_ = looked_;
+}
+
 void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-  SDL_RenderClear(renderer_);
+  if (within_) {
+    // A clear ignores the clip: only the area is filled.
+    const SDL_Rect area = ToClip(*within_);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   for (const DrawItem& item : layout.items()) {
     if (item.color.a <= 0.0f) continue;
     ClipTo(item, item.rect);
@@ -135,6 +154,7 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  drawnKnown_ = false;  // DrawLooked says what it drew; any other Draw (a capture) leaves it unknown
   texts_.EndFrame();
   motion_.EndFrame();
   pictures_.EndFrame();
@@ -163,12 +183,34 @@ struct LookHash {
 
 // Turns below this many degrees do not show at the reference size.
 constexpr double kAngleStep = 0.25;
+// Pixels a filtered, turned picture may reach beyond its box.
+constexpr float kExtentMargin = 2;
+
+}  // namespace
+
+Rect SceneRenderer::Extent(const Placed& p) {
+  // The box's corners turned about the hinge (SDL turns clockwise by the angle on screen).
+  const double a = p.angle * 3.14159265358979323846 / 180.0, c = std::cos(a), s = std::sin(a);
+  const float hx = p.dst.x + p.hinge.x, hy = p.dst.y + p.hinge.y;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (float cx : {p.dst.x, p.dst.x + p.dst.w})
+    for (float cy : {p.dst.y, p.dst.y + p.dst.h}) {
+      const float dx = cx - hx, dy = cy - hy;
+      const float x = hx + float(dx * c - dy * s), y = hy + float(dx * s + dy * c);
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  return {x0 - kExtentMargin, y0 - kExtentMargin, x1 - x0 + 2 * kExtentMargin, y1 - y0 + 2 * kExtentMargin};
+}
+
+namespace {
 
 }  // namespace
 
 SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
   LookHash h, moving;
-  for (const DrawItem& item : layout.items()) {
+  looked_.clear();
+  for (size_t index = 0; index < layout.items().size(); ++index) {
+    const DrawItem& item = layout.items()[index];
     if (item.color.a <= 0.0f || item.kind == DrawKind::HitArea) continue;
     h.Int(int64_t(item.kind));
     h.Colour(item.color);
@@ -191,14 +233,40 @@ SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat:
     if (item.rect.Empty() || item.fill <= 0 || item.sprite == SpriteBook::kSolid) continue;
     const Placed p = Place(item, seconds);
     if (!p.shown) continue;
-    moving.Str(*p.shown);
-    moving.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
-    moving.Int(std::lround(p.angle / kAngleStep));
-    moving.Int(p.flipX);
+    LookHash one;
+    one.Str(*p.shown);
+    one.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
+    one.Int(std::lround(p.angle / kAngleStep));
+    one.Int(p.flipX);
+    moving.Int(int64_t(one.h));
+    looked_.push_back({index, one.h, Extent(p)});
   }
   motion_.EndFrame();
   moving.Int(int64_t(h.h));
+  lookedLayout_ = h.h;
   return {moving.h, h.h};
+}
+
+std::optional<Rect> SceneRenderer::MovedSinceDrawn() const {
+  if (!drawnKnown_ || lookedLayout_ != drawnLayout_ || looked_.size() != drawn_.size()) return std::nullopt;
+  std::optional<Rect> area;
+  auto add = [&](const Rect& r) {
+    if (!area) {
+      area = r;
+      return;
+    }
+    const float x0 = std::min(area->x, r.x), y0 = std::min(area->y, r.y);
+    const float x1 = std::max(area->x + area->w, r.x + r.w), y1 = std::max(area->y + area->h, r.y + r.h);
+    area = Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  for (size_t i = 0; i < looked_.size(); ++i) {
+    if (looked_[i].item != drawn_[i].item) return std::nullopt;
+    if (looked_[i].digest == drawn_[i].digest) continue;
+    add(looked_[i].extent);
+    add(drawn_[i].extent);
+  }
+  if (!area) return Rect{};
+  return area->Intersect(Rect{0, 0, plat::kScreenWidth, plat::kScreenHeight});
 }
 
 void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
@@ -207,6 +275,7 @@ void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
     const Rect filled{drawn.x, drawn.y, drawn.w * item.fill, drawn.h};
     shown = shown ? shown->Intersect(filled) : filled;
   }
+  if (within_) shown = shown ? shown->Intersect(*within_) : *within_;
   if (!shown) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

@@ -224,6 +224,11 @@ void WindowFrontEnd::Present() {
 std::optional<plat::ScreenImage> WindowFrontEnd::RenderAndRead() {
   if (!ok()) return std::nullopt;
   Render();
+  return ReadShown();
+}
+
+std::optional<plat::ScreenImage> WindowFrontEnd::ReadShown() {
+  if (!ok()) return std::nullopt;
   plat::ScreenImage image{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 3)};
   SDL_SetRenderTarget(renderer_, frame_);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), kW * 3);
@@ -250,9 +255,13 @@ bool WindowFrontEnd::Frame(double realSeconds) {
   if (look.layout != lastLayout_) ++frameStats_.changed;
   lastLayout_ = look.layout;
   if (look.picture == shownLook_ && !uncovered_) return true;
-  SDL_SetRenderTarget(renderer_, frame_);
-  scene_->Draw(layout_, typing_->focused(), rt_.time());
-  SDL_SetRenderTarget(renderer_, nullptr);
+  // Only breathing or blinking: only where it moved is drawn again.
+  const std::optional<Rect> moved = uncovered_ ? std::nullopt : scene_->MovedSinceDrawn();
+  if (!moved || !moved->Empty()) {
+    SDL_SetRenderTarget(renderer_, frame_);
+    scene_->DrawLooked(layout_, typing_->focused(), rt_.time(), moved);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
   Present();
   shownLook_ = look.picture;
   uncovered_ = false;

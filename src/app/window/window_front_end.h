@@ -79,6 +79,8 @@ class WindowFrontEnd {
   void Render();
   // Draws the scene as it stands now and reads the picture back.
   std::optional<plat::ScreenImage> RenderAndRead();
+  // The picture the last frame showed, as it is (not drawn again).
+  std::optional<plat::ScreenImage> ReadShown();
   const FrameLayout& layout() const { return layout_; }
   TextCache& texts() { return *texts_; }
   const SpriteBook& book() const { return *book_; }
