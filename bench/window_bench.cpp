@@ -192,11 +192,12 @@ void BM_BusyFrameOpenGL(benchmark::State& state) { BM_BusyFrame(state, "opengl")
 BENCHMARK(BM_WindowStartNoArt)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowStartColdCache)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WindowStartWarmCache)->Unit(benchmark::kMillisecond)->Iterations(5);
-// Process time, so that a GL driver's own threads count too.
-BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Process time, so that a GL driver's own threads count too. Four seconds of game time: the shop stays
+// busy (left alone longer, its guests thin out and frames stop drawing).
+BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
 BENCHMARK(BM_BusyDrawSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_UnchangedFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_BusyFrameOpenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BusyFrameOpenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
 
 }  // namespace
 

@@ -77,6 +77,7 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
     return;
   }
   SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);  // opaque: shown by a copy, not a blend
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -214,9 +215,16 @@ void WindowFrontEnd::Render() {
 void WindowFrontEnd::Present() {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect box = Letterbox(ow, oh);
+  // Only the bars beside the picture are cleared: the picture covers the rest.
+  const SDL_Rect bars[4] = {{0, 0, ow, box.y},
+                            {0, box.y + box.h, ow, oh - box.y - box.h},
+                            {0, box.y, box.x, box.h},
+                            {box.x + box.w, box.y, ow - box.x - box.w, box.h}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   SDL_RenderCopy(renderer_, frame_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }
