@@ -32,9 +32,10 @@ struct SpriteImage {
 // A digest of a text, as 32 hex digits: two independent 64-bit FNV-1a lanes.
 std::string Digest(const std::string& text);
 
-// What the disk cache keeps: about four starts' worth at one window size, read within a month.
+// What the disk cache keeps: what a start reads (about 20 MB: sprites are drawn at the reference size,
+// whatever the window) with room for sizes a start only passes through, read within a month.
 struct SpriteCacheLimits {
-  uintmax_t bytes = 48u << 20;
+  uintmax_t bytes = 32u << 20;
   std::filesystem::file_time_type::duration age = std::chrono::hours(24 * 30);
 };
 
