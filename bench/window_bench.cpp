@@ -146,7 +146,8 @@ void BM_WindowStartNoArt(benchmark::State& state) {
   }
 }
 
-// One frame of the busy shop once everything is cached: input, layout, drawing, showing.
+// One frame of the busy shop once everything is cached, a fixed step of the game apart from the last:
+// input, the step, layout, drawing, showing. `drawn` is the share of frames that drew.
 void BM_BusyFrame(benchmark::State& state, const char* driver) {
   Stage& stage = TheStage();
   if (!stage.ok) return state.SkipWithError("Xvfb or the window did not start");
@@ -154,12 +155,27 @@ void BM_BusyFrame(benchmark::State& state, const char* driver) {
   auto game = Stage::BusyShop(std::string("frame_") + driver);
   WindowFrontEnd fe(game->rt, stage.Options(Scratch("frame_cache")));
   if (!fe.ok()) return state.SkipWithError("no such renderer here");
-  for (int i = 0; i < 10; ++i) fe.Frame(0);
+  for (int i = 0; i < 10; ++i) fe.Frame(Runtime::kFixedStep);
   size_t items = fe.layout().items().size();
-  for (auto _ : state) fe.Frame(0);
+  const auto before = fe.frameStats();
+  for (auto _ : state) fe.Frame(Runtime::kFixedStep);
   state.counters["items"] = double(items);
+  state.counters["drawn"] = double(fe.frameStats().drawn - before.drawn) / double(fe.frameStats().frames - before.frames);
 }
 void BM_BusyFrameSoftware(benchmark::State& state) { BM_BusyFrame(state, "software"); }
+
+// A frame in which nothing changed (no game time passed): input, layout and the look, nothing drawn.
+void BM_UnchangedFrameSoftware(benchmark::State& state) {
+  Stage& stage = TheStage();
+  if (!stage.ok) return state.SkipWithError("Xvfb or the window did not start");
+  UseRenderer("software");
+  auto game = Stage::BusyShop("unchanged");
+  WindowFrontEnd fe(game->rt, stage.Options(Scratch("frame_cache")));
+  for (int i = 0; i < 10; ++i) fe.Frame(0);
+  const auto before = fe.frameStats();
+  for (auto _ : state) fe.Frame(0);
+  if (fe.frameStats().drawn != before.drawn) state.SkipWithError("a frame without change drew");
+}
 
 // Only the layout and the drawing into the frame, without showing it in the window.
 void BM_BusyDrawSoftware(benchmark::State& state) {
@@ -168,7 +184,7 @@ void BM_BusyDrawSoftware(benchmark::State& state) {
   UseRenderer("software");
   auto game = Stage::BusyShop("draw");
   WindowFrontEnd fe(game->rt, stage.Options(Scratch("frame_cache")));
-  for (int i = 0; i < 10; ++i) fe.Frame(0);
+  for (int i = 0; i < 10; ++i) fe.Frame(Runtime::kFixedStep);
   for (auto _ : state) fe.Render();
 }
 void BM_BusyFrameOpenGL(benchmark::State& state) { BM_BusyFrame(state, "opengl"); }
@@ -176,10 +192,12 @@ void BM_BusyFrameOpenGL(benchmark::State& state) { BM_BusyFrame(state, "opengl")
 BENCHMARK(BM_WindowStartNoArt)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowStartColdCache)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WindowStartWarmCache)->Unit(benchmark::kMillisecond)->Iterations(5);
-// Process time, so that a GL driver's own threads count too.
-BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Process time, so that a GL driver's own threads count too. Four seconds of game time: the shop stays
+// busy (left alone longer, its guests thin out and frames stop drawing).
+BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
 BENCHMARK(BM_BusyDrawSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_BusyFrameOpenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_UnchangedFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BusyFrameOpenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
 
 }  // namespace
 

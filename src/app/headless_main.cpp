@@ -20,6 +20,7 @@
 #include "app/common/AutoPlayer.h"
 #include "app/common/ScenarioScript.h"
 #include "app/common/data_folder.h"
+#include "app/common/option_checks.h"
 #include "app/common/scenes.h"
 #include "platform/env.h"
 #include "platform/files.h"
@@ -94,13 +95,13 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
     if (i + 1 >= argc) return OptionError{a + " needs a value"};
     std::string v = argv[++i];
     if (a == "--data-dir") {
-      if (v.empty()) return OptionError{"--data-dir needs a folder, not an empty name"};
+      if (auto why = DataDirProblem(v)) return OptionError{*why};
       o.dataDir = v;
       dataDirGiven = true;
     } else if (a == "--run-for") {
       std::string why;
-      auto s = ParseGameSeconds(v, why);
-      if (!s) return OptionError{"--run-for " + why};
+      auto s = ParseSecondsOption("--run-for", v, why);
+      if (!s) return OptionError{why};
       o.runFor = s;
     } else if (a == "--seed") {
       auto n = ParseSeed(v);

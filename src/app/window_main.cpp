@@ -6,6 +6,7 @@
 
 #include "app/common/data_folder.h"
 #include "app/common/data_folder_notice.h"
+#include "app/common/option_checks.h"
 #include "app/common/scenes.h"
 #include "app/window/window_front_end.h"
 #include "platform/env.h"
@@ -43,16 +44,21 @@ bool Parse(int argc, char** argv, Args& args, std::string& error) {
         return false;
       }
       if (a == "--data-dir") {
-        args.dataDir = v;
-      } else if (a == "--screenshot") {
-        args.run.screenshot = v;
-      } else {
-        char* end = nullptr;
-        args.run.screenshotAfter = std::strtod(v, &end);
-        if (end == v || *end || args.run.screenshotAfter < 0) {
-          error = "--after needs a number of seconds, not \"" + std::string(v) + "\"";
+        if (auto why = DataDirProblem(v)) {
+          error = *why;
           return false;
         }
+        args.dataDir = v;
+      } else if (a == "--screenshot") {
+        if (!*v) {
+          error = "--screenshot needs a file name";
+          return false;
+        }
+        args.run.screenshot = v;
+      } else {
+        auto seconds = ParseSecondsOption("--after", v, error);
+        if (!seconds) return false;
+        args.run.screenshotAfter = *seconds;
         after = true;
       }
     } else {

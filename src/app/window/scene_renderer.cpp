@@ -116,10 +116,29 @@ Rect SceneRenderer::Contain(const Rect& box, SvgSize art) {
   return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
 }
 
+void SceneRenderer::DrawLooked(const FrameLayout& layout, const plat::GameObject* editing, double seconds,
+                               const std::optional<Rect>& area) {
+  within_ = area;
+  Draw(layout, editing, seconds);
+  within_.reset();
+  drawnKnown_ = true;
+  drawnLayout_ = lookedLayout_;
+  drawn_ = looked_;
+}
+
 void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-  SDL_RenderClear(renderer_);
+  if (within_) {
+    // A clear ignores the clip: only the area is filled.
+    const SDL_Rect area = ToClip(*within_);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   for (const DrawItem& item : layout.items()) {
     if (item.color.a <= 0.0f) continue;
     ClipTo(item, item.rect);
@@ -135,9 +154,119 @@ void SceneRenderer::Draw(const FrameLayout& layout, const plat::GameObject* edit
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  drawnKnown_ = false;  // DrawLooked says what it drew; any other Draw (a capture) leaves it unknown
   texts_.EndFrame();
   motion_.EndFrame();
   pictures_.EndFrame();
+  atlas_.EndFrame();
+}
+
+namespace {
+
+// FNV-1a over what a picture is made of.
+struct LookHash {
+  uint64_t h = 14695981039346656037ull;
+  void Bytes(const void* data, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  }
+  void Int(int64_t v) { Bytes(&v, sizeof v); }
+  void Px(float v) { Int(std::lround(v)); }
+  void Str(const std::string& s) {
+    Int(int64_t(s.size()));
+    Bytes(s.data(), s.size());
+  }
+  void Box(const Rect& r) {
+    Px(r.x), Px(r.y), Px(r.x + r.w), Px(r.y + r.h);
+  }
+  void Colour(const plat::Color& c) { Int(Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 | int64_t(Byte(c.a)) << 24); }
+};
+
+// Turns below this many degrees do not show at the reference size.
+constexpr double kAngleStep = 0.25;
+// Pixels a filtered, turned picture may reach beyond its box.
+constexpr float kExtentMargin = 2;
+
+}  // namespace
+
+Rect SceneRenderer::Extent(const Placed& p) {
+  // The box's corners turned about the hinge (SDL turns clockwise by the angle on screen).
+  const double a = p.angle * 3.14159265358979323846 / 180.0, c = std::cos(a), s = std::sin(a);
+  const float hx = p.dst.x + p.hinge.x, hy = p.dst.y + p.hinge.y;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (float cx : {p.dst.x, p.dst.x + p.dst.w})
+    for (float cy : {p.dst.y, p.dst.y + p.dst.h}) {
+      const float dx = cx - hx, dy = cy - hy;
+      const float x = hx + float(dx * c - dy * s), y = hy + float(dx * s + dy * c);
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  return {x0 - kExtentMargin, y0 - kExtentMargin, x1 - x0 + 2 * kExtentMargin, y1 - y0 + 2 * kExtentMargin};
+}
+
+namespace {
+
+}  // namespace
+
+SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
+  LookHash h, moving;
+  looked_.clear();
+  for (size_t index = 0; index < layout.items().size(); ++index) {
+    const DrawItem& item = layout.items()[index];
+    if (item.color.a <= 0.0f || item.kind == DrawKind::HitArea) continue;
+    h.Int(int64_t(item.kind));
+    h.Colour(item.color);
+    h.Int(item.clip.has_value());
+    if (item.clip) h.Box(*item.clip);
+    h.Box(item.rect);
+    h.Px(item.rect.w * item.fill);
+    if (item.kind == DrawKind::Label || item.kind == DrawKind::FieldText) {
+      h.Str(item.text), h.Str(item.font);
+      h.Int(item.pixelSize), h.Int(item.wrapWidth), h.Int(int64_t(item.align)), h.Int(item.outlinePixels);
+      if (item.outline) h.Colour(*item.outline);
+      h.Int(editing && item.object.get() == editing);
+      continue;
+    }
+    const plat::GameObject* o = item.object.get();
+    if (o && o->image && o->image->picture) h.Int(int64_t(reinterpret_cast<uintptr_t>(o->image->picture.get())));
+    h.Str(item.sprite);
+    h.Int(item.flipX), h.Int(item.flipY);
+    h.Int(std::lround(item.rotation / kAngleStep));
+    if (item.rect.Empty() || item.fill <= 0 || item.sprite == SpriteBook::kSolid) continue;
+    const Placed p = Place(item, seconds);
+    if (!p.shown) continue;
+    LookHash one;
+    one.Str(*p.shown);
+    one.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
+    one.Int(std::lround(p.angle / kAngleStep));
+    one.Int(p.flipX);
+    moving.Int(int64_t(one.h));
+    looked_.push_back({index, one.h, Extent(p)});
+  }
+  motion_.EndFrame();
+  moving.Int(int64_t(h.h));
+  lookedLayout_ = h.h;
+  return {moving.h, h.h};
+}
+
+std::optional<Rect> SceneRenderer::MovedSinceDrawn() const {
+  if (!drawnKnown_ || lookedLayout_ != drawnLayout_ || looked_.size() != drawn_.size()) return std::nullopt;
+  std::optional<Rect> area;
+  auto add = [&](const Rect& r) {
+    if (!area) {
+      area = r;
+      return;
+    }
+    const float x0 = std::min(area->x, r.x), y0 = std::min(area->y, r.y);
+    const float x1 = std::max(area->x + area->w, r.x + r.w), y1 = std::max(area->y + area->h, r.y + r.h);
+    area = Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  for (size_t i = 0; i < looked_.size(); ++i) {
+    if (looked_[i].item != drawn_[i].item) return std::nullopt;
+    if (looked_[i].digest == drawn_[i].digest) continue;
+    add(looked_[i].extent);
+    add(drawn_[i].extent);
+  }
+  if (!area) return Rect{};
+  return area->Intersect(Rect{0, 0, plat::kScreenWidth, plat::kScreenHeight});
 }
 
 void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
@@ -146,6 +275,7 @@ void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {
     const Rect filled{drawn.x, drawn.y, drawn.w * item.fill, drawn.h};
     shown = shown ? shown->Intersect(filled) : filled;
   }
+  if (within_) shown = shown ? shown->Intersect(*within_) : *within_;
   if (!shown) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -184,6 +314,26 @@ bool SceneRenderer::DrawPicture(const DrawItem& item) {
   return true;
 }
 
+SceneRenderer::Placed SceneRenderer::Place(const DrawItem& item, double seconds) {
+  Placed p;
+  const std::string& shown = book_.FrameAt(item.sprite, seconds);
+  const SvgSize art = book_.Size(shown);
+  if (item.placeholder || art.w <= 0 || book_.Entry(item.sprite).slice) return p;
+  p.shown = &shown;
+  p.fitted = Contain(item.rect, art);
+  const SpriteEntry& entry = book_.Entry(item.sprite);
+  Motion m;
+  if (const plat::GameObject* o = item.object.get()) m = motion_.For(*o, seconds, p.fitted.h / 100.0f);
+  const Rect& f = p.fitted;
+  const float pivotX = f.x + entry.pivot[0] * f.w, pivotY = f.y + entry.pivot[1] * f.h;
+  p.dst = {pivotX - (pivotX - f.x) * m.scaleX, pivotY - (pivotY - f.y) * m.scaleY - m.lift, f.w * m.scaleX,
+           f.h * m.scaleY};
+  p.flipX = item.flipX != m.faceLeft;
+  p.angle = -double(item.rotation + m.tilt);
+  p.hinge = {pivotX - p.dst.x, pivotY - m.lift - p.dst.y};
+  return p;
+}
+
 void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
   if (item.rect.w <= 0 || item.rect.h <= 0 || item.fill <= 0) return;
   if (DrawPicture(item)) return;
@@ -207,29 +357,20 @@ void SceneRenderer::DrawSprite(const DrawItem& item, double seconds) {
     return;
   }
 
-  const Rect fitted = Contain(item.rect, art);
-  const int rw = std::max(1, int(std::lround(fitted.w))), rh = std::max(1, int(std::lround(fitted.h)));
+  const Placed p = Place(item, seconds);
+  const int rw = std::max(1, int(std::lround(p.fitted.w))), rh = std::max(1, int(std::lround(p.fitted.h)));
   const SpriteImage* img = atlas_.Get(shown, rw, rh);
   if (!img) return DrawPlaceholder(item);
-
-  Motion m;
-  if (const plat::GameObject* o = item.object.get()) m = motion_.For(*o, seconds, fitted.h / 100.0f);
-  const float pivotX = fitted.x + entry.pivot[0] * fitted.w, pivotY = fitted.y + entry.pivot[1] * fitted.h;
-  SDL_FRect dst{pivotX - (pivotX - fitted.x) * m.scaleX, pivotY - (pivotY - fitted.y) * m.scaleY - m.lift,
-                fitted.w * m.scaleX, fitted.h * m.scaleY};
-  const bool flipX = item.flipX != m.faceLeft;
-  const double angle = -double(item.rotation + m.tilt);
   Tint(img->texture, item.color);
-  ClipTo(item, fitted);
-  const bool plain = !flipX && !item.flipY && angle == 0.0 && m.scaleX == 1.0f && m.scaleY == 1.0f;
+  ClipTo(item, p.fitted);
+  const bool plain = !p.flipX && !item.flipY && p.angle == 0.0 && p.dst.w == p.fitted.w && p.dst.h == p.fitted.h;
   if (plain && rw == img->src.w && rh == img->src.h) {
     // Pixel for pixel: a copy, not a filtered stretch.
-    SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), rw, rh};
+    SDL_Rect whole{int(std::lround(p.dst.x)), int(std::lround(p.dst.y)), rw, rh};
     SDL_RenderCopy(renderer_, img->texture, &img->src, &whole);
   } else {
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_FPoint hinge{pivotX - dst.x, pivotY - m.lift - dst.y};
-    SDL_RenderCopyExF(renderer_, img->texture, &img->src, &dst, angle, &hinge, SDL_RendererFlip(flip));
+    int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, img->texture, &img->src, &p.dst, p.angle, &p.hinge, SDL_RendererFlip(flip));
   }
 }
 

@@ -11,6 +11,9 @@
 // place, unless it cannot be drawn.
 #include <SDL.h>
 
+#include <optional>
+#include <vector>
+
 #include "app/window/frame_layout.h"
 #include "app/window/motion.h"
 #include "app/window/picture_textures.h"
@@ -30,6 +33,24 @@ class SceneRenderer {
   // `editing`: the input field that shows a caret; null for none. `seconds`:
   // the game's clock, for motions and frame cycles.
   void Draw(const FrameLayout& layout, const plat::GameObject* editing = nullptr, double seconds = 0);
+  // Digests of what Draw would put on the screen, to whole pixels: the same
+  // `picture`, the same picture, so a frame that would look as the last one
+  // need not be drawn (motions are followed as Draw follows them). `layout`
+  // leaves out the motions and frame cycles: what changes while nothing
+  // happens but breathing and blinking.
+  struct Digest {
+    uint64_t picture = 0, layout = 0;
+  };
+  Digest Look(const FrameLayout& layout, const plat::GameObject* editing = nullptr, double seconds = 0);
+  // Draws what the last Look saw, on the same layout: within `area` only
+  // (the rest of the target left as it was), or all of it. Unlike Draw, it
+  // remembers what it drew, for MovedSinceDrawn.
+  void DrawLooked(const FrameLayout& layout, const plat::GameObject* editing, double seconds,
+                  const std::optional<Rect>& area = std::nullopt);
+  // After Look: the part of the screen its motions changed since the last
+  // DrawLooked, when nothing else changed (the same layout digest) and no
+  // Draw came between; nothing when the whole picture must be drawn.
+  std::optional<Rect> MovedSinceDrawn() const;
 
   // The placeholder colour of a sprite name: the same name, the same colour.
   static SDL_Color PlaceholderColour(const std::string& name);
@@ -38,6 +59,23 @@ class SceneRenderer {
   static constexpr SDL_Color kBackground{46, 52, 64, 255};
 
  private:
+  // Where a sprite's picture goes once its motion moves it.
+  struct Placed {
+    const std::string* shown = nullptr;  // the frame of its cycle; null: not drawn as art
+    Rect fitted;                         // inside the item's box, before the motion
+    SDL_FRect dst{};
+    double angle = 0;
+    bool flipX = false;
+    SDL_FPoint hinge{};
+  };
+  Placed Place(const DrawItem& item, double seconds);
+  static Rect Extent(const Placed& p);
+  // A moving item as Look found it: which item, how it was placed, and the pixels it may touch.
+  struct Moving {
+    size_t item = 0;
+    uint64_t digest = 0;
+    Rect extent;
+  };
   void DrawSprite(const DrawItem& item, double seconds);
   bool DrawPicture(const DrawItem& item);
   void DrawPlaceholder(const DrawItem& item);
@@ -54,6 +92,11 @@ class SceneRenderer {
   MotionTracker motion_;
   PictureTextures pictures_;
   SDL_Texture* placeholder_ = nullptr;  // a white rounded square, tinted and nine-sliced
+  std::optional<Rect> within_;          // the part being drawn, for a partial Draw
+  // What the last Look saw, and what the last Draw put on the target (after a Look of the same frame).
+  uint64_t lookedLayout_ = 0, drawnLayout_ = 0;
+  std::vector<Moving> looked_, drawn_;
+  bool drawnKnown_ = false;
 };
 
 }  // namespace snugwin

@@ -1,5 +1,6 @@
 #include "app/window/sprite_atlas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -78,7 +79,46 @@ std::filesystem::path SpriteAtlas::CacheFile(const std::filesystem::path& dir, c
 }
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteBook& book, std::filesystem::path cacheDir)
-    : renderer_(renderer), book_(book), cacheDir_(std::move(cacheDir)) {}
+    : renderer_(renderer), book_(book), cacheDir_(std::move(cacheDir)) {
+  if (cacheDir_.empty()) return;
+  if (int removed = PruneCache(cacheDir_))
+    plat::Log::Info("Art: " + std::to_string(removed) + " old files left the sprite cache");
+}
+
+int SpriteAtlas::PruneCache(const std::filesystem::path& dir, const CacheLimits& limits) {
+  namespace fs = std::filesystem;
+  struct File {
+    fs::path path;
+    fs::file_time_type time;
+    uintmax_t size = 0;
+  };
+  std::error_code ec;
+  std::vector<File> files;
+  int removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  auto drop = [&](const fs::path& path) { removed += fs::remove(path, ec) ? 1 : 0; };
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    std::error_code fileEc;
+    if (!e.is_regular_file(fileEc)) continue;
+    File f{e.path(), e.last_write_time(fileEc), e.file_size(fileEc)};
+    if (fileEc) continue;
+    const std::string ext = f.path.extension().string();
+    // A write cut short an hour ago will not be finished.
+    if (ext == ".part" && now - f.time > std::chrono::hours(1)) {
+      drop(f.path);
+    } else if (ext == ".px") {
+      if (now - f.time > limits.age) drop(f.path);
+      else files.push_back(std::move(f));
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time > b.time; });
+  uintmax_t kept = 0;
+  for (const File& f : files) {
+    kept += f.size;
+    if (kept > limits.bytes) drop(f.path);
+  }
+  return removed;
+}
 
 SpriteAtlas::~SpriteAtlas() {
   for (auto& p : pages_) SDL_DestroyTexture(p.texture);
@@ -91,6 +131,9 @@ SDL_Surface* SpriteAtlas::Pixels(const std::string& name, const std::string& svg
     file = CacheFile(cacheDir_, svg, w, h);
     if (SDL_Surface* s = ReadCache(file, w, h)) {
       ++stats_.fromCache;
+      // Read now: the last to go when the folder is pruned.
+      std::error_code ec;
+      std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
       return s;
     }
   }
@@ -101,7 +144,8 @@ SDL_Surface* SpriteAtlas::Pixels(const std::string& name, const std::string& svg
   return s;
 }
 
-bool SpriteAtlas::Place(SDL_Surface* pixels, SpriteImage& out) {
+bool SpriteAtlas::Place(SDL_Surface* pixels, Raster& raster) {
+  SpriteImage& out = raster.image;
   out.opaque = IsOpaque(pixels);
   const int w = pixels->w, h = pixels->h;
   if (w > kOwnTextureOver || h > kOwnTextureOver) {
@@ -112,6 +156,7 @@ bool SpriteAtlas::Place(SDL_Surface* pixels, SpriteImage& out) {
     SDL_SetTextureBlendMode(t, out.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     own_.push_back(t);
+    raster.own = true;
     ++stats_.ownTextures;
     out.texture = t;
     out.src = {0, 0, w, h};
@@ -163,14 +208,17 @@ bool SpriteAtlas::Place(SDL_Surface* pixels, SpriteImage& out) {
 const SpriteImage* SpriteAtlas::Get(const std::string& name, int w, int h) {
   if (w <= 0 || h <= 0) return nullptr;
   auto& made = rasters_[name];
-  for (const Raster& r : made)
-    if (CloseEnough(r.w, w) && CloseEnough(r.h, h)) return &r.image;
+  for (Raster& r : made)
+    if (CloseEnough(r.w, w) && CloseEnough(r.h, h)) {
+      r.lastUsed = frame_;
+      return &r.image;
+    }
   const std::string* svg = book_.Svg(name);
   if (!svg || broken_.count(name)) return nullptr;
   SDL_Surface* pixels = Pixels(name, *svg, w, h);
-  Raster r{w, h, {}};
+  Raster r{w, h, {}, false, frame_};
   const char* why = !pixels ? "the SVG is unreadable" : !HasInk(pixels) ? "nothing in it is visible" : nullptr;
-  if (!why && !Place(pixels, r.image)) why = "no texture";
+  if (!why && !Place(pixels, r)) why = "no texture";
   if (pixels) SDL_FreeSurface(pixels);
   if (why) {
     broken_[name] = true;
@@ -180,6 +228,43 @@ const SpriteImage* SpriteAtlas::Get(const std::string& name, int w, int h) {
   }
   made.push_back(r);
   return &made.back().image;
+}
+
+void SpriteAtlas::DropOwn(SDL_Texture* t) {
+  own_.erase(std::remove(own_.begin(), own_.end(), t), own_.end());
+  SDL_DestroyTexture(t);
+  ++stats_.ownDropped;
+}
+
+void SpriteAtlas::Repack() {
+  for (auto& [name, made] : rasters_)
+    made.erase(std::remove_if(made.begin(), made.end(), [](const Raster& r) { return !r.own; }), made.end());
+  for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+  pages_.clear();
+  ++stats_.repacks;
+}
+
+void SpriteAtlas::EndFrame() {
+  ++frame_;
+  uint64_t liveArea = 0;
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    auto& made = it->second;
+    for (auto r = made.begin(); r != made.end();) {
+      const bool unused = frame_ - r->lastUsed > kForgetFrames;
+      if (r->own && unused) {
+        DropOwn(r->image.texture);
+        r = made.erase(r);
+        continue;
+      }
+      if (!r->own && !unused) liveArea += uint64_t(r->w + kGap) * uint64_t(r->h + kGap);
+      ++r;
+    }
+    it = made.empty() ? rasters_.erase(it) : std::next(it);
+  }
+  // Packed afresh only when what is still drawn would fit in fewer pages, half full: the rest comes back
+  // from the disk cache as it is drawn again.
+  const uint64_t page = uint64_t(kPageSize) * kPageSize;
+  if (int(pages_.size()) > kPageBudget && liveArea * 2 <= page * (kPageBudget - 1)) Repack();
 }
 
 }  // namespace snugwin

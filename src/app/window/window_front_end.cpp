@@ -22,7 +22,11 @@
 namespace snugwin {
 namespace {
 constexpr int kW = int(plat::kScreenWidth), kH = int(plat::kScreenHeight);
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kDefaultRate = 60, kLeastRate = 30, kMostRate = 240;
+// After this long with nothing moving but breathing and blinking, the loop looks less often (input still
+// wakes it at once): a still screen costs next to nothing, such small motions keep a smooth enough pace,
+// and the first frame of a change waits at most 1/kRestRate s.
+constexpr double kRestAfterSeconds = 1.0, kRestRate = 20;
 
 // A render node is what a GPU driver offers; without one, GL is emulated on
 // the CPU, slower and heavier than SDL's own software renderer.
@@ -73,6 +77,7 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
     return;
   }
   SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);  // opaque: shown by a copy, not a blend
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -140,7 +145,14 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Close(); break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: Close(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: uncovered_ = true; break;
+        default: break;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
@@ -174,14 +186,28 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
 void WindowFrontEnd::Close() {
   if (closed_) return;
   closed_ = true;
+  plat::Log::Info("Window: " + std::to_string(frameStats_.frames) + " frames, " + std::to_string(frameStats_.drawn) +
+                  " drawn; sprites on " + std::to_string(atlas_->livePages()) + " pages and " +
+                  std::to_string(atlas_->liveOwnTextures()) + " textures of their own");
   rt_.SetPaused(true);
 }
 
-void WindowFrontEnd::Render() {
-  SDL_SetRenderTarget(renderer_, frame_);
+double WindowFrontEnd::DisplayRate() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kDefaultRate;
+  return std::clamp(double(mode.refresh_rate), kLeastRate, kMostRate);
+}
+
+void WindowFrontEnd::BuildLayout() {
   layout_ = FrameLayout::Build(
       rt_, plat::Camera::MainView(), [this](const TextRequest& request) { return texts_->Fit(request); },
       book_.get());
+}
+
+void WindowFrontEnd::Render() {
+  BuildLayout();
+  SDL_SetRenderTarget(renderer_, frame_);
   scene_->Draw(layout_, typing_->focused(), rt_.time());
   SDL_SetRenderTarget(renderer_, nullptr);
 }
@@ -189,9 +215,16 @@ void WindowFrontEnd::Render() {
 void WindowFrontEnd::Present() {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect box = Letterbox(ow, oh);
+  // Only the bars beside the picture are cleared: the picture covers the rest.
+  const SDL_Rect bars[4] = {{0, 0, ow, box.y},
+                            {0, box.y + box.h, ow, oh - box.y - box.h},
+                            {0, box.y, box.x, box.h},
+                            {box.x + box.w, box.y, ow - box.x - box.w, box.h}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   SDL_RenderCopy(renderer_, frame_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }
@@ -199,6 +232,11 @@ void WindowFrontEnd::Present() {
 std::optional<plat::ScreenImage> WindowFrontEnd::RenderAndRead() {
   if (!ok()) return std::nullopt;
   Render();
+  return ReadShown();
+}
+
+std::optional<plat::ScreenImage> WindowFrontEnd::ReadShown() {
+  if (!ok()) return std::nullopt;
   plat::ScreenImage image{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 3)};
   SDL_SetRenderTarget(renderer_, frame_);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), kW * 3);
@@ -218,16 +256,35 @@ bool WindowFrontEnd::Frame(double realSeconds) {
   if (rt_.quitRequested()) Close();
   if (closed_) return false;
   audio_.Pump();
-  Render();
+  ++frameStats_.frames;
+  BuildLayout();
+  // The layout is built every frame (taps read it); the picture only when it would change.
+  const SceneRenderer::Digest look = scene_->Look(layout_, typing_->focused(), rt_.time());
+  if (look.layout != lastLayout_) ++frameStats_.changed;
+  lastLayout_ = look.layout;
+  if (look.picture == shownLook_ && !uncovered_) return true;
+  // Only breathing or blinking: only where it moved is drawn again.
+  const std::optional<Rect> moved = uncovered_ ? std::nullopt : scene_->MovedSinceDrawn();
+  if (!moved || !moved->Empty()) {
+    SDL_SetRenderTarget(renderer_, frame_);
+    scene_->DrawLooked(layout_, typing_->focused(), rt_.time(), moved);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
   Present();
+  shownLook_ = look.picture;
+  uncovered_ = false;
+  ++frameStats_.drawn;
   return true;
 }
 
 int WindowFrontEnd::Run(const RunOptions& options) {
   if (!ok()) return 1;
   const bool capture = !options.screenshot.empty();
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
+  const Uint64 hz = SDL_GetPerformanceFrequency();
+  const double tick = 1.0 / double(hz);
+  const Uint64 period = Uint64(double(hz) / DisplayRate()), restPeriod = Uint64(double(hz) / kRestRate);
+  const Uint64 restAfter = Uint64(double(hz) * kRestAfterSeconds);
+  Uint64 last = SDL_GetPerformanceCounter(), next = last, lastChanged = last;
   while (true) {
     if (capture && rt_.unscaledTime() + 1e-9 >= options.screenshotAfter) {
       bool written = plat::ScreenCapture::CaptureToPng(options.screenshot);
@@ -237,11 +294,25 @@ int WindowFrontEnd::Run(const RunOptions& options) {
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = double(now - last) * tick;
     last = now;
+    const uint64_t changed = frameStats_.changed;
     // A screenshot run takes one fixed step a frame, so its picture does not depend on the machine.
     if (!Frame(capture ? plat::Runtime::kFixedStep : elapsed)) return capture ? 1 : 0;
-    if (!vsync_) {
-      double spent = double(SDL_GetPerformanceCounter() - now) * tick;
-      if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+    if (capture) continue;
+    if (frameStats_.changed != changed) lastChanged = now;
+    // Paced here whatever the renderer says of vsync (the software one says so and never waits); a
+    // display that does wait leaves nothing to sleep. Frames missed are not made up in a burst.
+    const bool resting = now - lastChanged > restAfter;
+    next += resting ? restPeriod : period;
+    now = SDL_GetPerformanceCounter();
+    if (now >= next) {
+      next = now;
+      continue;
+    }
+    const int ms = int(double(next - now) * tick * 1000.0);
+    if (!resting) {
+      SDL_Delay(Uint32(ms));
+    } else if (SDL_WaitEventTimeout(nullptr, ms)) {
+      next = SDL_GetPerformanceCounter();  // input does not wait for the next look
     }
   }
 }

@@ -52,13 +52,23 @@ class WindowFrontEnd {
   // False when SDL, the window or its renderer could not start (logged).
   bool ok() const { return renderer_ != nullptr; }
 
-  // One frame: input, `realSeconds` into the runtime, sound, drawing. False
-  // once the window was closed or the game quit; the game is paused first, so
-  // it saves.
+  // One frame: input, `realSeconds` into the runtime, sound, and drawing
+  // when the picture would differ from the one shown (or the window was
+  // uncovered). False once the window was closed or the game quit; the game is
+  // paused first, so it saves.
   bool Frame(double realSeconds);
-  // Frames at the window's pace until the end; 0 on a normal end, 1 when a
-  // requested screenshot could not be written.
+  // Frames at the display's rate at most until the end, the game fed the real
+  // time between them; 0 on a normal end, 1 when a requested screenshot could
+  // not be written.
   int Run(const RunOptions& options);
+
+  struct FrameStats {
+    uint64_t frames = 0, drawn = 0;  // frames run; those that drew and showed a picture
+    uint64_t changed = 0;            // those whose layout changed, not only a motion or a frame cycle
+  };
+  const FrameStats& frameStats() const { return frameStats_; }
+  // Frames a second the display shows, as the system reports it (60 when it does not).
+  double DisplayRate() const;
 
   // Reference screen <-> window pixels.
   plat::Vec3 WindowToScreen(int x, int y) const;
@@ -69,6 +79,8 @@ class WindowFrontEnd {
   void Render();
   // Draws the scene as it stands now and reads the picture back.
   std::optional<plat::ScreenImage> RenderAndRead();
+  // The picture the last frame showed, as it is (not drawn again).
+  std::optional<plat::ScreenImage> ReadShown();
   const FrameLayout& layout() const { return layout_; }
   TextCache& texts() { return *texts_; }
   const SpriteBook& book() const { return *book_; }
@@ -78,6 +90,7 @@ class WindowFrontEnd {
 
  private:
   void HandleEvent(const SDL_Event& e);
+  void BuildLayout();
   void Present();
   SDL_Rect Letterbox(int outW, int outH) const;
   void Close();
@@ -90,6 +103,10 @@ class WindowFrontEnd {
   SDL_Texture* frame_ = nullptr;
   bool vsync_ = false;
   bool closed_ = false;
+  bool uncovered_ = true;   // the window needs its picture again, changed or not
+  uint64_t shownLook_ = 0;  // the digest of the picture in the window
+  uint64_t lastLayout_ = 0;
+  FrameStats frameStats_;
   std::unique_ptr<FontBook> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteBook> book_;

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The window binary refuses bad options with exit 2 and a message naming the
+# option, as the headless one does, before it opens a window or touches any data.
+set -u
+bin="$1"
+dir="$2"
+rm -rf "$dir" && mkdir -p "$dir"
+fail=0
+
+# args | text the message must contain
+cases=(
+  "--data-dir |--data-dir needs a folder"
+  "--screenshot $dir/shot.png --after inf|--after expects a number"
+  "--screenshot $dir/shot.png --after nan|--after expects a number"
+  "--screenshot $dir/shot.png --after 1e20|--after takes 0 to"
+  "--screenshot $dir/shot.png --after -1|--after takes 0 to"
+  "--screenshot $dir/shot.png --after soon|--after expects a number"
+  "--screenshot $dir/shot.png --after|--after needs a value"
+  "--after 3|--after goes with --screenshot"
+  "--frobnicate|unknown option --frobnicate"
+)
+for c in "${cases[@]}"; do
+  args="${c%%|*}"
+  want="${c#*|}"
+  read -r -a argv <<<"$args"
+  [[ "$args" == "--data-dir " ]] && argv=(--data-dir "")
+  # No display: a refusal must come before the window is opened.
+  out="$(DISPLAY= SDL_VIDEODRIVER=offscreen-none "$bin" --data-dir "$dir/data" "${argv[@]}" 2>&1)"
+  rc=$?
+  if [[ $rc -ne 2 ]] || ! grep -qF -- "$want" <<<"$out"; then
+    echo "FAIL [$args]: exit $rc, output: $(head -2 <<<"$out")"
+    fail=1
+  fi
+done
+[[ ! -e "$dir/data" ]] || { echo "FAIL: a refused start created the data folder"; fail=1; }
+[[ ! -e "$dir/shot.png" ]] || { echo "FAIL: a refused start wrote a screenshot"; fail=1; }
+exit $fail
