@@ -199,6 +199,7 @@ class HeadlessGame : public ScenarioHost {
   void Print(const std::string& line) override { std::cout << line << std::endl; }
   // Why the data folder's database cannot be used; empty when it can.
   std::string StorageProblem() const { return backend_->StorageReady() ? std::string() : backend_->StorageProblem(); }
+  bool FolderInUse() const { return backend_->StorageProblemKind() == plat::BackendStorageProblem::InUse; }
   bool StopRequested() override { return Interrupted(); }
 
  private:
@@ -307,7 +308,7 @@ int main(int argc, char** argv) {
   HeadlessGame game(*options, resources);
   if (std::string problem = game.StorageProblem(); !problem.empty()) {
     std::cerr << "snugshop-headless: " << problem << "\n";
-    return 3;
+    return game.FolderInUse() ? 4 : 3;
   }
   int code = 0;
   if (script) {

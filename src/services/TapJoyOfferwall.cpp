@@ -1,5 +1,6 @@
 #include "services/TapJoyOfferwall.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/GameManager.h"
@@ -8,7 +9,9 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_UserData.h"
 #include "services/UI_Popup_OfferwallReward.h"
+#include "tables/SaveWatch.h"
 
 namespace {
 plat::AdService* Service() { return plat::Env::HasCurrent() ? plat::Env::Current().ads.get() : nullptr; }
@@ -83,7 +86,7 @@ void TapJoyOfferwall::OnServiceEvent(const plat::AdEvent& event) {
 int TapJoyOfferwall::PendingCredits() {
   auto& prefs = *plat::Env::Current().prefs;
   const int pending = prefs.GetInt(kPendingKey, 0);
-  if (pending >= 0) return pending;
+  if (pending >= 0) return std::max(0, pending - paying_);
   plat::Log::Error("The offerwall's waiting amount read back as " + std::to_string(pending) +
                    "; nothing is paid for it");
   return 0;
@@ -139,5 +142,12 @@ void TapJoyOfferwall::PayCredits() {
     plat::Log::Error("The offerwall's apples could not be credited; they keep waiting");
     return;
   }
-  plat::Env::Current().prefs->SetInt(kPendingKey, 0);
+  // Taken off what waits once the apples are stored: a crash before that pays them again, never loses them.
+  paying_ += pending;
+  SaveWatch::AfterNextStored(Json_UserData::kKey, Guard([pending] {
+    paying_ -= pending;
+    auto& prefs = *plat::Env::Current().prefs;
+    prefs.SetInt(kPendingKey, std::max(0, prefs.GetInt(kPendingKey, 0) - pending));
+    plat::Log::Info("Offerwall payment of " + std::to_string(pending) + " stored");
+  }));
 }
