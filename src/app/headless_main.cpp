@@ -170,7 +170,7 @@ class HeadlessGame : public ScenarioHost {
   }
   void SetSetting(const std::string& key, const plat::Json& value) override {
     settings_[key] = value;
-    if (env_) env_->settings.Set(key, value);
+    if (env_) env_->settings.LoadFromJson({{key, value}});  // held to the setting's range
   }
   std::optional<plat::Json> ReadPref(const std::string& key) override {
     plat::Prefs stored(options_.dataDir / "prefs.json");
@@ -210,7 +210,7 @@ class HeadlessGame : public ScenarioHost {
     backend_ = WireDataFolder(*env_, data, resources_);
     env_->device.internetReachable = !options_.noInternet;
     if (!backend_->StorageReady()) return;  // main refuses to run on it
-    for (const auto& [key, value] : settings_) env_->settings.Set(key, value);
+    for (const auto& [key, value] : settings_) env_->settings.LoadFromJson({{key, value}});
     if (clockAtStart_) {
       std::optional<plat::DateTime> at = std::exchange(clockAtStart_, std::nullopt);
       if (auto refused = SetClock(*at)) plat::Log::Error("Clock not set at start: " + *refused);

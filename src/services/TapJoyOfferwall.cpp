@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
@@ -138,16 +139,20 @@ void TapJoyOfferwall::PayCredits() {
     plat::Env::Current().prefs->SetInt(kPendingKey, 0);
     return;
   }
-  if (!ResourcesManager::instance || !ResourcesManager::instance->Update_Apple("+", pending, 1)) {
-    plat::Log::Error("The offerwall's apples could not be credited; they keep waiting");
-    return;
-  }
-  // Taken off what waits once the apples are stored: a crash before that pays them again, never loses them.
-  paying_ += pending;
-  SaveWatch::AfterNextStored(Json_UserData::kKey, Guard([pending] {
+  // Taken off what waits once the apples are stored: a crash before that pays
+  // them again, never loses them. Asked for before the apples' own save is sent.
+  auto paid = std::make_shared<bool>(false);
+  SaveWatch::AfterNextStored(Json_UserData::kKey, Guard([pending, paid] {
+    if (!*paid) return;
     paying_ -= pending;
     auto& prefs = *plat::Env::Current().prefs;
     prefs.SetInt(kPendingKey, std::max(0, prefs.GetInt(kPendingKey, 0) - pending));
     plat::Log::Info("Offerwall payment of " + std::to_string(pending) + " stored");
   }));
+  if (!ResourcesManager::instance || !ResourcesManager::instance->Update_Apple("+", pending, 1)) {
+    plat::Log::Error("The offerwall's apples could not be credited; they keep waiting");
+    return;
+  }
+  *paid = true;
+  paying_ += pending;
 }

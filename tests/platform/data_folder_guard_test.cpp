@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/common/data_folder.h"
@@ -98,8 +99,8 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
     second.prefs->SetInt("LoginType", 1);
     second.prefs->SetString("GiveCredits", "1000000");
     std::string answer;
-    other->UpdateUserData({{"UserData", "{\"apple\":1000000}"}}, [&] { answer = "stored"; },
-                          [&](const BackendError& e) { answer = e.error; });
+    other->LoginWithCustomID(first.device.deviceUniqueIdentifier(), true, [&](const LoginResult&) { answer = "in"; },
+                             [&](const BackendError& e) { answer = e.error; });
     rt.RunFor(0.5);
     EXPECT_EQ(answer, "ServiceUnavailable");
     EXPECT_NE(second.device.deviceUniqueIdentifier(), first.device.deviceUniqueIdentifier());
@@ -296,6 +297,7 @@ TEST(DataFolderGuard, TheFolderAndItsFilesAreMadeTheOwnersOnly) {
   TempDir dir("snug_guard");
   const fs::path data = dir.path / "data";
   PlayShop(data);
+  Prefs(data / "prefs.json").SetInt("LoginType", 2);
   for (const char* name : {"device_id", "prefs.json", "backend.sqlite3"}) fs::permissions(data / name, fs::perms(0644));
   std::ofstream(data / "analytics.jsonl", std::ios::app) << "{}\n";
   fs::permissions(data / "analytics.jsonl", fs::perms(0644));
@@ -311,8 +313,11 @@ TEST(DataFolderGuard, TheFolderAndItsFilesAreMadeTheOwnersOnly) {
     env.analytics->CustomEvent("checked", Json::object());
     rt.RunFor(0.5);
     EXPECT_EQ(Mode(data), 0700u);
-    for (const auto& entry : fs::directory_iterator(data))
-      if (entry.is_regular_file()) EXPECT_EQ(Mode(entry.path()), 0600u) << entry.path();
+    for (const auto& entry : fs::directory_iterator(data)) {
+      if (entry.is_regular_file()) {
+        EXPECT_EQ(Mode(entry.path()), 0600u) << entry.path();
+      }
+    }
   }
   EXPECT_TRUE(Log::Contains("Made " + (data / "device_id").string() + " private"));
 }
@@ -398,4 +403,62 @@ TEST(DataFolderGuard, AStartOnAFullDiskSaysTheDiskIsFull) {
   });
   EXPECT_EQ(code, 0) << "2: the start went on, 3: the cause is not named, 4: no path";
   EXPECT_EQ(Bytes(file), before);
+}
+
+TEST(DataFolderGuard, AMissingOrEmptyDatabaseBesideAPlayedShopIsReportedNotReplaced) {
+  for (bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "empty" : "missing");
+    TempDir dir("snug_guard");
+    const fs::path data = dir.path / "data";
+    {
+      Runtime rt;
+      Env env;
+      WireDataFolder(env, data, Resources::Root());
+      env.prefs->SetInt("LoginType", 2);
+      env.prefs->SetInt("GuestConnected", 1);
+    }
+    const fs::path file = LocalBackend::DefaultFile(data);
+    fs::remove(file);
+    if (empty) std::ofstream(file).close();
+    Runtime rt;
+    Env env;
+    LocalBackend* be = WireDataFolder(env, data, Resources::Root());
+    EXPECT_EQ(be->StorageProblemKind(), BackendStorageProblem::Missing);
+    EXPECT_NE(be->StorageProblem().find(empty ? "is empty" : "is missing"), std::string::npos) << be->StorageProblem();
+    EXPECT_EQ(fs::exists(file), empty) << "a new database was made";
+  }
+}
+
+TEST(DataFolderGuard, ALoginTypeTheTitleDoesNotKnowIsRepairedFromTheAccount) {
+  struct Case {
+    const char* name;
+    std::function<void(Prefs&)> set;
+    int expected;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"an unknown number", [](Prefs& p) { p.SetInt("LoginType", 99); }, 2, "LoginType 99 in prefs.json is not a login type"},
+      {"a text", [](Prefs& p) { p.SetString("LoginType", "x"); }, 2, "is not a login type; LoginType 2"},
+      {"a social login on a guest's folder", [](Prefs& p) { p.SetInt("LoginType", 1); }, 2,
+       "the social identity has no account"},
+      {"a guest", [](Prefs& p) { p.SetInt("LoginType", 2); }, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir("snug_guard");
+    const fs::path data = dir.path / "data";
+    PlayShop(data);
+    {
+      Prefs prefs(data / "prefs.json");
+      c.set(prefs);
+    }
+    Log::Clear();
+    Runtime rt;
+    Env env;
+    WireDataFolder(env, data, Resources::Root());
+    EXPECT_EQ(env.prefs->GetInt("LoginType", -1), c.expected);
+    if (*c.logged) {
+      EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+    }
+  }
 }
