@@ -671,7 +671,8 @@ class SqliteStore : public BackendStore {
     // A folder held by another copy is about the folder, not this file.
     problem_ = kind == BackendStorageProblem::InUse ? why : "the game's database " + file_.string() + " " + why;
     Log::Error("backend: cannot use the database: " + problem_ +
-               "; online calls will fail until it is repaired or removed");
+               (kind == BackendStorageProblem::InUse ? std::string()
+                                                     : "; online calls will fail until it is repaired or removed"));
   }
 
   std::unique_ptr<FolderLock> folderLock_;  // first: let go of after everything else

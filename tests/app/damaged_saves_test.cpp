@@ -119,7 +119,7 @@ const DamageCase kCases[] = {
      "field UserData_TrainAdventure_Reward -2147483648 is below 0; 0 is used",
      [](DamagedSavesTest& t) { EXPECT_GE(int(t.User().UserData_TrainAdventure_Reward), 0); }, nullptr},
     {"ControlBytesInTheShopName",
-     [](DamagedSavesTest& t) { ChangeUser(t, "UserData_StoreName", std::string("Sn\0ug\x1b[2J", 10)); },
+     [](DamagedSavesTest& t) { ChangeUser(t, "UserData_StoreName", std::string("Sn\0ug\x1b[2J", 9)); },
      "field UserData_StoreName holds 2 control bytes; they are dropped",
      [](DamagedSavesTest& t) { EXPECT_EQ(t.User().UserData_StoreName.Get(), "Snug[2J"); },
      [](DamagedSavesTest& t) { EXPECT_EQ((*t.Stored("UserData"))["UserData_StoreName"], "Snug[2J"); }},
