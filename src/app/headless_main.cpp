@@ -173,7 +173,7 @@ class HeadlessGame : public ScenarioHost {
   }
   void SetSetting(const std::string& key, const plat::Json& value) override {
     settings_[key] = value;
-    if (env_) env_->settings.Set(key, value);
+    if (env_) env_->settings.LoadFromJson({{key, value}});  // held to the setting's range
   }
   std::optional<plat::Json> ReadPref(const std::string& key) override {
     plat::Prefs stored(options_.dataDir / "prefs.json");
@@ -202,6 +202,7 @@ class HeadlessGame : public ScenarioHost {
   void Print(const std::string& line) override { std::cout << line << std::endl; }
   // Why the data folder's database cannot be used; empty when it can.
   std::string StorageProblem() const { return backend_->StorageReady() ? std::string() : backend_->StorageProblem(); }
+  bool FolderInUse() const { return backend_->StorageProblemKind() == plat::BackendStorageProblem::InUse; }
   bool StopRequested() override { return Interrupted(); }
 
  private:
@@ -312,7 +313,7 @@ int main(int argc, char** argv) {
   HeadlessGame game(*options, resources, script ? script->OpeningSettings() : std::map<std::string, plat::Json>{});
   if (std::string problem = game.StorageProblem(); !problem.empty()) {
     std::cerr << "snugshop-headless: " << problem << "\n";
-    return 3;
+    return game.FolderInUse() ? 4 : 3;
   }
   int code = 0;
   if (script) {

@@ -43,10 +43,12 @@
 #include "shop/RestManager.h"
 #include "shop/StaffTimeManager.h"
 #include "shop/StoreManager.h"
+#include "tables/SaveWatch.h"
 #include "tables/TableRegistry.h"
 #include "playerdata/TableManagers.h"
 
 namespace {
+constexpr const char* kSaveFailedKey = "System_Save_Failed_00";
 constexpr float kSpawnMinX = -1.85f, kSpawnMaxX = -1.55f;
 }  // namespace
 
@@ -55,6 +57,10 @@ void GameManager::OnSingletonAwake() {
   auto& rt = plat::Runtime::Current();
   rt.targetFrameRate = 60;
   rt.runInBackground = false;
+  // A save the disk refused is told once, on the banner.
+  SaveWatch::SetNotice([] {
+    if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(kSaveFailedKey));
+  });
 }
 
 void GameManager::Start() {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -14,12 +15,7 @@ void Analytics::CustomEvent(const std::string& name, const Json& parameters) {
   line["event"] = name;
   line["parameters"] = parameters;
   if (Runtime::HasCurrent()) line["game_time"] = Runtime::Current().unscaledTime();
-  std::ofstream out(file_, std::ios::app);
-  if (!out) {
-    Log::Error("cannot write the analytics log " + file_.string());
-    return;
-  }
-  out << WriteJson(line) << "\n";
+  if (!AppendToFile(file_, WriteJson(line) + "\n")) Log::Error("cannot write the analytics log " + file_.string());
 }
 
 }  // namespace plat

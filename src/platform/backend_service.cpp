@@ -167,10 +167,26 @@ void BackendService::HoldStep() {
 
 void BackendService::CommitStep() {
   holding_ = false;
+  std::vector<Awaiting> awaiting = std::move(awaiting_);
+  awaiting_.clear();
+  std::optional<BackendError> lost;
   try {
     store_->CommitHeld();
   } catch (const StoreError& e) {
     Log::Error(std::string("backend: the writes of this step could not be stored: ") + e.what());
+    lost = BackendError{"ServiceUnavailable", std::string("the writes could not be stored: ") + e.what()};
+  }
+  // A call is answered as done only once its writes are on the disk.
+  std::weak_ptr<int> alive = alive_;
+  for (auto& a : awaiting) {
+    if (alive.expired()) return;  // an answer destroyed the back-end: the rest are dropped
+    if (!lost) {
+      if (a.deliver) a.deliver();
+      continue;
+    }
+    // A login whose new account was lost logged in to nothing.
+    if (a.kind == BackendCall::LoginWithCustomID || a.kind == BackendCall::LoginWithSocial) session_.clear();
+    if (a.err) a.err(*lost);
   }
 }
 
@@ -192,7 +208,7 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
        injected = std::move(fault.error)]() {
         if (alive.expired()) return;
         std::function<void()> deliver;
-        bool succeeded = false;
+        bool succeeded = false, waits = false;
         BackendError error;
         if (!sent || !Online()) {
           error = NetworkError();
@@ -212,7 +228,7 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
               store_->EndCall(false);
               throw;
             }
-            store_->EndCall(true);
+            waits = store_->EndCall(true);
             succeeded = true;
           } catch (const CallFailure& f) {
             error = f.error;
@@ -223,6 +239,10 @@ void BackendService::Submit(BackendCall kind, bool needsLogin, Work work, ErrorC
             Log::Error(std::string("backend: ") + BackendCallName(kind) + " failed: " + e.what());
             error = {"InternalServerError", e.what()};
           }
+        }
+        if (succeeded && waits) {
+          awaiting_.push_back({kind, std::move(deliver), err});
+          return;
         }
         // Last thing: the callback may destroy this backend.
         if (succeeded) {

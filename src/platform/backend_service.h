@@ -16,7 +16,9 @@
 //
 // Storage: the writes of every call answered in one loop step go to the store
 // in one transaction, committed at the end of that step (one disk sync for a
-// whole save); each call's writes are still kept or undone as a whole.
+// whole save); each call's writes are still kept or undone as a whole. A call
+// that wrote is answered after that commit: with its success when the commit
+// stored it, with "ServiceUnavailable" when it could not (a full disk).
 //
 // Offline: while the reachability check (SetReachability) says no, every call
 // is answered with NetworkError() after the latency, and nothing is written.
@@ -227,6 +229,13 @@ class BackendService : public Backend, public TransferHost {
   bool Online() const;
   void HoldStep();
   void CommitStep();
+  // A call whose writes wait for the step's commit, and its two answers.
+  struct Awaiting {
+    BackendCall kind;
+    std::function<void()> deliver;
+    ErrorCallback err;
+  };
+  std::vector<Awaiting> awaiting_;
 
   std::unique_ptr<BackendStore> store_;
   double latency_;

@@ -36,7 +36,15 @@ struct PendingUploadRecord {
 };
 
 // Why a store could not be used, for the front ends to tell the player.
-enum class BackendStorageProblem { None, Unopenable, Damaged, WrongSchema };
+enum class BackendStorageProblem {
+  None,
+  Unopenable,
+  Damaged,
+  WrongSchema,
+  ReadOnly,  // the file or its folder cannot be written
+  InUse,     // another copy of the game holds the data folder
+  Missing,   // gone (or empty) beside the flags of a played shop
+};
 
 // Thrown by a store when its storage fails; the core turns it into a failed call.
 class StoreError : public std::runtime_error {
@@ -61,9 +69,10 @@ class BackendStore {
   // core holds a loop step's writes and commits them at the step's end).
   virtual void HoldWrites() {}
   virtual void CommitHeld() {}
-  // The writes of one call, kept or undone together.
+  // The writes of one call, kept or undone together. EndCall(true) answers
+  // whether the kept writes still wait for CommitHeld (and so may yet be lost).
   virtual void BeginCall() {}
-  virtual void EndCall(bool keep) {}
+  virtual bool EndCall(bool keep) { return false; }
 
   virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
   virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;

@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -48,9 +51,16 @@ bool SyncFolder(const std::filesystem::path& folder) {
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, unsigned mode) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  auto tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  // A name of this write's own: two writers of one file never share a temporary file.
+  static std::atomic<unsigned> serial{0};
+  std::filesystem::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = path;
+    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     Log::Error("cannot write " + path.string() + ": " + std::strerror(errno));
     return false;
@@ -74,6 +84,75 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
     return false;
   }
   return true;
+}
+
+bool AppendToFile(const std::filesystem::path& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    Log::Error("cannot write " + path.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  bool written = WriteAll(fd, text);
+  int err = errno;
+  ::close(fd);
+  if (!written) Log::Error("cannot write " + path.string() + ": " + std::strerror(err));
+  return written;
+}
+
+std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& folder, Outcome& outcome,
+                                             std::string& why) {
+  const std::filesystem::path file = folder / kFileName;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    outcome = Outcome::Unavailable;
+    why = "the lock file " + file.string() + " cannot be made: " + std::strerror(errno);
+    return nullptr;
+  }
+  int rc;
+  do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+      outcome = Outcome::HeldElsewhere;
+      why = "the data folder " + folder.string() + " is in use by another copy of the game";
+    } else {
+      outcome = Outcome::Unavailable;
+      why = "the lock file " + file.string() + " cannot be locked: " + std::strerror(err);
+    }
+    return nullptr;
+  }
+  outcome = Outcome::Held;
+  why.clear();
+  return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock() { ::close(fd_); }
+
+void KeepPrivate(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // Only the others' bits go: the owner's are the owner's choice (a folder kept read-only stays so).
+  const auto tighten = [](const fs::path& p) {
+    std::error_code e;
+    fs::file_status st = fs::symlink_status(p, e);
+    if (e || fs::is_symlink(st)) return;  // a link's target is not the folder's to change
+    const fs::perms loose = st.permissions() & (fs::perms::group_all | fs::perms::others_all);
+    if (loose == fs::perms::none) return;
+    fs::permissions(p, loose, fs::perm_options::remove, e);
+    if (e) Log::Error("cannot make " + p.string() + " private: " + e.message());
+    else Log::Info("Made " + p.string() + " private (it could be read by others)");
+  };
+  if (!fs::is_directory(folder, ec)) return;
+  tighten(folder);
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    fs::file_status st = it->symlink_status(ec);
+    if (ec) break;
+    if (fs::is_directory(st) || fs::is_regular_file(st)) tighten(it->path());
+  }
 }
 
 }  // namespace plat

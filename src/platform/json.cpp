@@ -7,9 +7,23 @@
 
 namespace plat {
 
+namespace {
+// Deeper than this, a text is refused: no file of the game nests past a few levels.
+constexpr int kMaxJsonDepth = 64;
+}  // namespace
+
 std::optional<Json> ParseJson(const std::string& text) {
-  Json value = Json::parse(text, nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
+  // Refused while parsing, before any deep value exists: copying, writing or
+  // freeing one recurses once per level.
+  bool refused = false;
+  Json value = Json::parse(
+      text,
+      [&refused](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) refused = true;
+        return !refused;
+      },
+      false);
+  if (refused || value.is_discarded()) return std::nullopt;
   return value;
 }
 

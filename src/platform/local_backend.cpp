@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -67,80 +69,76 @@ std::string Joined(const std::vector<std::string>& parts) {
   return out;
 }
 
+// SQLite's report on one line: its lines joined, at most a few of them.
+std::string OneLine(const std::string& report) {
+  std::string out;
+  int lines = 0;
+  size_t from = 0;
+  while (from <= report.size()) {
+    size_t nl = report.find('\n', from);
+    std::string line = report.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) {
+      if (++lines > 3) {
+        out += "; ...";
+        break;
+      }
+      out += (out.empty() ? "" : "; ") + line;
+    }
+    if (nl == std::string::npos) break;
+    from = nl + 1;
+  }
+  return out;
+}
+
+bool Writable(const std::filesystem::path& p) { return ::access(p.c_str(), W_OK) == 0; }
+
 class SqliteStore : public BackendStore {
  public:
-  explicit SqliteStore(const std::filesystem::path& file) : file_(file) {
-    std::string name = file.empty() ? std::string(":memory:") : file.string();
+  // Refused before it is opened: the file is not touched at all.
+  SqliteStore(const std::filesystem::path& file, BackendStorageProblem kind, const std::string& why) : file_(file) {
+    Broken(kind, why);
+  }
+  SqliteStore(const std::filesystem::path& file, std::unique_ptr<FolderLock> folderLock)
+      : folderLock_(std::move(folderLock)), file_(file) {
+    if (file.empty()) {
+      if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Broken(BackendStorageProblem::Unopenable, "cannot be made in memory");
+        return;
+      }
+      Prepare();
+      return;
+    }
     std::error_code ec;
-    bool existed = !file.empty() && std::filesystem::exists(file, ec);
-    if (!file.empty() && !existed) {
+    if (!std::filesystem::exists(file, ec)) {
       if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
       // Made the owner's before SQLite sees it: the -wal and -shm files copy its mode.
       int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd >= 0) ::close(fd);
+      else if (errno == EACCES || errno == EROFS) {
+        Broken(BackendStorageProblem::ReadOnly, std::string("cannot be made: its folder is read-only (") +
+                                                    std::strerror(errno) + ")");
+        return;
+      }
+    }
+    // Checked on a read-only connection before anything is written: a file that
+    // fails is left exactly as it is (a read-only connection never merges a -wal).
+    if (!CheckedReadOnly()) return;
+    if (!Writable(file) || (file.has_parent_path() && !Writable(file.parent_path()))) {
+      Broken(BackendStorageProblem::ReadOnly,
+             "is read-only (the file or its folder cannot be written); the shop was not opened, so that nothing "
+             "played would be lost");
+      return;
     }
     // No SQLITE_OPEN_URI: the name is a plain path, never parsed for options.
     // No SQLITE_OPEN_CREATE either: the file exists by now, or it cannot be made.
-    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | (file.empty() ? SQLITE_OPEN_CREATE : 0),
-                             nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-      Broken(BackendStorageProblem::Unopenable, std::string("cannot be opened: ") +
-                                                    (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+      Broken(BackendStorageProblem::Unopenable, "cannot be opened: " + Cause(rc));
       return;
     }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 3000);
-    // Checked before anything is written: a file that fails is left exactly as it is.
-    try {
-      std::string verdict;
-      try {
-        Stmt check(*this, "PRAGMA quick_check");
-        verdict = check.Step() ? check.Text(0) : "no answer";
-      } catch (const StoreError& e) {
-        verdict = e.what();
-      }
-      if (verdict != "ok") {
-        int code = sqlite3_extended_errcode(db_);
-        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
-          Broken(BackendStorageProblem::Unopenable, "is locked by another program: " + verdict);
-        } else if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR ||
-                   (code & 0xff) == SQLITE_PERM) {
-          Broken(BackendStorageProblem::Unopenable, "cannot be read: " + verdict);
-        } else {
-          Broken(BackendStorageProblem::Damaged, "is damaged (" + verdict + ")" + CopyAside());
-        }
-        return;
-      }
-      int v = 0;
-      {
-        Stmt version(*this, "PRAGMA user_version");
-        if (version.Step()) v = int(version.Int(0));
-      }
-      if (v > kSchemaVersion) {
-        Broken(BackendStorageProblem::WrongSchema,
-               "was made by a newer version of the game (schema " + std::to_string(v) + ")");
-        return;
-      }
-      if (std::string wrong = SchemaProblem(); !wrong.empty()) {
-        Broken(BackendStorageProblem::WrongSchema, "does not hold this game's tables: " + wrong);
-        return;
-      }
-      Exec("PRAGMA journal_mode=WAL");
-      Exec("PRAGMA synchronous=FULL");
-      Exec("BEGIN IMMEDIATE");
-      try {
-        Exec(kSchema);
-        Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
-        Exec("COMMIT");
-      } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-      }
-    } catch (const StoreError& e) {
-      Broken(BackendStorageProblem::Unopenable, std::string("cannot be used: ") + e.what());
-      return;
-    }
-    if (!file.empty()) {
+    Prepare();
+    if (ready_) {
       std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::replace, ec);
     }
@@ -152,8 +150,7 @@ class SqliteStore : public BackendStore {
       } catch (const StoreError& e) {
         Log::Error("backend: the last writes could not be stored in " + file_.string() + ": " + e.what());
       }
-      for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
-      sqlite3_close_v2(db_);
+      CloseDb();
     }
   }
 
@@ -245,12 +242,17 @@ class SqliteStore : public BackendStore {
     OpenHeld();
     Run("SAVEPOINT call");
     inCall_ = true;
+    changesAtCall_ = sqlite3_total_changes64(db_);
   }
-  void EndCall(bool keep) override {
-    if (!inCall_) return;
+  bool EndCall(bool keep) override {
+    if (!inCall_) return false;
     inCall_ = false;
-    if (keep) Run("RELEASE call");
-    else Undo("call");
+    if (!keep) {
+      Undo("call");
+      return false;
+    }
+    Run("RELEASE call");
+    return sqlite3_total_changes64(db_) != changesAtCall_;
   }
 
   // ---- BackendStore
@@ -480,6 +482,101 @@ class SqliteStore : public BackendStore {
   }
 
  private:
+  // What SQLite's failure means, for a person: the disk's own reason where
+  // there is one (a full disk, a read-only file), else SQLite's words.
+  std::string Cause(int rc) {
+    std::string words = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const int err = db_ ? sqlite3_system_errno(db_) : 0;
+    const int primary = (db_ ? sqlite3_extended_errcode(db_) : rc) & 0xff;
+    if (err == ENOSPC || primary == SQLITE_FULL) return "the disk is full (" + OneLine(words) + ")";
+    if (err == EFBIG) return "the disk is full: no file may grow here (" + OneLine(words) + ")";
+    if (err == EROFS || primary == SQLITE_READONLY) return "it is read-only (" + OneLine(words) + ")";
+    if (err != 0 && primary == SQLITE_IOERR) return OneLine(words) + " (" + std::strerror(err) + ")";
+    return OneLine(words);
+  }
+  // The integrity check (pages and every index against its table), the schema
+  // version and the tables' shapes, read without writing. False, with the
+  // store broken, when the file must not be used.
+  bool CheckedReadOnly() {
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+      Broken(BackendStorageProblem::Unopenable, "cannot be opened: " + Cause(rc));
+      CloseDb();
+      return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 3000);
+    std::string verdict;
+    try {
+      Stmt check(*this, "PRAGMA integrity_check");
+      while (check.Step()) verdict += (verdict.empty() ? "" : "\n") + check.Text(0);
+      if (verdict.empty()) verdict = "no answer";
+    } catch (const StoreError& e) {
+      verdict = e.what();
+    }
+    bool sound = false;
+    if (verdict != "ok") {
+      const int code = sqlite3_extended_errcode(db_) & 0xff;
+      if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        Broken(BackendStorageProblem::Unopenable, "is locked by another program: " + OneLine(verdict));
+      } else if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_PERM || code == SQLITE_READONLY) {
+        Broken(Writable(file_.parent_path().empty() ? "." : file_.parent_path()) ? BackendStorageProblem::Unopenable
+                                                                                  : BackendStorageProblem::ReadOnly,
+               "cannot be read: " + Cause(code));
+      } else {
+        Broken(BackendStorageProblem::Damaged, "is damaged (" + OneLine(verdict) + ")" + CopyAside());
+      }
+    } else {
+      try {
+        int v = 0;
+        {
+          Stmt version(*this, "PRAGMA user_version");
+          if (version.Step()) v = int(version.Int(0));
+        }
+        if (v > kSchemaVersion) {
+          Broken(BackendStorageProblem::WrongSchema,
+                 "was made by a newer version of the game (schema " + std::to_string(v) + ")");
+        } else if (std::string wrong = SchemaProblem(); !wrong.empty()) {
+          Broken(BackendStorageProblem::WrongSchema, "does not hold this game's tables: " + wrong);
+        } else {
+          sound = true;
+        }
+      } catch (const StoreError& e) {
+        Broken(BackendStorageProblem::Unopenable, std::string("cannot be read: ") + OneLine(e.what()));
+      }
+    }
+    CloseDb();
+    return sound;
+  }
+  // The writing connection's set-up: WAL with full sync, this build's tables.
+  void Prepare() {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 3000);
+    try {
+      Exec("PRAGMA journal_mode=WAL");
+      Exec("PRAGMA synchronous=FULL");
+      Exec("BEGIN IMMEDIATE");
+      try {
+        Exec(kSchema);
+        Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
+        Exec("COMMIT");
+      } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+      }
+    } catch (const StoreError& e) {
+      const int code = sqlite3_extended_errcode(db_);
+      Broken((code & 0xff) == SQLITE_READONLY ? BackendStorageProblem::ReadOnly : BackendStorageProblem::Unopenable,
+             "cannot be used: " + Cause(code));
+      CloseDb();
+    }
+  }
+  void CloseDb() {
+    for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
+    prepared_.clear();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
   sqlite3_stmt* Prepared(const std::string& sql) {
     auto it = prepared_.find(sql);
     if (it != prepared_.end()) return it->second;
@@ -568,13 +665,17 @@ class SqliteStore : public BackendStore {
     return "; a copy is kept at " + copy.string();
   }
   void Broken(BackendStorageProblem kind, const std::string& why) {
+    if (!ready_) return;  // the first problem found is the one to tell
     ready_ = false;
     problemKind_ = kind;
-    problem_ = "the game's database " + file_.string() + " " + why;
+    // A folder held by another copy is about the folder, not this file.
+    problem_ = kind == BackendStorageProblem::InUse ? why : "the game's database " + file_.string() + " " + why;
     Log::Error("backend: cannot use the database: " + problem_ +
-               "; online calls will fail until it is repaired or removed");
+               (kind == BackendStorageProblem::InUse ? std::string()
+                                                     : "; online calls will fail until it is repaired or removed"));
   }
 
+  std::unique_ptr<FolderLock> folderLock_;  // first: let go of after everything else
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> prepared_;
@@ -582,15 +683,22 @@ class SqliteStore : public BackendStore {
   BackendStorageProblem problemKind_ = BackendStorageProblem::None;
   std::string problem_;
   bool hold_ = false, open_ = false, inCall_ = false;
+  sqlite3_int64 changesAtCall_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<BackendStore> MakeSqliteStore(const std::filesystem::path& file) {
-  return std::make_unique<SqliteStore>(file);
+std::unique_ptr<BackendStore> MakeSqliteStore(const std::filesystem::path& file,
+                                              std::unique_ptr<FolderLock> folderLock) {
+  return std::make_unique<SqliteStore>(file, std::move(folderLock));
 }
 
-LocalBackend::LocalBackend(const std::filesystem::path& databaseFile, BackendOptions options)
-    : BackendService(MakeSqliteStore(databaseFile), options), file_(databaseFile) {}
+LocalBackend::LocalBackend(const std::filesystem::path& databaseFile, BackendOptions options,
+                           std::unique_ptr<FolderLock> folderLock)
+    : BackendService(MakeSqliteStore(databaseFile, std::move(folderLock)), options), file_(databaseFile) {}
+
+LocalBackend::LocalBackend(const std::filesystem::path& databaseFile, BackendStorageProblem refusal,
+                           const std::string& why)
+    : BackendService(std::make_unique<SqliteStore>(databaseFile, refusal, why), {}), file_(databaseFile) {}
 
 }  // namespace plat

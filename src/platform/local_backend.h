@@ -12,26 +12,34 @@
 // Custom ids and social user ids are stored only as SHA-256 link hashes (the
 // installation identifier's spare copy is the exception: it must be readable to
 // repair its file); the file is made 0600.
-// At open the file is checked before anything is written to it: SQLite's quick
-// check, the schema version, and every table's columns and primary key. A file
-// that cannot be opened, is damaged or has another schema is left as it is (a
-// damaged one is also copied to FILE.damaged), is reported once in the log and
-// by StorageProblem() with its path, and every call fails with
-// "ServiceUnavailable". The last stamp the server clock served is kept in the
-// file, and the next run's clock goes on from it when the wall clock is behind. An empty path keeps
+// At open the file is checked on a read-only connection before anything is
+// written to it: SQLite's integrity check (which also compares every index with
+// its table), the schema version, and every table's columns and primary key. A
+// file that cannot be opened, is damaged, read-only or has another schema is
+// left as it is, its -wal too (a damaged one is also copied to FILE.damaged), is
+// reported once in the log and by StorageProblem() with its path, on one line,
+// and every call fails with "ServiceUnavailable". The last stamp the server clock
+// served is kept in the file, and the next run's clock goes on from it when the
+// wall clock is behind. An empty path keeps
 // everything in memory.
 #include <filesystem>
 
 #include "platform/backend_service.h"
+#include "platform/files.h"
 
 namespace plat {
 
 // The SQLite store on its own (exposed for tests and tools).
-std::unique_ptr<BackendStore> MakeSqliteStore(const std::filesystem::path& file);
+std::unique_ptr<BackendStore> MakeSqliteStore(const std::filesystem::path& file,
+                                              std::unique_ptr<FolderLock> folderLock = nullptr);
 
 class LocalBackend : public BackendService {
  public:
-  explicit LocalBackend(const std::filesystem::path& databaseFile, BackendOptions options = {});
+  // folderLock: the data folder's lock, let go of only after the last write is stored.
+  explicit LocalBackend(const std::filesystem::path& databaseFile, BackendOptions options = {},
+                        std::unique_ptr<FolderLock> folderLock = nullptr);
+  // Refused without opening the file (another copy holds its folder): every call fails.
+  LocalBackend(const std::filesystem::path& databaseFile, BackendStorageProblem refusal, const std::string& why);
   static std::filesystem::path DefaultFile(const std::filesystem::path& dataDir) {
     return dataDir / "backend.sqlite3";
   }

@@ -20,12 +20,7 @@ void NotificationList::Write(const std::string& event, Json fields) {
   for (auto& [key, value] : fields.items()) line[key] = value;
   entries_.push_back(line);
   if (file_.empty()) return;
-  std::ofstream out(file_, std::ios::app);
-  if (!out) {
-    Log::Error("cannot write the notification list " + file_.string());
-    return;
-  }
-  out << WriteJson(line) << "\n";
+  if (!AppendToFile(file_, WriteJson(line) + "\n")) Log::Error("cannot write the notification list " + file_.string());
 }
 
 std::vector<Json> NotificationList::EntriesOf(const std::string& event) const {

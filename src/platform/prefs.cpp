@@ -4,6 +4,18 @@
 #include "platform/log.h"
 
 namespace plat {
+namespace {
+// One key a line, each value compact: the file grows with the values, never with their depth.
+std::string PrefsText(const Json& values) {
+  std::string out = "{";
+  bool first = true;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    out += std::string(first ? "\n " : ",\n ") + WriteJson(Json(it.key())) + ": " + WriteJson(it.value());
+    first = false;
+  }
+  return out + "\n}\n";
+}
+}  // namespace
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
   if (file_.empty()) return;
@@ -52,7 +64,7 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Persist() const {
-  if (!file_.empty()) WriteFileAtomic(file_, values_.dump(1));
+  if (!file_.empty()) WriteFileAtomic(file_, PrefsText(values_));
 }
 
 }  // namespace plat

@@ -32,28 +32,35 @@ Data_User::Data_User(const std::string& name, int apple, double honor, int wool,
 namespace {
 // The longest name the shop-name popup lets a player choose.
 constexpr size_t kStoreNameMaxBytes = size_t(std::max(UI_Popup_Storename::kKoreanByteLimit, UI_Popup_Storename::kLatinByteLimit));
+// What play itself writes: 0/1 flags, the sale stand's 10-hour build, the
+// train's 6-hour trip (a count-down may be saved a step past 0) and its reward 1 to 3.
+constexpr FieldRange kFlag{0, 1};
+constexpr double kSalestandBuildSeconds = 36000;
+constexpr double kTrainTripSeconds = 21600;
 }  // namespace
 
 const FieldList<Data_User>& Data_User::Fields() {
   static const FieldList<Data_User> fields = {
-      {"UserData_StoreName", &Data_User::UserData_StoreName, true, {.maxBytes = kStoreNameMaxBytes}},
+      {"UserData_StoreName", &Data_User::UserData_StoreName, true, {.maxBytes = kStoreNameMaxBytes, .printable = true}},
       {"UserData_Apple", &Data_User::UserData_Apple, true, kNotNegative},
       {"UserData_Honor", &Data_User::UserData_Honor, true, kNotNegative},
       {"UserData_Wool", &Data_User::UserData_Wool, true, kNotNegative},
       {"UserData_Churu", &Data_User::UserData_Churu, true, kNotNegative},
       {"UserData_Counter_Apple", &Data_User::UserData_Counter_Apple, true, kNotNegative},
       {"UserData_Trash_Count", &Data_User::UserData_Trash_Count, true, kNotNegative},
-      {"UserData_Hair_Open", &Data_User::UserData_Hair_Open, true},
-      {"UserData_Massage_Training", &Data_User::UserData_Massage_Training, true},
-      {"UserData_Hair_Training", &Data_User::UserData_Hair_Training, true},
-      {"UserData_Hair_Salestand_Open", &Data_User::UserData_Hair_Salestand_Open, true},
-      {"UserData_Hair_Salestand_Cooltime", &Data_User::UserData_Hair_Salestand_Cooltime, true},
-      {"UserData_D_Day", &Data_User::UserData_D_Day, true},
-      {"UserData_Free_Employee", &Data_User::UserData_Free_Employee, true},
+      {"UserData_Hair_Open", &Data_User::UserData_Hair_Open, true, kFlag},
+      {"UserData_Massage_Training", &Data_User::UserData_Massage_Training, true, kFlag},
+      {"UserData_Hair_Training", &Data_User::UserData_Hair_Training, true, kFlag},
+      {"UserData_Hair_Salestand_Open", &Data_User::UserData_Hair_Salestand_Open, true, {0, 2}},
+      {"UserData_Hair_Salestand_Cooltime", &Data_User::UserData_Hair_Salestand_Cooltime, true,
+       {-kSalestandBuildSeconds, kSalestandBuildSeconds}},
+      {"UserData_D_Day", &Data_User::UserData_D_Day, true, kNotNegative},
+      {"UserData_Free_Employee", &Data_User::UserData_Free_Employee, true, kFlag},
       {"UserData_Login_Time", &Data_User::UserData_Login_Time, true},
       {"UserData_Upload_Time", &Data_User::UserData_Upload_Time, true},
-      {"UserData_TrainAdventure_Time", &Data_User::UserData_TrainAdventure_Time, true},
-      {"UserData_TrainAdventure_Reward", &Data_User::UserData_TrainAdventure_Reward, true},
+      {"UserData_TrainAdventure_Time", &Data_User::UserData_TrainAdventure_Time, true,
+       {-kTrainTripSeconds, kTrainTripSeconds}},
+      {"UserData_TrainAdventure_Reward", &Data_User::UserData_TrainAdventure_Reward, true, {0, 3}},
   };
   return fields;
 }

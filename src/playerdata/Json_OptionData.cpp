@@ -38,12 +38,22 @@ void Json_OptionData::Load_Json_OptionData() {
   }
   localJson = std::move(*parsed);
   auto rec = std::make_shared<Data_Option>();
-  for (auto [key, field] : {std::pair{"Option_BGM", &Data_Option::Option_BGM},
-                            std::pair{"Option_SFX", &Data_Option::Option_SFX},
-                            std::pair{"Option_Language", &Data_Option::Option_Language}}) {
+  // Switches are 0 (on) or 1 (off); languages run from 0 Korean to 4 traditional Chinese.
+  struct Option {
+    const char* key;
+    int Data_Option::*field;
+    int max;
+  };
+  for (auto [key, field, max] : {Option{"Option_BGM", &Data_Option::Option_BGM, 1},
+                                 Option{"Option_SFX", &Data_Option::Option_SFX, 1},
+                                 Option{"Option_Language", &Data_Option::Option_Language, 4}}) {
     if (!localJson.contains(key)) continue;
-    if (auto v = plat::ParseInt32(plat::JsonText(localJson[key]))) (*rec).*field = *v;
-    else plat::Log::Error(std::string("Options file ") + key + " does not parse; the default is used");
+    auto v = plat::ParseInt32(plat::JsonText(localJson[key]));
+    if (!v) plat::Log::Error(std::string("Options file ") + key + " does not parse; the default is used");
+    else if (*v < 0 || *v > max)
+      plat::Log::Error(std::string("Options file ") + key + " " + std::to_string(*v) + " is outside 0 to " +
+                       std::to_string(max) + "; the default is used");
+    else (*rec).*field = *v;
   }
   OptionData = rec;
   Save_Json_OptionData();

@@ -79,7 +79,8 @@ void Json_UserData::ReadFromBackend(ReadDone done) {
       {kKey},
       Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
         OnGetUserDataSuccess(result);
-        if (done) done(true);
+        // An unusable saved record stops the load: shipped values must never pass for the player's.
+        if (done) done(state_ != TableState::Failed);
       }),
       Guard([this, done](const plat::BackendError& e) {
         OnError(e);
@@ -97,7 +98,8 @@ void Json_UserData::OnGetUserDataSuccess(const std::map<std::string, plat::UserD
   for (const auto& [key, rec] : result) {
     auto parsed = plat::ParseJson(rec.value);
     if (!parsed || !parsed->is_object()) {
-      plat::Log::Error("Saved UserData is not a JSON object; shipped values are used and the saved value is kept");
+      plat::Log::Error("Saved UserData is not a JSON object; it cannot be read, is kept as it is and nothing is "
+                       "saved over it");
       Parsing();
       state_ = TableState::Failed;
       return;

@@ -1,6 +1,8 @@
 #include "services/TapJoyOfferwall.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
@@ -8,7 +10,9 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
+#include "playerdata/Json_UserData.h"
 #include "services/UI_Popup_OfferwallReward.h"
+#include "tables/SaveWatch.h"
 
 namespace {
 plat::AdService* Service() { return plat::Env::HasCurrent() ? plat::Env::Current().ads.get() : nullptr; }
@@ -83,7 +87,7 @@ void TapJoyOfferwall::OnServiceEvent(const plat::AdEvent& event) {
 int TapJoyOfferwall::PendingCredits() {
   auto& prefs = *plat::Env::Current().prefs;
   const int pending = prefs.GetInt(kPendingKey, 0);
-  if (pending >= 0) return pending;
+  if (pending >= 0) return std::max(0, pending - paying_);
   plat::Log::Error("The offerwall's waiting amount read back as " + std::to_string(pending) +
                    "; nothing is paid for it");
   return 0;
@@ -135,9 +139,20 @@ void TapJoyOfferwall::PayCredits() {
     plat::Env::Current().prefs->SetInt(kPendingKey, 0);
     return;
   }
+  // Taken off what waits once the apples are stored: a crash before that pays
+  // them again, never loses them. Asked for before the apples' own save is sent.
+  auto paid = std::make_shared<bool>(false);
+  SaveWatch::AfterNextStored(Json_UserData::kKey, Guard([pending, paid] {
+    if (!*paid) return;
+    paying_ -= pending;
+    auto& prefs = *plat::Env::Current().prefs;
+    prefs.SetInt(kPendingKey, std::max(0, prefs.GetInt(kPendingKey, 0) - pending));
+    plat::Log::Info("Offerwall payment of " + std::to_string(pending) + " stored");
+  }));
   if (!ResourcesManager::instance || !ResourcesManager::instance->Update_Apple("+", pending, 1)) {
     plat::Log::Error("The offerwall's apples could not be credited; they keep waiting");
     return;
   }
-  plat::Env::Current().prefs->SetInt(kPendingKey, 0);
+  *paid = true;
+  paying_ += pending;
 }

@@ -2,7 +2,8 @@
 // The offerwall: the player completes offers and earns apples (one unit of the
 // service's currency is one apple). Earnings wait in the preference store
 // until the player takes them through the reward popup, so they survive a
-// restart; each earning adds to what waits, and what waits is paid in full.
+// restart; each earning adds to what waits, and what waits is paid in full. A
+// payment leaves the store only once the apples it gave are stored.
 #include <optional>
 #include <string>
 
@@ -24,13 +25,15 @@ class TapJoyOfferwall : public plat::SceneSingleton<TapJoyOfferwall> {
   void ShowOfferwallPopUp();
   void ShowOfferwall();
   void PayCredits();
-  // What waits to be paid, as read back from the preference store and checked.
+  // What waits to be paid, as read back from the preference store and checked,
+  // less what is being paid now.
   static int PendingCredits();
 
   void Start() override;
   void OnApplicationPause(bool paused) override;
 
  protected:
+  void OnSingletonAwake() override { paying_ = 0; }
   void OnSingletonDestroy() override;
 
  private:
@@ -41,4 +44,5 @@ class TapJoyOfferwall : public plat::SceneSingleton<TapJoyOfferwall> {
   void RequestBalance();
 
   int listener_ = 0;
+  static inline int paying_ = 0;  // paid as apples, not yet stored with them
 };

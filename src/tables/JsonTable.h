@@ -109,7 +109,8 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     for (const auto& [k, rec] : result) {
       auto parsed = plat::ParseJson(rec.value);
       if (!parsed || !parsed->is_array()) {
-        plat::Log::Error("Saved " + info().key + " is not a list of rows; shipped rows are used and the saved value is kept");
+        plat::Log::Error("Saved " + info().key + " cannot be read (it is not a list of rows); it is kept as it is and "
+                         "nothing is saved over it");
         Parsing();
         state_ = TableState::Failed;
         return;
@@ -219,7 +220,8 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
         {info().key},
         this->Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
           OnGetUserDataSuccess(result);
-          if (done) done(true);
+          // An unusable saved value stops the load: shipped rows must never pass for the player's.
+          if (done) done(state_ != TableState::Failed);
         }),
         this->Guard([this, done](const plat::BackendError& e) {
           OnError(e);

@@ -2,6 +2,7 @@
 
 #include "platform/env.h"
 #include "platform/log.h"
+#include "tables/SaveWatch.h"
 
 void KeyedWriter::Write(Produce produce, Sent onSent, Failed onFailed) {
   state_->produce = std::move(produce);
@@ -21,6 +22,7 @@ void KeyedWriter::Send(const std::string& key, const std::shared_ptr<State>& sta
     return;
   }
   std::string value = state->produce();
+  const long write = SaveWatch::Sending(key);
   state->inFlight = true;
   state->pending = false;
   auto onSent = state->onSent;
@@ -31,11 +33,13 @@ void KeyedWriter::Send(const std::string& key, const std::shared_ptr<State>& sta
   };
   env.backend->UpdateUserData(
       {{key, value}},
-      [state, value, onSent, finish] {
+      [key, write, state, value, onSent, finish] {
+        SaveWatch::Stored(key, write);
         if (state->alive && onSent) onSent(value);
         finish();
       },
-      [state, onFailed, finish](const plat::BackendError& e) {
+      [key, state, onFailed, finish](const plat::BackendError& e) {
+        SaveWatch::Failed(key, e);
         if (state->alive && onFailed) onFailed(e);
         finish();
       });

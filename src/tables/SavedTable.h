@@ -20,8 +20,8 @@ class SavedTable {
 
   virtual const std::string& Key() const = 0;
   // Reads the table's key; `done` reports once: true when the back-end answered
-  // (an unusable saved value is logged, and the table then never saves over it),
-  // false when the read failed.
+  // with a usable value (or none), false when the read failed or the saved
+  // value cannot be read (it is logged, and the table then never saves over it).
   virtual void ReadFromBackend(ReadDone done) = 0;
   // Shipped rows become the player's saved value.
   virtual void ResetToShipped() = 0;

@@ -22,6 +22,7 @@ struct FieldRange {
   double min = std::numeric_limits<double>::lowest();
   double max = std::numeric_limits<double>::max();
   size_t maxBytes = std::numeric_limits<size_t>::max();  // texts: cut at a character boundary
+  bool printable = false;  // texts a person reads (a name): control bytes are dropped
 };
 
 // Balances and counts: 0 and up.
@@ -76,8 +77,14 @@ bool ReadField(Rec& rec, const FieldDef<Rec>& f, const plat::Json& value, std::s
         using M = std::remove_reference_t<decltype(rec.*member)>;
         if constexpr (std::is_same_v<M, MaskedString>) {
           if (!value.is_string() && !value.is_number() && !value.is_boolean()) return false;
-          std::string held = CutToBytes(text, f.range.maxBytes);
-          if (held.size() != text.size())
+          std::string shown = text;
+          if (f.range.printable) {
+            std::erase_if(shown, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+            if (shown.size() != text.size())
+              changed = "holds " + std::to_string(text.size() - shown.size()) + " control bytes; they are dropped";
+          }
+          std::string held = CutToBytes(shown, f.range.maxBytes);
+          if (held.size() != shown.size())
             changed = "is " + std::to_string(text.size()) + " bytes, past its limit of " +
                       std::to_string(f.range.maxBytes) + "; \"" + held + "\" is used";
           rec.*member = held;

@@ -7,6 +7,10 @@
 
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
+#include "core/UI_SystemMessage.h"
+#include "platform/popup.h"
+#include "playerdata/JsonManager.h"
+#include "playerdata/Json_TextData.h"
 #include "platform/log.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_UserData.h"
@@ -91,6 +95,34 @@ const DamageCase kCases[] = {
        EXPECT_EQ(int(row.Achievement_Quest_Count), int(row.Achievement_Quest_Max_Count));
      },
      nullptr},
+    {"DayBelowZero", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_D_Day", -100); },
+     "Saved UserData field UserData_D_Day -100 is below 0; 0 is used",
+     [](DamagedSavesTest& t) { EXPECT_GE(int(t.User().UserData_D_Day), 0); }, nullptr},
+    {"HairShopFlagPastOne", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_Hair_Open", 7); },
+     "field UserData_Hair_Open 7 is above 1; 1 is used",
+     [](DamagedSavesTest& t) { EXPECT_EQ(int(t.User().UserData_Hair_Open), 1); },
+     [](DamagedSavesTest& t) { EXPECT_EQ((*t.Stored("UserData"))["UserData_Hair_Open"], 1); }},
+    {"FreeGiftBelowZero", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_Free_Employee", -3); },
+     "field UserData_Free_Employee -3 is below 0; 0 is used",
+     [](DamagedSavesTest& t) { EXPECT_EQ(int(t.User().UserData_Free_Employee), 0); }, nullptr},
+    {"SaleStandBuildForAges", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_Hair_Salestand_Cooltime", 1e300); },
+     "field UserData_Hair_Salestand_Cooltime 1e+300 is above 36000; 36000 is used",
+     [](DamagedSavesTest& t) { EXPECT_LE(double(t.User().UserData_Hair_Salestand_Cooltime), 36000.0); }, nullptr},
+    {"TrainAwayForAges", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_TrainAdventure_Time", 1e300); },
+     "field UserData_TrainAdventure_Time 1e+300 is above 21600; 21600 is used",
+     [](DamagedSavesTest& t) { EXPECT_LE(double(t.User().UserData_TrainAdventure_Time), 21600.0); }, nullptr},
+    {"TrainBackAgesAgo", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_TrainAdventure_Time", -1e300); },
+     "field UserData_TrainAdventure_Time -1e+300 is below -21600; -21600 is used",
+     [](DamagedSavesTest& t) { EXPECT_GE(double(t.User().UserData_TrainAdventure_Time), -21600.0); }, nullptr},
+    {"TrainRewardOfNoKind",
+     [](DamagedSavesTest& t) { ChangeUser(t, "UserData_TrainAdventure_Reward", std::numeric_limits<int32_t>::min()); },
+     "field UserData_TrainAdventure_Reward -2147483648 is below 0; 0 is used",
+     [](DamagedSavesTest& t) { EXPECT_GE(int(t.User().UserData_TrainAdventure_Reward), 0); }, nullptr},
+    {"ControlBytesInTheShopName",
+     [](DamagedSavesTest& t) { ChangeUser(t, "UserData_StoreName", std::string("Sn\0ug\x1b[2J", 9)); },
+     "field UserData_StoreName holds 2 control bytes; they are dropped",
+     [](DamagedSavesTest& t) { EXPECT_EQ(t.User().UserData_StoreName.Get(), "Snug[2J"); },
+     [](DamagedSavesTest& t) { EXPECT_EQ((*t.Stored("UserData"))["UserData_StoreName"], "Snug[2J"); }},
 };
 
 class DamagedSavesCaseTest : public DamagedSavesTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -117,6 +149,68 @@ TEST_P(DamagedSavesCaseTest, TheShopIsKeptAndTheDamageRepairedAsLogged) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedSavesCaseTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// A saved record that cannot be read at all: the load stops at the retry
+// notice, before the shop could show shipped values as the player's, and the
+// stored bytes stay as they were, however long the game stays open.
+class UnreadableRecordTest : public DamagedSavesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableRecordTest, TheLoadStopsAtTheNoticeAndNothingIsSavedOverIt) {
+  const std::string damaged = GetParam();
+  ASSERT_TRUE(BootToMain());
+  Json_UserData::instance->UserData->UserData_Apple = kPlayedApples;
+  Json_UserData::instance->Save_Json_UserData();
+  RunFor(2);
+  ASSERT_EQ(SavedApples(), kPlayedApples);
+  const auto before = backend->PeekAllUserData(backend->LoggedInPlayerId());
+
+  ASSERT_TRUE(backend->PokeUserData(backend->LoggedInPlayerId(), "UserData", damaged));
+  plat::Log::Clear();
+  rt.LoadScene(0);
+  EXPECT_FALSE(RunUntilMainStarted(20)) << "the shop opened on shipped values";
+  EXPECT_TRUE(rt.popups().IsVisible(JsonManager::kRetryPopup)) << "the player is not told";
+  EXPECT_TRUE(Logged("Player data load stopped: reads failed for UserData"));
+  EXPECT_TRUE(player.Tap(std::string(JsonManager::kRetryPopup) + "/Button_Retry"));
+  RunFor(30);
+  EXPECT_TRUE(rt.popups().IsVisible(JsonManager::kRetryPopup)) << "a retry reads the same record";
+
+  const auto after = backend->PeekAllUserData(backend->LoggedInPlayerId());
+  EXPECT_EQ(after.at("UserData").value, damaged);
+  for (const auto& [key, rec] : before)
+    if (key != "UserData") EXPECT_EQ(after.at(key).value, rec.value) << key << " was saved over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnreadableRecordTest,
+                         ::testing::Values("{\"UserData_Apple\":4321,\"UserData_Hon", "null", "[]", "", "1e309",
+                                           "{\"UserData_Apple\":1e309}"));
+
+// Saves the back-end could not store: the player is told once on the banner,
+// not at every failing save, and saving resumes by itself once it can.
+TEST_F(DamagedSavesTest, ASaveThatCouldNotBeStoredIsToldOnceAndSavingResumes) {
+  ASSERT_TRUE(BootToMain());
+  RunFor(2);
+  const plat::BackendError full{"ServiceUnavailable", "the writes could not be stored: database or disk is full"};
+  backend->FailNext(1000, plat::BackendCall::UpdateUserData, full);
+  plat::Log::Clear();
+  for (int i = 0; i < 3; ++i) {
+    Json_UserData::instance->UserData->UserData_Apple = kPlayedApples + i;
+    GameManager::instance->GameDataSave();
+    RunFor(1);
+    if (i == 0) {
+      EXPECT_EQ(GameManager::instance->SystemMessage->GetComponent<UI_SystemMessage>()->message->label->text,
+                Json_TextData::Text("System_Save_Failed_00"));
+    }
+  }
+  EXPECT_EQ(CountLogged("The player is told that saving has stopped"), 1);
+  EXPECT_NE(SavedApples(), kPlayedApples + 2);
+
+  backend->ClearFaults();
+  GameManager::instance->GameDataSave();
+  RunFor(2);
+  EXPECT_EQ(SavedApples(), kPlayedApples + 2) << "saving did not resume";
+  EXPECT_TRUE(Logged("Saving works again"));
+  EXPECT_TRUE(Logged("Successfully updated user data"));
+}
 
 TEST(MaskedCounters, WholeNumbersSaturateInsteadOfWrapping) {
   struct Case {

@@ -3,7 +3,8 @@
 # each time started again on the same folder: it reaches the main scene, the
 # database passes its integrity check, and no committed save is lost: the
 # player's record stored after the kill is the one seen committed at it or a
-# later one (the player spends, so the balance itself may go down).
+# later one (the player spends, so the balance itself may go down). While the
+# first run plays, a second copy on the folder is refused.
 set -u
 bin="$1"
 dir="$2"
@@ -28,6 +29,14 @@ for ((k = 1; k <= kills; ++k)); do
   for _ in $(seq 1 400); do grep -q "Scene loaded: Main" "$log" && break; sleep 0.025; done
   if ! grep -q "Scene loaded: Main" "$log"; then
     echo "FAIL run $k: never reached the main scene"; tail -5 "$log"; kill -KILL "$pid"; wait "$pid"; exit 1
+  fi
+  if ((k == 1)); then
+    # A second copy on the folder while this one plays: refused with its own exit code, at once.
+    timeout 20 "$bin" --data-dir "$data" --run-for 5 --seed 1 >"$dir/second.log" 2>&1
+    rc=$?
+    if [[ $rc -ne 4 ]] || ! grep -q "in use by another copy of the game" "$dir/second.log"; then
+      echo "FAIL a second copy on the folder: exit $rc"; tail -3 "$dir/second.log"; fail=1
+    fi
   fi
   if ((k > 1)) && ! grep -q "GetUserData - Tutorial Success" "$log"; then
     echo "FAIL run $k: the killed shop was not loaded as a known player"; fail=1

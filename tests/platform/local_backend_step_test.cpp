@@ -74,7 +74,8 @@ TEST(LocalBackendStep, AStepsWritesLandTogetherAtItsEndAndAFailedCallWritesNothi
   be.UpdateUserData(Save(11, "too many"), nullptr, [&](const BackendError&) { ++refused; });
   ASSERT_TRUE(rt.RunUntil([&] { return answered == 3; }, 1.0));
   EXPECT_EQ(refused, 1);
-  EXPECT_TRUE(seenAtFirstAnswer.empty()) << "another program saw a part of the step before its end";
+  // A call is answered once its step is stored, and the step is stored whole.
+  EXPECT_EQ(seenAtFirstAnswer.size(), 24u) << "a call was answered before its step's writes were stored";
 
   auto rows = RowsSeenFromOutside(file);
   EXPECT_EQ(rows.size(), 24u);
@@ -133,7 +134,9 @@ TEST(LocalBackendStep, AProcessKilledBetweenTwoStepsKeepsEveryWriteOfTheEarlierS
               }
               if (!rt.RunUntil([&] { return answered == 3; }, 1.0)) return 3;
               rt.Step();  // the step that answered has ended; the next one begins clean
-              be->UpdateUserData({{"Part0_0", "second"}, {"Later", "second"}}, [] { _exit(0); }, nullptr);
+              be->UpdateUserData({{"Part0_0", "second"}, {"Later", "second"}}, nullptr, nullptr);
+              // Killed in the step that does that save's work, before the step's end stores it.
+              rt.Schedule(be->latency(), [] { _exit(0); }, true);
               rt.RunFor(1.0);
               return 4;
             }),

@@ -203,15 +203,15 @@ TEST_F(LoaderTest, ReadThatNeverAnswersEndsInTheRetryPopupAndRetryLoads) {
   EXPECT_EQ(StoreName(), "Saved Shop");
 }
 
-TEST_F(LoaderTest, UnusableSavedRecordStillReachesTheMainSceneAndIsNeverSavedOver) {
-  // A retry cannot mend a damaged value: the game goes on with the shipped
-  // record and leaves the player's value for repair.
+TEST_F(LoaderTest, UnusableSavedRecordStopsTheLoadAndIsNeverSavedOver) {
+  // Shipped values must never pass for a known player's: the load stops at the
+  // retry notice and leaves the player's value for repair.
   SetPrefs(2, 1, std::nullopt);
   Poke("UserData", "[1, 2, 3]");
   loader->Load_PlayerData();
   rt.RunFor(2.0);
-  EXPECT_TRUE(Loaded());
-  EXPECT_FALSE(RetryShown());
+  EXPECT_FALSE(Loaded());
+  EXPECT_TRUE(RetryShown());
   EXPECT_EQ(Json_UserData::instance->state(), TableState::Failed);
   Json_UserData::instance->Save_Json_UserData();
   rt.RunFor(0.5);

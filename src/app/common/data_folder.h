@@ -22,6 +22,10 @@ struct WireOptions {
 };
 
 // Settings, preferences, the installation's identifier, the SQLite back-end, the
-// social-login stand-in and the analytics log, all on `data`. Returns the back-end.
+// social-login stand-in and the analytics log, all on `data`, which this copy of
+// the game locks for as long as `env` lives and keeps private. Returns the
+// back-end. When another copy holds the folder, nothing in it is touched: the
+// back-end's storage is refused (BackendStorageProblem::InUse) and the rest
+// runs in memory.
 plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& data,
                                    const std::filesystem::path& resources, const WireOptions& options = {});

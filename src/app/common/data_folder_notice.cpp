@@ -64,7 +64,7 @@ void Register(plat::Runtime& rt, const std::string& message) {
 
 void ShowDataFolderProblem(plat::Runtime& rt, const std::string& problem) {
   const std::string message = "Your shop cannot be loaded or saved: " + problem +
-                              ". The file was left as it is.";
+                              ". Your saved data was left as it is.";
   auto previous = rt.onSceneLoaded;
   rt.onSceneLoaded = [&rt, message, previous](const std::string& scene) {
     if (previous) previous(scene);
