@@ -8,7 +8,10 @@
 // the build's videos, buys the stand and follows its wig lessons.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "app/common/AutoPlayer.h"
 #include "app/common/ShopGrants.h"
@@ -16,6 +19,8 @@
 #include "core/UIManager.h"
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "progression/QuestManager.h"
@@ -46,6 +51,7 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Salestand_Item.h"
+#include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Hair_Inven.h"
 #include "tables/Json_Staff_Massage.h"
@@ -667,4 +673,109 @@ TEST_F(AutoPlayerGrowthTest, OnceTheHonorOpensTheHairShopItIsSavedForAndOpened) 
   Set_Purse(HairManager::kShopApples, HairManager::kShopHonor, 0);
   player.PlayFor(90 * AutoPlayer::kBeatSeconds);
   EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 1);
+}
+
+// ---- The keen player's roads and the priority between them ----
+
+TEST_F(AutoPlayerGrowthTest, AnItemsNextLevelIsBoughtOnlyWithWhatTheNextRoomsReserveLeaves) {
+  // Every category's first item owned; the cheapest second item of the open rooms is the one to buy.
+  for (const facility::Category& c : facility::Categories()) *First_Item(c).get = 1;
+  const facility::Category* cheapest = nullptr;
+  for (const facility::Category& c : facility::Categories()) {
+    const auto items = facility::Items(c);
+    if (c.room == facility::kHair || items.size() < 2) continue;
+    if (!cheapest || items[1].price < facility::Items(*cheapest)[1].price) cheapest = &c;
+  }
+  ASSERT_TRUE(cheapest);
+  const facility::Item next = facility::Items(*cheapest)[1];
+  ASSERT_LT(next.needHonor, HairManager::kShopHonor);
+  ASSERT_LT(next.price, HairManager::kShopApples - 1);
+  struct Case {
+    const char* what;
+    int apples;
+    double honor;
+    bool bought;
+  };
+  // With the honor that opens the hair shop, its apples are held back from everything else.
+  for (const Case& c : {Case{"the hair shop's apples kept back", HairManager::kShopApples - 1, double(HairManager::kShopHonor), false},
+                        Case{"nothing to keep back", next.price, double(next.needHonor), true}}) {
+    SCOPED_TRACE(c.what);
+    Set_Purse(c.apples, c.honor, 0);
+    AutoPlayer player(rt);
+    player.PlayFor(12 * AutoPlayer::kBeatSeconds);
+    EXPECT_EQ(*next.get == 1, c.bought);
+    EXPECT_EQ(player.Uses().count("upgrade facility"), c.bought ? 1u : 0u);
+    if (c.bought) EXPECT_EQ(player.Uses().count(std::string("screen ") + facility::kDetailPopups[cheapest->room]), 1u);
+    if (!c.bought) EXPECT_EQ(int(ResourcesManager::instance->Value_Apple), c.apples) << "nothing spent";
+  }
+}
+
+TEST_F(AutoPlayerGrowthTest, ASkillPastTheBoardsFirstPageIsLearnedAndAFullOneLevelled) {
+  auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  constexpr size_t kFirstPage = 16;
+  ASSERT_GT(skills.size(), kFirstPage);
+  for (const facility::Category& c : facility::Categories())
+    for (auto& item : facility::Items(c)) *item.get = 1;
+  for (size_t k = 0; k < kFirstPage; ++k) skills[k]->Skill_massage_get = 1;
+  Data_Skill_Massage& next = *skills[kFirstPage];
+  // A purse for everything: the skill's turn comes between the other errands.
+  Set_Purse(1000000000, 1e9, 0);
+  AutoPlayer player(rt);
+  for (int beat = 0; beat < 120 && int(next.Skill_massage_get) != 1; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(next.Skill_massage_get), 1) << "the board turned to its page";
+
+  // A learned skill whose gauge is full is levelled, for free.
+  Data_Skill_Massage& full = *skills[2];
+  const int lv = full.Skill_massage_lv;
+  full.Skill_massage_exp = CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(full.index, lv);
+  for (int beat = 0; beat < 90 && int(full.Skill_massage_lv) == lv; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(full.Skill_massage_lv), lv + 1);
+  EXPECT_EQ(player.Uses().count("level skill"), 1u);
+}
+
+TEST_F(AutoPlayerRestRoomTest, AMemberPastTheBracketIsRestedBeforeTheApplesAreSpent) {
+  // Apples and honor for far more than a purchase: the rest still comes first.
+  ResourcesManager::instance->Value_Apple = 100000000;
+  ResourcesManager::instance->Value_Honor = 100000;
+  struct Case {
+    const char* what;
+    int tired;
+    bool rested;
+  };
+  for (const Case& c : {Case{"below the bracket", 10, false}, Case{"just under the next bracket", 12, true}}) {
+    SCOPED_TRACE(c.what);
+    Hire_Massage(0, 1, c.tired, 20);
+    Bind_Massage_Place(0);
+    Massage(0).Staff_Massage_work = 0;
+    AutoPlayer player(rt);
+    // Three taps through the chooser, none of them into the facility menu.
+    player.PlayFor(4 * AutoPlayer::kBeatSeconds);
+    EXPECT_EQ(int(Massage(0).Staff_Massage_work) == 2, c.rested);
+    if (c.rested) EXPECT_EQ(player.Uses().count("screen UI-Popup_Facility"), 0u) << "nothing bought before the rest";
+  }
+}
+
+TEST_F(AutoPlayerTest, ItsSummaryNamesEachScreenAndRoadWithItsFirstTimeAndCount) {
+  ASSERT_TRUE(BootToMain());
+  AutoPlayer player(rt);
+  player.PlayFor(300);
+  ASSERT_TRUE(player.Uses().count("screen UI-Popup_Rest_Staff")) << "the tutorial's rest seat";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("autoplay_summary_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(player.Write_Summary(folder));
+  auto text = plat::ReadFile(folder / "autoplay_summary.json");
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(text);
+  auto json = plat::ParseJson(*text);
+  ASSERT_TRUE(json);
+  size_t rows = 0;
+  for (const auto& row : (*json)["features"]) {
+    const auto use = player.Uses().at(row["feature"].get<std::string>());
+    EXPECT_EQ(row["count"].get<int>(), use.count);
+    EXPECT_GE(row["count"].get<int>(), 1);
+    EXPECT_LE(row["first_seconds"].get<double>(), 300);
+    ++rows;
+  }
+  EXPECT_EQ(rows, player.Uses().size());
+  EXPECT_EQ(CountLogged("Automatic player used screen UI-Popup_Rest_Staff: first at 0h"), 1) << "one line a feature in the log";
 }
