@@ -32,7 +32,9 @@
 
 namespace {
 // The buttons by which a person leaves a popup without choosing anything else.
-const std::vector<std::string> kCloseButtons = {"Button_Close", "Btn_Close", "Button_Cancle", "Button_Exit_Popup"};
+// An offer's cancel is a way out too (the boost's, once its video did not come).
+const std::vector<std::string> kCloseButtons = {"Button_Close", "Btn_Close", "Button_Cancle", "Btn_Cancle",
+                                                "Button_Exit_Popup"};
 const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
 // The questions a player answers "not now": a review of the game, an update of it.
 const std::vector<std::string> kNotNowPopups = {UI_Popup_Review::kPopup, UI_Popup_Update::kPopup};
@@ -180,6 +182,8 @@ bool AutoPlayer::Close_Popup() {
     }
   }
   if (!popups.IsAnyVisible()) return false;
+  // A popup with no way out but the back key: the summary names it.
+  for (const std::string& name : popups.VisibleNames()) Note("back key over " + name);
   Press_Back();
   return true;
 }
@@ -457,12 +461,13 @@ Part* AutoPlayer::Held(Spot<Part>& spot, plat::GameObject* current) {
 
 bool AutoPlayer::Tap_Counter() {
   Data_User* user = room::User();
-  if (!user || int(user->UserData_Counter_Apple) <= 0) return false;
+  if (!user || int(user->UserData_Counter_Apple) <= 0 || rt_.time() < nextCounter_) return false;
   // Without its payout popup the tap would only leave the counter selected.
   if (!rt_.popups().Has(Data_Counter::kPopup)) return false;
   auto* room = MassageManager::instance;
   Data_Counter* counter = Held(counter_, room ? room->Object_Counter : nullptr);
   if (!counter || !Tappable(counter->gameObject())) return false;
+  nextCounter_ = rt_.time() + kCounterSeconds;
   Tap(counter->gameObject());
   return true;
 }

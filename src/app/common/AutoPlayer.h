@@ -27,6 +27,8 @@ class AutoPlayer {
  public:
   static constexpr double kBeatSeconds = 1.0;       // a person's pace between two taps
   static constexpr double kRetryGuestSeconds = 8.0;  // before tapping a guest that refused again
+  // Between two emptyings of the counter: each payout's video pauses the game, so it is let fill a while.
+  static constexpr double kCounterSeconds = 600;
   // How many beats a tap through popups waits for its button to show before giving up.
   static constexpr int kPatienceBeats = 4;
 
@@ -227,6 +229,7 @@ class AutoPlayer {
   std::map<std::string, Use> uses_;
   std::vector<std::string> shown_;  // the popups visible at the last beat
   double started_ = -1;
+  double nextCounter_ = 0;
   int hoursLogged_ = 0;
   // The purse when the last spending search found nothing, and when to search regardless.
   std::array<double, 4> fruitlessPurse_{-1, -1, -1, -1};

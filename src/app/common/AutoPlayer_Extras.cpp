@@ -93,7 +93,13 @@ bool AutoPlayer::Take_Boost() {
     Tap(boost.get());
     return Outcome::Tapped;
   };
-  return Start(kBoost, {tap_boost, Tap_In(kBoostPopup, "Btn_ViewAd"), Done("boost")});
+  // The offer closes itself once its video has paid; when none came it is cancelled (its cancel shows after a moment).
+  auto leave = [this] {
+    if (ToolAdsManager::instance && ToolAdsManager::instance->IsVideoInFlight()) return Outcome::Again;
+    if (!rt_.popups().Visible(kBoostPopup)) return Outcome::Skipped;
+    return Try_Tap(kBoostPopup, "Btn_Cancle", false);
+  };
+  return Start(kBoost, {tap_boost, Tap_In(kBoostPopup, "Btn_ViewAd"), leave, Done("boost")});
 }
 
 bool AutoPlayer::Instant_Rest() {
