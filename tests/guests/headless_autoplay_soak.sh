@@ -34,7 +34,7 @@ FEATURES = [
     "screen UI-Popup_Staff_Business_Detail", "screen UI-Popup_Rest_Staff", "screen UI-Popup_Massage_Skill",
     "screen UI-Popup_Massage_Skill_Info", "screen UI-Popup_Menu", "screen UI-Popup_Quest",
     "screen UI-Popup_Attendance", "screen UI-Popup_Dictionary", "screen UI-Popup_Option",
-    "screen UI-Popup_Option_Language", "screen UI-Popup_Store", "screen UI-Popup_Offerwall",
+"screen UI-Popup_Store", "screen UI-Popup_Offerwall",
     "screen UI-Popup_AD_Boostmode", "screen UI-Popup_Confirm_Counter_Apple", "screen UI-Popup_Train_Adventure",
     "screen UI-Popup_Confirm_AchievementBonus", "screen UI-Popup_GuideQuest", "screen UI-Popup_Report",
     "screen UI-Popup_Report_Result", "screen UI-Popup_Rest_SpeechBox", "screen UI-Popup_Salestand",

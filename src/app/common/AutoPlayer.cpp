@@ -210,7 +210,7 @@ constexpr std::array<double, 22> kErrandPause = {
     60,    // business staff
     60,    // a skill's level
     21600, // dismissing a lesser member
-    60,    // the boost
+    300,   // the boost (as long as it lasts)
     300,   // an instant rest
     7200,  // the store
     21600, // the offerwall

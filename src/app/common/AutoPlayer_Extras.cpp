@@ -10,7 +10,6 @@
 #include "core/ResourcesManager.h"
 #include "core/UIManager.h"
 #include "core/UI_Option.h"
-#include "core/UI_Option_Language.h"
 #include "core/UI_Popup_Menu.h"
 #include "platform/env.h"
 #include "platform/popup.h"
@@ -187,8 +186,8 @@ bool AutoPlayer::Visit_Menu() {
       steps.push_back(Done("dictionary"));
       break;
     case 2:
+      // The options are looked over and closed; the language chooser is left alone (it has no way out but a choice).
       steps.push_back(Tap_In(menu, "Btn_Option"));
-      steps.push_back(Tap_In(UI_Option::kPopup, "Btn_Language"));
       steps.push_back(Done("options"));
       break;
     case 3:
