@@ -165,8 +165,9 @@ TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheMemberIsRestedOnTheNewScenesCus
   player.PlayFor(10);
   Tire_When_Idle(player);
 
-  // The cushion's chooser takes three taps.
-  player.PlayFor(6 * AutoPlayer::kBeatSeconds);
+  // The cushion's chooser takes three taps, once what the start showed is read.
+  for (int beat = 0; beat < 15 && int(Hired_Massage().Staff_Massage_work) != 2; ++beat)
+    player.PlayFor(AutoPlayer::kBeatSeconds);
   Data_Rest_Cushion* cushion = RestManager::instance->Cushion(0);
   ASSERT_TRUE(cushion);
   EXPECT_FALSE(cushion->isEmpty);
@@ -612,8 +613,11 @@ TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatD
     ads->config().videoOutcome = c.outcome;
     const double left = User().UserData_Hair_Salestand_Cooltime;
     const int saves = CountLogged("Game Data Save !!");
-    const double played = 150;
-    player.PlayFor(played);
+    const double from = rt.time();
+    player.PlayFor(150);
+    // A chain of taps under way is let end: the offer is judged once the player has left it.
+    for (int beat = 0; beat < 10 && player.Busy(); ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+    const double played = rt.time() - from;
     const double taken = left - double(User().UserData_Hair_Salestand_Cooltime) - played;
     if (c.shortened)
       EXPECT_GE(taken, ADManager::kSalestandAdSeconds - 2);
@@ -747,6 +751,7 @@ TEST_F(AutoPlayerGrowthTest, ASkillPastTheBoardsFirstPageIsLearnedAndAFullOneLev
   const int lv = full.Skill_massage_lv;
   full.Skill_massage_exp = Calcuration_Data_Massage_Skill::CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(full.index, lv);
   for (int beat = 0; beat < 90 && int(full.Skill_massage_lv) == lv; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  player.PlayFor(2 * AutoPlayer::kBeatSeconds);
   EXPECT_EQ(int(full.Skill_massage_lv), lv + 1);
   EXPECT_EQ(player.Uses().count("level skill"), 1u);
 }
