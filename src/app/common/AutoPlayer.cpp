@@ -72,7 +72,8 @@ void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out)
 //  4. claims: quests and the guide quest;
 //  5. spending, thought over only when the purse changed (or a minute passed): the next room and its
 //     stand, the rooms' next places, furnishings and upgrades, skills and their levels, business staff,
-//     hiring, the churu gift, training, a lesser member dismissed; apples the next room needs are held back;
+//     hiring, the churu gift, a lesser member dismissed (then hired again), training; apples the next
+//     room needs are held back;
 //  6. the free extras: the boost's and instant rest's videos, the report book's honor;
 //  7. now and then: the store and offerwall, the menu's screens, a share in a window;
 //  8. the floor's trash, and the promote button while the line is short.
@@ -112,7 +113,7 @@ void AutoPlayer::Update() {
   if (Plan_Spending()) {
     if (Buy_Salestand() || Shorten_Salestand_Build() || Stock_Salestand()) return;
     if (Buy_Next_Place() || Open_Hair_Shop() || Upgrade_Facility() || Learn_Skill() || Level_Skill()) return;
-    if (Grow_Business_Staff() || Hire_Staff() || Take_Churu_Gift() || Train_Staff() || Dismiss_Lesser_Staff()) return;
+    if (Grow_Business_Staff() || Hire_Staff() || Take_Churu_Gift() || Dismiss_Lesser_Staff() || Train_Staff()) return;
     Plan_Fruitless();
   }
   if (Take_Boost() || Instant_Rest() || Collect_Report_Honor()) return;

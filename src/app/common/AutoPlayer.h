@@ -101,7 +101,7 @@ class AutoPlayer {
   bool Grow_Business_Staff();
   // A full skill's level-up, free once its gauge is full, on whichever page of the board it is.
   bool Level_Skill();
-  // Where every place is taken and the churu pays for two hires, a member of a lesser grade makes room.
+  // Where every place is taken and the churu pays for a hire, a member of a lesser grade makes room.
   bool Dismiss_Lesser_Staff();
   // Taps the promote button while the waiting line is short.
   bool Promote_Guests();

@@ -59,7 +59,7 @@ bool AutoPlayer::Grow_Business_Staff() {
 }
 
 namespace {
-// The place of a hired, idle, untrained member of a lesser grade; -1 when none.
+// The place of a hired, idle member of a lesser grade; -1 when none.
 template <typename Kind, typename DetailKind>
 int Lesser_Place() {
   const auto* places = Kind::Places();
@@ -67,7 +67,7 @@ int Lesser_Place() {
   for (int p = 0; p < int(places->size()); ++p) {
     auto staff = Staff_Of_Place<Kind>(p);
     if (!staff || int(Kind::Get(*staff)) != 1 || int(Kind::Work(*staff)) != kStaffIdle) continue;
-    if (int((*staff).*DetailKind::training) == 0 && int((*staff).*DetailKind::stat) != kBestGrade) return p;
+    if (int((*staff).*DetailKind::stat) != kBestGrade) return p;
   }
   return -1;
 }
@@ -75,8 +75,9 @@ int Lesser_Place() {
 
 bool AutoPlayer::Dismiss_Lesser_Staff() {
   if (!Ready(kDismiss) || !UIManager::instance) return false;
-  // Only with every place taken and the churu for the hire that follows, and never the last member.
-  if (hire_kinds::Free_Position(hire_kinds::kMassage, -1) >= 0 || Churu() < 2 * UI_Staff_Employee::kPrice) return false;
+  // Only with every place taken and the churu for the hire that follows, and never the last member;
+  // a few times a day at most (the errand's pause), so the rooms keep their trained hands.
+  if (hire_kinds::Free_Position(hire_kinds::kMassage, -1) >= 0 || Churu() < UI_Staff_Employee::kPrice) return false;
   int hired = 0;
   if (const auto* staff = Massage_Staff_Kind::Staff_List())
     for (const auto& member : *staff) hired += int(Massage_Staff_Kind::Get(*member)) == 1;
