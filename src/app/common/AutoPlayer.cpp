@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/Pooling_Item.h"
+#include "core/ResourcesManager.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/log.h"
@@ -89,7 +90,9 @@ void AutoPlayer::Update() {
   }
   // A soak's log is read hour by hour: each game hour of play starts with a line.
   if (rt_.time() - started_ >= hoursLogged_ * 3600.0) {
-    plat::Log::Info("Automatic player: game hour " + std::to_string(hoursLogged_) + " begins");
+    const auto* purse = ResourcesManager::instance;
+    plat::Log::Info("Automatic player: game hour " + std::to_string(hoursLogged_) + " begins, " +
+                    std::to_string(purse ? int(purse->Value_Apple) : 0) + " apples");
     ++hoursLogged_;
   }
   if (rt_.activeScene() != "Main") {

@@ -23,6 +23,7 @@
 #include "services/UI_Store.h"
 #include "services/UI_Store_Item.h"
 #include "shop/Room_Taps.h"
+#include "tables/Json_Rest_Cushion.h"
 
 namespace {
 constexpr const char* kBoostPopup = "UI-Popup_AD_Boostmode";
@@ -47,17 +48,33 @@ bool Logged_In() {
   return env.social && env.social->IsLoggedIn();
 }
 
-// Someone resting and nobody else of the room free to serve.
+// A rest worth a video: one that would not end while the video plays.
+constexpr double kInstantRestWorthSeconds = 300;
+
+// How long the member of that slot still rests on their cushion; 0 when on none.
+template <typename Kind>
+double Rest_Left(int slot) {
+  const auto* cushions = Json_Rest_Cushion::instance;
+  if (!cushions) return 0;
+  for (const auto& row : cushions->List_Cushions)
+    if (int(row->Cushion_staff) == slot && int(row->Cushion_position) == Kind::kCushionPosition)
+      return double(row->Cushion_time);
+  return 0;
+}
+
+// Someone resting long and nobody else of the room free to serve.
 template <typename Kind>
 int Resting_While_Room_Stands() {
-  const auto* places = Kind::Places();
+  auto* places = Kind::Places();
   if (!places) return -1;
   int resting = -1;
   for (int p = 0; p < int(places->size()); ++p) {
     auto staff = Staff_Of_Place<Kind>(p);
     if (!staff || int(Kind::Get(*staff)) != 1) continue;
     const int work = Kind::Work(*staff);
-    if (work == kStaffResting && resting < 0) resting = p;
+    if (work == kStaffResting && resting < 0 &&
+        Rest_Left<Kind>(Kind::Staff_Slot(*(*places)[size_t(p)])) > kInstantRestWorthSeconds)
+      resting = p;
     if (work != kStaffResting && int(Kind::Tired(*staff)) < int(Kind::Hp(*staff))) return -1;
   }
   return resting;
