@@ -327,6 +327,7 @@ int main(int argc, char** argv) {
     AutoPlayer* playing = options->autoplay ? &player : nullptr;
     if (options->realtime || !options->runFor) RunRealtime(game.runtime(), playing, options->runFor);
     else RunVirtual(game.runtime(), playing, *options->runFor);
+    if (playing) playing->Write_Summary(options->dataDir);
   }
   if (Interrupted()) plat::Log::Info("Stopped by signal " + std::to_string(int(g_signal)) + "; saving as the game closes");
   game.Close();

@@ -17,6 +17,13 @@ constexpr float kPickupScale = 0.8f;
 constexpr float kLandingSpread = 0.3f, kLandingDrop = 0.75f, kRestStep = 0.1f;
 constexpr float kLandingJump = 0.6f, kRestJump = 0.2f;
 constexpr double kLandingSeconds = 0.6, kRestSeconds = 0.3;
+
+// Pickups of the kind lying in the room (or flying to the HUD).
+int Out(const std::vector<plat::GameObject*>& pool) {
+  int out = 0;
+  for (const plat::GameObject* obj : pool) out += obj->activeSelf();
+  return out;
+}
 }  // namespace
 
 void Guest_Special_EmperorNyang::Invite_Special_Guest() {
@@ -81,7 +88,10 @@ void Guest_Special_EmperorNyang::Drop_Item() {
   auto* resources = ResourcesManager::instance;
   if (plat::Random::Range(0, 100) < 100 - kHonorChance) {
     const int value = resources ? int(std::trunc(double(resources->Value_Honor))) * 2 : 0;
-    plat::GameObject* pickup = pool ? pool->GetPooled_Item_AppleByEmperor() : nullptr;
+    // A room already strewn with the emperor's apples gets no more: a player
+    // who never picks them up still has every apple, and the pool stays its size.
+    const bool room_full = pool && Out(pool->List_Item_AppleByEmperor) >= kMaxApplesOut;
+    plat::GameObject* pickup = pool && !room_full ? pool->GetPooled_Item_AppleByEmperor() : nullptr;
     auto* apple = pickup ? pickup->GetComponent<Data_Apple_ByEmperor>() : nullptr;
     if (!apple) {
       // No pickup left to throw: the apples go straight to the player.
@@ -95,7 +105,8 @@ void Guest_Special_EmperorNyang::Drop_Item() {
     Throw(pickup);
   } else {
     const double value = plat::Random::Range(1.0f, 3.0f);
-    plat::GameObject* pickup = pool ? pool->GetPooled_Item_HonorByEmperor() : nullptr;
+    const bool room_full = pool && Out(pool->List_Item_HonorByEmperor) >= kMaxHonorOut;
+    plat::GameObject* pickup = pool && !room_full ? pool->GetPooled_Item_HonorByEmperor() : nullptr;
     auto* honor = pickup ? pickup->GetComponent<Data_Honor_ByEmperor>() : nullptr;
     if (!honor) {
       plat::Log::Info("No emperor honor pickup free; the honor is credited at once");

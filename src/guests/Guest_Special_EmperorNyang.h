@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Pooling_Item.h"
 #include "guests/Guest_Special_Visit.h"
 
 // The emperor cat: waits for a tap as long as it takes, then for 20 s roams
@@ -9,6 +10,9 @@ class Guest_Special_EmperorNyang : public Guest_Special_Visit<Guest_Special_Empe
   static constexpr float kCountdownFrom = 5;
   static constexpr int kDictionaryNumber = 1;
   static constexpr int kHonorChance = 10;  // in 100 taps
+  // Beyond these many lying in the room (the pools' sizes), a drop is credited at once.
+  static constexpr int kMaxApplesOut = Pooling_Item::kPickupCount;
+  static constexpr int kMaxHonorOut = Pooling_Item::kHonorByEmperorCount;
 
   plat::GameObject* TextCanvas = nullptr;
   plat::GameObject* Countdown = nullptr;

@@ -8,7 +8,10 @@
 // the build's videos, buys the stand and follows its wig lessons.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "app/common/AutoPlayer.h"
 #include "app/common/ShopGrants.h"
@@ -16,7 +19,10 @@
 #include "core/UIManager.h"
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "platform/popup.h"
+#include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "progression/QuestManager.h"
 #include "progression/UI_Quest.h"
@@ -46,6 +52,7 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Salestand_Item.h"
+#include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Hair_Inven.h"
 #include "tables/Json_Staff_Massage.h"
@@ -119,7 +126,9 @@ TEST_F(AutoPlayerTest, ATiredMemberIsSeatedOnTheFreeCushionAndIsBackAtWorkOnceRe
   Tire_When_Idle(player);
   const int row = Hired_Row();
 
-  player.PlayFor(3 * AutoPlayer::kBeatSeconds);
+  // Three taps through the chooser, once a chain under way has ended.
+  for (int beat = 0; beat < 12 && int(Hired_Massage().Staff_Massage_work) != 2; ++beat)
+    player.PlayFor(AutoPlayer::kBeatSeconds);
   EXPECT_EQ(int(Hired_Massage().Staff_Massage_work), 2) << "resting";
   EXPECT_FALSE(cushion->isEmpty);
   EXPECT_EQ(cushion->Staff_Id, row);
@@ -156,8 +165,9 @@ TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheMemberIsRestedOnTheNewScenesCus
   player.PlayFor(10);
   Tire_When_Idle(player);
 
-  // The cushion's chooser takes three taps.
-  player.PlayFor(6 * AutoPlayer::kBeatSeconds);
+  // The cushion's chooser takes three taps, once what the start showed is read.
+  for (int beat = 0; beat < 15 && int(Hired_Massage().Staff_Massage_work) != 2; ++beat)
+    player.PlayFor(AutoPlayer::kBeatSeconds);
   Data_Rest_Cushion* cushion = RestManager::instance->Cushion(0);
   ASSERT_TRUE(cushion);
   EXPECT_FALSE(cushion->isEmpty);
@@ -436,8 +446,11 @@ TEST_F(AutoPlayerGrowthTest, AReachedDailyQuestIsClaimedOnceThroughTheQuestPopup
   EXPECT_FALSE(Json_Daily_Quest::instance->isComplete);
   EXPECT_FALSE(rt.popups().IsVisible(UI_Quest::kPopup)) << "closed after the claim";
 
+  // The shop goes on growing, which may reach an achievement: only then is the menu opened again.
   int menus = 0;
-  UIManager::instance->Btn_Menu->button->AddListener([&menus] { ++menus; });
+  UIManager::instance->Btn_Menu->button->AddListener([&menus] {
+    menus += !Json_Daily_Quest::instance->isComplete && !Json_Achievement_Quest::instance->isComplete;
+  });
   player.PlayFor(120);
   EXPECT_EQ(menus, 0) << "nothing left to claim: the quests are not looked at again";
 }
@@ -600,8 +613,11 @@ TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatD
     ads->config().videoOutcome = c.outcome;
     const double left = User().UserData_Hair_Salestand_Cooltime;
     const int saves = CountLogged("Game Data Save !!");
-    const double played = 150;
-    player.PlayFor(played);
+    const double from = rt.time();
+    player.PlayFor(150);
+    // A chain of taps under way is let end: the offer is judged once the player has left it.
+    for (int beat = 0; beat < 10 && player.Busy(); ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+    const double played = rt.time() - from;
     const double taken = left - double(User().UserData_Hair_Salestand_Cooltime) - played;
     if (c.shortened)
       EXPECT_GE(taken, ADManager::kSalestandAdSeconds - 2);
@@ -667,4 +683,127 @@ TEST_F(AutoPlayerGrowthTest, OnceTheHonorOpensTheHairShopItIsSavedForAndOpened) 
   Set_Purse(HairManager::kShopApples, HairManager::kShopHonor, 0);
   player.PlayFor(90 * AutoPlayer::kBeatSeconds);
   EXPECT_EQ(int(Json_UserData::instance->UserData->UserData_Hair_Open), 1);
+}
+
+// ---- The keen player's roads and the priority between them ----
+
+TEST_F(AutoPlayerGrowthTest, AnItemsNextLevelIsBoughtOnlyWithWhatTheNextRoomsReserveLeaves) {
+  // Every category's first item owned; the cheapest second item of the open rooms is the one to buy.
+  for (const facility::Category& c : facility::Categories()) *First_Item(c).get = 1;
+  const facility::Category* cheapest = nullptr;
+  for (const facility::Category& c : facility::Categories()) {
+    const auto items = facility::Items(c);
+    if (c.room == facility::kHair || items.size() < 2) continue;
+    if (!cheapest || items[1].price < facility::Items(*cheapest)[1].price) cheapest = &c;
+  }
+  ASSERT_TRUE(cheapest);
+  const facility::Item next = facility::Items(*cheapest)[1];
+  ASSERT_LT(next.needHonor, HairManager::kShopHonor);
+  ASSERT_LT(next.price, HairManager::kShopApples - 1);
+  struct Case {
+    const char* what;
+    int apples;
+    double honor;
+    bool bought;
+  };
+  // With the honor that opens the hair shop, its apples are held back from everything else.
+  for (const Case& c : {Case{"the hair shop's apples kept back", HairManager::kShopApples - 1, double(HairManager::kShopHonor), false},
+                        Case{"nothing to keep back", next.price, double(next.needHonor), true}}) {
+    SCOPED_TRACE(c.what);
+    Set_Purse(c.apples, c.honor, 0);
+    AutoPlayer player(rt);
+    player.PlayFor(12 * AutoPlayer::kBeatSeconds);
+    EXPECT_EQ(*next.get == 1, c.bought);
+    EXPECT_EQ(player.Uses().count("upgrade facility"), c.bought ? 1u : 0u);
+    if (c.bought) {
+      EXPECT_EQ(player.Uses().count(std::string("screen ") + facility::kDetailPopups[cheapest->room]), 1u);
+    } else {
+      EXPECT_EQ(int(ResourcesManager::instance->Value_Apple), c.apples) << "nothing spent";
+    }
+  }
+}
+
+TEST_F(AutoPlayerGrowthTest, ASkillPastTheBoardsFirstPageIsLearnedAndAFullOneLevelled) {
+  auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  constexpr size_t kFirstPage = 16;
+  ASSERT_GT(skills.size(), kFirstPage);
+  for (const facility::Category& c : facility::Categories())
+    for (auto& item : facility::Items(c)) *item.get = 1;
+  for (size_t k = 0; k < kFirstPage; ++k) {
+    skills[k]->Skill_massage_get = 1;
+    skills[k]->Skill_massage_lv = 1;
+    skills[k]->Skill_massage_exp = 0;
+  }
+  Data_Skill_Massage& next = *skills[kFirstPage];
+  // The hair shop and its stand as good as done, so no room's apples are held back.
+  Data_User& user = *Json_UserData::instance->UserData;
+  user.UserData_Hair_Open = 1;
+  user.UserData_Hair_Salestand_Open = 2;
+  Json_Hair_Wig::instance->List_Hair_Wig.front()->Hair_Wig_Get = 1;
+  ASSERT_EQ(AutoPlayer::Room_Savings(), 0);
+  Set_Purse(int(next.Skill_massage_buy), double(next.Skill_massage_honor), 0);
+  AutoPlayer player(rt);
+  for (int beat = 0; beat < 120 && int(next.Skill_massage_get) != 1; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(next.Skill_massage_get), 1) << "the board turned to its page";
+
+  // A learned skill whose gauge is full is levelled, for free.
+  Data_Skill_Massage& full = *skills[2];
+  const int lv = full.Skill_massage_lv;
+  full.Skill_massage_exp = Calcuration_Data_Massage_Skill::CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(full.index, lv);
+  for (int beat = 0; beat < 90 && int(full.Skill_massage_lv) == lv; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  player.PlayFor(2 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(full.Skill_massage_lv), lv + 1);
+  EXPECT_EQ(player.Uses().count("level skill"), 1u);
+}
+
+TEST_F(AutoPlayerRestRoomTest, AMemberPastTheBracketIsRestedBeforeTheApplesAreSpent) {
+  // Apples and honor for far more than a purchase: the rest still comes first.
+  ResourcesManager::instance->Value_Apple = 100000000;
+  ResourcesManager::instance->Value_Honor = 100000;
+  struct Case {
+    const char* what;
+    int tired;
+    bool rested;
+  };
+  for (const Case& c : {Case{"below the bracket", 10, false}, Case{"just under the next bracket", 12, true}}) {
+    SCOPED_TRACE(c.what);
+    Hire_Massage(0, 1, c.tired, 20);
+    Bind_Massage_Place(0);
+    Massage(0).Staff_Massage_work = 0;
+    AutoPlayer player(rt);
+    // The cards the start showed are read first; then three taps through the chooser.
+    for (int beat = 0; beat < 15 && int(Massage(0).Staff_Massage_work) != 2; ++beat)
+      player.PlayFor(AutoPlayer::kBeatSeconds);
+    EXPECT_EQ(int(Massage(0).Staff_Massage_work) == 2, c.rested);
+    if (c.rested) {
+      EXPECT_EQ(player.Uses().count("screen UI-Popup_Facility"), 0u) << "nothing bought before the rest";
+    }
+  }
+}
+
+TEST_F(AutoPlayerTest, ItsSummaryNamesEachScreenAndRoadWithItsFirstTimeAndCount) {
+  ASSERT_TRUE(BootToMain());
+  AutoPlayer player(rt);
+  player.PlayFor(300);
+  ASSERT_FALSE(player.Uses().empty());
+  const auto& [some_feature, some_use] = *player.Uses().begin();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("autoplay_summary_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(player.Write_Summary(folder));
+  auto text = plat::ReadFile(folder / "autoplay_summary.json");
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(text);
+  auto json = plat::ParseJson(*text);
+  ASSERT_TRUE(json);
+  size_t rows = 0;
+  for (const auto& row : (*json)["features"]) {
+    const auto use = player.Uses().at(row["feature"].get<std::string>());
+    EXPECT_EQ(row["count"].get<int>(), use.count);
+    EXPECT_GE(row["count"].get<int>(), 1);
+    EXPECT_LE(row["first_seconds"].get<double>(), 300);
+    ++rows;
+  }
+  EXPECT_EQ(rows, player.Uses().size());
+  EXPECT_EQ(CountLogged("Automatic player used " + some_feature + ": first at 0h"), 1) << "one line a feature in the log";
+  EXPECT_GE(some_use.count, 1);
 }

@@ -117,7 +117,7 @@ TEST_F(SpecialGuestTest, NoTapActsWhileAStoryIsOnScreenOrBeforeTheSkillLesson) {
   EXPECT_FALSE(emperor->isActive);
 }
 
-TEST_F(SpecialGuestTest, WithEveryEmperorPickupLyingAboutATapStillThrowsOne) {
+TEST_F(SpecialGuestTest, WithEveryEmperorPickupLyingAboutATapIsCreditedAtOnce) {
   Json_Special_Story::instance->Complete_Story_Emperornyang();
   auto* emperor = InviteEmperor();
   ASSERT_NE(emperor, nullptr);
@@ -125,8 +125,11 @@ TEST_F(SpecialGuestTest, WithEveryEmperorPickupLyingAboutATapStillThrowsOne) {
   for (auto* list : {&Pooling_Item::instance->List_Item_AppleByEmperor, &Pooling_Item::instance->List_Item_HonorByEmperor})
     for (auto* item : *list) item->SetActive(true);
   const int out = EmperorPickupsOut();
+  const int apples = ResourcesManager::instance->Value_Apple;
+  const double honor = ResourcesManager::instance->Value_Honor;
   emperor->Drop_Item();
-  EXPECT_EQ(EmperorPickupsOut(), out + 1);
+  EXPECT_EQ(EmperorPickupsOut(), out) << "the room holds no more";
+  EXPECT_TRUE(int(ResourcesManager::instance->Value_Apple) > apples || double(ResourcesManager::instance->Value_Honor) > honor);
 }
 
 struct LineCase {

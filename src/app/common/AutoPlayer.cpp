@@ -7,11 +7,14 @@
 
 #include "core/GameManager.h"
 #include "core/Pooling_Item.h"
+#include "core/ResourcesManager.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Pooling_Guest.h"
+#include "platform/log.h"
 #include "platform/popup.h"
 #include "playerdata/Json_UserData.h"
 #include "progression/UI_Achievement_Quest.h"
+#include "progression/UI_Book_Pages.h"
 #include "progression/UI_Popup_Attendance.h"
 #include "progression/UI_Report_Result.h"
 #include "services/UI_Popup_StorePage.h"
@@ -25,28 +28,32 @@
 #include "shop/RestManager.h"
 #include "shop/Room_Taps.h"
 #include "tables/Json_Staff_Hair.h"
+#include "screens/Staff_Screen_Kinds.h"
 #include "tables/Json_Staff_Massage.h"
 
 namespace {
 // The buttons by which a person leaves a popup without choosing anything else.
-const std::vector<std::string> kCloseButtons = {"Button_Close", "Btn_Close", "Button_Cancle", "Button_Exit_Popup"};
+// An offer's cancel is a way out too (the boost's, once its video did not come).
+const std::vector<std::string> kCloseButtons = {"Button_Close", "Btn_Close", "Button_Cancle", "Btn_Cancle",
+                                                "Button_Exit_Popup"};
 const std::string kSpeechPopup = Data_Rest_Cushion_Speech::kSpeechPopup;
 // The questions a player answers "not now": a review of the game, an update of it.
 const std::vector<std::string> kNotNowPopups = {UI_Popup_Review::kPopup, UI_Popup_Update::kPopup};
 constexpr const char* kNotNowButton = "Btn_Cancle";
 // A player reading a card keeps it to themselves: share buttons are never pressed.
 const std::vector<std::string> kShareButtons = {"Button_Share", "Btn_Share"};
-// The cards that give something, and the button that takes it without an ad.
+// The cards that give something: the button that takes it, and the video that
+// doubles it when the card offers one (a player takes the video; when it does
+// not come, the plain reward).
 struct Take {
-  std::string popup, button;
+  std::string popup, button, video, feature;
 };
 const std::vector<Take> kTakes = {
-    {Data_Counter::kPopup, "Btn_Reward"},
-    {Data_Hair_Train::kRewardPopup, "Btn_Reward"},
-    {UI_Popup_Attendance::kPopup, "Btn_Claim"},
-    {UI_Report_Result::kPopup, "Button_Confirm"},
-    // The achievement's doubling offer: the single reward, without the video.
-    {UI_Popup_AchievementBonus::kPopup, "Btn_Cancle"},
+    {Data_Counter::kPopup, "Btn_Reward", "Btn_ADReward", "counter video"},
+    {Data_Hair_Train::kRewardPopup, "Btn_Reward", "Btn_ADReward", "train video"},
+    {UI_Popup_Attendance::kPopup, "Btn_Claim", "", "attendance claim"},
+    {UI_Report_Result::kPopup, "Button_Confirm", "", "report"},
+    {UI_Popup_AchievementBonus::kPopup, "Btn_Cancle", "Btn_Show_Ad", "bonus video"},
 };
 
 void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out) {
@@ -55,23 +62,44 @@ void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out)
   for (const auto& child : obj->children()) Collect_Buttons(child.get(), out);
 }
 
-// What a person's tap on a room object needs: it is on screen, takes taps, and
-// nothing (a popup, the tutorial, a story) holds the tap back.
-bool Tappable(plat::GameObject* obj) {
-  auto* gm = GameManager::instance;
-  if (!obj || !obj->activeInHierarchy() || obj->destroyPending() || !obj->onRelease) return false;
-  return gm && gm->isGameInitialize && !gm->isTutorial && !gm->isStory && !room::Popup_Visible() &&
-         !room::Story_Shown();
-}
 }  // namespace
 
+// The priority, first to last; one tap a beat, the first that finds something to do:
+//  1. the tutorial, then whatever chain of taps is under way;
+//  2. what is already happening: a video, a special guest's story or offer, a card's reward (its video first);
+//     then any other popup is closed;
+//  3. what keeps the shop serving: pickups (the emperor's too), a member resting at the bracket that
+//     pays (tired past half, not fully), a seated guest a member can serve, the rest bubble, counter, train;
+//  4. claims: quests and the guide quest;
+//  5. spending, thought over only when the purse changed (or a minute passed): the next room and its
+//     stand, the rooms' next places, furnishings and upgrades, skills and their levels, business staff,
+//     hiring, the churu gift, a lesser member dismissed (then hired again), training; apples the next
+//     room needs are held back;
+//  6. the free extras: the boost's and instant rest's videos, the report book's honor;
+//  7. now and then: the store and offerwall, the menu's screens, a share in a window;
+//  8. the floor's trash, and the promote button while the line is short.
 void AutoPlayer::Update() {
   if (rt_.time() < nextBeat_) return;
   nextBeat_ = rt_.time() + kBeatSeconds;
+  if (started_ < 0) {
+    started_ = rt_.time();
+    // The extras wait until the shop has run a while: the first minutes are for the rooms.
+    nextErrand_[kMenu] = started_ + 600;
+    nextErrand_[kStore] = started_ + 1800;
+    nextErrand_[kOfferwall] = nextErrand_[kDismiss] = started_ + 3600;
+  }
+  // A soak's log is read hour by hour: each game hour of play starts with a line.
+  if (rt_.time() - started_ >= hoursLogged_ * 3600.0) {
+    const auto* purse = ResourcesManager::instance;
+    plat::Log::Info("Automatic player: game hour " + std::to_string(hoursLogged_) + " begins, " +
+                    std::to_string(purse ? int(purse->Value_Apple) : 0) + " apples");
+    ++hoursLogged_;
+  }
   if (rt_.activeScene() != "Main") {
     errand_.clear();
     return;
   }
+  Note_Screens();
   Note_Claims();
   if (Follow_Tutorial()) return;
   if (Run_Errand()) return;
@@ -85,11 +113,16 @@ void AutoPlayer::Update() {
   if (Tap_Counter()) return;
   if (Tap_Train()) return;
   if (Claim_Quest() || Claim_Guide_Quest()) return;
-  if (Buy_Salestand() || Shorten_Salestand_Build() || Stock_Salestand()) return;
-  if (Buy_Next_Place() || Open_Hair_Shop() || Buy_Furnishing() || Learn_Skill()) return;
-  if (Hire_Staff() || Take_Churu_Gift() || Train_Staff()) return;
-  if (Collect_Report_Honor()) return;
-  Tap_Trash();
+  if (Plan_Spending()) {
+    if (Buy_Salestand() || Shorten_Salestand_Build() || Stock_Salestand()) return;
+    if (Buy_Next_Place() || Open_Hair_Shop() || Upgrade_Facility() || Learn_Skill() || Level_Skill()) return;
+    if (Grow_Business_Staff() || Hire_Staff() || Take_Churu_Gift() || Dismiss_Lesser_Staff() || Train_Staff()) return;
+    Plan_Fruitless();
+  }
+  if (Take_Boost() || Instant_Rest() || Collect_Report_Honor()) return;
+  if (Visit_Store() || Visit_Menu()) return;
+  if (Tap_Trash()) return;
+  Promote_Guests();
 }
 
 void AutoPlayer::PlayFor(double seconds) {
@@ -114,6 +147,13 @@ bool AutoPlayer::Take_Reward() {
     if (!button || !button->activeInHierarchy() || !button->button || !button->button->interactable) continue;
     // A card's button that is still growing in is waited for, not pressed past.
     if (!Settled(button, popup)) return true;
+    plat::GameObject* video = take.video.empty() ? nullptr : First_Pressable(popup, take.video);
+    if (video && videoAsked_.get() != popup) {
+      videoAsked_ = popup->Ref();
+      Note(take.feature);
+      Tap(video);
+      return true;
+    }
     Tap(button);
     return true;
   }
@@ -146,6 +186,8 @@ bool AutoPlayer::Close_Popup() {
     }
   }
   if (!popups.IsAnyVisible()) return false;
+  // A popup with no way out but the back key: the summary names it.
+  for (const std::string& name : popups.VisibleNames()) Note("back key over " + name);
   Press_Back();
   return true;
 }
@@ -154,7 +196,7 @@ bool AutoPlayer::Close_Popup() {
 
 namespace {
 // How long after starting an errand the same errand is thought of again.
-constexpr std::array<double, 13> kErrandPause = {
+constexpr std::array<double, 22> kErrandPause = {
     20,    // buying a place
     60,    // opening the hair shop
     60,    // the sale stand
@@ -168,6 +210,15 @@ constexpr std::array<double, 13> kErrandPause = {
     20,    // a quest
     30,    // the guide quest
     1800,  // the report book
+    20,    // a facility item
+    60,    // business staff
+    60,    // a skill's level
+    21600, // dismissing a lesser member
+    300,   // the boost (as long as it lasts)
+    300,   // an instant rest
+    7200,  // the store
+    21600, // the offerwall
+    1200,  // a screen of the menu
 };
 }  // namespace
 
@@ -207,6 +258,13 @@ bool AutoPlayer::Run_Errand() {
   return false;
 }
 
+bool AutoPlayer::Tappable(plat::GameObject* obj) {
+  auto* gm = GameManager::instance;
+  if (!obj || !obj->activeInHierarchy() || obj->destroyPending() || !obj->onRelease) return false;
+  return gm && gm->isGameInitialize && !gm->isTutorial && !gm->isStory && !room::Popup_Visible() &&
+         !room::Story_Shown();
+}
+
 bool AutoPlayer::Pressable(plat::GameObject* obj) {
   if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) return false;
   return obj->button ? obj->button->interactable : bool(obj->onRelease);
@@ -220,6 +278,29 @@ bool AutoPlayer::Settled(plat::GameObject* obj, const plat::GameObject* root) {
   const bool still = settling_.size == size || ++settling_.beats > kPatienceBeats;
   settling_.size = size;
   return still && size > 0;
+}
+
+AutoPlayer::Step AutoPlayer::Done(std::string feature) {
+  return [this, feature = std::move(feature)] {
+    Note(feature);
+    return Outcome::Skipped;
+  };
+}
+
+AutoPlayer::Step AutoPlayer::Tap_Paged(std::string popup, std::string path) {
+  return [this, popup = std::move(popup), path = std::move(path), turned = 0]() mutable {
+    plat::GameObject* root = rt_.popups().Visible(popup);
+    if (!root) return Outcome::Waiting;
+    if (plat::GameObject* cell = root->Find(path); Pressable(cell)) {
+      Tap(cell);
+      return Outcome::Tapped;
+    }
+    auto* pages = root->GetComponentInChildren<UI_Book_Pages>();
+    plat::GameObject* next = First_Pressable(root, "Btn_Page_Next");
+    if (!pages || !next || ++turned >= pages->Pages()) return Outcome::Gone;
+    Tap(next);
+    return Outcome::Again;
+  };
 }
 
 AutoPlayer::Step AutoPlayer::Tap_Object(plat::GameObject* obj) {
@@ -273,17 +354,39 @@ bool AutoPlayer::Tap_Dropped_Item() {
   auto* pool = Pooling_Item::instance;
   if (!pool) return false;
   for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor,
-                     &pool->List_Item_AppleOfflineSaleWig}) {
+                     &pool->List_Item_AppleOfflineSaleWig, &pool->List_Item_AppleByEmperor,
+                     &pool->List_Item_HonorByEmperor}) {
     for (plat::GameObject* item : *list) {
       if (!item->activeInHierarchy()) continue;
       auto* pickup = item->GetComponent<Pickup_Flight>();
       if (!pickup || !pickup->Collectable()) continue;
+      // The emperor's pickups are taken on the release, and only while no popup holds the tap.
+      const bool emperor = list == &pool->List_Item_AppleByEmperor || list == &pool->List_Item_HonorByEmperor;
+      if (emperor && !Tappable(item)) continue;
+      if (emperor) Note("emperor pickup");
       Tap(item);
       return true;
     }
   }
   return false;
 }
+
+namespace {
+// A hired member idle and not worn out: who a seated guest's tap would bring.
+template <typename Kind>
+bool Ready_Member() {
+  const auto* staff = Kind::Staff_List();
+  if (!staff) return false;
+  for (const auto& member : *staff)
+    if (int(Kind::Get(*member)) == 1 && int(Kind::Work(*member)) == kStaffIdle &&
+        int(Kind::Tired(*member)) < int(Kind::Hp(*member)))
+      return true;
+  return false;
+}
+bool Someone_Can_Serve(bool massage) {
+  return massage ? Ready_Member<Massage_Staff_Kind>() : Ready_Member<Hair_Staff_Kind>();
+}
+}  // namespace
 
 bool AutoPlayer::Tap_Seated_Guest() {
   auto* pool = Pooling_Guest::instance;
@@ -293,6 +396,8 @@ bool AutoPlayer::Tap_Seated_Guest() {
     auto* tree = guest->GetComponent<Guest_BehaviourTree>();
     if (!tree || !tree->colliderEnabled()) continue;
     if (tree->GS != Guest_State::Massage_Prepared && tree->GS != Guest_State::Hair_Prepared) continue;
+    // A tap nobody can answer only makes the guest refuse.
+    if (!Someone_Can_Serve(tree->GS == Guest_State::Massage_Prepared)) continue;
     auto last = lastGuestTap_.find(guest);
     if (last != lastGuestTap_.end() && rt_.time() - last->second < kRetryGuestSeconds) continue;
     lastGuestTap_[guest] = rt_.time();
@@ -360,12 +465,13 @@ Part* AutoPlayer::Held(Spot<Part>& spot, plat::GameObject* current) {
 
 bool AutoPlayer::Tap_Counter() {
   Data_User* user = room::User();
-  if (!user || int(user->UserData_Counter_Apple) <= 0) return false;
+  if (!user || int(user->UserData_Counter_Apple) <= 0 || rt_.time() < nextCounter_) return false;
   // Without its payout popup the tap would only leave the counter selected.
   if (!rt_.popups().Has(Data_Counter::kPopup)) return false;
   auto* room = MassageManager::instance;
   Data_Counter* counter = Held(counter_, room ? room->Object_Counter : nullptr);
   if (!counter || !Tappable(counter->gameObject())) return false;
+  nextCounter_ = rt_.time() + kCounterSeconds;
   Tap(counter->gameObject());
   return true;
 }

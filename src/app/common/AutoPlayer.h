@@ -1,17 +1,17 @@
 #pragma once
-// Plays the game as a patient person would, so that it can be soaked without
-// a window: takes the start-up cards, follows the tutorial, collects what guests
-// drop, starts the service of seated guests, seats tired staff through the rest
-// chooser, opens a resting member's bubble, empties the counter, sends the train
-// off and takes what it brings back, picks up the sale stand's apple piles, sweeps
-// up trash; and it grows the shop: buys the next table, chair and cushion, hires
-// into free places, trains staff, and claims quests, the guide quest and the
-// report book's honor. It saves for the hair shop once the honor opens it, then
-// for the sale stand: buys its space, watches the videos that shorten the build,
-// buys the stand, follows the wig lessons it opens and keeps it stocked. One tap
-// per beat of game time.
+// Plays the game as a keen person would, so that it can be soaked without a
+// window: takes the start-up cards, follows the tutorial, collects what guests
+// and the emperor drop, serves seated guests a member can serve, rests staff
+// at the bracket that keeps the rooms serving, empties the counter, sends the
+// train off, takes the videos its cards offer; and it grows the shop: the next
+// rooms, places, furnishings and their levels, staff (business staff too),
+// training, skills and the sale stand with its wigs; it claims quests and
+// reports, takes the boost, visits the store, the offerwall and the menu's
+// screens. One tap per beat of game time, by the priority in Update; what it
+// used is noted for a summary.
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +27,8 @@ class AutoPlayer {
  public:
   static constexpr double kBeatSeconds = 1.0;       // a person's pace between two taps
   static constexpr double kRetryGuestSeconds = 8.0;  // before tapping a guest that refused again
+  // Between two emptyings of the counter: each payout's video pauses the game, so it is let fill a while.
+  static constexpr double kCounterSeconds = 600;
   // How many beats a tap through popups waits for its button to show before giving up.
   static constexpr int kPatienceBeats = 4;
 
@@ -61,8 +63,6 @@ class AutoPlayer {
   // Growing the shop: each starts a chain of taps through the screens when it can be paid for.
   // The first unbought table, hair chair or cushion, the cheapest first.
   bool Buy_Next_Place();
-  // Otherwise the cheapest furnishing not bought yet (the counter, a window, a rug...), from the facility menu.
-  bool Buy_Furnishing();
   bool Open_Hair_Shop();
   // The sale stand, once the hair shop is open: its space, then the stand in the facility popup.
   bool Buy_Salestand();
@@ -81,7 +81,7 @@ class AutoPlayer {
   // The hire popup's daily churu, taken through an empty staff row.
   bool Take_Churu_Gift();
   bool Train_Staff();
-  // The skill board's next massage skill, when the honor opens it and the apples spare it.
+  // The skill board's next massage skill, on whichever page, when the honor opens it and the apples spare it.
   bool Learn_Skill();
   // The quest popup's first claimable daily or achievement row.
   bool Claim_Quest();
@@ -92,6 +92,41 @@ class AutoPlayer {
   // its end, an offer's video is watched, the rabbit's quiz is answered, and a
   // guest waiting for a tap gets one (a few seconds apart).
   bool Meet_Specials();
+
+  // ---- A keen player's further roads, each through the screens ----
+  // From the facility menu: the cheapest next item of a category already bought (an upgrade), or a
+  // furnishing's first (the counter, a window, a rug...), once the spare apples pay for it.
+  bool Upgrade_Facility();
+  // A business staff member hired, or one whose training time is up levelled, from the staff popup's third page.
+  bool Grow_Business_Staff();
+  // A full skill's level-up, free once its gauge is full, on whichever page of the board it is.
+  bool Level_Skill();
+  // Where every place is taken and the churu pays for a hire, a member of a lesser grade makes room.
+  bool Dismiss_Lesser_Staff();
+  // Taps the promote button while the waiting line is short.
+  bool Promote_Guests();
+  // The boost's video when the boost is offered; an instant rest's video for a member resting long.
+  bool Take_Boost();
+  bool Instant_Rest();
+  // Now and then from the menu and the HUD: the store (a purchase by the stand-in, then the
+  // offerwall behind the used-up daily offer), attendance, the dictionary, the options, the
+  // leaderboard (through the social login while a guest). A share is taken once, in a window
+  // only (a headless run has no screen to capture), from a hire's card.
+  bool Visit_Store();
+  bool Visit_Menu();
+
+  // ---- What the player used, for a soak's summary ----
+  struct Use {
+    double first = 0;  // game seconds since the player started
+    int count = 0;
+  };
+  // Counts a use of the feature; every screen that shows is noted as "screen NAME".
+  void Note(const std::string& feature);
+  const std::map<std::string, Use>& Uses() const { return uses_; }
+  // One line a feature: "Automatic player used FEATURE: first at 1h02m03s, 4 times".
+  std::vector<std::string> Summary_Lines() const;
+  // Logs the summary and writes it to autoplay_summary.json in that folder; false when the file cannot be written.
+  bool Write_Summary(const std::filesystem::path& folder) const;
 
   // Logs each quest the shop's tables show claimed since the last beat, by
   // kind: "Automatic player claimed a daily quest" (or an achievement, a guide
@@ -107,6 +142,7 @@ class AutoPlayer {
   static constexpr double kSpecialTapSeconds = 2.0;
   double nextSpecialTap_ = 0;
   plat::ObjRef offerAsked_;  // the special's offer whose video was asked for
+  plat::ObjRef videoAsked_;  // the card whose doubling video was asked for
 
   // ---- Chains of taps through popups, one tap a beat ----
   enum class Outcome {
@@ -117,13 +153,31 @@ class AutoPlayer {
     Gone,     // its target will not come: the chain ends here
   };
   using Step = std::function<Outcome()>;
-  enum Errand : int { kBuy, kHairShop, kStand, kStandVideo, kWigs, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport, kErrands };
+  enum Errand : int {
+    kBuy, kHairShop, kStand, kStandVideo, kWigs, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport,
+    kUpgrade, kBusiness, kSkillLevel, kDismiss, kBoost, kInstantRest, kStore, kOfferwall, kMenu, kErrands
+  };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);
   bool Ready(Errand errand) const { return rt_.time() >= nextErrand_[size_t(errand)]; }
   bool Run_Errand();
   // Taps a room object while nothing holds taps back.
   Step Tap_Object(plat::GameObject* obj);
+  // Notes a use once the chain gets this far.
+  Step Done(std::string feature);
+  // Taps the paged list's cell at that path, turning its pages forward until it shows.
+  Step Tap_Paged(std::string popup, std::string path);
+  // Spending is thought over again only when the purse changed or a while has passed.
+  bool Plan_Spending();
+  void Plan_Fruitless();
+  bool Skill_Board_Found();
+  // The hire popup's daily churu when it offers it; a lesser candidate drawn again once.
+  Step Take_Gift();
+  Step Repick_Lesser();
+  // Taps a login offer's connect when one shows; skipped otherwise.
+  Step Connect();
+  // Notes each popup that showed since the last beat.
+  void Note_Screens();
   // Taps the popup's object at that path once it shows and takes taps.
   Step Tap_In(std::string popup, std::string path);
   // As Tap_In, but skipped when the popup or its object does not show.
@@ -131,6 +185,9 @@ class AutoPlayer {
   // Taps the first tappable button of that name under the popup; gone when there is none.
   Step Tap_First(std::string popup, std::string name);
   Outcome Try_Tap(const std::string& popup, const std::string& path, bool optional);
+  // What a person's tap on a room object (or the HUD) needs: it is on screen, takes taps, and
+  // nothing (a popup, the tutorial, a story) holds the tap back.
+  static bool Tappable(plat::GameObject* obj);
   // The button a person would see and could press: shown and taking taps.
   static bool Pressable(plat::GameObject* obj);
   // A card's button that grows in is pressed once it has kept its size for a beat.
@@ -169,6 +226,17 @@ class AutoPlayer {
   int patience_ = 0;
   std::array<double, kErrands> nextErrand_{};
   std::array<int, 3> claimed_{-1, -1, -1};  // daily, achievement, guide; -1 before the first count
+  std::map<std::string, Use> uses_;
+  std::vector<std::string> shown_;  // the popups visible at the last beat
+  double started_ = -1;
+  double nextCounter_ = 0;
+  int hoursLogged_ = 0;
+  // The purse when the last spending search found nothing, and when to search regardless.
+  std::array<double, 4> fruitlessPurse_{-1, -1, -1, -1};
+  double replanAt_ = 0;
+  bool shared_ = false;
+  plat::ObjRef storeButton_;  // the HUD's store button, found once per scene
+  int menuVisit_ = 0;  // which of the menu's screens is visited next
   struct Seen {
     plat::ObjRef object;
     float size = -1;

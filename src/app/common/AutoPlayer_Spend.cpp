@@ -32,13 +32,16 @@
 #include "shop/RestManager.h"
 #include "shop/Room_Taps.h"
 #include "tables/Json_Skill_Massage.h"
+#include "platform/screen_capture.h"
+#include "playerdata/Json_Tutorial.h"
+#include "progression/TutorialManager.h"
+#include "services/ToolAdsManager.h"
 
 namespace {
 
 constexpr const char* kStaffPopup = UI_Staff::kPopup;
 constexpr const char* kHireResultPopup = UI_Staff_Employee_Result::kPopup;
 constexpr const char* kSkillBoard = "Skill_Board";
-constexpr int kSkillsOnFirstPage = 16;
 
 int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
 double Honor() { return ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0; }
@@ -72,17 +75,6 @@ std::optional<Purchase> Next_Place_Of(facility::Room room) {
   return std::nullopt;
 }
 
-// The cheapest affordable furnishing of the room (a counter, a window, a rug...) not bought yet.
-std::optional<Purchase> Cheapest_Furnishing_Of(facility::Room room) {
-  std::optional<Purchase> best;
-  for (const facility::Category* category : facility::Categories_Of(room)) {
-    if (category->place != facility::Place::None) continue;
-    auto p = First_Item_If_Unowned(*category);
-    if (p && Affordable(*p) && (!best || p->price < best->price)) best = p;
-  }
-  return best;
-}
-
 plat::GameObject* Place_Spot(const facility::Category& place) {
   const std::vector<plat::GameObject*>* spots = nullptr;
   switch (place.room) {
@@ -94,20 +86,26 @@ plat::GameObject* Place_Spot(const facility::Category& place) {
   return (*spots)[size_t(place.placeNumber)];
 }
 
-// The place of the first member a guest's service would turn down as tired
-// (hired, idle, as tired as they can carry); -1 when nobody is.
+// A member is rested once past this share of what they can carry: just under
+// the next rest bracket (0.61), whose rest is twice as long, and a sixth of a
+// worn-out member's; about as much tiredness goes a minute, so the rooms stand still far less.
+constexpr double kRestFill = 0.55;
+
+// The place of the most tired idle hired member past the rest fill; -1 when nobody is.
 template <typename Kind>
 int First_Tired_Place() {
   const auto* places = Kind::Places();
   if (!places) return -1;
+  int best = -1;
+  double most = 0;
   for (int p = 0; p < int(places->size()); ++p) {
     auto staff = Staff_Of_Place<Kind>(p);
-    if (!staff) continue;
-    if (int(Kind::Get(*staff)) == 1 && int(Kind::Work(*staff)) == kStaffIdle &&
-        int(Kind::Tired(*staff)) >= int(Kind::Hp(*staff)))
-      return p;
+    if (!staff || int(Kind::Get(*staff)) != 1 || int(Kind::Work(*staff)) != kStaffIdle) continue;
+    const int hp = Kind::Hp(*staff);
+    const double fill = hp > 0 ? double(int(Kind::Tired(*staff))) / hp : 0;
+    if (fill >= kRestFill && fill > most) best = p, most = fill;
   }
-  return -1;
+  return best;
 }
 
 // The place of a hired member whose next training the churu pays for; -1 when none.
@@ -156,7 +154,8 @@ bool AutoPlayer::Buy_Next_Place() {
   }
   if (!best) return false;
   const facility::Category& place = *best->category;
-  return Start(kBuy, {Tap_Object(Place_Spot(place)), Tap_In(facility::kDetailPopups[place.room], "Button_Buy")});
+  return Start(kBuy, {Tap_Object(Place_Spot(place)), Tap_In(facility::kDetailPopups[place.room], "Button_Buy"),
+                      Done("buy place")});
 }
 
 namespace {
@@ -173,19 +172,45 @@ int Spare_Apples() {
 }
 }  // namespace
 
-bool AutoPlayer::Buy_Furnishing() {
-  if (!Ready(kBuy) || !UIManager::instance) return false;
-  std::optional<Purchase> best;
+namespace {
+// A category's next item: after the highest one bought, or a furnishing's first
+// while none is; places and the stand are bought first through their own spots.
+struct Next_Item {
+  const facility::Category* category = nullptr;
+  int number = 0;
+  int price = 0;
+  int needHonor = 0;
+};
+std::optional<Next_Item> Next_Item_Of(const facility::Category& category) {
+  const auto items = facility::Items(category);
+  int owned = -1;
+  for (int k = 0; k < int(items.size()); ++k)
+    if (items[size_t(k)].get && *items[size_t(k)].get == 1) owned = k;
+  if (owned < 0 && category.place != facility::Place::None) return std::nullopt;
+  const int next = owned + 1;
+  if (next >= int(items.size())) return std::nullopt;
+  return Next_Item{&category, next, items[size_t(next)].price, items[size_t(next)].needHonor};
+}
+}  // namespace
+
+bool AutoPlayer::Upgrade_Facility() {
+  if (!Ready(kUpgrade) || !UIManager::instance) return false;
+  std::optional<Next_Item> best;
   for (facility::Room room : kRooms) {
     if (room == facility::kHair && !Hair_Open()) continue;
-    auto item = Cheapest_Furnishing_Of(room);
-    if (item && (!best || item->price < best->price)) best = item;
+    for (const facility::Category* category : facility::Categories_Of(room)) {
+      auto item = Next_Item_Of(*category);
+      if (item && item->needHonor <= Honor() && (!best || item->price < best->price)) best = item;
+    }
   }
+  // The cheapest next item waits for the spare apples rather than a dearer one being bought past it.
   if (!best || Spare_Apples() < best->price) return false;
   const facility::Category& category = *best->category;
-  return Start(kBuy, {Tap_Object(UIManager::instance->Btn_Facility), Tap_In(kFacilityPopup, kFacilityTabs[category.room]),
-                      Tap_In(kFacilityPopup, std::string("Icon_") + category.key),
-                      Tap_In(facility::kDetailPopups[category.room], "Button_Buy")});
+  const std::string detail = facility::kDetailPopups[category.room];
+  return Start(kUpgrade, {Tap_Object(UIManager::instance->Btn_Facility), Tap_In(kFacilityPopup, kFacilityTabs[category.room]),
+                          Tap_In(kFacilityPopup, std::string("Icon_") + category.key),
+                          Tap_In(detail, "Item_" + std::to_string(best->number)), Tap_In(detail, "Button_Buy"),
+                          Done(best->number == 0 ? "buy furnishing" : "upgrade facility")});
 }
 
 bool AutoPlayer::Open_Hair_Shop() {
@@ -215,21 +240,61 @@ bool AutoPlayer::Hire_Staff() {
   }
   if (place < 0) return false;
   const std::string select = UI_Staff_Employee::kPopup;
-  return Start(kHire, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, page->tab),
-                       Tap_In(kStaffPopup, page->row + std::to_string(place)), Tap_If_Shown(select, "Get_Churu"),
-                       Tap_In(select, page->hireButton), Tap_In(kHireResultPopup, "Btn_Pick")});
+  std::vector<Step> steps = {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, page->tab),
+                             Tap_In(kStaffPopup, page->row + std::to_string(place)), Take_Gift(),
+                             Tap_In(select, page->hireButton), Repick_Lesser()};
+  // Once, and only where there is a screen to capture, the new member's card is shared.
+  if (!shared_ && plat::ScreenCapture::Available()) {
+    shared_ = true;
+    steps.push_back(Tap_If_Shown(kHireResultPopup, "Btn_Share"));
+    steps.push_back(Done("share"));
+  }
+  steps.push_back(Tap_In(kHireResultPopup, "Btn_Pick"));
+  steps.push_back(Done("hire staff"));
+  return Start(kHire, std::move(steps));
+}
+
+AutoPlayer::Step AutoPlayer::Take_Gift() {
+  return [this] {
+    const Outcome tapped = Try_Tap(UI_Staff_Employee::kPopup, "Get_Churu", true);
+    if (tapped == Outcome::Tapped) Note("daily gift");
+    return tapped;
+  };
+}
+
+AutoPlayer::Step AutoPlayer::Repick_Lesser() {
+  // The grade a keen player keeps: the one with the best tip; another is drawn again once, by the card's video.
+  constexpr int kBestGrade = 3;
+  return [this, asked = false]() mutable {
+    if (ToolAdsManager::instance && ToolAdsManager::instance->IsVideoInFlight()) return Outcome::Again;
+    plat::GameObject* card = rt_.popups().Visible(kHireResultPopup);
+    if (!card) return Outcome::Waiting;
+    const auto candidate = hire_kinds::Current_Candidate();
+    plat::GameObject* repick = First_Pressable(card, "Btn_Repick");
+    // Tutorial hires keep their newcomer.
+    if (asked || !candidate || candidate->grade == kBestGrade || !repick || TutorialManager::Undone(&Json_Tutorial::Tutorial_EmployeeStaff))
+      return Outcome::Skipped;
+    asked = true;
+    Note("repick hire");
+    Tap(repick);
+    return Outcome::Again;
+  };
 }
 
 bool AutoPlayer::Take_Churu_Gift() {
   if (!Ready(kGift) || !UIManager::instance) return false;
   const Data_User* user = room::User();
   if (!user || int(user->UserData_Free_Employee) != 0) return false;
-  // The hire popup opens from an empty row only.
-  const int place = hire_kinds::Free_Position(hire_kinds::kMassage, -1);
+  // The hire popup opens from an empty row only: the massage room's, else the hair room's.
+  const Staff_Page* page = &kMassagePage;
+  int place = hire_kinds::Free_Position(hire_kinds::kMassage, -1);
+  if (place < 0 && Hair_Open()) {
+    page = &kHairPage;
+    place = hire_kinds::Free_Position(hire_kinds::kHair, -1);
+  }
   if (place < 0) return false;
-  return Start(kGift, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, kMassagePage.tab),
-                       Tap_In(kStaffPopup, kMassagePage.row + std::to_string(place)),
-                       Tap_In(UI_Staff_Employee::kPopup, "Get_Churu")});
+  return Start(kGift, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, page->tab),
+                       Tap_In(kStaffPopup, page->row + std::to_string(place)), Take_Gift()});
 }
 
 bool AutoPlayer::Train_Staff() {
@@ -287,23 +352,43 @@ bool AutoPlayer::Rest_Tired_Staff() {
   return Start(kRest, std::move(steps));
 }
 
-bool AutoPlayer::Learn_Skill() {
-  if (!Ready(kSkill) || !Json_Skill_Massage::instance) return false;
-  // The board's first page: the skills a new shop grows into.
-  const auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
-  int next = -1;
-  for (int k = 0; k < std::min(int(skills.size()), kSkillsOnFirstPage) && next < 0; ++k)
-    if (int(skills[size_t(k)]->Skill_massage_get) != 1) next = k;
-  if (next < 0) return false;
-  const Data_Skill_Massage& skill = *skills[size_t(next)];
-  if (Honor() < int(skill.Skill_massage_honor) || Spare_Apples() < int(skill.Skill_massage_buy)) return false;
+bool AutoPlayer::Skill_Board_Found() {
   // The board is looked for once per scene.
   if (!skillBoard_) {
     plat::GameObject* found = rt_.FindActive(kSkillBoard);
     if (!found) return false;
     skillBoard_ = found->Ref();
   }
+  return true;
+}
+
+bool AutoPlayer::Learn_Skill() {
+  if (!Ready(kSkill) || !Json_Skill_Massage::instance) return false;
+  // The next skill in the board's order, on whichever page it stands.
+  const auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  int next = -1;
+  for (int k = 0; k < int(skills.size()) && next < 0; ++k)
+    if (int(skills[size_t(k)]->Skill_massage_get) != 1) next = k;
+  if (next < 0) return false;
+  const Data_Skill_Massage& skill = *skills[size_t(next)];
+  if (Honor() < int(skill.Skill_massage_honor) || Spare_Apples() < int(skill.Skill_massage_buy)) return false;
+  if (!Skill_Board_Found()) return false;
   return Start(kSkill, {Tap_Object(skillBoard_.get()),
-                        Tap_In(UI_Popup_Massage_Skill::kPopup, "Scroll_Skill/Skill_" + std::to_string(next)),
-                        Tap_In(UI_Popup_Massage_Skill_Info::kPopup, "Btn_Learn")});
+                        Tap_Paged(UI_Popup_Massage_Skill::kPopup, "Scroll_Skill/Skill_" + std::to_string(next)),
+                        Tap_In(UI_Popup_Massage_Skill_Info::kPopup, "Btn_Learn"), Done("learn skill")});
+}
+
+bool AutoPlayer::Level_Skill() {
+  if (!Ready(kSkillLevel) || !Json_Skill_Massage::instance) return false;
+  const auto& skills = Json_Skill_Massage::instance->List_Skill_Massage;
+  int full = -1;
+  for (int k = 0; k < int(skills.size()) && full < 0; ++k) {
+    const Data_Skill_Massage& skill = *skills[size_t(k)];
+    if (int(skill.Skill_massage_get) == 1 && UI_Massage_Skill::Full(skill.Skill_massage_exp, skill.index, skill.Skill_massage_lv))
+      full = k;
+  }
+  if (full < 0 || !Skill_Board_Found()) return false;
+  return Start(kSkillLevel, {Tap_Object(skillBoard_.get()),
+                             Tap_Paged(UI_Popup_Massage_Skill::kPopup, "Scroll_Skill/Skill_" + std::to_string(full)),
+                             Tap_In(UI_Popup_Massage_Skill_Info::kPopup, "Btn_Upgrade"), Done("level skill")});
 }

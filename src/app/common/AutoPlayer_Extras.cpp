@@ -1,0 +1,223 @@
+// What a keen player takes besides: the boost's video whenever it is offered,
+// an instant rest's video when a room has nobody left to serve, the store
+// (a purchase through the store's own sheet, then the offerwall behind the
+// used-up daily offer) and, now and then, each screen of the menu.
+#include <string>
+#include <vector>
+
+#include "app/common/AutoPlayer.h"
+#include "core/GameManager.h"
+#include "core/ResourcesManager.h"
+#include "core/UIManager.h"
+#include "core/UI_Option.h"
+#include "core/UI_Popup_Menu.h"
+#include "platform/env.h"
+#include "platform/popup.h"
+#include "platform/social.h"
+#include "playerdata/Json_Tutorial.h"
+#include "screens/StaffKind.h"
+#include "screens/Staff_Screen_Kinds.h"
+#include "screens/UI_Staff.h"
+#include "services/TapJoyOfferwall.h"
+#include "services/ToolAdsManager.h"
+#include "services/UI_Store.h"
+#include "services/UI_Store_Item.h"
+#include "shop/Room_Taps.h"
+#include "tables/Json_Rest_Cushion.h"
+
+namespace {
+constexpr const char* kBoostPopup = "UI-Popup_AD_Boostmode";
+constexpr const char* kStoreButton = "Button_Store";
+// The store's apple offers: a purchase (the first of the three priced packs) and the daily offer,
+// whose button opens the offerwall once its daily count is used up.
+constexpr int kPurchaseOffer = 1;
+constexpr int kDailyOffer = 4;
+// The login offers a guest meets at the ranking and at the options' connect.
+constexpr const char* kLoginByRank = "UI-Popup_FB_LoginByRank";
+constexpr const char* kLoginByOption = "UI-Popup_FB_LoginByOption";
+constexpr const char* kConnect = "Button_FB_Connect";
+
+bool Playing() {
+  auto* gm = GameManager::instance;
+  auto* tutorial = Json_Tutorial::instance;
+  return gm && gm->isGameInitialize && !gm->isTutorial && !gm->isStory && !room::Popup_Visible() && tutorial &&
+         Json_Tutorial::IsDone(tutorial->Tutorial_Complete);
+}
+bool Logged_In() {
+  auto& env = plat::Env::Current();
+  return env.social && env.social->IsLoggedIn();
+}
+
+// A rest worth a video: one that would not end while the video plays.
+constexpr double kInstantRestWorthSeconds = 300;
+
+// How long the member of that slot still rests on their cushion; 0 when on none.
+template <typename Kind>
+double Rest_Left(int slot) {
+  const auto* cushions = Json_Rest_Cushion::instance;
+  if (!cushions) return 0;
+  for (const auto& row : cushions->List_Cushions)
+    if (int(row->Cushion_staff) == slot && int(row->Cushion_position) == Kind::kCushionPosition)
+      return double(row->Cushion_time);
+  return 0;
+}
+
+// Someone resting long and nobody else of the room free to serve.
+template <typename Kind>
+int Resting_While_Room_Stands() {
+  auto* places = Kind::Places();
+  if (!places) return -1;
+  int resting = -1;
+  for (int p = 0; p < int(places->size()); ++p) {
+    auto staff = Staff_Of_Place<Kind>(p);
+    if (!staff || int(Kind::Get(*staff)) != 1) continue;
+    const int work = Kind::Work(*staff);
+    if (work == kStaffResting && resting < 0 &&
+        Rest_Left<Kind>(Kind::Staff_Slot(*(*places)[size_t(p)])) > kInstantRestWorthSeconds)
+      resting = p;
+    if (work != kStaffResting && int(Kind::Tired(*staff)) < int(Kind::Hp(*staff))) return -1;
+  }
+  return resting;
+}
+}  // namespace
+
+bool AutoPlayer::Plan_Spending() {
+  const auto* r = ResourcesManager::instance;
+  if (!r) return false;
+  const std::array<double, 4> purse = {double(int(r->Value_Apple)), double(r->Value_Honor), double(int(r->Value_Churu)),
+                                       double(int(r->Value_Wool))};
+  return purse != fruitlessPurse_ || rt_.time() >= replanAt_;
+}
+
+void AutoPlayer::Plan_Fruitless() {
+  // Time alone opens some things (a business member's training, a skill's gauge): a minute later it is looked at again.
+  constexpr double kReplanSeconds = 60;
+  const auto* r = ResourcesManager::instance;
+  if (!r) return;
+  fruitlessPurse_ = {double(int(r->Value_Apple)), double(r->Value_Honor), double(int(r->Value_Churu)),
+                     double(int(r->Value_Wool))};
+  replanAt_ = rt_.time() + kReplanSeconds;
+}
+
+bool AutoPlayer::Take_Boost() {
+  auto* gm = GameManager::instance;
+  if (!Ready(kBoost) || !gm || !gm->UI_Boost || gm->BoostTime > 0 || !Playing()) return false;
+  if (!Pressable(gm->UI_Boost)) return false;
+  const plat::ObjRef boost = gm->UI_Boost->Ref();
+  auto tap_boost = [this, boost] {
+    if (!Pressable(boost.get()) || room::Popup_Visible()) return Outcome::Gone;
+    Tap(boost.get());
+    return Outcome::Tapped;
+  };
+  // The offer closes itself once its video has paid; when none came it is cancelled (its cancel shows after a moment).
+  auto leave = [this] {
+    if (ToolAdsManager::instance && ToolAdsManager::instance->IsVideoInFlight()) return Outcome::Again;
+    if (!rt_.popups().Visible(kBoostPopup)) return Outcome::Skipped;
+    return Try_Tap(kBoostPopup, "Btn_Cancle", false);
+  };
+  return Start(kBoost, {tap_boost, Tap_In(kBoostPopup, "Btn_ViewAd"), leave, Done("boost")});
+}
+
+bool AutoPlayer::Instant_Rest() {
+  if (!Ready(kInstantRest) || !UIManager::instance || !Playing()) return false;
+  int place = Resting_While_Room_Stands<Massage_Staff_Kind>();
+  const char* tab = "Btn_Massage";
+  const char* row = "Row_Massage_";
+  const char* detail = MassageStaffKind::kDetailPopup;
+  if (place < 0) {
+    place = Resting_While_Room_Stands<Hair_Staff_Kind>();
+    tab = "Btn_Hair", row = "Row_Hair_", detail = HairStaffKind::kDetailPopup;
+  }
+  if (place < 0) return false;
+  return Start(kInstantRest, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(UI_Staff::kPopup, tab),
+                              Tap_In(UI_Staff::kPopup, row + std::to_string(place)), Tap_In(detail, "Btn_InstantRest"),
+                              Done("instant rest")});
+}
+
+bool AutoPlayer::Visit_Store() {
+  const bool purchase = Ready(kStore), offerwall = Ready(kOfferwall);
+  if ((!purchase && !offerwall) || !Playing()) return false;
+  if (!storeButton_) {
+    plat::GameObject* found = rt_.FindActive(kStoreButton);
+    if (!found) return false;
+    storeButton_ = found->Ref();
+  }
+  const int offer = purchase ? kPurchaseOffer : kDailyOffer;
+  // The offer's button, read off the store as it shows.
+  auto buy = [this, offer] {
+    plat::GameObject* root = rt_.popups().Visible(UI_Store::kPopup);
+    auto* store = root ? root->GetComponentInChildren<UI_Store>() : nullptr;
+    if (!store || offer >= int(store->List_Store_Apple.size())) return Outcome::Waiting;
+    plat::GameObject* button = store->List_Store_Apple[size_t(offer)]->Btn_Buy;
+    if (!Pressable(button)) return Outcome::Waiting;
+    Tap(button);
+    return Outcome::Tapped;
+  };
+  plat::GameObject* store = storeButton_.get();
+  if (!Pressable(store)) return false;
+  auto open = [this, ref = storeButton_] {
+    if (!Pressable(ref.get()) || room::Popup_Visible()) return Outcome::Gone;
+    Tap(ref.get());
+    return Outcome::Tapped;
+  };
+  if (purchase) return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, Done("store purchase")});
+  // The daily offer is taken until it is used up; then the same button opens the offerwall.
+  constexpr int kDailyTaps = 10;
+  auto wall = [this, buy, taps = 0]() mutable {
+    if (rt_.popups().Visible(TapJoyOfferwall::kOfferPopup)) return Try_Tap(TapJoyOfferwall::kOfferPopup, "Btn_Open", false);
+    if (!rt_.popups().Visible(UI_Store::kPopup) || ++taps > kDailyTaps) return Outcome::Gone;
+    const Outcome tapped = buy();
+    return tapped == Outcome::Tapped ? Outcome::Again : tapped;
+  };
+  return Start(kOfferwall, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), wall, Done("offerwall")});
+}
+
+AutoPlayer::Step AutoPlayer::Connect() {
+  return [this] {
+    for (const char* offer : {kLoginByRank, kLoginByOption})
+      if (plat::GameObject* root = rt_.popups().Visible(offer))
+        if (plat::GameObject* connect = First_Pressable(root, kConnect)) {
+          Note("login");
+          Tap(connect);
+          return Outcome::Tapped;
+        }
+    return Outcome::Skipped;
+  };
+}
+
+bool AutoPlayer::Visit_Menu() {
+  if (!Ready(kMenu) || !UIManager::instance || !Playing()) return false;
+  const std::string menu = UI_Popup_Menu::kPopup;
+  std::vector<Step> steps = {Tap_Object(UIManager::instance->Btn_Menu)};
+  // One screen a visit, in turn.
+  constexpr int kScreens = 5;
+  switch (menuVisit_++ % kScreens) {
+    case 0:
+      steps.push_back(Tap_In(menu, "Btn_Attendance"));
+      steps.push_back(Done("attendance from menu"));
+      break;
+    case 1:
+      // The dictionary and the page of its first entry.
+      steps.push_back(Tap_In(menu, "Btn_Dictionary"));
+      steps.push_back(Tap_First("UI-Popup_Dictionary", "Btn_Cell"));
+      steps.push_back(Done("dictionary"));
+      break;
+    case 2:
+      // The options are looked over and closed; the language chooser is left alone (it has no way out but a choice).
+      steps.push_back(Tap_In(menu, "Btn_Option"));
+      steps.push_back(Done("options"));
+      break;
+    case 3:
+      // The cloud save once logged in; before, the options' connect and its login offer.
+      steps.push_back(Tap_In(menu, "Btn_Option"));
+      steps.push_back(Tap_In(UI_Option::kPopup, Logged_In() ? "Btn_Cloud" : "FB_Btn"));
+      steps.push_back(Connect());
+      break;
+    default:
+      // The leaderboard (its screen shows once the back-end has the score), through the login offer while a guest.
+      steps.push_back(Tap_In(menu, "Btn_Rank"));
+      steps.push_back(Connect());
+      break;
+  }
+  return Start(kMenu, std::move(steps));
+}
