@@ -43,10 +43,13 @@ void Register_Detail(plat::Runtime& rt, const char* popup, const std::string& th
     detail->Field_Upgrade = Node(root, "Field_Upgrade");
     GameObject* train = Button(*detail->Field_Upgrade, "Btn_Training", {-140, kButtonsY, 0}, {250, 84},
                                kPositive.sprite, [detail] { detail->Btn_Training(); });
+    // Its word, then what it costs: "Train (churu) 50".
     GameObject* face = Inside(*train, "Face");
-    Image(*face, "Icon_Churu", "Icon_Churu", {-70, 0, 0}, {44, 44});
+    Text(*face, "Text_Training", "Popup_Staff_Training_Button_Confirm", {-62, 0, 0}, {104, 56},
+         OnPlate(kPositive).OneLine());
+    Image(*face, "Icon_Churu", "Icon_Churu", {12, 0, 0}, {40, 40});
     detail->Traning_Price_Text =
-        Label(*face, "Traning_Price_Text", "", {25, 0, 0}, {150, 60}, OnPlate(kPositive).OneLine());
+        Label(*face, "Traning_Price_Text", "", {72, 0, 0}, {76, 56}, OnPlate(kPositive).OneLine());
     detail->Field_Fired = Node(root, "Field_Fired");
     TextButton(*detail->Field_Fired, "Btn_Dismiss", "Popup_Staff_Button_Dismiss", {140, kButtonsY, 0}, {250, 84},
                kNegative, [detail] { detail->Staff_Fired(); });
