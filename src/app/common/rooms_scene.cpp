@@ -77,7 +77,7 @@ constexpr plat::Vec3 kCleaningRest[] = {{-1.5f, -3.4f, 0}, {1.5f, -3.4f, 0}, {0,
 constexpr int kBusinessLooks[] = {2, 1, 4, 0, 3};
 // The apple pile on the massage room's counter, from the counter.
 constexpr plat::Vec3 kCounterPile{0, 0.35f, 0};
-constexpr plat::Vec3 kCounterPileValue{0, 0.45f, 0};  // over the pile, below the HUD bar
+constexpr plat::Vec3 kCounterPileValue{0, 0.2f, 0};  // on the pile's top, below the HUD bar
 constexpr int kHairServices = 3;
 constexpr int kPropSoundId = 0;
 }  // namespace layout
