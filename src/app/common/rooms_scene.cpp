@@ -44,6 +44,7 @@ constexpr int kCushions = 3;
 constexpr plat::Vec3 kSeat{0, 0.15f, 0};
 constexpr plat::Vec3 kHairWish{0.55f, 1.0f, 0};
 constexpr plat::Vec3 kHairTimer{0, -0.75f, 0};
+constexpr plat::Vec3 kHairTimerScale{1.1f, 0.18f, 1};  // one flat bar, as under a massage table
 constexpr plat::Vec3 kCutStaff{0.7f, 0.25f, 0};
 constexpr plat::Vec3 kHairSpeech{-0.6f, 1.05f, 0};
 constexpr plat::Vec3 kMirror{0, 0.95f, 0};
@@ -140,6 +141,7 @@ void BuildChair(GameObject& spot, int n, HairManager& manager) {
   chair->Perm_Machine->AddComponent<Object_Perm_Machine>();
   chair->Shampoo_Object = Piece(spot, "Shampoo_Object", "", layout::kSeat, false);
   chair->Timer = Piece(spot, "Timer", "Timer", layout::kHairTimer, false);
+  chair->Timer->scale = layout::kHairTimerScale;
   chair->timer = Piece(*chair->Timer, "Timer_Fill", "Timer_Fill", {}, true);
   chair->timer->image.emplace();
   chair->timer->image->sprite = "Timer_Fill";
