@@ -66,7 +66,7 @@ bool ResourcesManager::Update_Count(Kind kind, const std::string& type, int valu
   if (save) Save_Record();
   if (kind == Kind::Apple && save && int(Value_Apple) >= kReportAppleThreshold && ReportManager::instance)
     ReportManager::instance->Get_Report(kReportAppleMillionaire);
-  Show(Label(kind), std::to_string(int(held)));
+  Show(Label(kind), Count_Text(int(held)));
   return true;
 }
 
@@ -102,7 +102,7 @@ bool ResourcesManager::Update_Honor(const std::string& type, double value, int q
   if (quest == 1) Count_Honor_Quest(value);
   Copy_Honor_To_Record();
   Save_Record();
-  Show(Text_Honor, Honor_Text(Value_Honor));
+  Show(Text_Honor, Shown_Honor(Value_Honor));
   Check_Honor_Unlocks();
   if (UI_Popup_Massage_Skill_Open::instance) UI_Popup_Massage_Skill_Open::instance->Check_Open_Skill();
   return true;
@@ -125,6 +125,40 @@ std::string ResourcesManager::Honor_Text(double honor) {
   return text;
 }
 
+namespace {
+// A million and more in a few characters: tenths of the largest unit that fits, cut, not rounded.
+std::optional<std::string> Shortened(double amount) {
+  if (!std::isfinite(amount) || std::fabs(amount) < ResourcesManager::kShortenFrom) return std::nullopt;
+  static constexpr struct {
+    double size;
+    const char* suffix;
+  } kUnits[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}};
+  const double magnitude = std::fabs(amount);
+  for (const auto& unit : kUnits) {
+    if (magnitude < unit.size) continue;
+    const long double tenths = std::floor(static_cast<long double>(magnitude) * 10.0L / unit.size);
+    const long double whole = std::floor(tenths / 10);
+    const int tenth = int(tenths - whole * 10);
+    char digits[5000];
+    std::snprintf(digits, sizeof digits, "%.0Lf", whole);
+    std::string text = std::string(amount < 0 ? "-" : "") + digits;
+    if (tenth > 0) text += "." + std::to_string(tenth);
+    return text + unit.suffix;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::string ResourcesManager::Count_Text(double amount) {
+  if (auto shortened = Shortened(amount)) return *shortened;
+  return std::isfinite(amount) ? std::to_string(static_cast<long long>(amount)) : std::string();
+}
+
+std::string ResourcesManager::Shown_Honor(double honor) {
+  if (auto shortened = Shortened(honor)) return *shortened;
+  return Honor_Text(honor);
+}
+
 void ResourcesManager::Show(plat::GameObject* label, const std::string& text) {
   if (!label) return;
   if (!label->label) label->label.emplace();
@@ -134,10 +168,10 @@ void ResourcesManager::Show(plat::GameObject* label, const std::string& text) {
 
 void ResourcesManager::Load_Data() {
   Load_From_Record();
-  Show(Text_Apple, std::to_string(int(Value_Apple)));
-  Show(Text_Honor, Honor_Text(Value_Honor));
-  Show(Text_Churu, std::to_string(int(Value_Churu)));
-  Show(Text_Wool, std::to_string(int(Value_Wool)));
+  Show(Text_Apple, Count_Text(int(Value_Apple)));
+  Show(Text_Honor, Shown_Honor(Value_Honor));
+  Show(Text_Churu, Count_Text(int(Value_Churu)));
+  Show(Text_Wool, Count_Text(int(Value_Wool)));
   CounterReward_Apple = 0;
 }
 

@@ -61,6 +61,12 @@ class ResourcesManager : public plat::SceneSingleton<ResourcesManager> {
 
   // The honor label: one decimal at most, none when it is zero, empty below 0.05.
   static std::string Honor_Text(double honor);
+  // What the HUD writes for a balance: written out below a million, shortened
+  // above as idle games do (4.9M, 12.3B), cut rather than rounded so it never
+  // shows more than is held.
+  static constexpr double kShortenFrom = 1e6;
+  static std::string Count_Text(double amount);
+  static std::string Shown_Honor(double honor);
 
  private:
   enum class Kind { Apple, Churu, Wool };

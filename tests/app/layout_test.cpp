@@ -11,6 +11,9 @@
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
 #include "core/ScreenControl.h"
+#include "progression/GuideQuestManager.h"
+#include "shop/Data_Counter.h"
+#include "shop/MassageManager.h"
 #include "guests/Pooling_Guest.h"
 #include "guests/WaitingManager.h"
 #include "platform/camera.h"
@@ -121,6 +124,34 @@ TEST_F(Composition, TheButtonCaptionsSitUnderTheirIcons) {
     EXPECT_FALSE(rt.FindActive(name)->label && !rt.FindActive(name)->label->text.empty())
         << name << " still writes a caption over its icon";
   }
+}
+
+// The HUD's own buttons stand in its bar, clear of the amounts and of each
+// other, so none sits over the room: the counter's staff and its total show whole.
+TEST_F(Composition, TheGuideAndTheStoreStandInTheHudBar) {
+  ASSERT_TRUE(GuideQuestManager::instance && GuideQuestManager::instance->UI_Guide);
+  GuideQuestManager::instance->UI_Guide->SetActive(true);
+  std::vector<Box> marks;
+  for (const char* name : {"Icon_Apple", "Text_Apple", "Icon_Honor", "Text_Honor", "Icon_Churu", "Text_Churu",
+                           "Icon_Wool", "Text_Wool", "UI_Guide", "Button_Store"}) {
+    GameObject* o = rt.FindActive(name);
+    if (!o && std::string(name).find("Wool") != std::string::npos) continue;  // before the hair shop opens
+    marks.push_back(Ui(name));
+    EXPECT_TRUE(marks.back().Within(0, 0, plat::kScreenWidth, hudBottom)) << marks.back();
+  }
+  for (size_t i = 0; i < marks.size(); ++i)
+    for (size_t j = i + 1; j < marks.size(); ++j) EXPECT_FALSE(marks[i].Overlaps(marks[j])) << marks[i] << marks[j];
+}
+
+TEST_F(Composition, TheCountersTotalShowsBelowTheHudBar) {
+  ASSERT_TRUE(MassageManager::instance && MassageManager::instance->Object_Counter);
+  auto* counter = MassageManager::instance->Object_Counter->GetComponent<Data_Counter>();
+  ASSERT_TRUE(counter && counter->Counter_Apple_Value && counter->Counter_Apple_Value->label);
+  const GameObject& value = *counter->Counter_Apple_Value;
+  const plat::Vec3 at = value.WorldPosition();
+  const float textHeight = float(value.label->fontSize) / pixelsPerUnit;
+  const Box total = World("the counter's total", at, 0, textHeight);
+  EXPECT_GE(total.y0, hudBottom) << total;
 }
 
 TEST_F(Composition, TheMassageRoomsFurnitureStandsBetweenTheBarsWithoutOverlapping) {

@@ -173,6 +173,31 @@ TEST_F(WidgetKit, InsideAScaledWidgetPlacesInPlainPixels) {
 
 // ---- Controls ----
 
+// A row places whichever of its slots the game shows, evenly about its middle:
+// a lone button stands in the middle, a slot's alternatives share one place.
+TEST_F(WidgetKit, AShownRowCentresWhatTheGameShows) {
+  GameObject* buy = Node(*canvas, "Buy", {-135, 0, 0});
+  GameObject* equip = Node(*canvas, "Equip", {-135, 0, 0});
+  GameObject* offer = Node(*canvas, "Offer", {135, 0, 0});
+  equip->SetActive(false);
+  offer->SetActive(false);
+  MakeShownRow(*canvas, "Row", 270, {{buy, equip}, {offer}});
+  rt.Step();
+  rt.Step();
+  EXPECT_FLOAT_EQ(buy->position.x, 0) << "a lone button is centred";
+  offer->SetActive(true);
+  rt.Step();
+  EXPECT_FLOAT_EQ(buy->position.x, -135);
+  EXPECT_FLOAT_EQ(offer->position.x, 135);
+  buy->SetActive(false);
+  equip->SetActive(true);
+  rt.Step();
+  EXPECT_FLOAT_EQ(equip->position.x, -135) << "the alternative takes the slot's place";
+  offer->SetActive(false);
+  rt.Step();
+  EXPECT_FLOAT_EQ(equip->position.x, 0);
+}
+
 TEST_F(WidgetKit, SliderKeepsItsValueInRangeAndItsLookFollows) {
   std::vector<float> told;
   GameObject* s = Slider(*canvas, "Volume", {}, {400, 30}, 0.25f, [&](float v) { told.push_back(v); });

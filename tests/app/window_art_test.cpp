@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <array>
+#include <cmath>
 
 #include "app/window/motion.h"
 #include "app/window/scene_renderer.h"
@@ -16,6 +19,7 @@
 #include "app/window/sprite_book.h"
 #include "app/window/svg_raster.h"
 #include "app/window/text_cache.h"
+#include "app/common/widgets.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -654,4 +658,117 @@ TEST(LabelLayout, AColourSpanDrawsInItsColourAndItsTagsTakeNoRoom) {
   EXPECT_EQ(count(blue, 0, 0.45f), 0u);
   EXPECT_GT(count(blue, 0.55f, 1), 100u) << "the span's colour";
   EXPECT_EQ(count(red, 0.55f, 1), 0u);
+}
+
+// ---- Captions read on their plates: at least 4.5:1 (relative luminance). ----
+
+namespace {
+
+double Channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double Luminance(double r, double g, double b) {
+  return 0.2126 * Channel(r) + 0.7152 * Channel(g) + 0.0722 * Channel(b);
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double Luminance(const Color& c) { return Luminance(c.r, c.g, c.b); }
+double Luminance(SDL_Color c) { return Luminance(c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+constexpr double kReadable = 4.5;
+
+// The plate's colour under a box of the canvas: its most common colour, averaged within its bin.
+SDL_Color PlateUnder(const Canvas& canvas, const Rect& box) {
+  std::map<uint32_t, std::array<size_t, 4>> bins;
+  const int x0 = std::max(0, int(box.x)), y0 = std::max(0, int(box.y));
+  const int x1 = std::min(int(kScreenWidth), int(box.x + box.w)), y1 = std::min(int(kScreenHeight), int(box.y + box.h));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const SDL_Color c = canvas.At(x, y);
+      auto& bin = bins[uint32_t(c.r >> 4) << 8 | uint32_t(c.g >> 4) << 4 | uint32_t(c.b >> 4)];
+      bin[0] += c.r, bin[1] += c.g, bin[2] += c.b, ++bin[3];
+    }
+  std::array<size_t, 4> most{0, 0, 0, 0};
+  for (const auto& [key, bin] : bins)
+    if (bin[3] > most[3]) most = bin;
+  if (most[3] == 0) return {0, 0, 0, 255};
+  return {Uint8(most[0] / most[3]), Uint8(most[1] / most[3]), Uint8(most[2] / most[3]), 255};
+}
+
+// A caption is a label on a button or on one of its parts, or a popup's title on its ribbon.
+bool IsCaption(const GameObject& o) {
+  if (o.name == "Text_Title") return true;
+  int up = 0;
+  for (const GameObject* a = &o; a && up < 3; a = a->parent(), ++up)
+    if (a->button) return true;
+  return false;
+}
+
+}  // namespace
+
+// Every caption ink the kit gives a plate, on the plate as the art draws it,
+// and on the disabled plate that a button's plate gives way to.
+TEST(ButtonContrast, EveryPlatesCaptionInkReadsOnItsPlate) {
+  const std::vector<widgets::Plate> plates{widgets::kNeutral, widgets::kPositive, widgets::kNegative,
+                                           widgets::kRibbon,  widgets::kTabPlate, widgets::kSaleRibbon};
+  for (const widgets::Plate& plate : plates) {
+    std::vector<std::string> looks{plate.sprite};
+    if (std::string(plate.sprite).rfind("Popup_Button", 0) == 0) looks.push_back(widgets::kDisabledSprite);
+    for (const std::string& sprite : looks) {
+      auto text = ReadFile(ShippedArt() / (sprite + ".svg"));
+      ASSERT_TRUE(text) << sprite;
+      SDL_Surface* raster = RasteriseSvg(*text, 256, 128);
+      ASSERT_TRUE(raster) << sprite;
+      // Where the caption goes: the middle of the plate, clear of its rim.
+      double worst = 100;
+      for (int y = 128 * 3 / 10; y < 128 * 7 / 10; ++y)
+        for (int x = 256 / 5; x < 256 * 4 / 5; ++x) {
+          const Uint32 p = static_cast<const Uint32*>(raster->pixels)[size_t(y) * size_t(raster->pitch / 4) + size_t(x)];
+          if ((p >> 24) < 250) continue;
+          const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
+          worst = std::min(worst, Contrast(Luminance(plate.ink), Luminance(r, g, b)));
+        }
+      SDL_FreeSurface(raster);
+      EXPECT_GE(worst, kReadable) << "the caption ink of " << plate.sprite << " on " << sprite;
+    }
+  }
+}
+
+// What the player sees: each caption on a button of the main scene and of every
+// popup, in its drawn ink against the colour drawn under it.
+TEST(ButtonContrast, EveryCaptionOnTheScreensReads) {
+  Canvas canvas;
+  canvas.UseArt(ShippedArt());
+  GameOnDisk game(Scratch("contrast") / "data", SystemLanguage::English);
+  ASSERT_TRUE(game.Boot());
+  Runtime& rt = game.rt;
+  rt.RunFor(1.0);
+  std::map<std::string, std::string> faint;  // caption -> where and how faint
+  size_t measured = 0;
+  auto look = [&](const std::string& where) {
+    const FrameLayout layout = canvas.Draw(rt, rt.time());
+    // What lies under the last popup's backdrop is dimmed on purpose: only what is drawn over it counts.
+    size_t from = 0;
+    for (size_t i = 0; i < layout.items().size(); ++i)
+      if (GameObject* o = layout.items()[i].object.get(); o && o->name == "Popup_Backdrop") from = i;
+    for (size_t i = from; i < layout.items().size(); ++i) {
+      const DrawItem& it = layout.items()[i];
+      GameObject* o = it.object.get();
+      if (it.kind != DrawKind::Label || it.text.empty() || !o || !IsCaption(*o) || it.color.a < 0.99f) continue;
+      ++measured;
+      const double ratio = Contrast(Luminance(it.color), Luminance(PlateUnder(canvas, it.box)));
+      if (ratio < kReadable)
+        faint[o->name + " \"" + it.text + "\""] = where + " (" + std::to_string(ratio).substr(0, 4) + ":1)";
+    }
+  };
+  look("Main");
+  for (const std::string& name : rt.popups().Names()) {
+    GameObject* popup = rt.popups().Get(name);
+    if (!popup) continue;
+    rt.popups().Show(popup);
+    rt.RunFor(0.5);
+    look("popup " + name);
+    rt.popups().Hide(name);
+    rt.RunFor(0.1);
+  }
+  EXPECT_GT(measured, 50u);
+  std::string list;
+  for (const auto& [caption, where] : faint) list += "\n  " + caption + " in " + where;
+  EXPECT_TRUE(faint.empty()) << faint.size() << " captions are too faint on their plates:" << list;
 }

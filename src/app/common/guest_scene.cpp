@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/widgets.h"
 #include "core/NightManager.h"
 #include "guests/Data_Path.h"
 #include "guests/Guest_BehaviourTree.h"
@@ -48,7 +49,7 @@ constexpr Vec3 kDoorOutside{1.0f, 4.6f, 0};
 constexpr float kApproach = 0.6f;     // how far above its place a guest stops before lying or sitting down
 constexpr float kSideAisle = 1.6f;    // the side way out runs this many times the place's distance from the middle
 Vec3 Above(Vec3 p) { return {p.x, p.y + kApproach, 0}; }
-constexpr float kGuestSize = 0.6f;  // the waiting line stands 0.35 apart: each face shows over the next guest
+constexpr float kGuestSize = widgets::kCharacterSize;  // the waiting line stands 0.35 apart
 constexpr Vec3 kAngryMark{0.3f, 0.45f, 0};
 constexpr Vec3 kPromoteMark{0, 0.55f, 0};
 constexpr float kMarkSize = 0.35f;

@@ -7,6 +7,7 @@
 #include "core/ScreenControl.h"
 #include "screens/UI_Hairshop_Opening.h"
 #include "shop/BusinessManager.h"
+#include "app/common/widgets.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_Chair.h"
 #include "shop/Data_Hair_SaleStand.h"
@@ -43,6 +44,7 @@ constexpr int kCushions = 3;
 constexpr plat::Vec3 kSeat{0, 0.15f, 0};
 constexpr plat::Vec3 kHairWish{0.55f, 1.0f, 0};
 constexpr plat::Vec3 kHairTimer{0, -0.75f, 0};
+constexpr plat::Vec3 kHairTimerScale{1.1f, 0.18f, 1};  // one flat bar, as under a massage table
 constexpr plat::Vec3 kCutStaff{0.7f, 0.25f, 0};
 constexpr plat::Vec3 kHairSpeech{-0.6f, 1.05f, 0};
 constexpr plat::Vec3 kMirror{0, 0.95f, 0};
@@ -65,19 +67,18 @@ constexpr float kSlotStartX = -0.5f, kSlotStepX = 0.2f, kSlotY = 0.3f;
 constexpr plat::Vec3 kOfflineApples{0.9f, -0.6f, 0};
 // Business staff in the world (the massage room is at x 0, the rest room right of it, the hair room left).
 constexpr plat::Vec3 kCounterStaff{2.9f, 3.3f, 0};
-constexpr plat::Vec3 kPromoteStaff{-2.6f, -5.0f, 0};
+constexpr plat::Vec3 kPromoteStaff{-2.6f, -4.6f, 0};  // its feet above the menu bar
 constexpr plat::Vec3 kServiceStaff{0, -1.9f, 0};
 constexpr plat::Vec3 kCleaningStaff{-2.6f, 0.4f, 0};
 constexpr plat::Vec3 kWigStaff{-11.2f, 3.0f, 0};
 constexpr plat::Vec3 kPromoteEffect{0.05f, 0.3f, 0};
 constexpr plat::Vec3 kCleaningWork[] = {{-2.4f, 2.6f, 0}, {2.4f, 0.4f, 0}, {-2.4f, -2.0f, 0}, {2.4f, -4.2f, 0}};
 constexpr plat::Vec3 kCleaningRest[] = {{-1.5f, -3.4f, 0}, {1.5f, -3.4f, 0}, {0, -4.4f, 0}};  // from the rest room
-constexpr float kStaffSize = 1.4f;
 // Portraits and figures by role: counter, promotion, service, cleaning, wig.
 constexpr int kBusinessLooks[] = {2, 1, 4, 0, 3};
 // The apple pile on the massage room's counter, from the counter.
 constexpr plat::Vec3 kCounterPile{0, 0.35f, 0};
-constexpr plat::Vec3 kCounterPileValue{0, 0.5f, 0};
+constexpr plat::Vec3 kCounterPileValue{0, 0.2f, 0};  // on the pile's top, below the HUD bar
 constexpr int kHairServices = 3;
 constexpr int kPropSoundId = 0;
 }  // namespace layout
@@ -140,6 +141,7 @@ void BuildChair(GameObject& spot, int n, HairManager& manager) {
   chair->Perm_Machine->AddComponent<Object_Perm_Machine>();
   chair->Shampoo_Object = Piece(spot, "Shampoo_Object", "", layout::kSeat, false);
   chair->Timer = Piece(spot, "Timer", "Timer", layout::kHairTimer, false);
+  chair->Timer->scale = layout::kHairTimerScale;
   chair->timer = Piece(*chair->Timer, "Timer_Fill", "Timer_Fill", {}, true);
   chair->timer->image.emplace();
   chair->timer->image->sprite = "Timer_Fill";
@@ -260,6 +262,9 @@ void BuildCounter(Runtime& rt) {
   counter->Counter_Apple_Value = Piece(*counter->Counter_Apple, "Counter_Apple_Value", "", layout::kCounterPileValue, true);
   counter->Counter_Apple_Value->label.emplace();
   counter->Counter_Apple_Value->label->localised = false;
+  // White with a dark rim: it reads over the apples and the wall alike.
+  counter->Counter_Apple_Value->label->textColor = widgets::kWhite;
+  counter->Counter_Apple_Value->label->outline = widgets::kInk;
 }
 
 void BuildBusinessStaff(Runtime& rt) {
@@ -268,7 +273,7 @@ void BuildBusinessStaff(Runtime& rt) {
   GameObject& root = *manager->gameObject();
   auto figure = [&](const char* name, int role, plat::Vec3 at) {
     GameObject* obj = Piece(root, name, "Business_Staff_" + std::to_string(layout::kBusinessLooks[role]), at, false);
-    obj->size = layout::kStaffSize;
+    obj->size = widgets::kCharacterSize;
     return obj;
   };
   manager->Business_Staff_Counter = figure("Business_Staff_Counter", BusinessManager::kCounter, layout::kCounterStaff);

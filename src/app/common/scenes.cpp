@@ -105,12 +105,15 @@ constexpr float kCushionSize = 1.4f;
 // HUD: the cream bar along the top with the resources, the menu along the bottom.
 constexpr Vec3 kHudBar{0, 590, 0};
 constexpr Size kHudBarBox{720, 100};
-constexpr float kResourceX[] = {-290, -150, -10, 130};  // apples, honor, churu, wool
-constexpr float kResourceIconDx = -38;
-constexpr float kResourceIconSize = 52;
-constexpr float kResourceTextDx = 32;
-constexpr Size kResourceTextBox{84, 44};
-constexpr Vec3 kStoreButton{292, 590, 0};
+// Apples, honor, churu and wool, then the guide and the store: every HUD button
+// stands in the bar, none over the room. Amounts are at most six characters
+// (large ones are shortened), so their slots are narrow.
+constexpr float kResourceX[] = {-298, -166, -34, 98};
+constexpr float kResourceIconDx = -34;
+constexpr float kResourceIconSize = 48;
+constexpr float kResourceTextDx = 30;
+constexpr Size kResourceTextBox{76, 44};
+constexpr Vec3 kStoreButton{310, 590, 0};
 constexpr float kStoreButtonSize = 88;
 constexpr Vec3 kBadgeCorner{34, 34, 0};
 constexpr Vec3 kMenuBar{0, -565, 0};
@@ -359,7 +362,7 @@ void BuildBoost(GameManager* gm, GameObject& gmObj) {
   gm->BoostApple_Spirte = {"Item_Apple", "Item_Apple_Pile"};
   gm->BoostTime_Fill = Gauge(*gm->UI_Boost, "BoostTime_Fill", kBoostBar, kBoostBarBox, 1.0f);
   gm->UI_BoostTime = Label(*gm->UI_Boost, "UI_BoostTime", "", kBoostText, kBoostTextBox,
-                           TextStyle{}.Sized(20, 20).Inked(kWhite, kPositive.outline));
+                           OnPlate(kPositive, TextStyle{}.Sized(20, 20)));
   gm->UI_Boost->SetActive(false);
 }
 

@@ -35,11 +35,7 @@ int Scaled(int pixels, float factor) { return std::max(1, int(std::lround(float(
 }  // namespace
 
 TextStyle OnPlate(const Plate& plate, TextStyle style) {
-  if (plate.outline) {
-    style.color = kWhite;
-    style.outline = plate.outline;
-  }
-  return style;
+  return style.Inked(plate.ink);
 }
 
 GameObject* Node(GameObject& parent, const std::string& name, Vec3 at) {
@@ -256,7 +252,7 @@ GameObject* TagCaption(GameObject& button, float diameter, const std::string& ke
   const Vec3 at{0, -diameter * 0.2f - tag.h / 2, 0};
   Image(button, button.name + "_Tag", kNeutral.sprite, at, tag);
   GameObject* caption = Node(button, button.name + "_Caption", at);
-  const TextStyle style = TextStyle{}.Sized(sizeKr, sizeEn).Inked(kWhite, kNeutral.outline).OneLine().Smallest(10);
+  const TextStyle style = OnPlate(kNeutral, TextStyle{}.Sized(sizeKr, sizeEn).OneLine().Smallest(10));
   FitLabel(*caption, {tag.w * 0.78f, tag.h * 0.84f}, style);
   Localise(*caption, key, style);
   return caption;
@@ -275,6 +271,30 @@ GameObject* ScalingButton(GameObject& parent, const std::string& name, const std
   Localise(*caption, key, style);
   AddButtonLook(*obj, face);
   return obj;
+}
+
+void ShownRow::Place() {
+  std::vector<bool> shown;
+  for (const auto& slot : slots)
+    shown.push_back(std::any_of(slot.begin(), slot.end(), [](GameObject* o) { return o && o->activeSelf(); }));
+  if (shown == placedFor_) return;
+  placedFor_ = shown;
+  const float count = float(std::count(shown.begin(), shown.end(), true));
+  float x = -step * (count - 1) / 2;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!shown[i]) continue;
+    for (GameObject* o : slots[i])
+      if (o) o->position.x = x;
+    x += step;
+  }
+}
+
+ShownRow* MakeShownRow(GameObject& parent, const std::string& name, float step,
+                       std::vector<std::vector<GameObject*>> slots) {
+  auto* row = Node(parent, name)->AddComponent<ShownRow>();
+  row->step = step;
+  row->slots = std::move(slots);
+  return row;
 }
 
 // ---- Bars and controls ----
@@ -428,8 +448,8 @@ PopupFrame Frame(GameObject& root, Size panel, const std::string& titleKey, cons
   if (titleKey.empty() && titleText.empty()) return frame;
   const Size tag{std::min(panel.w * 0.75f, kTitleRibbonMaxWidth), kTitleRibbonHeight};
   const Vec3 at{0, TitleY(panel), 0};
-  Image(root, "Popup_Title", "Popup_Title", at, tag);
-  const TextStyle style = TextStyle{}.Sized(30, 28).Inked(kWhite, kNeutral.outline).OneLine();
+  Image(root, "Popup_Title", kRibbon.sprite, at, tag);
+  const TextStyle style = OnPlate(kRibbon, TextStyle{}.Sized(30, 28).OneLine());
   const Size box{tag.w * 0.85f, tag.h * 0.8f};
   frame.title = titleKey.empty() ? Label(root, "Text_Title", titleText, at, box, style)
                                  : Text(root, "Text_Title", titleKey, at, box, style);

@@ -29,15 +29,25 @@ inline constexpr Color kInk{0.353f, 0.251f, 0.251f, 1.0f};  // text on a panel
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCream{0.965f, 0.918f, 0.847f, 1.0f};
 inline constexpr Color kBackdrop{0, 0, 0, 0.5f};
+// Every animal of the shop, guest or staff, stands this many world units tall,
+// so none looks two sizes bigger than the next (the special guests are bigger beasts).
+inline constexpr float kCharacterSize = 0.6f;
 
-// The plates a button may stand on, with the ink of their caption's outline.
+// The plates a button may stand on, with the ink of their caption: a deep shade
+// of the plate's own colour, so a caption reads on it (4.5:1 and more).
 struct Plate {
   const char* sprite;
-  std::optional<Color> outline;  // none: dark ink on a light plate
+  Color ink;
 };
-inline constexpr Plate kNeutral{"Popup_Button", Color{0.702f, 0.541f, 0.227f, 1}};
-inline constexpr Plate kPositive{"Popup_Button_Positive", Color{0.294f, 0.561f, 0.345f, 1}};
-inline constexpr Plate kNegative{"Popup_Button_Negative", Color{0.702f, 0.337f, 0.290f, 1}};
+inline constexpr Plate kNeutral{"Popup_Button", Color{0.353f, 0.227f, 0.078f, 1}};
+inline constexpr Plate kPositive{"Popup_Button_Positive", Color{0.102f, 0.239f, 0.133f, 1}};
+inline constexpr Plate kNegative{"Popup_Button_Negative", Color{0.310f, 0.082f, 0.063f, 1}};
+// The orange title ribbon on a popup's top edge, and the tutorial speaker's.
+inline constexpr Plate kRibbon{"Popup_Title", Color{0.290f, 0.145f, 0.031f, 1}};
+// A tab, in the panel's own ink.
+inline constexpr Plate kTabPlate{"Tab_Off", kInk};
+// The store's red sale ribbon.
+inline constexpr Plate kSaleRibbon{"Store_Ribbon", kNegative.ink};
 inline constexpr const char* kDisabledSprite = "Popup_Button_Passed";
 
 struct TextStyle {
@@ -74,7 +84,7 @@ struct TextStyle {
     return s;
   }
 };
-// White text with the plate's ink around it, as captions on coloured plates are.
+// A caption in the plate's ink, without a rim.
 TextStyle OnPlate(const Plate& plate, TextStyle style = {});
 
 // ---- Plain objects ----
@@ -152,6 +162,23 @@ class ButtonLook : public plat::Behaviour {
   Color beforeGrey_;
   std::string enabledSprite_;
 };
+
+// A row of buttons of which the game shows some: the shown ones stand evenly
+// about the row's middle, so a lone button is centred. A slot may hold
+// alternatives (Buy, Equip, Equipped), shown one at a time in one place.
+class ShownRow : public plat::Behaviour {
+ public:
+  std::vector<std::vector<GameObject*>> slots;
+  float step = 270;
+  void Start() override { Place(); }
+  void FixedUpdate() override { Place(); }
+  void Place();
+
+ private:
+  std::vector<bool> placedFor_;
+};
+ShownRow* MakeShownRow(GameObject& parent, const std::string& name, float step,
+                       std::vector<std::vector<GameObject*>> slots);
 
 // ---- Bars and controls ----
 // A bar back with its fill drawn over `fill` of the width; returns the fill,

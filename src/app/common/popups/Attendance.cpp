@@ -22,7 +22,9 @@ constexpr Vec3 kValue{0, -48, 0};
 constexpr Vec3 kUpperValue{0, -40, 0};
 constexpr Vec3 kLowerValue{0, -72, 0};
 constexpr Size kValueBox{124, 30};
-constexpr Size kCheckBox{96, 96};
+// The claimed mark stamps the icons, clear of the day above and the amounts below.
+constexpr Vec3 kCheck{0, 8, 0};
+constexpr Size kCheckBox{72, 72};
 constexpr Vec3 kClaim{0, -250, 0};
 }  // namespace layout
 
@@ -49,10 +51,20 @@ UI_Item_Attendance* Cell(GameObject& root, int day) {
     cell->Churu_Icon = Image(*holder, "Churu_Icon", "Icon_Churu", both ? kIconRight : kIcon, kIconBox);
     Value(*holder, "Churu_Value", std::to_string(UI_Popup_Attendance::kChuruReward), both ? kLowerValue : kValue);
   }
-  cell->AttendCheck = Image(*holder, "AttendCheck", "Icon_Check", {}, kCheckBox);
+  cell->AttendCheck = Image(*holder, "AttendCheck", "Icon_Check", kCheck, kCheckBox);
   cell->AttendCheck->SetActive(false);
   return cell;
 }
+
+// Once today's reward is taken the claim button looks spent; a press still only closes the card.
+class ClaimLook : public plat::Behaviour {
+ public:
+  void FixedUpdate() override {
+    GameObject* obj = gameObject();
+    const char* look = UI_Popup_Attendance::Is_Claimed_Today() ? kDisabledSprite : kPositive.sprite;
+    if (obj->image && obj->image->sprite != look) obj->image->sprite = look;
+  }
+};
 
 }  // namespace
 
@@ -62,7 +74,8 @@ void RegisterAttendance(plat::Runtime& rt) {
     auto* attendance = root.AddComponent<UI_Popup_Attendance>();
     for (int day = 0; day < 7; ++day) attendance->List_Attend.push_back(Cell(root, day));
     TextButton(root, "Btn_Claim", "Popup_Attendance_Button_Claim", layout::kClaim, kWideButton, kPositive,
-               [attendance] { attendance->Get_Attendance(); });
+               [attendance] { attendance->Get_Attendance(); })
+        ->AddComponent<ClaimLook>();
     attendance->Btn_Close = TextButton(root, "Btn_Close", "Popup_Common_Button_Close", kTallClose, kButton, kNegative,
                                        [attendance] { attendance->Close(); });
     frame.backdrop->button.emplace();

@@ -98,6 +98,8 @@ void Build(GameObject& root, facility::Room room) {
   detail->AD_Object = TextButton(root, "AD_Object", "Popup_Facility_Button_AD", kOfferAt, kButton, kNeutral,
                                  call(&UI_Facility_Menu_Detail::View_Ad));
   for (GameObject* state : {detail->Button_Equip, detail->Button_Equiped, detail->AD_Object}) state->SetActive(false);
+  MakeShownRow(root, "Action_Row", kOfferAt.x - kActionAt.x,
+               {{detail->Button_Buy, detail->Button_Equip, detail->Button_Equiped}, {detail->AD_Object}});
   TextButton(root, "Btn_Close", "Popup_Common_Button_Close", kTallClose, kButton, kNegative,
              call(&UI_Facility_Menu_Detail::Hide_Popup));
 }

@@ -20,7 +20,7 @@ void RegisterLanguage(plat::Runtime& rt) {
     };
     for (Choice c : {Choice{0, "Btn_Language_Kr", "한국어", ButtonAt(-1).x},
                      Choice{1, "Btn_Language_En", "English", ButtonAt(1).x}}) {
-      GameObject* button = LabelButton(root, c.name, c.caption, {c.x, -40, 0}, kButton, {"Btn_Language", {}},
+      GameObject* button = LabelButton(root, c.name, c.caption, {c.x, -40, 0}, kButton, Plate{"Btn_Language", kInk},
                                        [chooser, id = c.id] { chooser->Translation_Language(id); });
       auto* language = button->AddComponent<UI_Option_Btn_Language>();
       language->location_id = c.id;

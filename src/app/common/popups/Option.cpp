@@ -7,6 +7,14 @@
 using namespace widgets;
 using namespace popup_layout;
 
+namespace {
+// A switch's cell: its words on the left, the switch on the right.
+constexpr Vec3 kToggleCaption{-50, 0, 0};
+constexpr Size kToggleCaptionBox{165, 76};
+constexpr Vec3 kToggleSwitch{85, 0, 0};
+constexpr Size kToggleSwitchBox{100, 58};
+}  // namespace
+
 void RegisterOption(plat::Runtime& rt) {
   rt.popups().Register(UI_Option::kPopup, [](GameObject& root) {
     Frame(root, kTallPanel, "Popup_Option_Title");
@@ -15,9 +23,16 @@ void RegisterOption(plat::Runtime& rt) {
     auto button = [&](const char* name, const char* key, int cell, void (UI_Option::*handler)()) {
       return TextButton(root, name, key, GridCell(cell), kGridButton, kNeutral, call(handler));
     };
-    option->Btn_BGM = button("Btn_BGM", "Popup_Option_Button_BGM", 0, &UI_Option::BGM_Switch);
+    // A switch shows its state by its picture, so its words stand beside it, not on it.
+    auto toggle = [&](const char* name, const char* key, int cell, void (UI_Option::*handler)()) {
+      const Vec3 at = GridCell(cell);
+      Text(root, std::string(name) + "_Caption", key, at + kToggleCaption, kToggleCaptionBox,
+           TextStyle{}.Aligned(plat::TextAlign::Right));
+      return Button(root, name, at + kToggleSwitch, kToggleSwitchBox, "Switch_On", call(handler));
+    };
+    option->Btn_BGM = toggle("Btn_BGM", "Popup_Option_Button_BGM", 0, &UI_Option::BGM_Switch);
     option->Sprite_BGM = {"Switch_On", "Switch_Off"};
-    option->Btn_SFX = button("Btn_SFX", "Popup_Option_Button_SFX", 1, &UI_Option::SFX_Switch);
+    option->Btn_SFX = toggle("Btn_SFX", "Popup_Option_Button_SFX", 1, &UI_Option::SFX_Switch);
     option->Sprite_SFX = {"Switch_On", "Switch_Off"};
     button("Btn_Language", "Popup_Option_Button_Language", 2, &UI_Option::Translation_Language);
     button("Btn_Rename", "Popup_Option_Button_Rename", 3, &UI_Option::Open_Rename);

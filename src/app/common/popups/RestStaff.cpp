@@ -16,8 +16,9 @@ constexpr Size kRow{580, 108};
 constexpr int kMassagePlaces = 6;
 constexpr int kHairPlaces = 4;
 
-// One row: portrait, name and rest time taking turns on one line, the
-// tiredness gauge under them, and the seat button while the row is chosen.
+// One row: portrait, the name on top, the tiredness gauge under it and the rest
+// time under that. The name and the time take turns fading in; each keeps its
+// own line, so the one fading out never blurs the other.
 template <typename Kind>
 UI_Staff_Rest_Info<Kind>* Row(GameObject& page, const std::string& name, int n, UI_Staff_Rest& chooser) {
   GameObject* holder = Button(page, name, {0, kFirstRowY - kRowStep * float(n), 0}, kRow, "Scroll_Back", {});
@@ -31,11 +32,11 @@ UI_Staff_Rest_Info<Kind>* Row(GameObject& page, const std::string& name, int n, 
   row->Staff_Icon = Image(info, "Staff_Icon", "", {-228, 0, 0}, {92, 92});
   row->Staff_Rest_Icon = Image(info, "Staff_Rest_Icon", "Effect_Zzz", {-190, 32, 0}, {38, 38});
   const TextStyle line = TextStyle{}.Sized(26, 24).OneLine().Aligned(plat::TextAlign::Left);
-  row->Staff_Name = Label(info, "Staff_Name", "", {-20, 22, 0}, {250, 42}, line);
-  GameObject* time = Node(info, "Time_Place", {-60, 22, 0});
-  row->Staff_Time_icon = Image(*time, "Staff_Time_icon", "Timer", {-75, 0, 0}, {32, 32});
-  row->Staff_Time = Label(*time, "Staff_Time", "", {35, 0, 0}, {180, 42}, line);
-  row->Staff_Tired_Gauage = Gauge(info, "Staff_Tired_Gauage", {-20, -24, 0}, {250, 22}, 0);
+  row->Staff_Name = Label(info, "Staff_Name", "", {-20, 30, 0}, {250, 38}, line);
+  row->Staff_Tired_Gauage = Gauge(info, "Staff_Tired_Gauage", {-20, -2, 0}, {250, 18}, 0);
+  GameObject* time = Node(info, "Time_Place", {-20, -34, 0});
+  row->Staff_Time_icon = Image(*time, "Staff_Time_icon", "Timer", {-110, 0, 0}, {28, 28});
+  row->Staff_Time = Label(*time, "Staff_Time", "", {20, 0, 0}, {210, 30}, line.Sized(22, 20));
   row->Selected_Mark = Node(*inside, "Selected_Mark");
   TextButton(*row->Selected_Mark, "Btn_Rest", "Popup_Rest_Staff_Button_Rest", {210, 0, 0}, {130, 72}, kPositive,
              [row] { row->Staff_Rest(); });
@@ -51,7 +52,7 @@ void RegisterRestStaff(plat::Runtime& rt) {
     auto* chooser = root.AddComponent<UI_Staff_Rest>();
     chooser->popup = &root;
     auto tab = [&](const char* name, const char* key, float x, int id) {
-      return TextButton(root, name, key, {x, kTabY, 0}, kTab, Plate{"Tab_Off", std::nullopt},
+      return TextButton(root, name, key, {x, kTabY, 0}, kTab, kTabPlate,
                         [chooser, id] { chooser->Select_Menu(id); });
     };
     chooser->Btn_Massage =

@@ -43,8 +43,8 @@ void Register_Detail(plat::Runtime& rt, const char* popup, const std::string& th
     detail->Field_Upgrade = Node(root, "Field_Upgrade");
     GameObject* train = Button(*detail->Field_Upgrade, "Btn_Training", {-140, kButtonsY, 0}, {250, 84},
                                kPositive.sprite, [detail] { detail->Btn_Training(); });
+    // Its word, then what it costs: "Train (churu) 50".
     GameObject* face = Inside(*train, "Face");
-    // What the button does, then what it costs.
     Text(*face, "Text_Training", "Popup_Staff_Button_Training", {-58, 0, 0}, {118, 60}, OnPlate(kPositive).OneLine());
     Image(*face, "Icon_Churu", "Icon_Churu", {26, 0, 0}, {40, 40});
     detail->Traning_Price_Text =

@@ -30,13 +30,18 @@ constexpr Size kSubBox{240, 28};
 constexpr Vec3 kBuy{195, 0, 0};
 constexpr Size kBuyBox{170, 72};
 constexpr Vec3 kRibbon{-40, -28, 0};
-constexpr Size kRibbonBox{230, 34};
+constexpr Size kRibbonBox{240, 34};
+// The ribbon's words keep to its straight middle, clear of the notched ends.
+constexpr Vec3 kRibbonWords{-42, 0, 0};
+constexpr Size kRibbonWordsBox{116, 28};
+constexpr Vec3 kRibbonValue{58, 0, 0};
+constexpr Size kRibbonValueBox{80, 28};
 }  // namespace layout
 
 const TextStyle kValueStyle = TextStyle{}.Sized(34, 34).OneLine();
 const TextStyle kSmallStyle = TextStyle{}.Sized(20, 20).OneLine();
 const TextStyle kPriceStyle = OnPlate(kPositive, TextStyle{}.Sized(24, 24).OneLine());
-const TextStyle kRibbonStyle = TextStyle{}.Sized(18, 18).OneLine().Inked(kWhite, kNegative.outline);
+const TextStyle kRibbonStyle = OnPlate(kSaleRibbon, TextStyle{}.Sized(18, 18).OneLine().Smallest(10));
 
 // The sprites of a tab's offers, position by position: the video offer, three packs, the daily gift.
 struct TabArt {
@@ -94,10 +99,12 @@ Item* Offer(GameObject& menu, const TabArt& art, int id) {
   Image(*in, "Icon", art.icons[size_t(id)], {layout::kIconX, 0, 0}, layout::kIcon);
   item->Store_Value = Label(*in, "Store_Value", "", layout::kValue, layout::kValueBox, kValueStyle);
   item->AD_Count = Label(*in, "AD_Count", "", layout::kSubLine, layout::kSubBox, kSmallStyle);
-  item->First_Buy = Image(*in, "First_Buy", "Store_Ribbon", layout::kRibbon, layout::kRibbonBox);
+  item->First_Buy = Image(*in, "First_Buy", kSaleRibbon.sprite, layout::kRibbon, layout::kRibbonBox);
   GameObject* ribbon = Inside(*item->First_Buy, "Ribbon");
-  Text(*ribbon, "First_Buy_Text", "Popup_Store_First_Buy", {-40, 0, 0}, {140, 30}, kRibbonStyle);
-  item->Prev_Store_Value = Label(*ribbon, "Prev_Store_Value", "", {70, 0, 0}, {90, 30}, kRibbonStyle);
+  Text(*ribbon, "First_Buy_Text", "Popup_Store_First_Buy", layout::kRibbonWords, layout::kRibbonWordsBox,
+       kRibbonStyle);
+  item->Prev_Store_Value =
+      Label(*ribbon, "Prev_Store_Value", "", layout::kRibbonValue, layout::kRibbonValueBox, kRibbonStyle);
   item->First_Buy->SetActive(false);
   if (id >= 1 && id <= 3) {
     item->Btn_Buy = Purchase_Button(*in, item, art.products[size_t(id - 1)], layout::kBuy, layout::kBuyBox);

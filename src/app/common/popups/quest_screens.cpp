@@ -8,9 +8,9 @@ using namespace widgets;
 
 namespace {
 namespace layout {
-// Under the store button, clear of the boost offer on the left.
-constexpr Vec3 kGuideIndicator{292, 462, 0};
-constexpr float kGuideIndicatorSize = 92;
+// In the HUD bar, between the amounts and the store: never over the counter or its staff.
+constexpr Vec3 kGuideIndicator{214, 590, 0};
+constexpr float kGuideIndicatorSize = 88;
 }  // namespace layout
 
 void BuildGuideIndicator(plat::Runtime& rt) {

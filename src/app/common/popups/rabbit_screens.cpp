@@ -27,6 +27,7 @@ constexpr Vec3 kHost{-200, -170, 0};
 constexpr Size kHostBox{170, 170};
 constexpr Size kAnswer{176, 100};
 constexpr Color kCountdownInk{1, 0.9f, 0.55f, 1};
+constexpr Color kQuizRim{0.702f, 0.541f, 0.227f, 1};  // white words on the night sky
 
 // An offer of the rabbit's: a question with a cancel on the left and the
 // offer's own button on the right. Its texts are the keys under `keys`.
@@ -68,9 +69,9 @@ void RegisterQuiz(plat::Runtime& rt) {
     Image(root, "Quiz_Back", "Minigame_SpaceRabbit_Back", {}, kQuizPanel);
     auto* quiz = root.AddComponent<UI_Minigame_SpaceRabbit>();
     Text(root, "Text_Question", "Minigame_SpaceRabbit_Question", kQuestion, kQuestionBox,
-         TextStyle{}.Sized(34, 32).Inked(kWhite, kNeutral.outline));
+         TextStyle{}.Sized(34, 32).Inked(kWhite, kQuizRim));
     quiz->Minigame_Countdown = Label(root, "Minigame_Countdown", "", kCountdown, kCountdownBox,
-                                     TextStyle{}.Sized(84, 84).Inked(kCountdownInk, kNeutral.outline).OneLine());
+                                     TextStyle{}.Sized(84, 84).Inked(kCountdownInk, kQuizRim).OneLine());
     quiz->Minigame_Countdown->label->localised = false;
     Image(root, "Quiz_Host", "Special_SpaceRabbit", kHost, kHostBox);
     GameObject* stage = Node(root, "Quiz_Stage", kStage);
