@@ -66,7 +66,8 @@ TEST(InputLimits, ScriptNumbersOutOfRangeAreRefusedAsInputBeforeTheGameRuns) {
     bool badNumber;
   };
   for (Case c : {Case{"wait 1e20\n", true}, Case{"pause 1e300\n", true}, Case{"pause 1e12\n", true},
-                 Case{"clock +1e20\n", true}, Case{"wait -1\n", true}, Case{"wait soon\n", false}}) {
+                 Case{"clock +1e20\n", true}, Case{"wait -1\n", true}, Case{"wait soon\n", true},
+                 Case{"key enter\n", false}}) {
     ScenarioResult error;
     EXPECT_FALSE(ScenarioScript::Parse(c.text, error).has_value()) << c.text;
     EXPECT_EQ(error.line, 1) << c.text;
