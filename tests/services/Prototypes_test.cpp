@@ -72,6 +72,23 @@ TEST_F(RankingPrototypeTest, TwoTapsAndARankPostTwentyToThePrototypesOwnStatisti
   EXPECT_FALSE(rt.popups().IsAnyVisible()) << "the menu closes once the rank is shown";
 }
 
+TEST_F(RankingPrototypeTest, TheMenusSocialLoginOffersTheLoginAndLogsIn) {
+  StartPrototype(kOwn);
+  ASSERT_TRUE(ReachCounter(0));
+  ASSERT_TRUE(player.Tap("Btn_Menu"));
+  RunFor(0.1);
+  ASSERT_TRUE(player.Tap(std::string(_FBRANK_MAIN::kMenuPopup) + "/Btn_FB_Login"));
+  RunFor(0.1);
+  EXPECT_FALSE(rt.popups().IsVisible(_FBRANK_MAIN::kMenuPopup));
+  ASSERT_TRUE(rt.popups().IsVisible(_FBRANK_MENU::kFBLoginPopup));
+  ASSERT_TRUE(player.Tap(std::string(_FBRANK_MENU::kFBLoginPopup) + "/Button_FB_Connect"));
+  RunFor(1);
+  EXPECT_FALSE(rt.popups().IsVisible(_FBRANK_MENU::kFBLoginPopup));
+  EXPECT_TRUE(env.social->IsLoggedIn());
+  EXPECT_EQ(env.prefs->GetInt("LoginType"), 1);
+  EXPECT_TRUE(Logged("PlayFab Facebook Auth Complete"));
+}
+
 TEST_F(RankingPrototypeTest, NoSettingOrTheLiveBoardsNamePostsNothing) {
   for (const std::string& statistic : {std::string(), std::string(kLive)}) {
     StartPrototype(statistic);

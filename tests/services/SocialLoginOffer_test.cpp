@@ -113,8 +113,12 @@ TEST_P(SocialLoginOutcomeTest, ALoginThatDoesNotGoThroughShowsTheFailureAndKeeps
   OpenOptions();
   TapAndRun("UI-Popup_Option/FB_Btn");
   Connect(UI_Popup_FB_Login::kByOption);
-  EXPECT_TRUE(Visible(kFailed));
+  EXPECT_TRUE(Visible(kFailed)) << "the main scene has the failure's notice too";
   EXPECT_FALSE(social->IsLoggedIn());
+  EXPECT_EQ(env.prefs->GetInt("LoginType"), 2);
+  TapAndRun(std::string(kFailed) + "/Button_Close");
+  EXPECT_FALSE(Visible(kFailed));
+  EXPECT_EQ(rt.activeScene(), "Main") << "closing it in the shop only closes it";
   EXPECT_EQ(env.prefs->GetInt("LoginType"), 2);
 }
 
