@@ -16,7 +16,9 @@
 #include "playerdata/Json_Tutorial.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
+#include "screens/Staff_Screen_Kinds.h"
 #include "shop/Data_MassageTable.h"
+#include "shop/EmployeeManager.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/HairManager.h"
 #include "shop/MassageManager.h"
@@ -328,6 +330,10 @@ TEST_F(TutorialDialogueTest, ASpeakerOnTheLeftIsMirroredAndTheNextOnTheRightIsNo
   EXPECT_LT(npc->scale.x, 0);
   ASSERT_TRUE(npc->image) << "the portrait is a UI picture: its image's sprite is what is drawn";
   EXPECT_EQ(npc->image->sprite, dialogue().tutorial_sprites[1]);
+  // The speaker is the newcomer the lesson hires, by the name its card will show.
+  EXPECT_EQ(dialogue().Tutorial_Name->label->text,
+            Json_TextData::Text(Massage_Staff_Kind::Name_Key(EmployeeManager::kTutorialLook)));
+  EXPECT_NE(dialogue().Tutorial_Name->label->text, Json_TextData::Text("Tutorial_Name_Staff"));
   steps()->Show_Tutorial(130);
   EXPECT_FLOAT_EQ(npc->position.x, UI_Special_Story::kSpeakerX);
   EXPECT_GT(npc->scale.x, 0);

@@ -33,8 +33,9 @@ constexpr Vec3 kKoreanAt{-270, 470, 0}, kEnglishAt{-130, 470, 0};
 constexpr Size kLanguageBox{130, 60};
 constexpr Size kHandBox{96, 96};
 constexpr Size kCounterBox{220, 56};
-// The hiring board stands by the rest room's left wall, clear of the cushions.
-constexpr Vec3 kHireBoard{-2.5f, 1.6f, 0};
+// The hiring board stands by the rest room's left wall, above the first
+// cushion, so that the hole on the one leaves the other dark.
+constexpr Vec3 kHireBoard{-2.6f, 2.3f, 0};
 constexpr float kHireBoardSize = 1.6f;
 
 // Speakers by a line's picture number: the shop's manager, the first staff member.
