@@ -30,7 +30,7 @@ struct PurchaseReceipt {
 struct PurchaseResult {
   bool completed = false;
   bool cancelled = false;  // the person closed the sheet
-  std::string error;       // why it failed; empty when completed
+  std::string error;       // why it failed; empty when completed or cancelled
   PurchaseReceipt receipt;
 };
 

@@ -140,8 +140,7 @@ void PurchasesStandin::Pay() {
 void PurchasesStandin::Cancel() {
   if (!done_) return;
   PurchaseResult result;
-  result.cancelled = true;
-  result.error = "the purchase was cancelled";
+  result.cancelled = true;  // the person's choice, not a failure: no error
   Answer(std::move(result));
 }
 
@@ -151,7 +150,7 @@ void PurchasesStandin::Answer(PurchaseResult result) {
   done_ = nullptr;
   ++purchase_;
   Log::Info(std::string("purchases stand-in: ") + pending_.id + " " +
-            (result.completed ? "completed" : result.error));
+            (result.completed ? "completed" : result.cancelled ? "cancelled" : result.error));
   Later(config_.latencySeconds, [done = std::move(done), result = std::move(result)] {
     if (done) done(result);
   });

@@ -9,6 +9,10 @@
 #include "core/UI_Popup_Rename.h"
 #include "core/UI_Popup_Storename.h"
 #include "playerdata/Json_UserData.h"
+#include "playerdata/Json_GuideQuest.h"
+#include "progression/GuideQuestManager.h"
+#include "progression/UI_Popup_Massage_Skill_Info.h"
+#include "tables/Json_Skill_Massage.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"
 #include "screens/UI_Facility.h"
@@ -181,6 +185,36 @@ TEST_F(WindowMessagesTest, ARenameFromTheMenuSaysBlanksAreLeftOutAndStoresTheNam
   ASSERT_TRUE(click(naming + "/Btn_Decision"));
   EXPECT_FALSE(game.rt.popups().IsVisible(naming));
   EXPECT_EQ(std::string(Json_UserData::instance->UserData->UserData_StoreName), "CozyPaws");
+}
+
+// The first guide quest's Go, clicked, shows the skill it names, its time as a
+// duration, and Learn learns it.
+TEST_F(WindowMessagesTest, TheFirstGuideGoShowsItsSkillAndLearnLearnsIt) {
+  GameOnDisk game(TempFile("game_messages_guide"), SystemLanguage::English);
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  for (const std::string& shown : game.rt.popups().VisibleNames()) game.rt.popups().Hide(shown);
+  ASSERT_TRUE(GuideQuestManager::instance->cur_Guide);
+  ASSERT_EQ(int(GuideQuestManager::instance->cur_Guide->index), GuideQuestManager::kFirstGuide);
+  auto& skill = *Json_Skill_Massage::instance->List_Skill_Massage[1];
+  ASSERT_EQ(int(skill.Skill_massage_get), 0);
+  ResourcesManager::instance->Update_Apple("+", int(skill.Skill_massage_buy), 0);
+  Settle(fe);
+  auto click = [&](const std::string& path) { return ClickPath(fe, game.rt, path, 10); };
+  const std::string info = UI_Popup_Massage_Skill_Info::kPopup;
+
+  ASSERT_TRUE(click("UI_Guide"));
+  ASSERT_TRUE(click(std::string(GuideQuestManager::kPopup) + "/GuideQuest_Btn"));
+  ASSERT_TRUE(game.rt.popups().IsVisible(info));
+  GameObject* shown = game.rt.popups().Visible(info);
+  EXPECT_EQ(shown->Find("Skill_Name")->label->text, Json_TextData::Text(skill.Skill_Massage_name));
+  const std::string time = UI_Popup_Massage_Skill_Info::instance->Learning_Field_02_Value_Text->label->text;
+  EXPECT_EQ(time.find('/'), std::string::npos) << time;
+  ExpectPainted(fe, "guide_go_skill.png");
+  ASSERT_TRUE(click(info + "/Btn_Learn"));
+  EXPECT_EQ(int(skill.Skill_massage_get), 1);
+  EXPECT_FALSE(game.rt.popups().IsVisible(info));
 }
 
 }  // namespace
