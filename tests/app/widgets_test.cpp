@@ -152,8 +152,8 @@ TEST_P(LabelBox, CaptionKeepsItsPixelBoxAndFontOnAnyPlate) {
   EXPECT_LE(b->label->boxWidth * s.x, c.w) << "the caption stays on its plate";
   EXPECT_LE(b->label->boxHeight * s.y, c.h);
   EXPECT_NEAR(float(b->label->fontSize) * s.y, float(c.fontPx), 1.0f);
-  EXPECT_EQ(b->label->textColor, kWhite) << "white on a coloured plate";
-  EXPECT_TRUE(b->label->outline);
+  EXPECT_EQ(b->label->textColor, kNeutral.ink) << "the caption is in its plate's ink";
+  EXPECT_FALSE(b->label->outline);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LabelBox,

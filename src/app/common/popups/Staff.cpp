@@ -39,14 +39,15 @@ void Staff_Rows(GameObject& page, const char* prefix, int rows, std::vector<Game
   for (int i = 0; i < rows; ++i) {
     GameObject* holder = nullptr;
     auto* row = Row_Plate<Row>(page, prefix + std::to_string(i), i, holder);
-    row->Staff_Name = Label(*holder, "Staff_Name", "", {10, 16, 0}, {300, 40}, kNameStyle);
+    // The name and the rest time take turns fading in: each on its own line, the gauge between.
+    row->Staff_Name = Label(*holder, "Staff_Name", "", {10, 28, 0}, {300, 36}, kNameStyle);
     row->Staff_Info = Node(*holder, "Staff_Info");
     row->Staff_Icon = Image(*row->Staff_Info, "Staff_Icon", "", kPortrait, kPortraitBox);
-    row->Staff_Tired_Gauage = Gauge(*row->Staff_Info, "Staff_Tired_Gauage", {10, -26, 0}, {300, 20}, 0);
+    row->Staff_Tired_Gauage = Gauge(*row->Staff_Info, "Staff_Tired_Gauage", {10, -2, 0}, {300, 18}, 0);
     row->Staff_Working = Image(*row->Staff_Info, "Staff_Working", "HardWorking_Effect", kMark, kMarkBox);
     row->Staff_Rest_Icon = Image(*row->Staff_Info, "Staff_Rest_Icon", "Effect_Zzz", kMark, kMarkBox);
-    row->Staff_Time_icon = Image(*row->Staff_Info, "Staff_Time_icon", "Icon_Time", {-110, 16, 0}, {34, 34});
-    row->Staff_Time = Label(*row->Staff_Info, "Staff_Time", "", {30, 16, 0}, {220, 40}, kNameStyle);
+    row->Staff_Time_icon = Image(*row->Staff_Info, "Staff_Time_icon", "Icon_Time", {-110, -32, 0}, {28, 28});
+    row->Staff_Time = Label(*row->Staff_Info, "Staff_Time", "", {30, -32, 0}, {220, 30}, kNameStyle.Sized(22, 20));
     row->Staff_Employee = Node(*holder, "Staff_Employee");
     Image(*row->Staff_Employee, "Icon_Hire", "Icon_Hire", kPortrait, {72, 72});
     Image(*row->Staff_Employee, "Icon_Plus", "Icon_Plus", kMark, {48, 48});
