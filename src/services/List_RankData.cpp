@@ -60,7 +60,8 @@ plat::Co List_RankData::GetFBPicture() {
   const plat::WebImageAnswer& a = **answer;
   int width = 0, height = 0;
   if (!a.ok || a.image.bytes.size() > kMaxAvatarBytes || !plat::PngSize(a.image.bytes, width, height)) {
-    plat::Log::Error("The avatar of " + playfabId + " is not shown: " +
+    // A row without its picture is not a fault of the game: the avatar stays as it was.
+    plat::Log::Info("The avatar of " + playfabId + " is not shown: " +
                      (!a.ok ? a.error : a.image.bytes.size() > kMaxAvatarBytes ? "the picture is larger than allowed"
                                                                               : "the picture is not a PNG"));
     co_return;
