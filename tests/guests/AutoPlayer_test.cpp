@@ -54,6 +54,7 @@
 #include "tables/Json_Salestand_Item.h"
 #include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
+#include "tables/Json_Staff_Business.h"
 #include "tables/Json_Staff_Hair_Inven.h"
 #include "tables/Json_Staff_Massage.h"
 #include "tables/Json_Staff_Massage_Inven.h"
@@ -642,6 +643,12 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   Data_Wig& stocked = *wigs[0];
   Data_Wig& sold_out = *wigs[1];
   for (Data_Wig* wig : {&stocked, &sold_out}) wig->Hair_Wig_Get = 1, wig->Hair_Wig_Open = 1, wig->Hair_Wig_Lv = 1;
+  // No further kind to learn and nothing else to buy: the apples go to the crafting.
+  for (size_t k = 2; k < wigs.size(); ++k) wigs[k]->Hair_Wig_Get = 1;
+  for (auto& staff : Json_Staff_Business::instance->List_Business_Staff) staff->Staff_Business_get = Json_Staff_Business::kHired;
+  for (const facility::Category& c : facility::Categories())
+    for (auto& item : facility::Items(c)) *item.get = 1;
+  for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage) skill->Skill_massage_get = 1;
   const int made = UI_Salestand::kPlaceAtOnce + 2;
   stocked.Hair_Wig_Value = made;
   sold_out.Hair_Wig_Value = 0;
@@ -662,6 +669,38 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   EXPECT_LT(int(ResourcesManager::instance->Value_Apple), 50000) << "and paid for";
   player.PlayFor(5 * AutoPlayer::kBeatSeconds);
   EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand::kPopup));
+}
+
+TEST_F(AutoPlayerStandTest, AWigKindTheStandOpensIsLearnedFromItsCardOnceTheApplesSpareIt) {
+  Build_Space();
+  *Stand_Item().get = 1;
+  HairManager::instance->Buy_Salestand();
+  auto& tutorial = *Json_Tutorial::instance;
+  tutorial.Complete_Tutorial_Craft_Wig();
+  tutorial.Complete_Tutorial_Sale_Wig();
+  tutorial.Complete_Tutorial_Salestand_Complete();
+  auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
+  ASSERT_GE(wigs.size(), 2u);
+  wigs[0]->Hair_Wig_Get = 1, wigs[0]->Hair_Wig_Open = 1;
+  Data_Wig& opened = *wigs[1];
+  opened.Hair_Wig_Get = 0, opened.Hair_Wig_Open = 1;
+  ASSERT_GT(int(opened.Hair_Wig_Buy), 0);
+  // Every other purchase made already, so the wig is what the apples go to.
+  for (const facility::Category& c : facility::Categories())
+    for (auto& item : facility::Items(c)) *item.get = 1;
+  for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage) skill->Skill_massage_get = 1;
+  ASSERT_EQ(AutoPlayer::Room_Savings(), 0);
+  Set_Purse(int(opened.Hair_Wig_Buy) / 2, 5000, 0);
+  AutoPlayer player(rt);
+  player.PlayFor(10 * AutoPlayer::kBeatSeconds);
+  EXPECT_NE(int(opened.Hair_Wig_Get), 1) << "the apples short";
+
+  Set_Purse(int(opened.Hair_Wig_Buy), 5000, 0);
+  for (int beat = 0; beat < 90 && int(opened.Hair_Wig_Get) != 1; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(opened.Hair_Wig_Get), 1);
+  player.PlayFor(2 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(player.Uses().count("learn wig"), 1u);
+  EXPECT_EQ(player.Uses().count("screen UI-Popup_Sale_Item_Detail"), 1u) << "through the wig's card";
 }
 
 TEST_F(AutoPlayerGrowthTest, OnceTheHonorOpensTheHairShopItIsSavedForAndOpened) {

@@ -13,6 +13,7 @@
 #include "core/UI_Popup_Menu.h"
 #include "platform/env.h"
 #include "platform/popup.h"
+#include "platform/purchases_standin.h"
 #include "platform/social.h"
 #include "playerdata/Json_Tutorial.h"
 #include "screens/StaffKind.h"
@@ -160,7 +161,16 @@ bool AutoPlayer::Visit_Store() {
     Tap(ref.get());
     return Outcome::Tapped;
   };
-  if (purchase) return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, Done("store purchase")});
+  // The store's own purchase sheet shows over everything a moment later: the player pays on it.
+  auto pay = [this] {
+    plat::GameObject* sheet = rt_.FindActive(plat::PurchasesStandin::kSheet);
+    plat::GameObject* button = sheet ? sheet->Find(plat::PurchasesStandin::kPayButton) : nullptr;
+    if (!Pressable(button)) return Outcome::Waiting;
+    Tap(button);
+    return Outcome::Tapped;
+  };
+  if (purchase)
+    return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, pay, Done("store purchase")});
   // The daily offer is taken until it is used up; then the same button opens the offerwall.
   constexpr int kDailyTaps = 10;
   auto wall = [this, buy, taps = 0]() mutable {

@@ -138,6 +138,13 @@ bool AutoPlayer::Stock_Salestand() {
   int crafting = 0;
   for (const auto& wig : wigs->List_Hair_Wig) crafting += double(wig->Hair_Wig_Craft_Time) > 0;
   const int spare = Apples() - Room_Savings();
+  // A wig kind the stand has opened is learned as soon as the apples spare it: every kind is crafted once learned.
+  for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
+    const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
+    if (int(wig.Hair_Wig_Get) == 1 || int(wig.Hair_Wig_Open) != 1 || int(wig.Hair_Wig_Buy) > spare) continue;
+    return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Sale_Item_" + std::to_string(k)),
+                         Tap_In(UI_Salestand_Wig_Detail::kPopup, "Button_Learing"), Done("learn wig")});
+  }
   for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
     const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
     if (int(wig.Hair_Wig_Get) != 1) continue;
@@ -163,7 +170,7 @@ bool AutoPlayer::Stock_Salestand() {
     };
     std::vector<Step> steps = {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, item),
                                Tap_In(UI_Salestand_Wig_Detail::kPopup, "Craft_Btn"), most_if_paid,
-                               Tap_In(craft, "Button_Craft")};
+                               Tap_In(craft, "Button_Craft"), Done("craft wig " + std::to_string(k))};
     return Start(kWigs, std::move(steps));
   }
   return false;
