@@ -17,10 +17,9 @@ no_error_lines "$dir/autoplay.log"
 
 python3 - "$dir/data/autoplay_summary.json" "$dir/autoplay.log" <<'PY'
 import json, sys
-# The login-offer popups come with the social login from the game; until they are in,
-# the login road cannot run. Switch this on once they are.
-CHECK_LOGIN_ROAD = False
-LOGIN_ROAD = ["login", "screen UI-Popup_FB_LoginByRank", "screen UI-Popup_Rank"]
+# The social login is taken from the options' offer (the ranking's offer is then no longer shown);
+# after it the leaderboard and the cloud-data popup open.
+LOGIN_ROAD = ["login", "screen UI-Popup_FB_LoginByOption", "screen UI-Popup_Rank", "screen UI-Popup_CloudData"]
 FEATURES = [
     # roads
     "buy place", "buy furnishing", "upgrade facility", "hire staff", "hire business staff", "level business staff",
@@ -45,8 +44,7 @@ FEATURES = [
     "screen UI-Popup_Report_Result", "screen UI-Popup_Rest_SpeechBox", "screen UI-Popup_Salestand",
     "screen UI-Popup_Sale_Item_Detail", "screen UI-Popup_Sale_Craft_Item",
 ]
-if CHECK_LOGIN_ROAD:
-    FEATURES += LOGIN_ROAD
+FEATURES += LOGIN_ROAD
 try:
     used = {f["feature"]: f for f in json.load(open(sys.argv[1]))["features"]}
 except (OSError, ValueError, KeyError) as e:
@@ -54,9 +52,6 @@ except (OSError, ValueError, KeyError) as e:
 missing = [f for f in FEATURES if f not in used or used[f]["count"] < 1]
 if missing:
     sys.exit("features never used:\n  " + "\n  ".join(missing))
-for f in LOGIN_ROAD:
-    if not CHECK_LOGIN_ROAD and f not in used:
-        print("not checked (the login offers are not in yet): %s" % f)
 
 # Every game hour, as the player's hour lines mark them, has a massage served.
 hours, served = [], 0
