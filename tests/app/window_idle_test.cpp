@@ -210,6 +210,30 @@ TEST_F(WindowIdleTest, TheLoopKeepsToTheDisplaysRateAndTheGameToTheWallClock) {
   EXPECT_NEAR(rt.unscaledTime() - gameBefore, wall, 0.1) << "the game's clock did not follow the wall clock";
 }
 
+// A start on a cache folder grown past its budget by earlier starts brings it back within it.
+TEST_F(WindowIdleTest, AStartPrunesAnOvergrownSpriteCache) {
+  BuildStill(rt);
+  const auto cache = Scratch("overgrown_cache");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  constexpr int kFiles = 48;
+  for (int i = 0; i < kFiles; ++i) {
+    const auto file = cache / ("old_" + std::to_string(i) + "_64x64.px");
+    std::ofstream(file, std::ios::binary) << std::string(1 << 20, 'x');
+    std::filesystem::last_write_time(file, now - std::chrono::hours(kFiles - i));
+  }
+  WindowOptions o;
+  o.artDir = FixtureArt();
+  o.cacheDir = cache;
+  auto fe = Open(o);
+  uintmax_t bytes = 0;
+  for (const auto& e : std::filesystem::directory_iterator(cache)) bytes += e.file_size();
+  EXPECT_LE(bytes, SpriteCacheLimits{}.bytes);
+  EXPECT_TRUE(std::filesystem::exists(cache / ("old_" + std::to_string(kFiles - 1) + "_64x64.px")))
+      << "the most recent stays";
+  EXPECT_FALSE(std::filesystem::exists(cache / "old_0_64x64.px")) << "the oldest goes";
+  EXPECT_TRUE(Log::Contains("old files left the sprite cache"));
+}
+
 // ---- The sprites' bounds, without a window. ----
 
 class AtlasCanvas : public ::testing::Test {
