@@ -232,6 +232,8 @@ TEST_F(WindowIdleTest, AStartPrunesAnOvergrownSpriteCache) {
       << "the most recent stays";
   EXPECT_FALSE(std::filesystem::exists(cache / "old_0_64x64.px")) << "the oldest goes";
   EXPECT_TRUE(Log::Contains("old files left the sprite cache"));
+  fe.reset();
+  std::filesystem::remove_all(cache);
 }
 
 // ---- The sprites' bounds, without a window. ----
