@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/common/AutoPlayer.h"
 #include "app/window/sprite_atlas.h"
 #include "app/window/sprite_book.h"
 #include "platform/camera.h"
@@ -68,6 +69,30 @@ class WindowIdleTest : public WindowHarness {
     Settle(*fe);
     return fe;
   }
+  void Uncover(WindowFrontEnd& fe) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = fe.windowId();
+    SDL_PushEvent(&e);
+  }
+  // The picture as shown, against a whole new drawing of the same scene; then the window draws it whole
+  // again, so that the next change is drawn in part once more.
+  void ExpectShownIsWhole(WindowFrontEnd& fe, const std::string& what) {
+    auto shown = fe.ReadShown();
+    auto whole = fe.RenderAndRead();
+    ASSERT_TRUE(shown && whole);
+    size_t off = 0;
+    int worst = 0;
+    for (size_t i = 0; i < shown->rgb.size(); ++i) {
+      const int d = std::abs(int(shown->rgb[i]) - int(whole->rgb[i]));
+      off += d > 2;
+      worst = std::max(worst, d);
+    }
+    EXPECT_EQ(off, 0u) << what << ": bytes unlike a whole drawing, the worst by " << worst;
+    Uncover(fe);
+    fe.Frame(0);
+  }
   // Frames of game time; how many of them drew.
   uint64_t DrawnOver(WindowFrontEnd& fe, int frames) {
     const uint64_t before = fe.frameStats().drawn;
@@ -81,21 +106,29 @@ TEST_F(WindowIdleTest, AStillSceneIsNotDrawnAgainAndEachKindOfChangeIs) {
   auto fe = OpenStill();
   EXPECT_EQ(DrawnOver(*fe, 60), 0u) << "a second of a scene where nothing changes";
 
+  // `inPart`: the same objects still drawn in the same order, so only where it shows is drawn again.
   struct Change {
     const char* what;
+    bool inPart;
     std::function<void()> make;
   };
   const Change changes[] = {
-      {"a move by two pixels", [&] { s.cat->position.x += 0.02f; }},
-      {"a new text", [&] { s.caption->label->text = "13 apples"; }},
-      {"a fade", [&] { s.cat->color.a = 0.5f; }},
-      {"an object shown", [&] { s.box->SetActive(true); }},
-      {"a turn", [&] { s.box->rotation = 10; }},
+      {"a move by two pixels", true, [&] { s.cat->position.x += 0.02f; }},
+      {"a new text", true, [&] { s.caption->label->text = "13 apples"; }},
+      {"a fade", true, [&] { s.cat->color.a = 0.5f; }},
+      {"an object shown", false, [&] { s.box->SetActive(true); }},
+      {"a turn", true, [&] { s.box->rotation = 10; }},
+      {"a caption moved over the cat", true, [&] { s.caption->position = {0, -40, 0}; }},
+      {"the cat faded out", true, [&] { s.cat->color.a = 0; }},
+      {"the box gone", false, [&] { s.box->SetActive(false); }},
   };
   for (const Change& c : changes) {
     c.make();
+    const uint64_t partial = fe->frameStats().partial;
     EXPECT_EQ(DrawnOver(*fe, 1), 1u) << c.what;
+    EXPECT_EQ(fe->frameStats().partial, partial + (c.inPart ? 1 : 0)) << c.what;
     EXPECT_EQ(DrawnOver(*fe, 10), 0u) << c.what << ", then nothing";
+    ExpectShownIsWhole(*fe, c.what);
   }
 }
 
@@ -112,17 +145,13 @@ TEST_F(WindowIdleTest, AFrameCycleDrawsAtEachNewFrameOfItsArtOnly) {
 TEST_F(WindowIdleTest, AnUncoveredWindowIsShownAgainUnchanged) {
   BuildStill(rt);
   auto fe = OpenStill();
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_EXPOSED;
-  e.window.windowID = fe->windowId();
-  SDL_PushEvent(&e);
+  Uncover(*fe);
   EXPECT_EQ(DrawnOver(*fe, 1), 1u);
   EXPECT_EQ(DrawnOver(*fe, 5), 0u);
 }
 
-// A breathing cat over a floor and under a caption: only the cat's part of the picture is drawn
-// again, and the picture is the one a whole new drawing gives.
+// A breathing cat under a caption: only the cat's part of the picture is drawn again, and the picture
+// is the one a whole new drawing gives.
 TEST_F(WindowIdleTest, BreathingDrawsOnlyWhereItMovedAndTheResultIsTheWholePicture) {
   Still s = BuildStill(rt);
   s.cat->animController = "Fixture_Cat";
@@ -135,17 +164,23 @@ TEST_F(WindowIdleTest, BreathingDrawsOnlyWhereItMovedAndTheResultIsTheWholePictu
   for (int i = 0; i < 90; ++i) fe->Frame(Runtime::kFixedStep);
   EXPECT_GT(fe->frameStats().drawn - before.drawn, 10u) << "the cat breathes";
   EXPECT_EQ(fe->frameStats().changed, before.changed) << "breathing is not a change of layout";
-  auto shown = fe->ReadShown();
-  auto whole = fe->RenderAndRead();
-  ASSERT_TRUE(shown && whole);
-  size_t off = 0;
-  int worst = 0;
-  for (size_t i = 0; i < shown->rgb.size(); ++i) {
-    const int d = std::abs(int(shown->rgb[i]) - int(whole->rgb[i]));
-    off += d > 2;
-    worst = std::max(worst, d);
+  EXPECT_EQ(fe->frameStats().partial - before.partial, fe->frameStats().drawn - before.drawn);
+  ExpectShownIsWhole(*fe, "breathing");
+}
+
+// The shop in play, with its own art: what is drawn in part always looks as a whole drawing would.
+TEST_F(WindowIdleTest, TheShopInPlayDrawnInPartLooksAsAWholeDrawing) {
+  GameOnDisk game(TempFile("idle_shop"));
+  WindowFrontEnd fe(game.rt, Windowed(450, 800));
+  ASSERT_TRUE(fe.ok());
+  ASSERT_TRUE(game.BootReturning());
+  AutoPlayer(game.rt).PlayFor(180);
+  const auto before = fe.frameStats();
+  for (int round = 0; round < 6; ++round) {
+    for (int i = 0; i < 40; ++i) fe.Frame(Runtime::kFixedStep);
+    ExpectShownIsWhole(fe, "after " + std::to_string((round + 1) * 40) + " frames");
   }
-  EXPECT_EQ(off, 0u) << "bytes unlike a whole drawing; the worst by " << worst;
+  EXPECT_GT(fe.frameStats().partial, before.partial) << "nothing was drawn in part";
 }
 
 // The loop as the desktop runs it: two seconds of wall clock at the display's rate at most, and the
@@ -173,6 +208,32 @@ TEST_F(WindowIdleTest, TheLoopKeepsToTheDisplaysRateAndTheGameToTheWallClock) {
   EXPECT_LE(frames, rate * wall * 1.05 + 2) << "frames beyond the display's rate";
   EXPECT_GE(frames, rate * wall * 0.25) << "the loop stalls";
   EXPECT_NEAR(rt.unscaledTime() - gameBefore, wall, 0.1) << "the game's clock did not follow the wall clock";
+}
+
+// A start on a cache folder grown past its budget by earlier starts brings it back within it.
+TEST_F(WindowIdleTest, AStartPrunesAnOvergrownSpriteCache) {
+  BuildStill(rt);
+  const auto cache = Scratch("overgrown_cache");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  constexpr int kFiles = 48;
+  for (int i = 0; i < kFiles; ++i) {
+    const auto file = cache / ("old_" + std::to_string(i) + "_64x64.px");
+    std::ofstream(file, std::ios::binary) << std::string(1 << 20, 'x');
+    std::filesystem::last_write_time(file, now - std::chrono::hours(kFiles - i));
+  }
+  WindowOptions o;
+  o.artDir = FixtureArt();
+  o.cacheDir = cache;
+  auto fe = Open(o);
+  uintmax_t bytes = 0;
+  for (const auto& e : std::filesystem::directory_iterator(cache)) bytes += e.file_size();
+  EXPECT_LE(bytes, SpriteCacheLimits{}.bytes);
+  EXPECT_TRUE(std::filesystem::exists(cache / ("old_" + std::to_string(kFiles - 1) + "_64x64.px")))
+      << "the most recent stays";
+  EXPECT_FALSE(std::filesystem::exists(cache / "old_0_64x64.px")) << "the oldest goes";
+  EXPECT_TRUE(Log::Contains("old files left the sprite cache"));
+  fe.reset();
+  std::filesystem::remove_all(cache);
 }
 
 // ---- The sprites' bounds, without a window. ----

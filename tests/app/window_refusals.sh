@@ -17,6 +17,7 @@ cases=(
   "--screenshot $dir/shot.png --after 315360001|--after takes 0 to"
   "--screenshot $dir/shot.png --after soon|--after expects a number"
   "--screenshot $dir/shot.png --after|--after needs a value"
+  "--screenshot |--screenshot needs a file name"
   "--after 3|--after goes with --screenshot"
   "--frobnicate|unknown option --frobnicate"
 )
@@ -25,6 +26,7 @@ for c in "${cases[@]}"; do
   want="${c#*|}"
   read -r -a argv <<<"$args"
   [[ "$args" == "--data-dir " ]] && argv=(--data-dir "")
+  [[ "$args" == "--screenshot " ]] && argv=(--screenshot "")
   # No display: a refusal must come before the window is opened.
   out="$(DISPLAY= SDL_VIDEODRIVER=offscreen-none "$bin" --data-dir "$dir/data" "${argv[@]}" 2>&1)"
   rc=$?

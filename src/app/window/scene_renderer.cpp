@@ -122,7 +122,6 @@ void SceneRenderer::DrawLooked(const FrameLayout& layout, const plat::GameObject
   Draw(layout, editing, seconds);
   within_.reset();
   drawnKnown_ = true;
-  drawnLayout_ = lookedLayout_;
   drawn_ = looked_;
 }
 
@@ -204,69 +203,95 @@ Rect SceneRenderer::Extent(const Placed& p) {
 
 namespace {
 
+Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+// The box turned about its centre, as a picture in it is turned.
+Rect TurnedAboutCentre(const Rect& r, float degrees) {
+  const double a = std::fabs(double(degrees)) * 3.14159265358979323846 / 180.0;
+  const float c = float(std::fabs(std::cos(a))), s = float(std::fabs(std::sin(a)));
+  const float w = r.w * c + r.h * s, h = r.w * s + r.h * c;
+  return {r.CentreX() - w / 2, r.CentreY() - h / 2, w, h};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Beyond this share of the screen, a partial drawing saves nothing worth its bookkeeping.
+constexpr float kWholeAbove = 0.6f;
+
 }  // namespace
 
 SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat::GameObject* editing, double seconds) {
-  LookHash h, moving;
+  LookHash layoutHash, pictureHash;
   looked_.clear();
-  for (size_t index = 0; index < layout.items().size(); ++index) {
-    const DrawItem& item = layout.items()[index];
-    if (item.color.a <= 0.0f || item.kind == DrawKind::HitArea) continue;
-    h.Int(int64_t(item.kind));
-    h.Colour(item.color);
-    h.Int(item.clip.has_value());
-    if (item.clip) h.Box(*item.clip);
-    h.Box(item.rect);
-    h.Px(item.rect.w * item.fill);
-    if (item.kind == DrawKind::Label || item.kind == DrawKind::FieldText) {
+  for (const DrawItem& item : layout.items()) {
+    if (item.kind == DrawKind::HitArea) continue;
+    Seen seen{item.object.get(), item.kind, 0, {}};
+    LookHash h, moving;  // this item's layout, and its motion
+    const bool shows = item.color.a > 0.0f;
+    h.Int(shows);
+    if (shows) {
+      h.Colour(item.color);
+      h.Int(item.clip.has_value());
+      if (item.clip) h.Box(*item.clip);
+      h.Box(item.rect);
+      h.Px(item.rect.w * item.fill);
+    }
+    if (!shows) {
+      // Hidden, it touches nothing.
+    } else if (item.kind == DrawKind::Label || item.kind == DrawKind::FieldText) {
       h.Str(item.text), h.Str(item.font);
       h.Int(item.pixelSize), h.Int(item.wrapWidth), h.Int(int64_t(item.align)), h.Int(item.outlinePixels);
       if (item.outline) h.Colour(*item.outline);
       h.Int(editing && item.object.get() == editing);
-      continue;
+      // The outline's margin, and the caret after the text.
+      seen.extent = Grown(item.rect, float(item.outlinePixels) + std::max(2.0f, item.pixelSize / 12.0f) + 3);
+    } else {
+      const plat::GameObject* o = item.object.get();
+      const bool picture = o && o->image && o->image->picture;
+      if (picture) h.Int(int64_t(reinterpret_cast<uintptr_t>(o->image->picture.get())));
+      h.Str(item.sprite);
+      h.Int(item.flipX), h.Int(item.flipY);
+      h.Int(std::lround(item.rotation / kAngleStep));
+      seen.extent = Grown(item.rotation != 0 ? TurnedAboutCentre(item.rect, item.rotation) : item.rect, kExtentMargin);
+      if (!picture && !item.rect.Empty() && item.fill > 0 && item.sprite != SpriteBook::kSolid) {
+        const Placed p = Place(item, seconds);
+        if (p.shown) {
+          moving.Str(*p.shown);
+          moving.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
+          moving.Int(std::lround(p.angle / kAngleStep));
+          moving.Int(p.flipX);
+          seen.extent = Extent(p);
+        }
+      }
     }
-    const plat::GameObject* o = item.object.get();
-    if (o && o->image && o->image->picture) h.Int(int64_t(reinterpret_cast<uintptr_t>(o->image->picture.get())));
-    h.Str(item.sprite);
-    h.Int(item.flipX), h.Int(item.flipY);
-    h.Int(std::lround(item.rotation / kAngleStep));
-    if (item.rect.Empty() || item.fill <= 0 || item.sprite == SpriteBook::kSolid) continue;
-    const Placed p = Place(item, seconds);
-    if (!p.shown) continue;
-    LookHash one;
-    one.Str(*p.shown);
-    one.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
-    one.Int(std::lround(p.angle / kAngleStep));
-    one.Int(p.flipX);
-    moving.Int(int64_t(one.h));
-    looked_.push_back({index, one.h, Extent(p)});
+    layoutHash.Int(int64_t(h.h));
+    pictureHash.Int(int64_t(h.h)), pictureHash.Int(int64_t(moving.h));
+    seen.digest = h.h ^ (moving.h * 0x9e3779b97f4a7c15ull);
+    looked_.push_back(seen);
   }
   motion_.EndFrame();
-  moving.Int(int64_t(h.h));
-  lookedLayout_ = h.h;
-  return {moving.h, h.h};
+  return {pictureHash.h, layoutHash.h};
 }
 
-std::optional<Rect> SceneRenderer::MovedSinceDrawn() const {
-  if (!drawnKnown_ || lookedLayout_ != drawnLayout_ || looked_.size() != drawn_.size()) return std::nullopt;
-  std::optional<Rect> area;
-  auto add = [&](const Rect& r) {
-    if (!area) {
-      area = r;
-      return;
-    }
-    const float x0 = std::min(area->x, r.x), y0 = std::min(area->y, r.y);
-    const float x1 = std::max(area->x + area->w, r.x + r.w), y1 = std::max(area->y + area->h, r.y + r.h);
-    area = Rect{x0, y0, x1 - x0, y1 - y0};
-  };
+std::optional<Rect> SceneRenderer::ChangedSinceDrawn() const {
+  if (!drawnKnown_ || looked_.size() != drawn_.size()) return std::nullopt;
+  Rect area;
   for (size_t i = 0; i < looked_.size(); ++i) {
-    if (looked_[i].item != drawn_[i].item) return std::nullopt;
-    if (looked_[i].digest == drawn_[i].digest) continue;
-    add(looked_[i].extent);
-    add(drawn_[i].extent);
+    const Seen &now = looked_[i], &then = drawn_[i];
+    // Another object, or another order: the whole picture is drawn again.
+    if (now.object != then.object || now.kind != then.kind) return std::nullopt;
+    if (now.digest == then.digest) continue;
+    area = Union(area, Union(now.extent, then.extent));
   }
-  if (!area) return Rect{};
-  return area->Intersect(Rect{0, 0, plat::kScreenWidth, plat::kScreenHeight});
+  area = area.Intersect(Rect{0, 0, plat::kScreenWidth, plat::kScreenHeight});
+  if (area.w * area.h > kWholeAbove * plat::kScreenWidth * plat::kScreenHeight) return std::nullopt;
+  return area;
 }
 
 void SceneRenderer::ClipTo(const DrawItem& item, const Rect& drawn) {

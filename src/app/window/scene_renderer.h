@@ -44,13 +44,14 @@ class SceneRenderer {
   Digest Look(const FrameLayout& layout, const plat::GameObject* editing = nullptr, double seconds = 0);
   // Draws what the last Look saw, on the same layout: within `area` only
   // (the rest of the target left as it was), or all of it. Unlike Draw, it
-  // remembers what it drew, for MovedSinceDrawn.
+  // remembers what it drew, for ChangedSinceDrawn.
   void DrawLooked(const FrameLayout& layout, const plat::GameObject* editing, double seconds,
                   const std::optional<Rect>& area = std::nullopt);
-  // After Look: the part of the screen its motions changed since the last
-  // DrawLooked, when nothing else changed (the same layout digest) and no
-  // Draw came between; nothing when the whole picture must be drawn.
-  std::optional<Rect> MovedSinceDrawn() const;
+  // After Look: the part of the screen that changed since the last
+  // DrawLooked (empty: none), when the same objects are drawn in the same
+  // order and no other Draw came between; nothing when the whole picture
+  // must be drawn (also when most of it changed).
+  std::optional<Rect> ChangedSinceDrawn() const;
 
   // The placeholder colour of a sprite name: the same name, the same colour.
   static SDL_Color PlaceholderColour(const std::string& name);
@@ -70,9 +71,10 @@ class SceneRenderer {
   };
   Placed Place(const DrawItem& item, double seconds);
   static Rect Extent(const Placed& p);
-  // A moving item as Look found it: which item, how it was placed, and the pixels it may touch.
-  struct Moving {
-    size_t item = 0;
+  // An item as Look found it: whose, how it looked, and the pixels it may touch.
+  struct Seen {
+    const plat::GameObject* object = nullptr;
+    DrawKind kind = DrawKind::Shape;
     uint64_t digest = 0;
     Rect extent;
   };
@@ -94,8 +96,7 @@ class SceneRenderer {
   SDL_Texture* placeholder_ = nullptr;  // a white rounded square, tinted and nine-sliced
   std::optional<Rect> within_;          // the part being drawn, for a partial Draw
   // What the last Look saw, and what the last Draw put on the target (after a Look of the same frame).
-  uint64_t lookedLayout_ = 0, drawnLayout_ = 0;
-  std::vector<Moving> looked_, drawn_;
+  std::vector<Seen> looked_, drawn_;
   bool drawnKnown_ = false;
 };
 

@@ -263,8 +263,9 @@ bool WindowFrontEnd::Frame(double realSeconds) {
   if (look.layout != lastLayout_) ++frameStats_.changed;
   lastLayout_ = look.layout;
   if (look.picture == shownLook_ && !uncovered_) return true;
-  // Only breathing or blinking: only where it moved is drawn again.
-  const std::optional<Rect> moved = uncovered_ ? std::nullopt : scene_->MovedSinceDrawn();
+  // Only where the picture changed is drawn again.
+  const std::optional<Rect> moved = uncovered_ ? std::nullopt : scene_->ChangedSinceDrawn();
+  if (moved) ++frameStats_.partial;
   if (!moved || !moved->Empty()) {
     SDL_SetRenderTarget(renderer_, frame_);
     scene_->DrawLooked(layout_, typing_->focused(), rt_.time(), moved);

@@ -65,6 +65,7 @@ class WindowFrontEnd {
   struct FrameStats {
     uint64_t frames = 0, drawn = 0;  // frames run; those that drew and showed a picture
     uint64_t changed = 0;            // those whose layout changed, not only a motion or a frame cycle
+    uint64_t partial = 0;            // those drawn only where the picture changed
   };
   const FrameStats& frameStats() const { return frameStats_; }
   // Frames a second the display shows, as the system reports it (60 when it does not).
