@@ -131,6 +131,22 @@ std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& folder
 
 FolderLock::~FolderLock() { ::close(fd_); }
 
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) continue;
+    // "NAME.tmp" of older builds, or "NAME.tmp-PID-SERIAL".
+    const std::string tail = name.substr(at + 4);
+    const bool ours = tail.empty() || (tail.size() > 1 && tail[0] == '-' &&
+                                       tail.find_first_not_of("0123456789-", 1) == std::string::npos);
+    if (!ours || !it->is_regular_file(ec)) continue;
+    std::error_code removed;
+    if (std::filesystem::remove(it->path(), removed)) Log::Info("Removed a leftover temporary file " + it->path().string());
+  }
+}
+
 void KeepPrivate(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;

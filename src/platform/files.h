@@ -38,6 +38,10 @@ class FolderLock {
   int fd_;
 };
 
+// Temporary files of WriteFileAtomic that a killed writer left in the folder
+// (not in its folders), removed; only for the folder's one holder (FolderLock).
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // The folder, its folders and every file in them made the owner's only (no
 // bits for the group or others); each one found looser is logged.
 void KeepPrivate(const std::filesystem::path& folder);

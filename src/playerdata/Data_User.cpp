@@ -32,9 +32,8 @@ Data_User::Data_User(const std::string& name, int apple, double honor, int wool,
 namespace {
 // The longest name the shop-name popup lets a player choose.
 constexpr size_t kStoreNameMaxBytes = size_t(std::max(UI_Popup_Storename::kKoreanByteLimit, UI_Popup_Storename::kLatinByteLimit));
-// What play itself writes: 0/1 flags, the sale stand's 10-hour build, the
-// train's 6-hour trip (a count-down may be saved a step past 0) and its reward 1 to 3.
-constexpr FieldRange kFlag{0, 1};
+// What play itself writes: the sale stand's 10-hour build, the train's 6-hour
+// trip (a count-down may be saved a step past 0) and its reward 1 to 3.
 constexpr double kSalestandBuildSeconds = 36000;
 constexpr double kTrainTripSeconds = 21600;
 }  // namespace

@@ -16,12 +16,12 @@ const FieldList<Data_Achievement>& Data_Achievement::Fields() {
   static const FieldList<Data_Achievement> fields = {
       {"index", &Data_Achievement::index, true},
       {"Achievement_Quest_Type", &Data_Achievement::Achievement_Quest_Type},
-      {"Achievement_Quest_Count", &Data_Achievement::Achievement_Quest_Count, true},
+      {"Achievement_Quest_Count", &Data_Achievement::Achievement_Quest_Count, true, kNotNegative},
       {"Achievement_Quest_Max_Count", &Data_Achievement::Achievement_Quest_Max_Count},
       {"Achievement_Quest_Reward", &Data_Achievement::Achievement_Quest_Reward},
       {"Achievement_Quest_Reward_Value", &Data_Achievement::Achievement_Quest_Reward_Value},
       {"Achievement_Quest_Reward_Ad", &Data_Achievement::Achievement_Quest_Reward_Ad},
-      {"Achievement_Quest_Complete", &Data_Achievement::Achievement_Quest_Complete, true},
+      {"Achievement_Quest_Complete", &Data_Achievement::Achievement_Quest_Complete, true, kFlag},
       {"Achievement_Quest_Content", &Data_Achievement::Achievement_Quest_Content},
   };
   return fields;

@@ -3,7 +3,7 @@
 const FieldList<Data_Attend>& Data_Attend::Fields() {
   static const FieldList<Data_Attend> fields = {
       {"index", &Data_Attend::index, true},
-      {"Attend_Reward_Get", &Data_Attend::Attend_Reward_Get, true},
+      {"Attend_Reward_Get", &Data_Attend::Attend_Reward_Get, true, kFlag},
       {"Attend_Reward_Day", &Data_Attend::Attend_Reward_Day, true, kNotNegative},
   };
   return fields;

@@ -25,12 +25,12 @@ const FieldList<Data_DailtyQuest>& Data_DailtyQuest::Fields() {
       {"Daily_Quest_Require_Open", &Data_DailtyQuest::Daily_Quest_Require_Open},
       {"Daily_Quest_Require_Open_Value", &Data_DailtyQuest::Daily_Quest_Require_Open_Value},
       {"Daily_Quest_Open", &Data_DailtyQuest::Daily_Quest_Open},
-      {"Daily_Quest_Count", &Data_DailtyQuest::Daily_Quest_Count, true},
+      {"Daily_Quest_Count", &Data_DailtyQuest::Daily_Quest_Count, true, kNotNegative},
       {"Daily_Quest_Max_Count", &Data_DailtyQuest::Daily_Quest_Max_Count},
-      {"Daily_Quest_Accept", &Data_DailtyQuest::Daily_Quest_Accept, true},
+      {"Daily_Quest_Accept", &Data_DailtyQuest::Daily_Quest_Accept, true, kFlag},
       {"Daily_Quest_Reward_Type", &Data_DailtyQuest::Daily_Quest_Reward_Type},
       {"Daily_Quest_Reward_Value", &Data_DailtyQuest::Daily_Quest_Reward_Value},
-      {"Daily_Quest_Complete", &Data_DailtyQuest::Daily_Quest_Complete, true},
+      {"Daily_Quest_Complete", &Data_DailtyQuest::Daily_Quest_Complete, true, kFlag},
       {"Daily_Quest_Content", &Data_DailtyQuest::Daily_Quest_Content},
   };
   return fields;

@@ -16,11 +16,11 @@ const FieldList<Data_GuideQuest>& Data_GuideQuest::Fields() {
       {"index", &Data_GuideQuest::index, true},
       {"Guide_Name", &Data_GuideQuest::Guide_Name},
       {"Guide_Content", &Data_GuideQuest::Guide_Content},
-      {"Guide_Now_Value", &Data_GuideQuest::Guide_Now_Value, true},
+      {"Guide_Now_Value", &Data_GuideQuest::Guide_Now_Value, true, kNotNegative},
       {"Guide_Clear_Value", &Data_GuideQuest::Guide_Clear_Value},
       {"Guide_Reward_Kind", &Data_GuideQuest::Guide_Reward_Kind},
       {"Guide_Reward_Value", &Data_GuideQuest::Guide_Reward_Value},
-      {"Guide_Clear_Check", &Data_GuideQuest::Guide_Clear_Check, true},
+      {"Guide_Clear_Check", &Data_GuideQuest::Guide_Clear_Check, true, kFlag},
   };
   return fields;
 }

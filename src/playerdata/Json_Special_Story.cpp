@@ -18,7 +18,7 @@ const FieldList<Data_Special_Story>& Data_Special_Story::Fields() {
       {"Story_Content", &Data_Special_Story::Story_Content},
       {"Story_Image", &Data_Special_Story::Story_Image},
       {"Story_Image_Position", &Data_Special_Story::Story_Image_Position},
-      {"Story_Get", &Data_Special_Story::Story_Get, true},
+      {"Story_Get", &Data_Special_Story::Story_Get, true, kFlag},
   };
   return fields;
 }

@@ -19,7 +19,7 @@ const FieldList<Data_Store>& Data_Store::Fields() {
       {"Shop_Kind", &Data_Store::Shop_Kind},
       {"Shop_Money_Value", &Data_Store::Shop_Money_Value},
       {"Shop_Price", &Data_Store::Shop_Price},
-      {"Shop_Buy_Count", &Data_Store::Shop_Buy_Count, true},
+      {"Shop_Buy_Count", &Data_Store::Shop_Buy_Count, true, kNotNegative},
       {"Shop_Buy_Max_Count", &Data_Store::Shop_Buy_Max_Count},
       {"Shop_Remaintime", &Data_Store::Shop_Remaintime, true},
       {"Shop_Cooltime", &Data_Store::Shop_Cooltime, true},

@@ -21,7 +21,7 @@ const FieldList<Data_Tutorial>& Data_Tutorial::Fields() {
       {"Tutorial_Content", &Data_Tutorial::Tutorial_Content, true},
       {"Tutorial_Image", &Data_Tutorial::Tutorial_Image, true},
       {"Tutorial_Image_Position", &Data_Tutorial::Tutorial_Image_Position, true},
-      {"Tutorial_Get", &Data_Tutorial::Tutorial_Get, true},
+      {"Tutorial_Get", &Data_Tutorial::Tutorial_Get, true, kFlag},
   };
   return fields;
 }

@@ -27,6 +27,8 @@ struct FieldRange {
 
 // Balances and counts: 0 and up.
 inline constexpr FieldRange kNotNegative{0};
+// Done-or-not flags: 0 or 1.
+inline constexpr FieldRange kFlag{0, 1};
 
 template <typename Rec>
 struct FieldDef {

@@ -95,6 +95,18 @@ const DamageCase kCases[] = {
        EXPECT_EQ(int(row.Achievement_Quest_Count), int(row.Achievement_Quest_Max_Count));
      },
      nullptr},
+    {"ClaimFlagPastOne",
+     [](DamagedSavesTest& t) {
+       auto rows = t.Stored("Quest_Achievement");
+       ASSERT_TRUE(rows && rows->is_array() && !rows->empty());
+       (*rows)[0]["Achievement_Quest_Complete"] = 9;
+       t.Store("Quest_Achievement", *rows);
+     },
+     "field Achievement_Quest_Complete 9 is above 1; 1 is used",
+     [](DamagedSavesTest& t) {
+       EXPECT_EQ(int(Json_Achievement_Quest::instance->List_Achievement_Quest.front()->Achievement_Quest_Complete), 1);
+     },
+     nullptr},
     {"DayBelowZero", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_D_Day", -100); },
      "Saved UserData field UserData_D_Day -100 is below 0; 0 is used",
      [](DamagedSavesTest& t) { EXPECT_GE(int(t.User().UserData_D_Day), 0); }, nullptr},

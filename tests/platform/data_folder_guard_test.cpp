@@ -119,6 +119,21 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
   EXPECT_EQ(first.prefs->GetInt("LoginType"), 2);
 }
 
+TEST(DataFolderGuard, TemporaryFilesAKilledWriterLeftAreRemovedByTheFoldersHolder) {
+  TempDir dir("snug_guard");
+  const fs::path data = dir.path / "data";
+  PlayShop(data);
+  for (const char* name : {"prefs.json.tmp-4242-7", "device_id.tmp", "notes.tmp-keep", "photo.tmpl"})
+    std::ofstream(data / name) << "left";
+  Runtime rt;
+  Env env;
+  ASSERT_TRUE(WireDataFolder(env, data, Resources::Root())->StorageReady());
+  EXPECT_FALSE(fs::exists(data / "prefs.json.tmp-4242-7"));
+  EXPECT_FALSE(fs::exists(data / "device_id.tmp"));
+  EXPECT_TRUE(fs::exists(data / "notes.tmp-keep")) << "not a temporary file of the game's";
+  EXPECT_TRUE(fs::exists(data / "photo.tmpl"));
+}
+
 TEST(DataFolderGuard, TheFolderIsFreeAgainOnceTheCopyHoldingItIsGone) {
   TempDir dir("snug_guard");
   const fs::path data = dir.path / "data";

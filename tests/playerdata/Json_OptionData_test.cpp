@@ -84,6 +84,18 @@ TEST_F(OptionDataTest, CorruptFileGivesDefaultsAndIsLeftAsItWas) {
   EXPECT_TRUE(plat::Log::Contains("Options file is not a JSON object"));
 }
 
+TEST_F(OptionDataTest, AValueOutsideItsRangeTakesTheDefaultAndIsLogged) {
+  WriteFile(R"({"Option_BGM":99,"Option_SFX":1,"Option_Language":1000000})");
+  Json_OptionData options;
+  options.CheckJson();
+  ASSERT_TRUE(options.OptionData);
+  EXPECT_EQ(options.OptionData->Option_BGM, 0);
+  EXPECT_EQ(options.OptionData->Option_SFX, 1) << "a value in range is kept";
+  EXPECT_EQ(options.OptionData->Option_Language, Data_Option().Option_Language);
+  EXPECT_TRUE(plat::Log::Contains("Options file Option_BGM 99 is outside 0 to 1; the default is used"));
+  EXPECT_TRUE(plat::Log::Contains("Options file Option_Language 1000000 is outside 0 to 4"));
+}
+
 TEST_F(OptionDataTest, WithoutADataFolderTheOptionsLiveInMemoryForTheRun) {
   env.dataDir.clear();
   auto* options = Make();

@@ -81,6 +81,7 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   std::unique_ptr<plat::FolderLock> lock = plat::FolderLock::Take(data, held, why);
   if (held == plat::FolderLock::Outcome::HeldElsewhere) return WireInUse(env, data, resources, why);
   if (held == plat::FolderLock::Outcome::Unavailable) plat::Log::Error("The data folder is not locked: " + why);
+  else plat::RemoveLeftoverTemporaries(data);
   plat::KeepPrivate(data);
   env.dataDir = data;
   env.device.persistentDataPath = data;
