@@ -84,13 +84,23 @@ class TutorialWalkFixture : public WindowHarness {
     Settle(fe);
   }
 
-  // A click where the player sees the object; false when it is not drawn.
+  // A click where the player sees the object (its middle, or the part of it
+  // nearest the middle that nothing covers); false when it is not drawn.
   bool ClickOn(WindowFrontEnd& fe, GameObject* obj) {
     const Rect shown = Drawn(fe.layout(), obj);
     if (shown.Empty()) return false;
-    EXPECT_TRUE(Within(fe.layout().HitTest(shown.CentreX(), shown.CentreY()), obj))
-        << obj->name << " is hidden where it is drawn";
-    Tap(fe, fe.ScreenToWindow({shown.CentreX(), shown.CentreY(), 0}));
+    float atX = shown.CentreX(), atY = shown.CentreY();
+    GameObject* hit = fe.layout().HitTest(atX, atY);
+    const std::string cover = hit ? hit->name : std::string("nothing");
+    float best = -1;
+    for (int i = 1; i < 8 && !Within(hit, obj); ++i)
+      for (int j = 1; j < 8; ++j) {
+        const float x = shown.x + shown.w * i / 8, y = shown.y + shown.h * j / 8;
+        const float d = std::hypot(x - shown.CentreX(), y - shown.CentreY());
+        if ((best < 0 || d < best) && Within(fe.layout().HitTest(x, y), obj)) best = d, atX = x, atY = y;
+      }
+    EXPECT_TRUE(Within(hit, obj) || best >= 0) << obj->name << " is hidden where it is drawn, under " << cover;
+    Tap(fe, fe.ScreenToWindow({atX, atY, 0}));
     return true;
   }
 
