@@ -1,5 +1,7 @@
 #include "guests/WaitingManager.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Guest_Special_Giraffe.h"
@@ -13,6 +15,16 @@ void Walk_Straight(plat::GameObject* guest, plat::Vec3 to) {
 }
 }  // namespace
 
+float WaitingManager::ColumnOffset(size_t place) {
+  const size_t column = place / kPlacesPerColumn;
+  return kColumnStep * float(column % kColumns) + kCrowdShift * float(column / kColumns);
+}
+
+float WaitingManager::PlaceY(size_t place, bool joining) {
+  const float row = float(place % kPlacesPerColumn);
+  return joining ? kJoinBaseY + kSpacing * (row + 1) : kMoveUpBaseY + kSpacing * row;
+}
+
 void WaitingManager::Start() { List_Waiting.clear(); }
 
 void WaitingManager::Enter_Waiting(plat::GameObject* guest) {
@@ -20,9 +32,9 @@ void WaitingManager::Enter_Waiting(plat::GameObject* guest) {
   List_Waiting.push_back(guest);
   if (auto* tree = guest->GetComponent<Guest_BehaviourTree>(); tree && GameManager::instance)
     GameManager::instance->Sprite_Sort_Group(tree->guest_sprite, "Room_Waiting", 0);
-  const float x = plat::Random::Range(kLineMinX, kLineMaxX);
-  const float y = kJoinBaseY + kSpacing * float(List_Waiting.size());
-  Walk_Straight(guest, {x, y, 0});
+  const size_t place = List_Waiting.size() - 1;
+  const float x = plat::Random::Range(kLineMinX, kLineMaxX) + ColumnOffset(place);
+  Walk_Straight(guest, {x, PlaceY(place, true), 0});
 }
 
 void WaitingManager::Next_Guest() {
@@ -44,7 +56,11 @@ void WaitingManager::Move_Up(bool stopMoves) {
     plat::GameObject* guest = List_Waiting[i];
     if (stopMoves) tweens.KillTarget(guest);
     plat::Vec3 to = guest->WorldPosition();
-    to.y = kMoveUpBaseY + kSpacing * float(i);
+    // Within its column a guest keeps its x; one that steps into the column
+    // before keeps its own sway from the column's line.
+    const float from = ColumnOffset(i + 1), into = ColumnOffset(i);
+    if (from != into) to.x = std::clamp(to.x - from, kLineMinX, kLineMaxX) + into;
+    to.y = PlaceY(i, false);
     Walk_Straight(guest, to);
   }
 }

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
 #include "core/ScreenControl.h"
 #include "progression/GuideQuestManager.h"
 #include "shop/Data_Counter.h"
+#include "shop/HairManager.h"
 #include "shop/MassageManager.h"
+#include "shop/RestManager.h"
 #include "guests/Pooling_Guest.h"
 #include "guests/WaitingManager.h"
 #include "platform/camera.h"
@@ -175,15 +178,100 @@ TEST_F(Composition, TheWaitingLineStaysClearOfTheTables) {
   const float guest = body->size * DrawnScale(*body).y;
   EXPECT_EQ(body->animController.rfind("Guest_", 0), 0u) << "the body carries the guest's look: " << body->animController;
   const std::vector<Box> tables = Tables();
-  for (int place = 1; place <= 8; ++place) {
+  for (size_t place = 0; place < 30; ++place) {
     for (float x : {WaitingManager::kLineMinX, WaitingManager::kLineMaxX}) {
-      for (float y : {WaitingManager::kJoinBaseY + WaitingManager::kSpacing * float(place),
-                      WaitingManager::kMoveUpBaseY + WaitingManager::kSpacing * float(place - 1)}) {
-        const Box g = World("guest at place " + std::to_string(place), {x, y, 0}, guest, guest);
+      for (float y : {WaitingManager::PlaceY(place, true), WaitingManager::PlaceY(place, false)}) {
+        const Box g = World("guest at place " + std::to_string(place),
+                            {x + WaitingManager::ColumnOffset(place), y, 0}, guest, guest);
         for (const Box& t : tables) EXPECT_FALSE(g.Overlaps(t)) << g << t;
         EXPECT_GE(g.y0, hudBottom) << g;
       }
     }
+  }
+}
+
+// A long line, as timed invitations and the marketing staff bring it, stands
+// on the floor: below the HUD bar, clear of the boost offer and of the tables,
+// each guest's face showing past its neighbours; it moves up the same way.
+TEST_F(Composition, ALongWaitingLineStaysReadableOnTheFloor) {
+  ASSERT_TRUE(RunUntil([] { return !Pooling_Guest::instance->List_Guest.empty(); }, 60)) << "a guest comes in";
+  GameObject* body = Pooling_Guest::instance->List_Guest.front()->Find("Body");
+  ASSERT_TRUE(body && GameManager::instance && GameManager::instance->UI_Boost);
+  const float guest = body->size * DrawnScale(*body).y;
+  GameManager::instance->UI_Boost->SetActive(true);
+  GameManager::instance->UI_Boost->scale = {1, 1, 1};
+  const Box boost = Ui("Boost_Plate");
+  const std::vector<Box> tables = Tables();
+  auto& line = WaitingManager::instance->List_Waiting;
+  std::vector<GameObject*> waiting;
+  for (int i = 0; i < 12; ++i) {
+    waiting.push_back(rt.CreateObject("Waiting_" + std::to_string(i)));
+    waiting.back()->position = {-1.7f, -2.0f, 0};  // in from the floor, as from the door
+    WaitingManager::instance->Enter_Waiting(waiting.back());
+  }
+  auto check = [&](const std::string& when) {
+    std::vector<Box> boxes;
+    for (GameObject* g : waiting)
+      if (std::find(line.begin(), line.end(), g) != line.end()) boxes.push_back(World(g->name, g->WorldPosition(), guest, guest));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const Box& g = boxes[i];
+      EXPECT_TRUE(g.Within(0, hudBottom, plat::kScreenWidth, menuTop)) << when << g;
+      EXPECT_FALSE(g.Overlaps(boost)) << when << g << boost;
+      for (const Box& t : tables) EXPECT_FALSE(g.Overlaps(t)) << when << g << t;
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& h = boxes[j];
+        const float shared = std::max(0.f, std::min(g.x1, h.x1) - std::max(g.x0, h.x0)) *
+                             std::max(0.f, std::min(g.y1, h.y1) - std::max(g.y0, h.y0));
+        EXPECT_LE(shared, 0.5f * (g.x1 - g.x0) * (g.y1 - g.y0)) << when << g << h;
+      }
+    }
+    return boxes.size();
+  };
+  RunFor(10);  // a walk of 1 unit a second
+  EXPECT_EQ(check("after joining: "), waiting.size());
+  // The head goes; the rest move up, and a guest stepping into the column before keeps its sway.
+  while (line.front() != waiting.front()) WaitingManager::instance->Next_Guest();
+  WaitingManager::instance->Next_Guest();
+  RunFor(10);
+  EXPECT_EQ(check("after a move-up: "), waiting.size() - 1);
+  const size_t fifth = size_t(std::find(line.begin(), line.end(), waiting[5]) - line.begin());
+  EXPECT_NEAR(waiting[5]->WorldPosition().y, WaitingManager::PlaceY(fifth, false), 1e-3);
+  EXPECT_GE(waiting[5]->WorldPosition().x, WaitingManager::kLineMinX + WaitingManager::ColumnOffset(fifth) - 1e-3);
+  EXPECT_LE(waiting[5]->WorldPosition().x, WaitingManager::kLineMaxX + WaitingManager::ColumnOffset(fifth) + 1e-3);
+}
+
+// The boost offer keeps a band of its own: in every room no piece of the room
+// (shown or still to buy) reaches into it.
+TEST_F(Composition, NoRoomPieceSitsInTheBoostOffersBand) {
+  ASSERT_TRUE(GameManager::instance && GameManager::instance->UI_Boost);
+  GameManager::instance->UI_Boost->SetActive(true);
+  GameManager::instance->UI_Boost->scale = {1, 1, 1};
+  const Box boost = Ui("Boost_Plate");
+  const Box band{"the boost offer's band", 0, boost.y0, float(plat::kScreenWidth), boost.y1};
+  EXPECT_GE(boost.y0, hudBottom);
+  EXPECT_LE(boost.y1, menuTop);
+  const float halfRoom = ScreenControl::Room_X(ScreenControl::kRestRoom) / 2;
+  int seen = 0;
+  for (int room : {ScreenControl::kMassageRoom, ScreenControl::kRestRoom, ScreenControl::kHairRoom}) {
+    const float roomX = ScreenControl::Room_X(room);
+    for (GameObject* o : rt.AllActiveObjects()) {
+      if (o->sortingLayer != "Room_Main" || std::fabs(o->WorldPosition().x - roomX) > halfRoom) continue;
+      const Box b = World(*o, roomX);
+      EXPECT_FALSE(b.Overlaps(band)) << "room " << room << ": " << b << band;
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 30);
+  // Pieces a shop buys later keep clear of it too.
+  ASSERT_TRUE(HairManager::instance && RestManager::instance);
+  const float hairX = ScreenControl::Room_X(ScreenControl::kHairRoom), restX = ScreenControl::Room_X(ScreenControl::kRestRoom);
+  for (auto [piece, roomX] : {std::pair{HairManager::instance->Object_Hair_Train, hairX},
+                              std::pair{HairManager::instance->Object_Hair_Rail, hairX},
+                              std::pair{HairManager::instance->Object_Hair_Prop, hairX},
+                              std::pair{RestManager::instance->Object_Restroom_FaceRug, restX}}) {
+    ASSERT_TRUE(piece);
+    piece->SetActive(true);
+    EXPECT_FALSE(World(*piece, roomX).Overlaps(band)) << World(*piece, roomX) << band;
   }
 }
 

@@ -33,12 +33,12 @@ constexpr plat::Vec3 kCushionArt{0, 0, 0};
 constexpr plat::Vec3 kRestingStaff{0, 0.35f, 0};
 constexpr plat::Vec3 kRestBadge{0, -0.75f, 0};
 constexpr plat::Vec3 kRestBubble{0.55f, 1.05f, 0};
-// Rest room decor and computer, from the room's centre.
+// Rest room decor and computer, from the room's centre; the face rug above the boost offer's band.
 constexpr plat::Vec3 kPC{2.4f, 4.2f, 0};
 constexpr plat::Vec3 kBookcase{-2.4f, 4.4f, 0};
 constexpr plat::Vec3 kSnackbar{0, 4.4f, 0};
 constexpr plat::Vec3 kRestRug{0, -0.2f, 0};
-constexpr plat::Vec3 kFaceRug{0, -4.6f, 0};
+constexpr plat::Vec3 kFaceRug{0, -4.3f, 0};
 constexpr int kCushions = 3;
 // Parts of a hair chair from its spot.
 constexpr plat::Vec3 kSeat{0, 0.15f, 0};
@@ -48,11 +48,11 @@ constexpr plat::Vec3 kHairTimerScale{1.1f, 0.18f, 1};  // one flat bar, as under
 constexpr plat::Vec3 kCutStaff{0.7f, 0.25f, 0};
 constexpr plat::Vec3 kHairSpeech{-0.6f, 1.05f, 0};
 constexpr plat::Vec3 kMirror{0, 0.95f, 0};
-// Hair room decor, from the room's centre.
-constexpr plat::Vec3 kHairProp{2.8f, -4.6f, 0};
+// Hair room decor, from the room's centre; the floor pieces stay above the boost offer's band.
+constexpr plat::Vec3 kHairProp{2.8f, -4.3f, 0};
 constexpr plat::Vec3 kHairLamp{2.6f, 4.4f, 0};
-constexpr plat::Vec3 kRail{0, -4.9f, 0};
-constexpr plat::Vec3 kTrain{-1.8f, -4.8f, 0};
+constexpr plat::Vec3 kRail{0, -4.4f, 0};
+constexpr plat::Vec3 kTrain{-1.8f, -4.3f, 0};
 constexpr plat::Vec3 kTrainSign{0, 0.7f, 0};
 constexpr plat::Vec3 kShopSign{0, 4.0f, 0};  // below the resource bar, above the chairs
 constexpr plat::Vec3 kShopSignText{0, -0.65f, 0};

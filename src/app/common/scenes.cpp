@@ -132,8 +132,9 @@ constexpr Vec3 kBanner{0, 400, 0};
 constexpr Size kBannerPanel{660, 92};
 constexpr Size kBannerText{560, 72};
 
-// The boost offer under the HUD bar, clear of the store button.
-constexpr Vec3 kBoost{-160, 478, 0};
+// The boost offer in its own band right above the menu bar: the rooms keep
+// their wall decor, counters and stands above it and their floor pieces clear of it.
+constexpr Vec3 kBoost{0, -448, 0};
 constexpr Size kBoostPlate{330, 76};
 constexpr Vec3 kBoostApple{-125, 0, 0};
 constexpr float kBoostAppleSize = 0.9f;  // the game plays its scale between 0.6 and 0.8
