@@ -7,6 +7,7 @@ bin="$1"
 dir="$2"
 rm -rf "$dir" && mkdir -p "$dir/scripts"
 fail=0
+source "$(dirname "$0")/refusal_cases.sh"
 
 printf 'wait 100000000000000000000\n' >"$dir/scripts/huge_wait.txt"
 printf 'pause 1%0400d\n' 0 >"$dir/scripts/huge_pause.txt"
@@ -44,18 +45,8 @@ cases=(
   "--script $dir/scripts/missing.txt|cannot read the script"
   "--frobnicate|unknown option --frobnicate"
 )
-for c in "${cases[@]}"; do
-  args="${c%%|*}"
-  want="${c#*|}"
-  read -r -a argv <<<"$args"
-  [[ "$args" == "--data-dir " ]] && argv=(--data-dir "")
-  out="$("$bin" --data-dir "$dir/data" "${argv[@]}" 2>&1)"
-  rc=$?
-  if [[ $rc -ne 2 ]] || ! grep -qF -- "$want" <<<"$out"; then
-    echo "FAIL [$args]: exit $rc, output: $(head -2 <<<"$out")"
-    fail=1
-  fi
-done
+REFUSAL_ENV=()
+expect_refusals "$bin" "$dir/data" "${cases[@]}"
 [[ ! -e "$dir/data" ]] || { echo "FAIL: a refused run created the data folder"; fail=1; }
 
 # A signal ends a run of ten years at its next step, and the game saves as it closes.

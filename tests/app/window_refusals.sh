@@ -6,6 +6,7 @@ bin="$1"
 dir="$2"
 rm -rf "$dir" && mkdir -p "$dir"
 fail=0
+source "$(dirname "$0")/refusal_cases.sh"
 
 # args | text the message must contain
 cases=(
@@ -21,20 +22,9 @@ cases=(
   "--after 3|--after goes with --screenshot"
   "--frobnicate|unknown option --frobnicate"
 )
-for c in "${cases[@]}"; do
-  args="${c%%|*}"
-  want="${c#*|}"
-  read -r -a argv <<<"$args"
-  [[ "$args" == "--data-dir " ]] && argv=(--data-dir "")
-  [[ "$args" == "--screenshot " ]] && argv=(--screenshot "")
-  # No display: a refusal must come before the window is opened.
-  out="$(DISPLAY= SDL_VIDEODRIVER=offscreen-none "$bin" --data-dir "$dir/data" "${argv[@]}" 2>&1)"
-  rc=$?
-  if [[ $rc -ne 2 ]] || ! grep -qF -- "$want" <<<"$out"; then
-    echo "FAIL [$args]: exit $rc, output: $(head -2 <<<"$out")"
-    fail=1
-  fi
-done
+# No display: a refusal must come before the window is opened.
+REFUSAL_ENV=(DISPLAY= SDL_VIDEODRIVER=offscreen-none)
+expect_refusals "$bin" "$dir/data" "${cases[@]}"
 [[ ! -e "$dir/data" ]] || { echo "FAIL: a refused start created the data folder"; fail=1; }
 [[ ! -e "$dir/shot.png" ]] || { echo "FAIL: a refused start wrote a screenshot"; fail=1; }
 exit $fail
