@@ -518,6 +518,22 @@ class AutoPlayerStandTest : public AutoPlayerGrowthTest {
   static bool Done(List<Data_Tutorial> Json_Tutorial::*group) {
     return Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
   }
+  // The stand bought and its wig lessons over.
+  void Stand_Past_Its_Lessons() {
+    Build_Space();
+    *Stand_Item().get = 1;
+    HairManager::instance->Buy_Salestand();
+    auto& tutorial = *Json_Tutorial::instance;
+    tutorial.Complete_Tutorial_Craft_Wig();
+    tutorial.Complete_Tutorial_Sale_Wig();
+    tutorial.Complete_Tutorial_Salestand_Complete();
+  }
+  // Every facility item and skill owned, so the apples can go only to the stand.
+  static void Own_Every_Item_And_Skill() {
+    for (const facility::Category& c : facility::Categories())
+      for (auto& item : facility::Items(c)) *item.get = 1;
+    for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage) skill->Skill_massage_get = 1;
+  }
 };
 
 TEST_F(AutoPlayerStandTest, WhileSavingForTheStandOnlyTheFirstHairChairIsBought) {
@@ -631,13 +647,7 @@ TEST_F(AutoPlayerStandVideoTest, AVideoThatPlaysTakesHoursOffTheBuildAndOneThatD
 }
 
 TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfStockIsCrafted) {
-  Build_Space();
-  *Stand_Item().get = 1;
-  HairManager::instance->Buy_Salestand();
-  auto& tutorial = *Json_Tutorial::instance;
-  tutorial.Complete_Tutorial_Craft_Wig();
-  tutorial.Complete_Tutorial_Sale_Wig();
-  tutorial.Complete_Tutorial_Salestand_Complete();
+  Stand_Past_Its_Lessons();
   auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
   ASSERT_GE(wigs.size(), 2u);
   Data_Wig& stocked = *wigs[0];
@@ -646,9 +656,7 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   // No further kind to learn and nothing else to buy: the apples go to the crafting.
   for (size_t k = 2; k < wigs.size(); ++k) wigs[k]->Hair_Wig_Get = 1;
   for (auto& staff : Json_Staff_Business::instance->List_Business_Staff) staff->Staff_Business_get = Json_Staff_Business::kHired;
-  for (const facility::Category& c : facility::Categories())
-    for (auto& item : facility::Items(c)) *item.get = 1;
-  for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage) skill->Skill_massage_get = 1;
+  Own_Every_Item_And_Skill();
   const int made = UI_Salestand::kPlaceAtOnce + 2;
   stocked.Hair_Wig_Value = made;
   sold_out.Hair_Wig_Value = 0;
@@ -672,13 +680,7 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
 }
 
 TEST_F(AutoPlayerStandTest, AWigKindTheStandOpensIsLearnedFromItsCardOnceTheApplesSpareIt) {
-  Build_Space();
-  *Stand_Item().get = 1;
-  HairManager::instance->Buy_Salestand();
-  auto& tutorial = *Json_Tutorial::instance;
-  tutorial.Complete_Tutorial_Craft_Wig();
-  tutorial.Complete_Tutorial_Sale_Wig();
-  tutorial.Complete_Tutorial_Salestand_Complete();
+  Stand_Past_Its_Lessons();
   auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
   ASSERT_GE(wigs.size(), 2u);
   wigs[0]->Hair_Wig_Get = 1, wigs[0]->Hair_Wig_Open = 1;
@@ -686,9 +688,7 @@ TEST_F(AutoPlayerStandTest, AWigKindTheStandOpensIsLearnedFromItsCardOnceTheAppl
   opened.Hair_Wig_Get = 0, opened.Hair_Wig_Open = 1;
   ASSERT_GT(int(opened.Hair_Wig_Buy), 0);
   // Every other purchase made already, so the wig is what the apples go to.
-  for (const facility::Category& c : facility::Categories())
-    for (auto& item : facility::Items(c)) *item.get = 1;
-  for (auto& skill : Json_Skill_Massage::instance->List_Skill_Massage) skill->Skill_massage_get = 1;
+  Own_Every_Item_And_Skill();
   ASSERT_EQ(AutoPlayer::Room_Savings(), 0);
   Set_Purse(int(opened.Hair_Wig_Buy) / 2, 5000, 0);
   AutoPlayer player(rt);
