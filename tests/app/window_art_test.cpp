@@ -758,15 +758,7 @@ TEST(ButtonContrast, EveryCaptionOnTheScreensReads) {
     }
   };
   look("Main");
-  for (const std::string& name : rt.popups().Names()) {
-    GameObject* popup = rt.popups().Get(name);
-    if (!popup) continue;
-    rt.popups().Show(popup);
-    rt.RunFor(0.5);
-    look("popup " + name);
-    rt.popups().Hide(name);
-    rt.RunFor(0.1);
-  }
+  ShowEveryPopup(rt, [&](const std::string& name) { look("popup " + name); });
   EXPECT_GT(measured, 50u);
   std::string list;
   for (const auto& [caption, where] : faint) list += "\n  " + caption + " in " + where;

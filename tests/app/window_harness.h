@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -300,6 +301,20 @@ class WindowHarness : public ::testing::Test {
   Runtime rt;
   inline static Xvfb* server_ = nullptr;
 };
+
+// Shows every registered popup in turn, lets it settle, hands its name to `look`
+// and closes it again.
+inline void ShowEveryPopup(plat::Runtime& rt, const std::function<void(const std::string&)>& look) {
+  for (const std::string& name : rt.popups().Names()) {
+    plat::GameObject* popup = rt.popups().Get(name);
+    if (!popup) continue;
+    rt.popups().Show(popup);
+    rt.RunFor(0.5);
+    look(name);
+    rt.popups().Hide(name);
+    rt.RunFor(0.1);
+  }
+}
 
 inline void ExpectMatchesGolden(const Picture& area, const char* file, const char* what) {
   const std::filesystem::path golden = std::filesystem::path(SNUGSHOP_GOLDEN_DIR) / file;

@@ -77,16 +77,10 @@ class WindowSceneTest : public WindowHarness {
     ASSERT_TRUE(rt.RunUntil([&] { return s.game->MainStarted(); }, 15));
     s.fe->Frame(0);
     look("Main");
-    for (const std::string& name : rt.popups().Names()) {
-      GameObject* popup = rt.popups().Get(name);
-      if (!popup) continue;
-      rt.popups().Show(popup);
-      rt.RunFor(0.5);
+    ShowEveryPopup(rt, [&](const std::string& name) {
       s.fe->Frame(0);
       look("popup " + name);
-      rt.popups().Hide(name);
-      rt.RunFor(0.1);
-    }
+    });
   }
 };
 
