@@ -28,11 +28,6 @@ using namespace plat;
 namespace fs = std::filesystem;
 
 namespace {
-std::string Bytes(const fs::path& p) {
-  auto text = ReadFile(p);
-  return text ? Sha256Hex(*text) : "<none>";
-}
-
 unsigned Mode(const fs::path& p) {
   struct stat st {};
   return ::stat(p.c_str(), &st) == 0 ? unsigned(st.st_mode & 0777) : 01000;
@@ -83,9 +78,9 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
   ASSERT_FALSE(player.empty());
   first.prefs->SetInt("LoginType", 2);
 
-  const std::string dbBefore = Bytes(LocalBackend::DefaultFile(data));
-  const std::string prefsBefore = Bytes(data / "prefs.json");
-  const std::string idBefore = Bytes(data / "device_id");
+  const std::string dbBefore = FileDigest(LocalBackend::DefaultFile(data));
+  const std::string prefsBefore = FileDigest(data / "prefs.json");
+  const std::string idBefore = FileDigest(data / "device_id");
   {
     Log::Clear();
     Env second;
@@ -105,9 +100,9 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
     EXPECT_EQ(answer, "ServiceUnavailable");
     EXPECT_NE(second.device.deviceUniqueIdentifier(), first.device.deviceUniqueIdentifier());
   }
-  EXPECT_EQ(Bytes(LocalBackend::DefaultFile(data)), dbBefore);
-  EXPECT_EQ(Bytes(data / "prefs.json"), prefsBefore);
-  EXPECT_EQ(Bytes(data / "device_id"), idBefore);
+  EXPECT_EQ(FileDigest(LocalBackend::DefaultFile(data)), dbBefore);
+  EXPECT_EQ(FileDigest(data / "prefs.json"), prefsBefore);
+  EXPECT_EQ(FileDigest(data / "device_id"), idBefore);
   EXPECT_EQ(fs::exists(data / "analytics.jsonl"), false) << "the second copy wrote its analytics into the folder";
 
   // The first copy still holds the folder and saves as before.
@@ -208,7 +203,7 @@ TEST(DataFolderGuard, OneFlippedBitInAnIndexIsADamagedDatabase) {
       std::ofstream out(file, std::ios::binary | std::ios::trunc);
       out << bytes;
     }
-    const std::string before = Bytes(file);
+    const std::string before = FileDigest(file);
 
     Log::Clear();
     Runtime rt;
@@ -216,8 +211,8 @@ TEST(DataFolderGuard, OneFlippedBitInAnIndexIsADamagedDatabase) {
     LocalBackend* be = WireDataFolder(env, data, Resources::Root());
     EXPECT_EQ(be->StorageProblemKind(), BackendStorageProblem::Damaged) << be->StorageProblem();
     EXPECT_EQ(be->StorageProblem().find('\n'), std::string::npos) << "the report is on one line";
-    EXPECT_EQ(Bytes(file), before);
-    EXPECT_EQ(Bytes(file.string() + ".damaged"), before);
+    EXPECT_EQ(FileDigest(file), before);
+    EXPECT_EQ(FileDigest(file.string() + ".damaged"), before);
   }
 }
 
@@ -250,7 +245,7 @@ TEST(DataFolderGuard, ARefusedDatabaseAndItsWalAreLeftByteForByte) {
     const fs::path file = LocalBackend::DefaultFile(data);
     PlayShop(data);
     LeaveWal(file, "UPDATE user_data SET value='{\"apple\":77}';" + c.sql);
-    const std::string db = Bytes(file), wal = Bytes(file.string() + "-wal");
+    const std::string db = FileDigest(file), wal = FileDigest(file.string() + "-wal");
     {
       Runtime rt;
       Env env;
@@ -258,8 +253,8 @@ TEST(DataFolderGuard, ARefusedDatabaseAndItsWalAreLeftByteForByte) {
       EXPECT_EQ(be->StorageProblemKind(), c.problem) << be->StorageProblem();
       rt.RunFor(0.2);
     }
-    EXPECT_EQ(Bytes(file), db) << "the database was changed";
-    EXPECT_EQ(Bytes(file.string() + "-wal"), wal) << "the -wal was merged or changed";
+    EXPECT_EQ(FileDigest(file), db) << "the database was changed";
+    EXPECT_EQ(FileDigest(file.string() + "-wal"), wal) << "the -wal was merged or changed";
   }
 }
 
@@ -288,7 +283,7 @@ TEST(DataFolderGuard, AReadOnlyFolderIsReportedAsReadOnlyAndLeftAsItIs) {
   const int code = ExitCodeOfChild([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-    const std::string before = Bytes(file);
+    const std::string before = FileDigest(file);
     {
       Runtime rt;
       Env env;
@@ -302,7 +297,7 @@ TEST(DataFolderGuard, AReadOnlyFolderIsReportedAsReadOnlyAndLeftAsItIs) {
       env.prefs->SetInt("LoginType", 2);
       rt.RunFor(0.2);
     }
-    return Bytes(file) == before ? 0 : 5;
+    return FileDigest(file) == before ? 0 : 5;
   });
   fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace);
   EXPECT_EQ(code, 0) << "2: not reported as read-only, 3: no word of it, 4: called damaged, 5: the file changed";
@@ -403,7 +398,7 @@ TEST(DataFolderGuard, AStartOnAFullDiskSaysTheDiskIsFull) {
   const fs::path data = dir.path / "data";
   PlayShop(data);
   const fs::path file = LocalBackend::DefaultFile(data);
-  const std::string before = Bytes(file);
+  const std::string before = FileDigest(file);
   const int code = ExitCodeOfChild([&] {
     FillTheDisk();
     Runtime rt;
@@ -417,7 +412,7 @@ TEST(DataFolderGuard, AStartOnAFullDiskSaysTheDiskIsFull) {
     return 0;
   });
   EXPECT_EQ(code, 0) << "2: the start went on, 3: the cause is not named, 4: no path";
-  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(FileDigest(file), before);
 }
 
 TEST(DataFolderGuard, AMissingOrEmptyDatabaseBesideAPlayedShopIsReportedNotReplaced) {

@@ -25,12 +25,6 @@ using namespace plat;
 namespace fs = std::filesystem;
 
 namespace {
-// The file's content as a digest (short to print when it differs).
-std::string Bytes(const fs::path& p) {
-  auto text = ReadFile(p);
-  return text ? Sha256Hex(*text) : "<none>";
-}
-
 void Sql(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -147,7 +141,7 @@ TEST(DataFolderStorage, EachDamagedRoadIsReportedAndTheShopIsKeptOrRepaired) {
     ASSERT_FALSE(shop.playerId.empty());
     const fs::path file = LocalBackend::DefaultFile(data);
     c.damage(data, shop);
-    const std::string before = Bytes(file);
+    const std::string before = FileDigest(file);
 
     Log::Clear();
     Runtime rt;
@@ -164,10 +158,10 @@ TEST(DataFolderStorage, EachDamagedRoadIsReportedAndTheShopIsKeptOrRepaired) {
       EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
     }
     if (c.databaseUntouched) {
-      EXPECT_EQ(Bytes(file), before) << "the database was changed";
+      EXPECT_EQ(FileDigest(file), before) << "the database was changed";
     }
     if (c.problem == BackendStorageProblem::Damaged) {
-      EXPECT_EQ(Bytes(file.string() + ".damaged"), before) << "no faithful copy was set aside";
+      EXPECT_EQ(FileDigest(file.string() + ".damaged"), before) << "no faithful copy was set aside";
     }
 
     const std::string id = env.device.deviceUniqueIdentifier();

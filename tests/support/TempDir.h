@@ -6,6 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "platform/files.h"
+#include "platform/hashing.h"
+
 struct TempDir {
   std::filesystem::path path;
   explicit TempDir(const std::string& prefix = "snug_test") {
@@ -19,3 +22,9 @@ struct TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 };
+
+// A file's content as a digest (short to print when it differs), "<none>" when it cannot be read.
+inline std::string FileDigest(const std::filesystem::path& p) {
+  auto text = plat::ReadFile(p);
+  return text ? plat::Sha256Hex(*text) : "<none>";
+}
