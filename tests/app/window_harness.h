@@ -183,6 +183,22 @@ class Xvfb {
   std::string display_;
 };
 
+// One scratch folder for this test process (data folders, sprite caches, captures),
+// removed when the process ends so that runs do not fill the disk.
+inline std::filesystem::path ProcessScratch() {
+  struct Scratch {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("snug_window_" + std::to_string(getpid()));
+    Scratch() { std::filesystem::create_directories(dir); }
+    ~Scratch() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  };
+  static Scratch scratch;
+  return scratch.dir;
+}
+
 // ---- The demo scene. ----
 
 class WindowHarness : public ::testing::Test {
@@ -292,11 +308,7 @@ class WindowHarness : public ::testing::Test {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 
-  std::filesystem::path TempFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("snug_window_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / name;
-  }
+  std::filesystem::path TempFile(const std::string& name) { return ProcessScratch() / name; }
 
   Runtime rt;
   inline static Xvfb* server_ = nullptr;

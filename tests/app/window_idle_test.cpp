@@ -22,7 +22,7 @@ using namespace snugtest;
 namespace {
 
 std::filesystem::path Scratch(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("snug_idle_" + std::to_string(getpid())) / name;
+  auto dir = ProcessScratch() / "idle" / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
