@@ -31,13 +31,6 @@ using namespace snugtest;
 
 namespace {
 
-std::filesystem::path Scratch(const std::string& name) {
-  auto dir = ProcessScratch() / "art" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // A reference-sized picture drawn by the software renderer, no display needed.
 class Canvas {
  public:
@@ -379,7 +372,7 @@ TEST(Motion, WorkBobsFasterThanIdleBreathesAndATriggerPops) {
 
 TEST(SpriteAtlas, ASecondStartReadsTheCacheAndAChangedSvgDrawsAgain) {
   Canvas canvas;
-  const auto art = Scratch("art"), cache = Scratch("cache");
+  const auto art = FreshScratch("art/art"), cache = FreshScratch("art/cache");
   for (const char* f : {"Fixture_Cat.svg", "Fixture_Box.svg"})
     std::filesystem::copy_file(FixtureArt() / f, art / f);
 
@@ -416,7 +409,7 @@ TEST(SpriteAtlas, ASecondStartReadsTheCacheAndAChangedSvgDrawsAgain) {
 
 TEST(SpriteAtlas, ABrokenSvgIsLoggedOnceAndDrawsThePlaceholder) {
   Canvas canvas;
-  const auto art = Scratch("broken");
+  const auto art = FreshScratch("art/broken");
   std::ofstream(art / "Broken.svg") << "<svg viewBox=\"0 0 10 10\"><path d=\"M 0 0 L";
   std::ofstream(art / "Garbage.svg") << "\x01\x02 not a drawing";
   Log::Clear();
@@ -735,7 +728,7 @@ TEST(ButtonContrast, EveryPlatesCaptionInkReadsOnItsPlate) {
 TEST(ButtonContrast, EveryCaptionOnTheScreensReads) {
   Canvas canvas;
   canvas.UseArt(ShippedArt());
-  GameOnDisk game(Scratch("contrast") / "data", SystemLanguage::English);
+  GameOnDisk game(FreshScratch("art/contrast") / "data", SystemLanguage::English);
   ASSERT_TRUE(game.Boot());
   Runtime& rt = game.rt;
   rt.RunFor(1.0);

@@ -199,6 +199,14 @@ inline std::filesystem::path ProcessScratch() {
   return scratch.dir;
 }
 
+// An empty folder of that name in the process's scratch folder.
+inline std::filesystem::path FreshScratch(const std::filesystem::path& name) {
+  const std::filesystem::path dir = ProcessScratch() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 // ---- The demo scene. ----
 
 class WindowHarness : public ::testing::Test {

@@ -21,13 +21,6 @@ using namespace snugtest;
 
 namespace {
 
-std::filesystem::path Scratch(const std::string& name) {
-  auto dir = ProcessScratch() / "idle" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // A cat on the floor, a box and a blinking sprite that stay hidden until asked, and a caption.
 struct Still {
   GameObject *cat, *box, *blink, *caption;
@@ -213,7 +206,7 @@ TEST_F(WindowIdleTest, TheLoopKeepsToTheDisplaysRateAndTheGameToTheWallClock) {
 // A start on a cache folder grown past its budget by earlier starts brings it back within it.
 TEST_F(WindowIdleTest, AStartPrunesAnOvergrownSpriteCache) {
   BuildStill(rt);
-  const auto cache = Scratch("overgrown_cache");
+  const auto cache = FreshScratch("idle/overgrown_cache");
   const auto now = std::filesystem::file_time_type::clock::now();
   constexpr int kFiles = 48;
   for (int i = 0; i < kFiles; ++i) {
@@ -252,7 +245,7 @@ class AtlasCanvas : public ::testing::Test {
   }
   // An art folder of `count` different round sprites.
   SpriteAtlas& Atlas(int count, const std::filesystem::path& cache = {}) {
-    const auto art = Scratch("art");
+    const auto art = FreshScratch("idle/art");
     for (int i = 0; i < count; ++i)
       std::ofstream(art / ("Dot_" + std::to_string(i) + ".svg"))
           << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 64\"><circle cx=\"32\" cy=\"32\" r=\""
@@ -304,7 +297,7 @@ TEST_F(AtlasCanvas, AScenesOwnWorkingSetIsNeverRepackedUnderIt) {
 }
 
 TEST_F(AtlasCanvas, ALargeSpriteNotDrawnForAWhileLetsGoOfItsTexture) {
-  const auto cache = Scratch("own_cache");
+  const auto cache = FreshScratch("idle/own_cache");
   SpriteAtlas& atlas = Atlas(2, cache);
   ASSERT_TRUE(atlas.Get("Dot_0", 700, 700));
   ASSERT_TRUE(atlas.Get("Dot_1", 600, 900));
@@ -322,7 +315,7 @@ TEST_F(AtlasCanvas, ALargeSpriteNotDrawnForAWhileLetsGoOfItsTexture) {
 // The disk cache: files not read for a month go, then the least recently read beyond the budget;
 // a write cut short long ago goes, one under way stays, and what is not the cache's is left alone.
 TEST(SpriteCache, PruningKeepsTheMostRecentlyReadWithinItsBudgetAndAge) {
-  const auto dir = Scratch("prune");
+  const auto dir = FreshScratch("idle/prune");
   const auto now = std::filesystem::file_time_type::clock::now();
   using std::chrono::hours;
   struct File {
