@@ -360,12 +360,6 @@ GameObject* Runtime::FindActive(const std::string& name) const {
   return nullptr;
 }
 
-GameObject* Runtime::FindActiveByPrefix(const std::string& prefix) const {
-  for (GameObject* o : AllActiveObjects())
-    if (o->name.rfind(prefix, 0) == 0) return o;
-  return nullptr;
-}
-
 std::vector<GameObject*> Runtime::AllActiveObjects() const {
   std::vector<GameObject*> out;
   for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) {

@@ -112,7 +112,6 @@ class Runtime {
   GameObject* persistentRoot() const { return persistentRoot_.get(); }
   // First active object of that name in the scene or among the survivors.
   GameObject* FindActive(const std::string& name) const;
-  GameObject* FindActiveByPrefix(const std::string& prefix) const;
   std::vector<GameObject*> AllActiveObjects() const;
 
   // Input.
