@@ -3,48 +3,25 @@
 # the summary it writes at exit shows every feature of the list below used at
 # least once (every screen of the game among them, so a screen the player cannot
 # reach fails here), no error line is logged, and the massage room serves guests
-# in every game hour. `headless_autoplay_soak.sh BIN DIR [SECONDS] [SEED]`.
+# in every game hour. The list is autoplay_features.txt. The start time is fixed, so
+# a seed plays the same two days (the special guests come by it).
+# `headless_autoplay_soak.sh BIN DIR [SECONDS] [SEED] [START]`.
 set -u
 bin="$1"
 dir="$2"
 seconds="${3:-172800}"
 seed="${4:-1}"
+start_time="${5:-2026-01-05 09:00:00}"
 source "$(dirname "$0")/autoplay_run.sh"
 start=$(date +%s)
-run_autoplay "$bin" "$dir" "$seconds" "$seed"
+run_autoplay "$bin" "$dir" "$seconds" "$seed" "$start_time"
 echo "played $seconds s of game in $(( $(date +%s) - start )) s of wall time"
 no_error_lines "$dir/autoplay.log"
 
-python3 - "$dir/data/autoplay_summary.json" "$dir/autoplay.log" <<'PY'
+python3 - "$dir/data/autoplay_summary.json" "$dir/autoplay.log" "$(dirname "$0")/autoplay_features.txt" <<'PY'
 import json, sys
-# The social login is taken from the options' offer (the ranking's offer is then no longer shown);
-# after it the leaderboard and the cloud-data popup open.
-LOGIN_ROAD = ["login", "screen UI-Popup_FB_LoginByOption", "screen UI-Popup_Rank", "screen UI-Popup_CloudData"]
-FEATURES = [
-    # roads
-    "buy place", "buy furnishing", "upgrade facility", "hire staff", "hire business staff", "level business staff",
-    "learn skill", "level skill", "promote", "repick hire", "dismiss staff", "instant rest", "boost",
-    "counter video", "train video", "bonus video", "store purchase", "offerwall", "daily gift",
-    "attendance from menu", "dictionary", "options", "emperor pickup", "learn wig",
-    # screens
-    "screen UI-Popup_Facility", "screen UI-Popup_Facility_Info_Massage", "screen UI-Popup_Facility_Info_Hair",
-    "screen UI-Popup_Facility_Info_Restroom", "screen UI-Popup_Staff", "screen UI-Popup_Dismiss_Message",
-    "screen UI-Popup_Staff_Massage_Training", "screen UI-Popup_Staff_Massage_Training_Result",
-    "screen UI-Popup_Staff_Hair_Detail", "screen UI-Popup_Staff_Hair_Training", "screen UI-Popup_Confirm_SalestandBuy",
-    "screen UI-Popup_Confirm_SalestandToAd", "screen UI-Popup_OfferwallReward", "screen UI-Popup_Dictionary_Info_Guest",
-    "screen UI-Popup_Confirm_Store",
-    "screen UI-Popup_Employee_Staff_Select", "screen UI-Popup_Employee_Staff_Result",
-    "screen UI-Popup_Staff_Massage_Detail", "screen UI-Popup_Staff_Massage_Confirm_Dismiss",
-    "screen UI-Popup_Staff_Business_Detail", "screen UI-Popup_Rest_Staff", "screen UI-Popup_Massage_Skill",
-    "screen UI-Popup_Massage_Skill_Info", "screen UI-Popup_Menu", "screen UI-Popup_Quest",
-    "screen UI-Popup_Attendance", "screen UI-Popup_Dictionary", "screen UI-Popup_Option",
-"screen UI-Popup_Store", "screen UI-Popup_Offerwall",
-    "screen UI-Popup_AD_Boostmode", "screen UI-Popup_Confirm_Counter_Apple", "screen UI-Popup_Train_Adventure",
-    "screen UI-Popup_Confirm_AchievementBonus", "screen UI-Popup_GuideQuest", "screen UI-Popup_Report",
-    "screen UI-Popup_Report_Result", "screen UI-Popup_Rest_SpeechBox", "screen UI-Popup_Salestand",
-    "screen UI-Popup_Sale_Item_Detail", "screen UI-Popup_Sale_Craft_Item",
-]
-FEATURES += LOGIN_ROAD
+FEATURES = [line.strip() for line in open(sys.argv[3])
+            if line.strip() and not line.startswith("#") and not line.startswith("not reached ")]
 try:
     used = {f["feature"]: f for f in json.load(open(sys.argv[1]))["features"]}
 except (OSError, ValueError, KeyError) as e:
@@ -52,6 +29,10 @@ except (OSError, ValueError, KeyError) as e:
 missing = [f for f in FEATURES if f not in used or used[f]["count"] < 1]
 if missing:
     sys.exit("features never used:\n  " + "\n  ".join(missing))
+# A popup the player found no way out of held the shop still.
+stuck = [f for f in used if f.startswith("no way out of ")]
+if stuck:
+    sys.exit("popups without a way out the player knows:\n  " + "\n  ".join(stuck))
 
 # Every game hour, as the player's hour lines mark them, has a massage served.
 hours, served = [], 0

@@ -64,6 +64,12 @@ void Collect_Buttons(plat::GameObject* obj, std::vector<plat::GameObject*>& out)
 
 }  // namespace
 
+std::vector<plat::GameObject*> AutoPlayer::Buttons_Under(plat::GameObject* root) {
+  std::vector<plat::GameObject*> buttons;
+  if (root) Collect_Buttons(root, buttons);
+  return buttons;
+}
+
 // The priority, first to last; one tap a beat, the first that finds something to do:
 //  1. the tutorial, then whatever chain of taps is under way;
 //  2. what is already happening: a video, a special guest's story or offer, a card's reward (its video first);
@@ -185,10 +191,23 @@ bool AutoPlayer::Close_Popup() {
       return true;
     }
   }
-  if (!popups.IsAnyVisible()) return false;
-  // A popup with no way out but the back key: the summary names it.
-  for (const std::string& name : popups.VisibleNames()) Note("back key over " + name);
-  Press_Back();
+  if (!popups.IsAnyVisible()) {
+    stuck_.clear();
+    return false;
+  }
+  // A popup with no way out the player knows. The back key would close nothing (over a popup
+  // it only saves every table), so it is not pressed: the player waits, and once the popup has
+  // kept it waiting a while the summary names it, for a soak to fail on.
+  std::map<std::string, int> still;
+  for (const std::string& name : popups.VisibleNames()) {
+    const int beats = stuck_.count(name) ? stuck_[name] + 1 : 1;
+    if (beats == kStuckBeats) {
+      plat::Log::Info("Automatic player: no way out of " + name);
+      Note("no way out of " + name);
+    }
+    still[name] = beats;
+  }
+  stuck_ = std::move(still);
   return true;
 }
 

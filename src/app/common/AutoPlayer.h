@@ -19,6 +19,10 @@
 
 #include "platform/runtime.h"
 
+namespace facility {
+struct Category;
+struct Item;
+}  // namespace facility
 class Data_Counter;
 class Data_Hair_Train;
 class Data_Rest_Cushion;
@@ -31,6 +35,8 @@ class AutoPlayer {
   static constexpr double kCounterSeconds = 600;
   // How many beats a tap through popups waits for its button to show before giving up.
   static constexpr int kPatienceBeats = 4;
+  // How long a popup with no way out the player knows keeps it waiting before the summary names it.
+  static constexpr int kStuckBeats = 60;
 
   explicit AutoPlayer(plat::Runtime& rt) : rt_(rt) {}
 
@@ -76,6 +82,10 @@ class AutoPlayer {
   // opens it, then the sale stand's space, the stand and its first wig): held
   // back from everything but the hair shop's first chair, without which the shop earns nothing.
   static int Room_Savings();
+  // A facility category's rows as the spending search reads them, taken once per main scene:
+  // building them decodes every row's texts, too dear for a search at every beat. The rows'
+  // bought flags are the tables' own, so they stay current.
+  static const std::vector<facility::Item>& Catalogue(const facility::Category& category);
   // Hires into a free place through the staff popup and keeps the candidate.
   bool Hire_Staff();
   // The hire popup's daily churu, taken through an empty staff row.
@@ -174,8 +184,16 @@ class AutoPlayer {
   // The hire popup's daily churu when it offers it; a lesser candidate drawn again once.
   Step Take_Gift();
   Step Repick_Lesser();
-  // Taps a login offer's connect when one shows; skipped otherwise.
+  // Taps the options' login offer's connect when it shows; skipped otherwise.
   Step Connect();
+  // Says no to the ranking's login offer when it shows; skipped otherwise.
+  Step Decline_Ranking_Login();
+  // Leaves the language chooser by its only way out: the language already in force.
+  Step Choose_Language_In_Force();
+  // Types the shop's name into the naming popup's field.
+  Step Type_Shop_Name();
+  // Opens the dictionary card of a staff kind: 0 business, 1 massage, 2 hair.
+  Step Tap_Dictionary_Staff(int kind);
   // Notes each popup that showed since the last beat.
   void Note_Screens();
   // Taps the popup's object at that path once it shows and takes taps.
@@ -192,6 +210,8 @@ class AutoPlayer {
   static bool Pressable(plat::GameObject* obj);
   // A card's button that grows in is pressed once it has kept its size for a beat.
   bool Settled(plat::GameObject* obj, const plat::GameObject* root);
+  // Every button under the root that shows and takes taps, in the tree's order.
+  static std::vector<plat::GameObject*> Buttons_Under(plat::GameObject* root);
   // The first pressable button of that name under the popup's root, or null.
   static plat::GameObject* First_Pressable(plat::GameObject* root, const std::string& name);
 
@@ -237,6 +257,11 @@ class AutoPlayer {
   bool shared_ = false;
   plat::ObjRef storeButton_;  // the HUD's store button, found once per scene
   int menuVisit_ = 0;  // which of the menu's screens is visited next
+  int dictionaryVisit_ = 0;  // which page of the dictionary is looked at next
+  bool renamed_ = false;
+  int storeVisit_ = 0;
+  // How many beats each visible popup has shown with no way out the player knows.
+  std::map<std::string, int> stuck_;
   struct Seen {
     plat::ObjRef object;
     float size = -1;

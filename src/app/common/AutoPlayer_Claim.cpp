@@ -103,5 +103,14 @@ bool AutoPlayer::Collect_Report_Honor() {
     Tap(next);
     return Outcome::Again;
   };
-  return Start(kReport, {Tap_Object(pc), badges});
+  // Then a card of the page is looked at closely; its zoom is closed with the book.
+  auto zoom = [this, book] {
+    plat::GameObject* root = rt_.popups().Visible(book);
+    plat::GameObject* card = root ? First_Pressable(root, "Report_Item") : nullptr;
+    if (!card) return Outcome::Gone;
+    Note("report zoom");
+    Tap(card);
+    return Outcome::Tapped;
+  };
+  return Start(kReport, {Tap_Object(pc), badges, zoom});
 }

@@ -10,12 +10,20 @@
 #include "core/ResourcesManager.h"
 #include "core/UIManager.h"
 #include "core/UI_Option.h"
+#include "core/UI_Option_Btn_Language.h"
+#include "core/UI_Option_Language.h"
+#include "core/UI_Popup_Rename.h"
+#include "core/UI_Popup_Storename.h"
 #include "core/UI_Popup_Menu.h"
 #include "platform/env.h"
 #include "platform/popup.h"
 #include "platform/purchases_standin.h"
 #include "platform/social.h"
+#include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_Tutorial.h"
+#include "playerdata/Json_UserData.h"
+#include "progression/UI_Dictionary.h"
+#include "progression/UI_DictionaryData.h"
 #include "screens/StaffKind.h"
 #include "screens/Staff_Screen_Kinds.h"
 #include "screens/UI_Staff.h"
@@ -37,6 +45,7 @@ constexpr int kDailyOffer = 4;
 constexpr const char* kLoginByRank = "UI-Popup_FB_LoginByRank";
 constexpr const char* kLoginByOption = "UI-Popup_FB_LoginByOption";
 constexpr const char* kConnect = "Button_FB_Connect";
+constexpr const char* kExitPopup = "UI-Popup_GameExit";
 
 bool Playing() {
   auto* gm = GameManager::instance;
@@ -169,6 +178,16 @@ bool AutoPlayer::Visit_Store() {
     Tap(button);
     return Outcome::Tapped;
   };
+  // The first sheet is thought better of and cancelled; every later one is paid.
+  auto cancel = [this] {
+    plat::GameObject* sheet = rt_.FindActive(plat::PurchasesStandin::kSheet);
+    plat::GameObject* button = sheet ? sheet->Find(plat::PurchasesStandin::kCancelButton) : nullptr;
+    if (!Pressable(button)) return Outcome::Waiting;
+    Tap(button);
+    return Outcome::Tapped;
+  };
+  if (purchase && storeVisit_++ == 0)
+    return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, cancel, Done("store purchase cancelled")});
   if (purchase)
     return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, pay, Done("store purchase")});
   // The daily offer is taken until it is used up; then the same button opens the offerwall.
@@ -184,49 +203,180 @@ bool AutoPlayer::Visit_Store() {
 
 AutoPlayer::Step AutoPlayer::Connect() {
   return [this] {
-    for (const char* offer : {kLoginByRank, kLoginByOption})
-      if (plat::GameObject* root = rt_.popups().Visible(offer))
-        if (plat::GameObject* connect = First_Pressable(root, kConnect)) {
-          Note("login");
-          Tap(connect);
-          return Outcome::Tapped;
-        }
-    return Outcome::Skipped;
+    plat::GameObject* root = rt_.popups().Visible(kLoginByOption);
+    plat::GameObject* connect = root ? First_Pressable(root, kConnect) : nullptr;
+    if (!connect) return Outcome::Skipped;
+    Note("login");
+    Tap(connect);
+    return Outcome::Tapped;
+  };
+}
+
+AutoPlayer::Step AutoPlayer::Decline_Ranking_Login() {
+  // A guest meets the ranking's login offer and says no the first time; the options' connect logs in later.
+  return [this] {
+    plat::GameObject* root = rt_.popups().Visible(kLoginByRank);
+    if (!root) return Outcome::Skipped;
+    plat::GameObject* close = First_Pressable(root, "Button_Close");
+    if (!close) return Outcome::Waiting;
+    Note("declined ranking login");
+    Tap(close);
+    return Outcome::Tapped;
+  };
+}
+
+namespace {
+// The chooser's button of the language in force; the one whose texts are in force for a
+// language without its own button (every language but English reads the Korean texts).
+plat::GameObject* Language_In_Force(plat::GameObject* chooser_root) {
+  auto* chooser = chooser_root ? chooser_root->GetComponentInChildren<UI_Option_Language>() : nullptr;
+  auto* options = Json_OptionData::instance;
+  if (!chooser || !options || !options->OptionData) return nullptr;
+  const int language = options->OptionData->Option_Language;
+  plat::GameObject* same_texts = nullptr;
+  for (plat::GameObject* button : chooser->Btn_Languages) {
+    auto* choice = button ? button->GetComponent<UI_Option_Btn_Language>() : nullptr;
+    if (!choice) continue;
+    if (choice->location_id == language) return button;
+    if ((choice->location_id == 1) == (language == 1)) same_texts = button;
+  }
+  return same_texts;
+}
+
+// The shop's name the player types: the one it has when that passes the name check, else a plain one.
+std::string Shop_Name_To_Type() {
+  constexpr const char* kPlainName = "SnugPaws";
+  const Data_User* user = room::User();
+  const std::string current = user ? std::string(user->UserData_StoreName) : std::string();
+  const std::string cleaned = UI_Popup_Storename::Clean_Name(current);
+  const size_t limit = UI_Popup_Storename::Has_Korean(cleaned) ? UI_Popup_Storename::kKoreanByteLimit
+                                                                : UI_Popup_Storename::kLatinByteLimit;
+  return !cleaned.empty() && cleaned.size() <= limit ? cleaned : kPlainName;
+}
+}  // namespace
+
+AutoPlayer::Step AutoPlayer::Choose_Language_In_Force() {
+  return [this] {
+    plat::GameObject* button = Language_In_Force(rt_.popups().Visible(UI_Option_Language::kPopup));
+    if (!Pressable(button)) return Outcome::Waiting;
+    Note("language");
+    Tap(button);
+    return Outcome::Tapped;
+  };
+}
+
+AutoPlayer::Step AutoPlayer::Type_Shop_Name() {
+  return [this] {
+    plat::GameObject* root = rt_.popups().Visible(UI_Popup_Storename::kPopup);
+    auto* naming = root ? root->GetComponentInChildren<UI_Popup_Storename>() : nullptr;
+    plat::GameObject* field = naming ? naming->name_field : nullptr;
+    if (!field || !field->inputField || !field->activeInHierarchy()) return Outcome::Waiting;
+    // As a keyboard leaves it: the text in the field, then the end of the edit.
+    const std::string name = Shop_Name_To_Type();
+    field->inputField->text = name;
+    if (field->inputField->onEndEdit) field->inputField->onEndEdit(name);
+    ++taps_;
+    return Outcome::Tapped;
+  };
+}
+
+AutoPlayer::Step AutoPlayer::Tap_Dictionary_Staff(int kind) {
+  // The staff page's cells of one kind (business, massage, hair), turning its pages forward until one shows.
+  return [this, kind, turned = 0]() mutable {
+    plat::GameObject* root = rt_.popups().Visible(UI_Dictionary::kPopup);
+    if (!root) return Outcome::Waiting;
+    for (plat::GameObject* cell : Buttons_Under(root)) {
+      plat::GameObject* holder = cell->name == "Btn_Cell" ? cell->parent() : nullptr;
+      if (!holder || !Pressable(cell)) continue;
+      const bool of_kind = kind == 0   ? holder->GetComponent<UI_DictionaryData_Staff_Business>() != nullptr
+                           : kind == 1 ? holder->GetComponent<UI_DictionaryData_Staff_Massage>() != nullptr
+                                       : holder->GetComponent<UI_DictionaryData_Staff_Hair>() != nullptr;
+      if (!of_kind) continue;
+      Note("dictionary staff");
+      Tap(cell);
+      return Outcome::Tapped;
+    }
+    constexpr int kMostPages = 12;
+    plat::GameObject* next = First_Pressable(root, "Btn_Page_Next");
+    if (!next || ++turned > kMostPages) return Outcome::Gone;
+    Tap(next);
+    return Outcome::Again;
   };
 }
 
 bool AutoPlayer::Visit_Menu() {
   if (!Ready(kMenu) || !UIManager::instance || !Playing()) return false;
   const std::string menu = UI_Popup_Menu::kPopup;
+  const std::string option = UI_Option::kPopup;
   std::vector<Step> steps = {Tap_Object(UIManager::instance->Btn_Menu)};
   // One screen a visit, in turn.
-  constexpr int kScreens = 5;
-  switch (menuVisit_++ % kScreens) {
-    case 0:
+  enum Visit { kAttendance, kDictionary, kOptions, kRanking, kConnect, kLanguage, kRename, kExit, kVisits };
+  Visit visit = Visit(menuVisit_++ % kVisits);
+  // The shop is named once; later turns look the options over instead.
+  if (visit == kRename && renamed_) visit = kOptions;
+  switch (visit) {
+    case kAttendance:
       steps.push_back(Tap_In(menu, "Btn_Attendance"));
       steps.push_back(Done("attendance from menu"));
       break;
-    case 1:
-      // The dictionary and the page of its first entry.
+    case kDictionary: {
+      // The guests' page and its first entry; every other visit the staff page, one kind in turn.
       steps.push_back(Tap_In(menu, "Btn_Dictionary"));
-      steps.push_back(Tap_First("UI-Popup_Dictionary", "Btn_Cell"));
+      const int page = dictionaryVisit_++ % 4;
+      if (page == 0) {
+        steps.push_back(Tap_First(UI_Dictionary::kPopup, "Btn_Cell"));
+      } else {
+        steps.push_back(Tap_In(UI_Dictionary::kPopup, "Btn_Dictionary_Next"));
+        steps.push_back(Tap_Dictionary_Staff(page - 1));
+      }
       steps.push_back(Done("dictionary"));
       break;
-    case 2:
-      // The options are looked over and closed; the language chooser is left alone (it has no way out but a choice).
+    }
+    case kOptions:
       steps.push_back(Tap_In(menu, "Btn_Option"));
       steps.push_back(Done("options"));
       break;
-    case 3:
+    case kRanking:
+      // The leaderboard (its screen shows once the back-end has the score); a guest first meets its login offer.
+      steps.push_back(Tap_In(menu, "Btn_Rank"));
+      steps.push_back(Decline_Ranking_Login());
+      break;
+    case kConnect:
       // The cloud save once logged in; before, the options' connect and its login offer.
       steps.push_back(Tap_In(menu, "Btn_Option"));
-      steps.push_back(Tap_In(UI_Option::kPopup, Logged_In() ? "Btn_Cloud" : "FB_Btn"));
+      steps.push_back(Tap_In(option, Logged_In() ? "Btn_Cloud" : "FB_Btn"));
       steps.push_back(Connect());
       break;
-    default:
-      // The leaderboard (its screen shows once the back-end has the score), through the login offer while a guest.
-      steps.push_back(Tap_In(menu, "Btn_Rank"));
-      steps.push_back(Connect());
+    case kLanguage:
+      // The chooser's way out is a choice: the language already in force.
+      steps.push_back(Tap_In(menu, "Btn_Option"));
+      steps.push_back(Tap_In(option, "Btn_Language"));
+      steps.push_back(Choose_Language_In_Force());
+      break;
+    case kRename:
+      renamed_ = true;
+      steps.push_back(Tap_In(menu, "Btn_Option"));
+      steps.push_back(Tap_In(option, "Btn_Rename"));
+      steps.push_back(Tap_In(UI_Popup_Rename::kPopup, "Btn_Accept"));
+      steps.push_back(Type_Shop_Name());
+      steps.push_back(Tap_In(UI_Popup_Storename::kPopup, "Btn_Confirm"));
+      steps.push_back(Tap_In(UI_Popup_Storename::kPopup, "Btn_Decision"));
+      steps.push_back(Done("rename"));
+      break;
+    case kExit: {
+      // Not the menu: the back key on the shop floor asks whether to quit, and the player stays.
+      steps.clear();
+      auto back = [this] {
+        if (room::Popup_Visible()) return Outcome::Gone;
+        Press_Back();
+        return Outcome::Tapped;
+      };
+      steps.push_back(back);
+      steps.push_back(Tap_In(kExitPopup, "Button_Cancle"));
+      steps.push_back(Done("exit popup"));
+      break;
+    }
+    case kVisits:
       break;
   }
   return Start(kMenu, std::move(steps));

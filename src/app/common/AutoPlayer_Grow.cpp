@@ -11,6 +11,7 @@
 #include "guests/WaitingManager.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Tutorial.h"
+#include "playerdata/Json_UserData.h"
 #include "screens/StaffKind.h"
 #include "screens/Staff_Screen_Kinds.h"
 #include "screens/UI_Staff.h"
@@ -26,6 +27,7 @@ using Calcuration_Data_Business::CalcurationBusinessStaff;
 namespace {
 int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
 int Churu() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0; }
+bool Hair_Open() { return room::User() && int(room::User()->UserData_Hair_Open) == 1; }
 
 // The grade a keen player keeps: the one with the best tip.
 constexpr int kBestGrade = 3;
@@ -73,21 +75,39 @@ int Lesser_Place() {
 }
 }  // namespace
 
+namespace {
+// A room's lesser member worth dismissing: every place of the room taken, at least two hired
+// (never the last one), and idle and of a lesser grade; -1 when none.
+template <typename Kind, typename DetailKind>
+int Dismissable_Place(const char* hire_kind) {
+  if (hire_kinds::Free_Position(hire_kind, -1) >= 0) return -1;
+  int hired = 0;
+  if (const auto* staff = Kind::Staff_List())
+    for (const auto& member : *staff) hired += int(Kind::Get(*member)) == 1;
+  return hired < 2 ? -1 : Lesser_Place<Kind, DetailKind>();
+}
+}  // namespace
+
 bool AutoPlayer::Dismiss_Lesser_Staff() {
   if (!Ready(kDismiss) || !UIManager::instance) return false;
-  // Only with every place taken and the churu for the hire that follows, and never the last member;
-  // a few times a day at most (the errand's pause), so the rooms keep their trained hands.
-  if (hire_kinds::Free_Position(hire_kinds::kMassage, -1) >= 0 || Churu() < UI_Staff_Employee::kPrice) return false;
-  int hired = 0;
-  if (const auto* staff = Massage_Staff_Kind::Staff_List())
-    for (const auto& member : *staff) hired += int(Massage_Staff_Kind::Get(*member)) == 1;
-  if (hired < 2) return false;
-  const int place = Lesser_Place<Massage_Staff_Kind, MassageStaffKind>();
+  // Only with the churu for the hire that follows, a few times a day at most (the errand's pause),
+  // so the rooms keep their trained hands; the massage room's first, then the hair room's.
+  if (Churu() < UI_Staff_Employee::kPrice) return false;
+  const char* tab = "Btn_Massage";
+  const char* row = "Row_Massage_";
+  const char* detail = MassageStaffKind::kDetailPopup;
+  const char* confirm = MassageStaffKind::kDismissPopup;
+  const char* feature = "dismiss staff";
+  int place = Dismissable_Place<Massage_Staff_Kind, MassageStaffKind>(hire_kinds::kMassage);
+  if (place < 0 && Hair_Open()) {
+    place = Dismissable_Place<Hair_Staff_Kind, HairStaffKind>(hire_kinds::kHair);
+    tab = "Btn_Hair", row = "Row_Hair_", detail = HairStaffKind::kDetailPopup, confirm = HairStaffKind::kDismissPopup;
+    feature = "dismiss hair staff";
+  }
   if (place < 0) return false;
-  return Start(kDismiss, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(UI_Staff::kPopup, "Btn_Massage"),
-                          Tap_In(UI_Staff::kPopup, "Row_Massage_" + std::to_string(place)),
-                          Tap_In(MassageStaffKind::kDetailPopup, "Btn_Dismiss"),
-                          Tap_In(MassageStaffKind::kDismissPopup, "Button_Confirm"), Done("dismiss staff")});
+  return Start(kDismiss, {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(UI_Staff::kPopup, tab),
+                          Tap_In(UI_Staff::kPopup, row + std::to_string(place)), Tap_In(detail, "Btn_Dismiss"),
+                          Tap_In(confirm, "Button_Confirm"), Done(feature)});
 }
 
 bool AutoPlayer::Promote_Guests() {

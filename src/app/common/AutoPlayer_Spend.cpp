@@ -2,6 +2,7 @@
 // and their training, and a tired member's rest, each through the screens a
 // person would use.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ struct Purchase {
   int needHonor = 0;
 };
 std::optional<Purchase> First_Item_If_Unowned(const facility::Category& category) {
-  const auto items = facility::Items(category);
+  const auto& items = AutoPlayer::Catalogue(category);
   if (items.empty()) return std::nullopt;
   for (const auto& item : items)
     if (item.get && *item.get == 1) return std::nullopt;
@@ -126,6 +127,26 @@ int Trainable_Place(int churu) {
 
 }  // namespace
 
+const std::vector<facility::Item>& AutoPlayer::Catalogue(const facility::Category& category) {
+  // Kept while the main scene that was current when they were read stands; a scene built
+  // again (a restart, loaded cloud data) may have loaded new tables.
+  static plat::ObjRef scene;
+  static std::map<const facility::Category*, std::vector<facility::Item>> rows;
+  plat::GameObject* now = MassageManager::instance ? MassageManager::instance->gameObject() : nullptr;
+  if (!now) {
+    static const std::vector<facility::Item> none;
+    return none;
+  }
+  if (scene.get() != now) {
+    scene = now->Ref();
+    rows.clear();
+  }
+  auto [at, fresh] = rows.try_emplace(&category);
+  // A category whose table was not loaded yet is asked again next time.
+  if (fresh || at->second.empty()) at->second = facility::Items(category);
+  return at->second;
+}
+
 namespace {
 constexpr const char* kFacilityPopup = UI_Facility::kPopup;
 constexpr const char* kFacilityTabs[facility::kRooms] = {"Btn_Massage", "Btn_Hair", "Btn_Restroom"};
@@ -182,7 +203,7 @@ struct Next_Item {
   int needHonor = 0;
 };
 std::optional<Next_Item> Next_Item_Of(const facility::Category& category) {
-  const auto items = facility::Items(category);
+  const auto& items = AutoPlayer::Catalogue(category);
   int owned = -1;
   for (int k = 0; k < int(items.size()); ++k)
     if (items[size_t(k)].get && *items[size_t(k)].get == 1) owned = k;

@@ -41,7 +41,7 @@ struct Stand_Price {
 Stand_Price Stand() {
   const facility::Category* category = facility::Category_Of(kStandKey);
   if (!category) return {};
-  const auto items = facility::Items(*category);
+  const auto& items = AutoPlayer::Catalogue(*category);
   if (items.empty()) return {};
   for (const auto& item : items)
     if (item.get && *item.get == 1) return {};
