@@ -31,6 +31,7 @@
 #include "screens/UI_Hairshop_Opening.h"
 #include "screens/UI_Salestand.h"
 #include "services/UI_Popup_StorePage.h"
+#include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_Tutorial.h"
 #include "screens/UI_Staff_Employee.h"
 #include "screens/UI_Staff_Employee_Kinds.h"
@@ -845,4 +846,61 @@ TEST_F(AutoPlayerTest, ItsSummaryNamesEachScreenAndRoadWithItsFirstTimeAndCount)
   EXPECT_EQ(rows, player.Uses().size());
   EXPECT_EQ(CountLogged("Automatic player used " + some_feature + ": first at 0h"), 1) << "one line a feature in the log";
   EXPECT_GE(some_use.count, 1);
+}
+
+// ---- The menu's screens and the ways out of popups ----
+
+TEST_F(AutoPlayerTest, TheMenusScreensAreEachLeftByTheirOwnWayOutAndTheShopIsNamedOnce) {
+  ASSERT_TRUE(BootToMain());
+  const int language = Json_OptionData::instance->OptionData->Option_Language;
+  // A name the naming popup would refuse as too long: the player types a plain one instead.
+  Json_UserData::instance->UserData->UserData_StoreName = std::string("TheSnuggestShopInTown");
+  AutoPlayer player(rt);
+  // Every screen of the menu's round, one each visit twenty minutes apart, after the first ten.
+  player.PlayFor(600 + 8 * 1200 + 60);
+  const auto& uses = player.Uses();
+  for (const char* feature : {"language", "rename", "exit popup", "declined ranking login", "login",
+                              "screen UI-Popup_Option_Language", "screen UI-Popup_AD_Rename",
+                              "screen UI-Popup_StoreName", "screen UI-Popup_GameExit",
+                              "screen UI-Popup_FB_LoginByRank", "screen UI-Popup_FB_LoginByOption"})
+    EXPECT_TRUE(uses.count(feature)) << feature;
+  for (const auto& [feature, use] : uses) EXPECT_FALSE(feature.starts_with("no way out of ")) << feature;
+  if (uses.count("declined ranking login") && uses.count("login"))
+    EXPECT_LT(uses.at("declined ranking login").first, uses.at("login").first)
+        << "the ranking's offer is met while still a guest";
+  EXPECT_EQ(int(Json_OptionData::instance->OptionData->Option_Language), language)
+      << "the chooser is left by the language in force";
+  EXPECT_EQ(uses.count("rename") ? uses.at("rename").count : 0, 1);
+  EXPECT_EQ(std::string(Json_UserData::instance->UserData->UserData_StoreName), "SnugPaws");
+  EXPECT_FALSE(rt.quitRequested()) << "the exit popup is answered by staying";
+  EXPECT_FALSE(rt.popups().IsAnyVisible());
+  // The periodic save every five minutes, the exit popup's own and a few the screens make: never one a beat.
+  EXPECT_LT(CountLogged("Game Data Save !!"), (600 + 8 * 1200 + 60) / 300 + 10);
+}
+
+TEST_F(AutoPlayerTest, APopupWithNoWayOutIsWaitedOnWithoutTheBackKeysSavesAndTheSummaryNamesIt) {
+  ASSERT_TRUE(BootToMain());
+  AutoPlayer player(rt);
+  player.PlayFor(60);
+  ASSERT_FALSE(rt.popups().IsAnyVisible());
+  // The screenshot's blocker has no button at all; it stays until the capture ends, here never.
+  ASSERT_TRUE(rt.popups().Show("UI-Popup_Block"));
+  const int saves = CountLogged("Game Data Save !!");
+  player.PlayFor((AutoPlayer::kStuckBeats + 10) * AutoPlayer::kBeatSeconds);
+  EXPECT_LE(CountLogged("Game Data Save !!") - saves, 1) << "at most the periodic save, no back-key save a beat";
+  ASSERT_TRUE(player.Uses().count("no way out of UI-Popup_Block"));
+  EXPECT_EQ(player.Uses().at("no way out of UI-Popup_Block").count, 1) << "named once while it stays";
+  EXPECT_TRUE(rt.popups().IsVisible("UI-Popup_Block"));
+}
+
+TEST_F(AutoPlayerGrowthTest, TheFacilityRowsItSearchesAreTheNewTablesOnceTheGameStartsAgain) {
+  const facility::Category& table = *facility::Categories_Of(facility::kMassage).front();
+  ASSERT_FALSE(AutoPlayer::Catalogue(table).empty());
+  EXPECT_EQ(AutoPlayer::Catalogue(table).front().get, facility::Items(table).front().get) << "the table's own flag";
+  Pause(4 * 3600);  // long enough that the game starts again from the title and loads the tables anew
+  RunFor(1.0);
+  ASSERT_TRUE(RunUntilMainStarted());
+  const auto rows = facility::Items(table);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(AutoPlayer::Catalogue(table).front().get, rows.front().get) << "not the rows of the scene that went";
 }
