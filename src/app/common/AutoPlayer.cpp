@@ -92,6 +92,7 @@ void AutoPlayer::Update() {
     // The extras wait until the shop has run a while: the first minutes are for the rooms.
     nextErrand_[kMenu] = started_ + 600;
     nextErrand_[kStore] = started_ + 1800;
+    nextErrand_[kStoreWool] = started_ + 2700;
     nextErrand_[kOfferwall] = nextErrand_[kDismiss] = started_ + 3600;
   }
   // A soak's log is read hour by hour: each game hour of play starts with a line.
@@ -215,7 +216,7 @@ bool AutoPlayer::Close_Popup() {
 
 namespace {
 // How long after starting an errand the same errand is thought of again.
-constexpr std::array<double, 22> kErrandPause = {
+constexpr std::array<double, 23> kErrandPause = {
     20,    // buying a place
     60,    // opening the hair shop
     60,    // the sale stand
@@ -238,6 +239,7 @@ constexpr std::array<double, 22> kErrandPause = {
     7200,  // the store
     21600, // the offerwall
     1200,  // a screen of the menu
+    3600,  // the store's daily wool
 };
 }  // namespace
 

@@ -165,7 +165,7 @@ class AutoPlayer {
   using Step = std::function<Outcome()>;
   enum Errand : int {
     kBuy, kHairShop, kStand, kStandVideo, kWigs, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport,
-    kUpgrade, kBusiness, kSkillLevel, kDismiss, kBoost, kInstantRest, kStore, kOfferwall, kMenu, kErrands
+    kUpgrade, kBusiness, kSkillLevel, kDismiss, kBoost, kInstantRest, kStore, kOfferwall, kMenu, kStoreWool, kErrands
   };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);

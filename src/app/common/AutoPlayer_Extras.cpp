@@ -145,8 +145,8 @@ bool AutoPlayer::Instant_Rest() {
 }
 
 bool AutoPlayer::Visit_Store() {
-  const bool purchase = Ready(kStore), offerwall = Ready(kOfferwall);
-  if ((!purchase && !offerwall) || !Playing()) return false;
+  const bool purchase = Ready(kStore), offerwall = Ready(kOfferwall), wool = Ready(kStoreWool);
+  if ((!purchase && !offerwall && !wool) || !Playing()) return false;
   if (!storeButton_) {
     plat::GameObject* found = rt_.FindActive(kStoreButton);
     if (!found) return false;
@@ -178,6 +178,20 @@ bool AutoPlayer::Visit_Store() {
     Tap(button);
     return Outcome::Tapped;
   };
+  if (wool && !purchase && !offerwall) {
+    // The wool tab's free daily wool while the day has some left: more wool, more wigs crafted.
+    auto take_wool = [this] {
+      plat::GameObject* root = rt_.popups().Visible(UI_Store::kPopup);
+      auto* store = root ? root->GetComponentInChildren<UI_Store>() : nullptr;
+      if (!store || kDailyOffer >= int(store->List_Store_Wool.size())) return Outcome::Waiting;
+      plat::GameObject* button = store->List_Store_Wool[size_t(kDailyOffer)]->Btn_Buy;
+      if (!Pressable(button)) return Outcome::Gone;
+      Note("store wool");
+      Tap(button);
+      return Outcome::Tapped;
+    };
+    return Start(kStoreWool, {open, Tap_In(UI_Store::kPopup, "Button_Wool"), take_wool});
+  }
   // The first sheet is thought better of and cancelled; every later one is paid.
   auto cancel = [this] {
     plat::GameObject* sheet = rt_.FindActive(plat::PurchasesStandin::kSheet);

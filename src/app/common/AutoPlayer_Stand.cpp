@@ -22,6 +22,7 @@
 #include "shop/HairManager.h"
 #include "shop/Room_Taps.h"
 #include "tables/CalcurationCraftWig.h"
+#include "tables/CalcurationWig.h"
 #include "tables/Json_Hair_Wig.h"
 #include "tables/Json_Salestand_Item.h"
 
@@ -107,6 +108,7 @@ bool AutoPlayer::Shorten_Salestand_Build() {
 
 namespace {
 using Calcuration_Data_Hair::CalcurationCraftWig;
+using Calcuration_Data_Hair::CalcurationWig;
 int Wool() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Wool) : 0; }
 
 // The slot a wig kind goes on: the one it stands on already, else the first empty one; -1 when none.
@@ -144,6 +146,14 @@ bool AutoPlayer::Stock_Salestand() {
     if (int(wig.Hair_Wig_Get) == 1 || int(wig.Hair_Wig_Open) != 1 || int(wig.Hair_Wig_Buy) > spare) continue;
     return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Sale_Item_" + std::to_string(k)),
                          Tap_In(UI_Salestand_Wig_Detail::kPopup, "Button_Learing"), Done("learn wig")});
+  }
+  // A kind whose crafts have filled its experience goes up a level on its card: its wigs sell dearer.
+  for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
+    const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
+    if (int(wig.Hair_Wig_Get) != 1 || int(wig.Hair_Wig_Exp) < CalcurationWig::CalcurationWigMaxExp(wig.index, wig.Hair_Wig_Lv))
+      continue;
+    return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Sale_Item_" + std::to_string(k)),
+                         Tap_In(UI_Salestand_Wig_Detail::kPopup, "Upgrade_Btn"), Done("level wig")});
   }
   for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
     const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
