@@ -73,16 +73,17 @@ std::vector<plat::GameObject*> AutoPlayer::Buttons_Under(plat::GameObject* root)
 // The priority, first to last; one tap a beat, the first that finds something to do:
 //  1. the tutorial, then whatever chain of taps is under way;
 //  2. what is already happening: a video, a special guest's story or offer, a card's reward (its video first);
-//     then any other popup is closed;
+//     then any other popup is closed (one with no way out it knows is waited on, never pressed back over);
 //  3. what keeps the shop serving: pickups (the emperor's too), a member resting at the bracket that
 //     pays (tired past half, not fully), a seated guest a member can serve, the rest bubble, counter, train;
 //  4. claims: quests and the guide quest;
-//  5. spending, thought over only when the purse changed (or a minute passed): the next room and its
+//  5. spending, thought over only when the purse moved enough to matter (or a minute passed): the next room and its
 //     stand, the rooms' next places, furnishings and upgrades, skills and their levels, business staff,
 //     hiring, the churu gift, a lesser member dismissed (then hired again), training; apples the next
 //     room needs are held back;
 //  6. the free extras: the boost's and instant rest's videos, the report book's honor;
-//  7. now and then: the store and offerwall, the menu's screens, a share in a window;
+//  7. now and then: the store, its daily wool and the offerwall, the menu's screens in turn (and the back
+//     key's exit popup), a share in a window;
 //  8. the floor's trash, and the promote button while the line is short.
 void AutoPlayer::Update() {
   if (rt_.time() < nextBeat_) return;

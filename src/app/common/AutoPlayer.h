@@ -177,7 +177,7 @@ class AutoPlayer {
   Step Done(std::string feature);
   // Taps the paged list's cell at that path, turning its pages forward until it shows.
   Step Tap_Paged(std::string popup, std::string path);
-  // Spending is thought over again only when the purse changed or a while has passed.
+  // Spending is thought over again only when the purse moved enough to matter or a while has passed.
   bool Plan_Spending();
   void Plan_Fruitless();
   bool Skill_Board_Found();

@@ -2,6 +2,7 @@
 // an instant rest's video when a room has nobody left to serve, the store
 // (a purchase through the store's own sheet, then the offerwall behind the
 // used-up daily offer) and, now and then, each screen of the menu.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,13 @@ int Resting_While_Room_Stands() {
 bool AutoPlayer::Plan_Spending() {
   const auto* r = ResourcesManager::instance;
   if (!r) return false;
-  const std::array<double, 4> purse = {double(int(r->Value_Apple)), double(r->Value_Honor), double(int(r->Value_Churu)),
-                                       double(int(r->Value_Wool))};
-  return purse != fruitlessPurse_ || rt_.time() >= replanAt_;
+  if (rt_.time() >= replanAt_ || fruitlessPurse_[0] < 0) return true;
+  // Apples and honor come in with nearly every service: a search that found nothing is run
+  // again once they have grown by a hundredth (or fallen, the catalogue having changed), the
+  // churu and wool, which move seldom, at any change.
+  auto moved = [](double now, double then) { return now < then || now - then >= std::max(1.0, then / 100); };
+  return moved(double(int(r->Value_Apple)), fruitlessPurse_[0]) || moved(double(r->Value_Honor), fruitlessPurse_[1]) ||
+         int(r->Value_Churu) != int(fruitlessPurse_[2]) || int(r->Value_Wool) != int(fruitlessPurse_[3]);
 }
 
 void AutoPlayer::Plan_Fruitless() {
