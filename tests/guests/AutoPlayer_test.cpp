@@ -54,6 +54,7 @@
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Salestand_Item.h"
 #include "tables/CalcurationMassageSkill.h"
+#include "tables/CalcurationWig.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Business.h"
 #include "tables/Json_Staff_Hair_Inven.h"
@@ -903,4 +904,27 @@ TEST_F(AutoPlayerGrowthTest, TheFacilityRowsItSearchesAreTheNewTablesOnceTheGame
   const auto rows = facility::Items(table);
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(AutoPlayer::Catalogue(table).front().get, rows.front().get) << "not the rows of the scene that went";
+}
+
+TEST_F(AutoPlayerStandTest, AKindWhoseExperienceIsFullIsLevelledOnItsCardAndOneJustShortOfItIsNot) {
+  Stand_Past_Its_Lessons();
+  auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
+  ASSERT_GE(wigs.size(), 2u);
+  for (const auto& wig : wigs) wig->Hair_Wig_Get = 1, wig->Hair_Wig_Open = 1, wig->Hair_Wig_Lv = 1;
+  Data_Wig& full = *wigs[0];
+  Data_Wig& short_of_it = *wigs[1];
+  const int max = Calcuration_Data_Hair::CalcurationWig::CalcurationWigMaxExp(full.index, 1);
+  full.Hair_Wig_Exp = max;
+  short_of_it.Hair_Wig_Exp = Calcuration_Data_Hair::CalcurationWig::CalcurationWigMaxExp(short_of_it.index, 1) - 1;
+  Own_Every_Item_And_Skill();
+  Set_Purse(0, 5000, 0);  // nothing to craft with: the level-up costs nothing
+  AutoPlayer player(rt);
+  for (int beat = 0; beat < 60 && int(full.Hair_Wig_Lv) == 1; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(full.Hair_Wig_Lv), 2);
+  EXPECT_EQ(int(full.Hair_Wig_Exp), 0);
+  player.PlayFor(60 * AutoPlayer::kBeatSeconds);
+  EXPECT_EQ(int(short_of_it.Hair_Wig_Lv), 1) << "one point short stays";
+  EXPECT_EQ(int(full.Hair_Wig_Lv), 2) << "levelled once";
+  ASSERT_TRUE(player.Uses().count("level wig"));
+  EXPECT_EQ(player.Uses().at("level wig").count, 1);
 }
