@@ -656,7 +656,7 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   Data_Wig& sold_out = *wigs[1];
   for (Data_Wig* wig : {&stocked, &sold_out}) wig->Hair_Wig_Get = 1, wig->Hair_Wig_Open = 1, wig->Hair_Wig_Lv = 1;
   // No further kind to learn and nothing else to buy: the apples go to the crafting.
-  for (size_t k = 2; k < wigs.size(); ++k) wigs[k]->Hair_Wig_Get = 1;
+  for (size_t k = 2; k < wigs.size(); ++k) wigs[k]->Hair_Wig_Get = 1, wigs[k]->Hair_Wig_Open = 1, wigs[k]->Hair_Wig_Lv = 1;
   for (auto& staff : Json_Staff_Business::instance->List_Business_Staff) staff->Staff_Business_get = Json_Staff_Business::kHired;
   Own_Every_Item_And_Skill();
   const int made = UI_Salestand::kPlaceAtOnce + 2;
@@ -675,7 +675,7 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   EXPECT_EQ(on_stand, made) << "every wig in stock put on one slot";
   // A craft under way counts down; a finished one has added to the kind's experience.
   auto crafted = [](const Data_Wig& w) { return double(w.Hair_Wig_Craft_Time) > 0 || int(w.Hair_Wig_Exp) > 0; };
-  EXPECT_TRUE(crafted(stocked) || crafted(sold_out)) << "a kind out of stock is crafted";
+  EXPECT_TRUE(crafted(*wigs.back())) << "of the kinds out of stock and off the stand, the dearest is crafted";
   EXPECT_LT(int(ResourcesManager::instance->Value_Apple), 50000) << "and paid for";
   player.PlayFor(5 * AutoPlayer::kBeatSeconds);
   EXPECT_FALSE(rt.popups().IsVisible(UI_Salestand::kPopup));
@@ -927,4 +927,57 @@ TEST_F(AutoPlayerStandTest, AKindWhoseExperienceIsFullIsLevelledOnItsCardAndOneJ
   EXPECT_EQ(int(full.Hair_Wig_Lv), 2) << "levelled once";
   ASSERT_TRUE(player.Uses().count("level wig"));
   EXPECT_EQ(player.Uses().at("level wig").count, 1);
+}
+
+TEST_F(AutoPlayerStandTest, TheKindCraftedNextIsTheOneTheStandHoldsFewestOfThenTheDearest) {
+  Stand_Past_Its_Lessons();
+  auto& wigs = Json_Hair_Wig::instance->List_Hair_Wig;
+  auto& slots = Json_Salestand_Item::instance->List_Salestand_Item;
+  ASSERT_GE(wigs.size(), 4u);
+  ASSERT_GE(slots.size(), 3u);
+  constexpr int kPlenty = 1000000;
+  struct Kind {
+    bool learned = true;
+    int on_stand = -1;  // -1: on no slot
+    bool crafting = false;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Kind> kinds;  // the first kinds of the table; the rest not learned
+    bool every_slot_taken_by_others;
+    int apples;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"off the stand, the dearest of equals", {{}, {}, {}}, false, kPlenty, 2},
+      {"the stand's fewest before a dearer one piled up", {{true, 5}, {true, 300}, {true, 40}}, false, kPlenty, 0},
+      {"a kind off the stand before any on it", {{true, 1}, {}, {true, 2}}, false, kPlenty, 1},
+      {"one crafting already is not ordered again", {{}, {}, {true, -1, true}}, false, kPlenty, 1},
+      {"not learned is not crafted", {{}, {false}, {false}}, false, kPlenty, 0},
+      {"no slot to go on: only the kinds on the stand", {{true, 7}, {}, {true, 3}}, true, kPlenty, 2},
+      {"nothing paid for", {{}, {}, {}}, false, 0, -1},
+  };
+  for (const Case& c : cases) {
+    for (size_t k = 0; k < wigs.size(); ++k) {
+      Data_Wig& wig = *wigs[k];
+      const Kind kind = k < c.kinds.size() ? c.kinds[k] : Kind{false};
+      wig.Hair_Wig_Get = kind.learned ? 1 : 0, wig.Hair_Wig_Open = 1, wig.Hair_Wig_Lv = 1;
+      wig.Hair_Wig_Value = 0;
+      wig.Hair_Wig_Craft_Time = kind.crafting ? 600.0 : 0.0;
+    }
+    for (auto& slot : slots) slot->Salestand_Item_Index = -1, slot->Salestand_Item_Value = 0;
+    size_t next_slot = 0;
+    for (size_t k = 0; k < c.kinds.size(); ++k)
+      if (c.kinds[k].on_stand >= 0) {
+        slots[next_slot]->Salestand_Item_Index = int(wigs[k]->index);
+        slots[next_slot++]->Salestand_Item_Value = c.kinds[k].on_stand;
+      }
+    // The other slots hold a kind not in play, so a kind off the stand has nowhere to go.
+    if (c.every_slot_taken_by_others)
+      for (size_t n = next_slot; n < slots.size(); ++n)
+        slots[n]->Salestand_Item_Index = int(wigs.back()->index), slots[n]->Salestand_Item_Value = 1;
+    Json_UserData::instance->UserData->UserData_Wool = 1000;
+    ResourcesManager::instance->Value_Wool = 1000;
+    EXPECT_EQ(AutoPlayer::Kind_To_Craft(c.apples), c.expected) << c.what;
+  }
 }

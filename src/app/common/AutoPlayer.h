@@ -78,6 +78,8 @@ class AutoPlayer {
   // goes on its slot (or an empty one), and one out of stock is crafted when
   // the apples and the wool allow.
   bool Stock_Salestand();
+  // The learned kind a keen player crafts next (index in the wig table), or -1: see the rule inside.
+  static int Kind_To_Craft(int spare_apples);
   // What the next room still needs of the apples (the hair shop once the honor
   // opens it, then the sale stand's space, the stand and its first wig): held
   // back from everything but the hair shop's first chair, without which the shop earns nothing.

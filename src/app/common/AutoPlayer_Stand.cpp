@@ -123,6 +123,14 @@ int Slot_For(int wig_index) {
   return empty;
 }
 
+// How many wigs of the kind stand on its slots.
+int On_Stand(int wig_index) {
+  int on = 0;
+  for (const auto& slot : Json_Salestand_Item::instance->List_Salestand_Item)
+    if (int(slot->Salestand_Item_Index) == wig_index) on += int(slot->Salestand_Item_Value);
+  return on;
+}
+
 bool Craftable(const Data_Wig& wig, int count, int apples) {
   return CalcurationCraftWig::CalcurationCraftWigPrice(wig.index, wig.Hair_Wig_Lv, count) <= apples &&
          CalcurationCraftWig::CalcurationCraftWigMaterial(wig.index, wig.Hair_Wig_Lv, count) <= Wool();
@@ -155,33 +163,52 @@ bool AutoPlayer::Stock_Salestand() {
     return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Sale_Item_" + std::to_string(k)),
                          Tap_In(UI_Salestand_Wig_Detail::kPopup, "Upgrade_Btn"), Done("level wig")});
   }
+  // Learned wigs in stock go on the stand first.
   for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
     const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
-    if (int(wig.Hair_Wig_Get) != 1) continue;
-    const std::string item = "Sale_Item_" + std::to_string(k);
-    if (int(wig.Hair_Wig_Value) > 0) {
-      const int slot = Slot_For(wig.index);
-      if (slot < 0) continue;
-      // A chosen slot makes the next wig tapped go on it.
-      return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Stand_Item_" + std::to_string(slot)),
-                           Tap_In(shelf, item)});
-    }
-    if (double(wig.Hair_Wig_Craft_Time) > 0 || crafting >= CraftManager::Craft_Limit()) continue;
-    if (!Craftable(wig, 1, spare)) continue;
-    const std::string craft = UI_Salestand_Wig_Craft::kPopup;
-    // The slider's top is read off the popup: the most is ordered when it is paid for, else one.
-    auto most_if_paid = [this, craft, row = wigs->List_Hair_Wig[size_t(k)], spare] {
-      plat::GameObject* root = rt_.popups().Visible(craft);
-      auto* screen = root ? root->GetComponentInChildren<UI_Salestand_Wig_Craft>() : nullptr;
-      plat::GameObject* slider = screen ? screen->Craft_Slider : nullptr;
-      if (!slider || !slider->slider) return Outcome::Waiting;
-      if (!Craftable(*row, int(slider->slider->maxValue), spare)) return Outcome::Skipped;
-      return Try_Tap(craft, "Button_Max", false);
-    };
-    std::vector<Step> steps = {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, item),
-                               Tap_In(UI_Salestand_Wig_Detail::kPopup, "Craft_Btn"), most_if_paid,
-                               Tap_In(craft, "Button_Craft"), Done("craft wig " + std::to_string(k))};
-    return Start(kWigs, std::move(steps));
+    if (int(wig.Hair_Wig_Get) != 1 || int(wig.Hair_Wig_Value) <= 0) continue;
+    const int slot = Slot_For(wig.index);
+    if (slot < 0) continue;
+    // A chosen slot makes the next wig tapped go on it.
+    return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Stand_Item_" + std::to_string(slot)),
+                         Tap_In(shelf, "Sale_Item_" + std::to_string(k))});
   }
-  return false;
+  if (crafting >= CraftManager::Craft_Limit()) return false;
+  const int k = Kind_To_Craft(spare);
+  if (k < 0) return false;
+  const std::string craft = UI_Salestand_Wig_Craft::kPopup;
+  // The slider's top is read off the popup: the most is ordered when it is paid for, else one.
+  auto most_if_paid = [this, craft, row = wigs->List_Hair_Wig[size_t(k)], spare] {
+    plat::GameObject* root = rt_.popups().Visible(craft);
+    auto* screen = root ? root->GetComponentInChildren<UI_Salestand_Wig_Craft>() : nullptr;
+    plat::GameObject* slider = screen ? screen->Craft_Slider : nullptr;
+    if (!slider || !slider->slider) return Outcome::Waiting;
+    if (!Craftable(*row, int(slider->slider->maxValue), spare)) return Outcome::Skipped;
+    return Try_Tap(craft, "Button_Max", false);
+  };
+  return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Sale_Item_" + std::to_string(k)),
+                       Tap_In(UI_Salestand_Wig_Detail::kPopup, "Craft_Btn"), most_if_paid,
+                       Tap_In(craft, "Button_Craft"), Done("craft wig " + std::to_string(k))});
 }
+
+int AutoPlayer::Kind_To_Craft(int spare) {
+  const auto* wigs = Json_Hair_Wig::instance;
+  if (!wigs || !Json_Salestand_Item::instance) return -1;
+  // Of the learned kinds out of stock, not crafting, with a slot to go on and paid for: the one
+  // the stand holds fewest of, then the one that sells dearest. Crafting only the first kinds
+  // over and over piles hundreds of them on their slots while the dearer ones are never made.
+  int best = -1, best_on_stand = 0, best_price = 0;
+  for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
+    const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
+    if (int(wig.Hair_Wig_Get) != 1 || int(wig.Hair_Wig_Open) != 1 || int(wig.Hair_Wig_Value) > 0 ||
+        double(wig.Hair_Wig_Craft_Time) > 0)
+      continue;
+    if (Slot_For(wig.index) < 0 || !Craftable(wig, 1, spare)) continue;
+    const int on_stand = On_Stand(wig.index);
+    const int price = CalcurationWig::CalcurationWigSellPrice(wig.index, wig.Hair_Wig_Lv);
+    if (best < 0 || on_stand < best_on_stand || (on_stand == best_on_stand && price > best_price))
+      best = k, best_on_stand = on_stand, best_price = price;
+  }
+  return best;
+}
+
