@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two game days of play by the automatic player on a new guest's data folder:
-# the summary it writes at exit shows every feature of the list below used at
+# the summary it writes at exit shows every feature of its list used at
 # least once (every screen of the game among them, so a screen the player cannot
 # reach fails here), no error line is logged, and the massage room serves guests
 # in every game hour. The list is autoplay_features.txt. The start time is fixed, so
