@@ -11,6 +11,7 @@
 #include "core/ScreenControl.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/canvas_scaler.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -133,24 +134,13 @@ constexpr char kCraftWig[] = "UI-Popup_Sale_Item_Detail/Craft_Btn";
 constexpr char kStartCraft[] = "UI-Popup_Sale_Craft_Item/Button_Craft";
 constexpr char kFirstSlot[] = "UI-Popup_Salestand/Stand_Item_0";
 
-// The outermost canvas an object lies in, or null for a world object.
-const GameObject* Canvas_Of(const GameObject* obj) {
-  auto& rt = plat::Runtime::Current();
-  const GameObject* canvas = nullptr;
-  for (const GameObject* p = obj; p; p = p->parent()) {
-    const bool topUi = (p->parent() == rt.sceneRoot() || p->parent() == rt.persistentRoot()) && p->sortingLayer == "UI";
-    if (p->name.find("Canvas") != std::string::npos || topUi) canvas = p;
-  }
-  return canvas;
-}
-
 // An object's box on screen, in canvas pixels from the centre (y up), as the
 // window draws it: under a canvas a size of 1 is 100 pixels, in the world it
 // is one unit through the camera.
 Box Own_Box(const GameObject* obj) {
   constexpr float kCanvasUnit = 100;
   float sx = 1, sy = 1;
-  if (const GameObject* canvas = Canvas_Of(obj)) {
+  if (const GameObject* canvas = plat::OutermostCanvas(plat::Runtime::Current(), obj)) {
     std::vector<const GameObject*> chain;
     for (const GameObject* p = obj; p && p != canvas; p = p->parent()) chain.push_back(p);
     Vec3 at;
