@@ -315,19 +315,6 @@ void GameManager::GetReport_Strike() {
 
 // ---------------------------------------------------------------- scene effects
 
-void GameManager::Punch_Sacle_Guest(plat::GameObject* target) { Punch_Scale_Size(target, 1.0f); }
-
-void GameManager::Punch_Sacle_Promote(plat::GameObject* target) {
-  if (!target) return;
-  auto& tw = Tweens();
-  target->scale = {0.9f, 0.9f, 0.9f};
-  auto grow = tw.Scale(target, {1, 1, 1}, 0.15);
-  grow->SetEase(plat::Ease::Linear);
-  auto back = tw.Scale(target, {0.9f, 0.9f, 0.9f}, 0.15);
-  back->SetEase(plat::Ease::Linear);
-  tw.NewSequence()->Append(grow).Append(back);
-}
-
 void GameManager::Sprite_Sort_Group(plat::GameObject* obj, const std::string& sortLayer, int sortOrder) {
   if (!obj) return;
   obj->sortingLayer = sortLayer;

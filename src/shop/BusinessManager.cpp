@@ -306,11 +306,6 @@ void BusinessManager::GetRand_Report_TrueCriminal() {
     Report(kReportTrueCriminal);
 }
 
-void BusinessManager::Initialize_BusinessStaff() {
-  if (Data_Staff_Business* row = Row(kService); row && double(row->Staff_Business_rest_time) > 0)
-    BusinessStaff_Service_Rest();
-}
-
 // ---- Cleaning ----
 
 void BusinessManager::BusinessStaff_Cleaning(float dt) {

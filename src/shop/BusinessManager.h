@@ -54,7 +54,6 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void FixedUpdate() override;
 
   void Check_OfflineTime();
-  void Initialize_BusinessStaff();
   void BusinessStaff_Counter(float dt);
   void BusinessStaff_Promote(float dt);
   void BusinessStaff_Service(float dt);
