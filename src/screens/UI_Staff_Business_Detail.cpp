@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_TextData.h"
+#include "screens/UI_Staff.h"
 #include "services/ADManager.h"
 #include "services/ToolAdsManager.h"
 #include "shop/BusinessManager.h"
@@ -276,6 +277,7 @@ void UI_Staff_Business_Detail::Buy_BusinessStaff() {
   staff.Staff_Business_work_time = CalcurationBusinessStaff::CalcurationBusinessWorkTime(staff.index, staff.Staff_Business_lv);
   Json_Staff_Business::instance->Save_Json_Staff_Business();
   Get_Data();
+  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Business();
   if (UIManager::instance) UIManager::instance->Dictionary_Notice = true;
 
   auto* screen = ScreenControl::instance;
