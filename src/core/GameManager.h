@@ -113,8 +113,6 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   void Active_Boostmode();
   void ChangeNightTime(int night);
   void OffNight();
-  void Punch_Sacle_Guest(plat::GameObject* target);
-  void Punch_Sacle_Promote(plat::GameObject* target);
   void Sprite_Sort_Group(plat::GameObject* obj, const std::string& sortLayer, int sortOrder);
   void Popup_Resources_UI(bool open);
 

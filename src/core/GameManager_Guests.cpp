@@ -46,8 +46,6 @@ constexpr int kSoundTouch = 0;
 constexpr int kMusicMain = 0;
 constexpr int kMusicNight = 2;
 
-bool Chance_1_In_20() { return plat::Random::Range(0, 20) == 0; }
-
 plat::Tweens& Tweens() { return plat::Runtime::Current().tweens(); }
 
 // The open special row with that id, or none.
@@ -228,7 +226,7 @@ void GameManager::Active_Promote_Effect() {
 // ---------------------------------------------------------------- boost mode
 
 void GameManager::Check_Boostmode() {
-  if (BoostCoolTime > 0 || !UI_Boost || UI_Boost->activeSelf() || !Chance_1_In_20()) return;
+  if (BoostCoolTime > 0 || !UI_Boost || UI_Boost->activeSelf() || !plat::Random::OneIn(20)) return;
   if (BoostApple && !BoostApple_Spirte.empty()) BoostApple->sprite = BoostApple_Spirte[0];
   UI_Boost->scale = {0, 0, 0};
   UI_Boost->SetActive(true);
@@ -300,7 +298,7 @@ void GameManager::OffNight() {
 void GameManager::GetReport_GateKeeper() {
   if (!TimeManager::instance) return;
   const int hour = TimeManager::instance->GetNowTime_Hour();
-  if ((hour == 22 || hour == 23) && Chance_1_In_20() && ReportManager::instance)
+  if ((hour == 22 || hour == 23) && plat::Random::OneIn(20) && ReportManager::instance)
     ReportManager::instance->Get_Report(kReportGateKeeper);
 }
 
@@ -311,24 +309,11 @@ void GameManager::GetReport_Strike() {
   // Rolled only once its count stands at the maximum, as the report's own rule has it.
   const bool reached = reports && kReportStrike < int(reports->size()) &&
                        (*reports)[kReportStrike]->Report_Check_num >= (*reports)[kReportStrike]->Report_Max_Num;
-  if (hour >= 8 && hour <= 10 && reached && Chance_1_In_20() && ReportManager::instance)
+  if (hour >= 8 && hour <= 10 && reached && plat::Random::OneIn(20) && ReportManager::instance)
     ReportManager::instance->Get_Report(kReportStrike);
 }
 
 // ---------------------------------------------------------------- scene effects
-
-void GameManager::Punch_Sacle_Guest(plat::GameObject* target) { Punch_Scale_Size(target, 1.0f); }
-
-void GameManager::Punch_Sacle_Promote(plat::GameObject* target) {
-  if (!target) return;
-  auto& tw = Tweens();
-  target->scale = {0.9f, 0.9f, 0.9f};
-  auto grow = tw.Scale(target, {1, 1, 1}, 0.15);
-  grow->SetEase(plat::Ease::Linear);
-  auto back = tw.Scale(target, {0.9f, 0.9f, 0.9f}, 0.15);
-  back->SetEase(plat::Ease::Linear);
-  tw.NewSequence()->Append(grow).Append(back);
-}
 
 void GameManager::Sprite_Sort_Group(plat::GameObject* obj, const std::string& sortLayer, int sortOrder) {
   if (!obj) return;

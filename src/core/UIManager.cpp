@@ -117,7 +117,7 @@ plat::Co UIManager::Capture() {
   bool framed = plat::ScreenCapture::ReadScreen().has_value();
   if (framed && CaptureCanvas) CaptureCanvas->SetActive(true);
   co_await plat::WaitEndOfFrame();
-  auto file = plat::Env::Current().device.temporaryCachePath / kShareFile;
+  auto file = plat::Share::CaptureFile();
   bool written = framed && plat::ScreenCapture::CaptureToPng(file);
   co_await plat::Wait(kCaptureShownSeconds);
   if (CaptureCanvas) CaptureCanvas->SetActive(false);

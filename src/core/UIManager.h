@@ -10,7 +10,6 @@
 class UIManager : public plat::SceneSingleton<UIManager> {
  public:
   static constexpr const char* kWaterparkMessage = "Waterpark Developed Scheduled";
-  static constexpr const char* kShareFile = "shared img.png";
   static constexpr const char* kShareSubject = "Subject goes here";
   // The sentence alone: no page address is configured to link to.
   static constexpr const char* kShareText = "나의 가게가 멋지죠?";

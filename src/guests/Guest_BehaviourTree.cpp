@@ -94,8 +94,6 @@ Data_Hair_Chair* Guest_BehaviourTree::Chair() const {
 
 bool Guest_BehaviourTree::Trash() { return ItemManager::instance && ItemManager::instance->Check_Trash(); }
 
-bool Guest_BehaviourTree::Chance_1_In_20() { return plat::Random::Range(0, 20) == 0; }
-
 void Guest_BehaviourTree::Report(int id) {
   if (ReportManager::instance) ReportManager::instance->Get_Report(id);
 }
@@ -103,12 +101,12 @@ void Guest_BehaviourTree::Report(int id) {
 void Guest_BehaviourTree::Report_By_Chance(int id) { ReportManager::Get_Report_By_Chance(id); }
 
 void Guest_BehaviourTree::Report_Start() {
-  if (data_Guest && data_Guest->index == 1035 && Guest_Met(34) && Chance_1_In_20()) Report(kReportKind1035);
+  if (data_Guest && data_Guest->index == 1035 && Guest_Met(34) && plat::Random::OneIn(20)) Report(kReportKind1035);
 }
 
 void Guest_BehaviourTree::Report_Service() {
   if (Tutorial_Done(&Json_Tutorial::Tutorial_Complete) && Guest_Met(21) && data_Guest && data_Guest->index == 1021 &&
-      Chance_1_In_20())
+      plat::Random::OneIn(20))
     Report(kReportService);
 }
 

@@ -127,7 +127,6 @@ class Guest_BehaviourTree : public plat::Behaviour {
   void Report_Cancel();
   static void Report(int id);
   static void Report_By_Chance(int id);
-  static bool Chance_1_In_20();
   static bool Trash();
   static void Message(const std::string& text);
   static std::string Text(const std::string& key);

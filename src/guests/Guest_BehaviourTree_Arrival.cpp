@@ -1,4 +1,5 @@
 #include "guests/Guest_BehaviourTree_Shared.h"
+#include "platform/random.h"
 
 using namespace guest_tree;
 
@@ -44,9 +45,9 @@ void Guest_BehaviourTree::Invite_Guest() {
   Walk(PathManager::instance ? &PathManager::instance->List_Shop_Enter_Path : nullptr, 0,
        &Guest_BehaviourTree::Decide_Behaviour);
 
-  if (Json_Guest::instance && Json_Guest::instance->Check_DictionaryCount() > 20 && Chance_1_In_20())
+  if (Json_Guest::instance && Json_Guest::instance->Check_DictionaryCount() > 20 && plat::Random::OneIn(20))
     Report(kReportDictionary);
-  if (Json_Skill_Massage::instance && Json_Skill_Massage::instance->Count_MassageSkill() >= 20 && Chance_1_In_20())
+  if (Json_Skill_Massage::instance && Json_Skill_Massage::instance->Count_MassageSkill() >= 20 && plat::Random::OneIn(20))
     Report(kReportSkills);
   const int kind = data_Guest->index;
   if (kind == 1031 || kind == 1032 || kind == 1033) {
@@ -54,7 +55,7 @@ void Guest_BehaviourTree::Invite_Guest() {
       const auto* wigs = Json_Hair_Wig::instance ? &Json_Hair_Wig::instance->List_Hair_Wig : nullptr;
       return wigs && position < int(wigs->size()) && (*wigs)[position]->Hair_Wig_Get == 1;
     };
-    if (Guest_Met(30) && Guest_Met(31) && Guest_Met(32) && wig(2) && wig(4) && wig(14) && Chance_1_In_20())
+    if (Guest_Met(30) && Guest_Met(31) && Guest_Met(32) && wig(2) && wig(4) && wig(14) && plat::Random::OneIn(20))
       Report(kReportTrio);
   }
 }

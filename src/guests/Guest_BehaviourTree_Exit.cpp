@@ -1,4 +1,5 @@
 #include "guests/Guest_BehaviourTree_Shared.h"
+#include "platform/random.h"
 
 using namespace guest_tree;
 
@@ -51,7 +52,7 @@ plat::Co Guest_BehaviourTree::Exit_Massage() {
   Sort("Room_Waiting", 1);
   if (!Tutorial_Done(&Json_Tutorial::Tutorial_Working) && TutorialManager::instance)
     TutorialManager::instance->Tutorial_Working_Step2();
-  if (plat::Random::Range(0, 3) == 0) Enter_Salestand();
+  if (plat::Random::OneIn(3)) Enter_Salestand();
   else Massage_OutPath();
 }
 
@@ -75,7 +76,7 @@ plat::Co Guest_BehaviourTree::Completed_Hair() {
   if (guest_anim) guest_anim->SetBool("Hair", false);
   Show_Marker_By_Type();
   Sort("Room_Main", 3);
-  if (plat::Random::Range(0, 3) == 0) Enter_Salestand();
+  if (plat::Random::OneIn(3)) Enter_Salestand();
   else
     Walk(PathManager::instance ? &PathManager::instance->List_Hair_Cut_OutPath : nullptr, Table_Num,
          &Guest_BehaviourTree::Exit_Hair);
@@ -169,12 +170,12 @@ void Guest_BehaviourTree::Behaviour_Salestand() {
   auto* hair = HairManager::instance;
   Data_Hair_SaleStand* stand =
       hair && hair->Object_SaleStand ? hair->Object_SaleStand->GetComponent<Data_Hair_SaleStand>() : nullptr;
-  if (plat::Random::Range(0, 2) == 0 && Check_Salestand() && stand) {
+  if (plat::Random::OneIn(2) && Check_Salestand() && stand) {
     stand->Buy_Wig();
     const Data_Wig wig = stand->GetData_BuyWig();
     Report(kReportWigSale);
     const auto* standRows = Json_Hair_Object::instance ? &Json_Hair_Object::instance->List_Hair_SaleStand : nullptr;
-    if (standRows && standRows->size() > 3 && (*standRows)[3]->Hair_get == 1 && Chance_1_In_20())
+    if (standRows && standRows->size() > 3 && (*standRows)[3]->Hair_get == 1 && plat::Random::OneIn(20))
       Report(kReportWigBought);
     const int factor = Apple_Multiplier();
     const int price = CalcurationWig::CalcurationWigSellPrice(wig.index, wig.Hair_Wig_Lv) * factor;

@@ -1,4 +1,5 @@
 #include "guests/Guest_BehaviourTree_Shared.h"
+#include "platform/random.h"
 
 using namespace guest_tree;
 
@@ -82,7 +83,7 @@ void Guest_BehaviourTree::Start_Massage(bool byTap) {
   }
   GetDictionary_Guest();
   Report_Start();
-  if (byTap && data_Guest && data_Guest->index == 1036 && Guest_Met(35) && Chance_1_In_20()) Report(kReportKind1036);
+  if (byTap && data_Guest && data_Guest->index == 1036 && Guest_Met(35) && plat::Random::OneIn(20)) Report(kReportKind1036);
   GS = Guest_State::Massage;
   Sound(SoundManager::Service_Start);
   table->Working_Massage(InCharge_Staff_Massage, InCharge_Staff_Num);
@@ -199,7 +200,7 @@ void Guest_BehaviourTree::Change_Staff_Work_Hair(int work, int tired) {
     break;
   }
   table->Save_Json_Staff_Hair();
-  if (work == 1 && InCharge_Staff_Hair->Staff_Hair_type == 0 && Chance_1_In_20()) Report(kReportHairStaff);
+  if (work == 1 && InCharge_Staff_Hair->Staff_Hair_type == 0 && plat::Random::OneIn(20)) Report(kReportHairStaff);
   int twins = 0;
   for (const auto& row : table->List_Staff_Hair)
     if (row->Staff_Hair_type == 15 || (row->Staff_Hair_type == 16 && row->Staff_Hair_work == 1)) ++twins;

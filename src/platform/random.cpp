@@ -18,6 +18,8 @@ int Random::Range(int min, int maxExclusive) {
   return d(Engine());
 }
 
+bool Random::OneIn(int n) { return Range(0, n) == 0; }
+
 float Random::Range(float min, float max) {
   if (max <= min) return min;
   std::uniform_real_distribution<float> d(min, max);

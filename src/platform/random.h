@@ -11,6 +11,8 @@ class Random {
   static int Range(int min, int maxExclusive);
   // Uniform float in [min, max].
   static float Range(float min, float max);
+  // True once in `n` on average: one roll of Range(0, n) that comes up 0.
+  static bool OneIn(int n);
   // 64 random bits from the same source.
   static uint64_t Bits();
 };

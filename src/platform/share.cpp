@@ -16,4 +16,6 @@ void Share::ShareFile(const std::filesystem::path& file, const std::string& subj
   if (onResult) Runtime::Current().Schedule(0, [onResult = std::move(onResult)] { onResult("Failed", ""); });
 }
 
+std::filesystem::path Share::CaptureFile() { return Env::Current().device.temporaryCachePath / "shared img.png"; }
+
 }  // namespace plat

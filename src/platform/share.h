@@ -28,6 +28,9 @@ class Share {
   // Through the current Env's sheet; without one the share fails on a later step.
   static void ShareFile(const std::filesystem::path& file, const std::string& subject, const std::string& text,
                         ShareSheet::OnResult onResult);
+  // Where a screenshot to be shared is written: "shared img.png" in the
+  // device's temporary cache, one file whoever captures.
+  static std::filesystem::path CaptureFile();
 };
 
 }  // namespace plat

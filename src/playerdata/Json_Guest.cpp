@@ -8,6 +8,7 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Object.h"
 #include "tables/Json_Skill_Massage.h"
+#include "tables/ObjectBands.h"
 
 namespace {
 
@@ -149,12 +150,15 @@ int Json_Guest::Check_Require_Object(int object_id) const {
   if (object_id == 0) return 1;
   // What the player owns now: the total lists follow confirmed writes, so a
   // purchase would open nothing until its write came back.
-  if (object_id >= 10000 && object_id <= 19999)
-    return Json_MassageObject::instance ? Json_MassageObject::instance->Count_Owned_Object(object_id) : 0;
-  if (object_id >= 20000 && object_id <= 29999)
-    return Json_Hair_Object::instance ? Json_Hair_Object::instance->Count_Owned_Object(object_id) : 0;
-  if (object_id >= 30000 && object_id <= 39999)
-    return Json_Rest_Object::instance ? Json_Rest_Object::instance->Count_Owned_Object(object_id) : 0;
+  switch (object_band::RoomOf(object_id)) {
+    case object_band::Room::Massage:
+      return Json_MassageObject::instance ? Json_MassageObject::instance->Count_Owned_Object(object_id) : 0;
+    case object_band::Room::Hair:
+      return Json_Hair_Object::instance ? Json_Hair_Object::instance->Count_Owned_Object(object_id) : 0;
+    case object_band::Room::Rest:
+      return Json_Rest_Object::instance ? Json_Rest_Object::instance->Count_Owned_Object(object_id) : 0;
+    case object_band::Room::None: break;
+  }
   return 0;
 }
 

@@ -14,22 +14,9 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Massage.h"
+#include "tables/ObjectBands.h"
 
 namespace {
-
-using Target = GuideQuestManager::Target;
-constexpr GuideQuestManager::Step kSteps[] = {
-    {100, "GuideQuest0_Learn_HappyOil", Target::Skill, 1},
-    {101, "GuideQuest1_BuyFacility_Second-WoodenMat", Target::Facility, 10200},
-    {102, "GuideQuest2_Employee_NewStaff", Target::Hire, 0},
-    {103, "GuideQuest3_Learn_BabyOil", Target::Skill, 2},
-    {104, "GuideQuest4_Promote_Count20", Target::None, 0},
-    {105, "GuideQuest5_BuyFacility_Third-WoodenMat", Target::Facility, 10300},
-    {106, "GuideQuest6_BuyFacility_WoodenCounter", Target::Facility, 10700},
-    {107, "GuideQuest7_BuyFacility_NormalWindow", Target::Facility, 10800},
-    {108, "GuideQuest8_BuyFacility_WarmStones", Target::Skill, 3},
-    {109, "GuideQuest9_Collect_Churu30", Target::None, 0},
-};
 
 int Skill_Learned(int position) {
   auto* skills = Json_Skill_Massage::instance;
@@ -45,6 +32,44 @@ int First_Owned(List<Data_MassageObject> Json_MassageObject::*category) {
 
 GuideQuestManager::Progress Flag(int flag, int target) { return {true, flag >= target, flag}; }
 
+using Target = GuideQuestManager::Target;
+using Progress = GuideQuestManager::Progress;
+using object_band::MassageTable;
+constexpr int kCounter = object_band::Of(object_band::kMassage, 6);
+constexpr int kWindow = object_band::Of(object_band::kMassage, 7);
+
+// Each step's own condition, measured against its row's clear value.
+constexpr GuideQuestManager::Step kSteps[] = {
+    {100, "GuideQuest0_Learn_HappyOil", Target::Skill, 1, [](int target) { return Flag(Skill_Learned(1), target); }},
+    {101, "GuideQuest1_BuyFacility_Second-WoodenMat", Target::Facility, MassageTable(1),
+     [](int target) { return Flag(First_Owned(&Json_MassageObject::List_Massage_Table_02), target); }},
+    {102, "GuideQuest2_Employee_NewStaff", Target::Hire, 0,
+     [](int) {
+       const int hired = Json_Staff_Massage::instance ? Json_Staff_Massage::instance->Count_Staff_Massage() : 0;
+       return Progress{true, hired > 1, hired};
+     }},
+    {103, "GuideQuest3_Learn_BabyOil", Target::Skill, 2, [](int target) { return Flag(Skill_Learned(2), target); }},
+    {GuideQuestManager::kPromoteGuide, "GuideQuest4_Promote_Count20", Target::None, 0,
+     [](int target) {
+       auto* guide = Json_GuideQuest::instance;
+       const size_t row = GuideQuestManager::kPromoteRow;
+       const int now = guide && guide->List_GuideQuest.size() > row ? int(guide->List_GuideQuest[row]->Guide_Now_Value) : 0;
+       return Progress{true, now >= target, now};
+     }},
+    {105, "GuideQuest5_BuyFacility_Third-WoodenMat", Target::Facility, MassageTable(2),
+     [](int target) { return Flag(First_Owned(&Json_MassageObject::List_Massage_Table_03), target); }},
+    {106, "GuideQuest6_BuyFacility_WoodenCounter", Target::Facility, kCounter,
+     [](int target) { return Flag(First_Owned(&Json_MassageObject::List_Massage_Counter), target); }},
+    {107, "GuideQuest7_BuyFacility_NormalWindow", Target::Facility, kWindow,
+     [](int target) { return Flag(First_Owned(&Json_MassageObject::List_Massage_Window), target); }},
+    {108, "GuideQuest8_BuyFacility_WarmStones", Target::Skill, 3, [](int target) { return Flag(Skill_Learned(3), target); }},
+    {109, "GuideQuest9_Collect_Churu30", Target::None, 0,
+     [](int target) {
+       const int churu = ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0;
+       return Progress{true, churu >= target, churu};
+     }},
+};
+
 }  // namespace
 
 const GuideQuestManager::Step* GuideQuestManager::Step_Of(int index) {
@@ -54,32 +79,8 @@ const GuideQuestManager::Step* GuideQuestManager::Step_Of(int index) {
 }
 
 GuideQuestManager::Progress GuideQuestManager::Progress_Of(const Data_GuideQuest& row) {
-  const int target = row.Guide_Clear_Value;
-  switch (int(row.index)) {
-    case 100: return Flag(Skill_Learned(1), target);
-    case 101: return Flag(First_Owned(&Json_MassageObject::List_Massage_Table_02), target);
-    case 102: {
-      const int hired = Json_Staff_Massage::instance ? Json_Staff_Massage::instance->Count_Staff_Massage() : 0;
-      return {true, hired > 1, hired};
-    }
-    case 103: return Flag(Skill_Learned(2), target);
-    case 104: {
-      auto* guide = Json_GuideQuest::instance;
-      const int now = guide && guide->List_GuideQuest.size() > size_t(kPromoteRow)
-                          ? int(guide->List_GuideQuest[kPromoteRow]->Guide_Now_Value)
-                          : 0;
-      return {true, now >= target, now};
-    }
-    case 105: return Flag(First_Owned(&Json_MassageObject::List_Massage_Table_03), target);
-    case 106: return Flag(First_Owned(&Json_MassageObject::List_Massage_Counter), target);
-    case 107: return Flag(First_Owned(&Json_MassageObject::List_Massage_Window), target);
-    case 108: return Flag(Skill_Learned(3), target);
-    case 109: {
-      const int churu = ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0;
-      return {true, churu >= target, churu};
-    }
-    default: return {};
-  }
+  const Step* step = Step_Of(row.index);
+  return step ? step->progress(row.Guide_Clear_Value) : Progress{};
 }
 
 std::shared_ptr<Data_GuideQuest> GuideQuestManager::Current() {
@@ -127,7 +128,7 @@ void GuideQuestManager::Open_GuideQuest() {
 }
 
 void GuideQuestManager::Check_Complete() {
-  if (!cur_Guide || cur_Guide->index < kFirstGuide || cur_Guide->index > kLastGuide) return;
+  if (!cur_Guide || !Step_Of(cur_Guide->index)) return;
   quest_row::Set_Sprite(UI_Guide, quest_row::Entry(UI_Guide_Icons, Progress_Of(*cur_Guide).done ? 1 : 0));
 }
 

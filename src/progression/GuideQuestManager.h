@@ -14,20 +14,8 @@ class GuideQuestManager : public plat::SceneSingleton<GuideQuestManager> {
  public:
   static constexpr const char* kPopup = "UI-Popup_GuideQuest";
   static constexpr int kFirstGuide = 100;
-  static constexpr int kLastGuide = 109;
   static constexpr int kPromoteGuide = 104;
   static constexpr int kPromoteRow = 4;
-
-  // Where a guide quest sends the player when it is not done yet.
-  enum class Target { None, Skill, Facility, Hire };
-  struct Step {
-    int index;
-    const char* analyticsEvent;  // sent when its reward is claimed
-    Target target;
-    int targetId;  // the skill's list position or the facility item's id
-  };
-  // The chain's fixed steps; null for an index outside it.
-  static const Step* Step_Of(int index);
 
   // What a guide quest's own condition says now, from the live records.
   struct Progress {
@@ -35,6 +23,18 @@ class GuideQuestManager : public plat::SceneSingleton<GuideQuestManager> {
     bool done = false;
     int now = 0;         // what its progress text counts
   };
+  // Where a guide quest sends the player when it is not done yet.
+  enum class Target { None, Skill, Facility, Hire };
+  struct Step {
+    int index;
+    const char* analyticsEvent;  // sent when its reward is claimed
+    Target target;
+    int targetId;  // the skill's list position or the facility item's id
+    Progress (*progress)(int clearValue);
+  };
+  // The chain's fixed steps; null for an index outside it.
+  static const Step* Step_Of(int index);
+
   static Progress Progress_Of(const Data_GuideQuest& row);
   // The first row not yet cleared; null when the chain is over.
   static std::shared_ptr<Data_GuideQuest> Current();

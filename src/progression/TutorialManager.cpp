@@ -11,6 +11,7 @@
 #include "core/ScreenControl.h"
 #include "guests/Pooling_Guest.h"
 #include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/canvas_scaler.h"
 #include "platform/log.h"
 #include "platform/popup.h"
@@ -133,24 +134,13 @@ constexpr char kCraftWig[] = "UI-Popup_Sale_Item_Detail/Craft_Btn";
 constexpr char kStartCraft[] = "UI-Popup_Sale_Craft_Item/Button_Craft";
 constexpr char kFirstSlot[] = "UI-Popup_Salestand/Stand_Item_0";
 
-// The outermost canvas an object lies in, or null for a world object.
-const GameObject* Canvas_Of(const GameObject* obj) {
-  auto& rt = plat::Runtime::Current();
-  const GameObject* canvas = nullptr;
-  for (const GameObject* p = obj; p; p = p->parent()) {
-    const bool topUi = (p->parent() == rt.sceneRoot() || p->parent() == rt.persistentRoot()) && p->sortingLayer == "UI";
-    if (p->name.find("Canvas") != std::string::npos || topUi) canvas = p;
-  }
-  return canvas;
-}
-
 // An object's box on screen, in canvas pixels from the centre (y up), as the
 // window draws it: under a canvas a size of 1 is 100 pixels, in the world it
 // is one unit through the camera.
 Box Own_Box(const GameObject* obj) {
   constexpr float kCanvasUnit = 100;
   float sx = 1, sy = 1;
-  if (const GameObject* canvas = Canvas_Of(obj)) {
+  if (const GameObject* canvas = plat::OutermostCanvas(plat::Runtime::Current(), obj)) {
     std::vector<const GameObject*> chain;
     for (const GameObject* p = obj; p && p != canvas; p = p->parent()) chain.push_back(p);
     Vec3 at;
@@ -228,57 +218,100 @@ Paw Paw_Beside(const Box& hole, float pawSize) {
 // step's target is on screen; then the hole frames the target as drawn and the
 // paw sits beside it, wherever our scene puts it.
 struct TutorialManager::Step {
-  const char* name;
-  float match;
-  Overlay overlay;
-  bool move;
-  float anchorX, anchorY, pivotX, pivotY;
-  float w, h, x, y;
-  Hand hand;
-  float handX, handY;
-  GameObject* (*target)();
+  struct Pair {
+    float x = 0, y = 0;
+  };
+  const char* name = "";
+  float match = kKeepMatch;  // the fade canvas's width-or-height match
+  Overlay overlay = Overlay::Keep;
+  bool move = false;         // the hole glides to its place instead of being placed
+  Pair anchor{}, pivot{};    // of a direct placement
+  Pair size{}, at{};         // the hole's stand-in size and place
+  Hand hand = Hand::Keep;
+  Pair handAt{};
+  GameObject* (*target)() = nullptr;
   // What the hole shows of the target; its own box when null.
   Box (*shows)(GameObject* target) = nullptr;
 
   Vec3 Hole() const {
-    if (move) return {x, y, 0};
-    return {(anchorX - 0.5f) * plat::kScreenWidth + x + (0.5f - pivotX) * w,
-            (anchorY - 0.5f) * plat::kScreenHeight + y + (0.5f - pivotY) * h, 0};
+    if (move) return {at.x, at.y, 0};
+    return {(anchor.x - 0.5f) * plat::kScreenWidth + at.x + (0.5f - pivot.x) * size.x,
+            (anchor.y - 0.5f) * plat::kScreenHeight + at.y + (0.5f - pivot.y) * size.y, 0};
   }
 };
 
 namespace {
 using S = TutorialManager::Step;
-constexpr float M = kKeepMatch;
-// clang-format off
-const S kFacility1{"Tutorial_Facility_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, .5f, .5f, 140, 140, -150, -95, Hand::ShowAt, -115, -150, First_Table};
-const S kFacility2{"Tutorial_Facility_Step2", M, Overlay::Keep, true, 0, 0, 0, 0, 160, 90, 140, 55, Hand::TweenTo, 190, 0, At<kTableBuy>};
-const S kPromote1{"Tutorial_Promote_Step1", kMatchWidth, Overlay::Show, false, 1, 0, 1, 0, 155, 200, -7, 10, Hand::Keep, 0, 0, At<kPromoteButton>};
-const S kEmployee1{"Tutorial_Employee_Step1", kMatchWidth, Overlay::Show, false, 1, .5f, 1, 0, 85, 80, -5, -40, Hand::PlaceAt, 300, 0, Right_Arrow};
-const S kEmployee2{"Tutorial_Employee_Step2", kMatchHeight, Overlay::Show, false, .5f, .5f, 1, 0, 300, 240, 165, 170, Hand::ShowAt, 80, 200, At<kHireSpot>};
-const S kEmployee3{"Tutorial_Employee_Step3", kMatchHeight, Overlay::Keep, false, .5f, .5f, 1, 0, 470, 140, 235, 110, Hand::TweenTo, 80, 120, At<kHireButton>};
-const S kEmployee4{"Tutorial_Employee_Step4", kMatchWidth, Overlay::Show, false, 0, .5f, 0, 0, 80, 80, 10, -40, Hand::Hide, 0, 0, Left_Arrow};
-const S kSkill1{"Tutorial_Skill_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 0, 0, 130, 160, -105, 90, Hand::ShowAt, 0, 93, At<kSkillBoard>};
-const S kSkill2{"Tutorial_Skill_Step2", M, Overlay::Keep, true, 0, 0, 0, 0, 165, 165, -248, 178, Hand::TweenTo, -117, 197, At<kFirstSkill>};
-const S kSkill3{"Tutorial_Skill_Step3", M, Overlay::Keep, true, 0, 0, 0, 0, 165, 85, -84, -225, Hand::TweenTo, 63, -222, At<kLearnSkill>};
-const S kSkill4{"Tutorial_Skill_Step4", M, Overlay::Hide, false, 0, 0, 0, 0, 0, 0, 0, 0, Hand::Hide, 0, 0, nullptr};
-const S kWorking1{"Tutorial_Working_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 0, 0, 170, 170, -220, -145, Hand::ShowAt, -86, -136, Tutorial_Guest};
-const S kWorking2{"Tutorial_Working_Step2", M, Overlay::Show, false, .5f, .5f, 0, 0, 150, 70, -238, -195, Hand::ShowAt, -91, -212, Dropped_Item, Dropped_Items};
-const S kRest1{"Tutorial_Rest_Step1", kMatchWidth, Overlay::Show, false, 1, .5f, 1, 0, 85, 80, -5, -40, Hand::PlaceAt, 290, 0, Right_Arrow};
-const S kRest2{"Tutorial_Rest_Step2", kMatchHeight, Overlay::Keep, false, .5f, .5f, 1, 0, 140, 140, 175, -105, Hand::ShowAt, 160, -105, First_Cushion};
-const S kRest3{"Tutorial_Rest_Step3", M, Overlay::Show, true, 0, 0, 0, 0, 160, 90, 140, 55, Hand::TweenTo, 190, 0, At<kCushionBuy>};
-const S kRest4{"Tutorial_Rest_Step4", M, Overlay::Show, true, 0, 0, 0, 0, 250, 280, -120, 172, Hand::TweenTo, -45, 100, Rest_Button};
-const S kInstant1{"Tutorial_Rest_Instant_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, 1, 0, 130, 160, 175, -105, Hand::ShowAt, 160, -105, Resting_Cushion};
-const S kInstant2{"Tutorial_Rest_Instant_Step2", M, Overlay::Show, true, 0, 0, 0, 0, 520, 300, 0, -380, Hand::TweenTo, 100, -450, At<kInstantRest>};
-const S kCraft1{"Tutorial_Craft_Wig_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, .5f, .5f, 340, 300, 70, 230, Hand::ShowAt, 160, 90, Sale_Stand};
-const S kCraft2{"Tutorial_Craft_Wig_Step2", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 100, 100, -185, 120, Hand::TweenTo, -145, 55, At<kFirstWig>};
-const S kCraft3{"Tutorial_Craft_Wig_Step3", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 170, 100, 0, -238, Hand::TweenTo, 65, -300, At<kLearnWig>};
-const S kCraft4{"Tutorial_Craft_Wig_Step4", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 170, 65, 150, -185, Hand::TweenTo, 215, -230, At<kCraftWig>};
-const S kCraft5{"Tutorial_Craft_Wig_Step5", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 170, 90, 0, -185, Hand::TweenTo, 60, -230, At<kStartCraft>};
-const S kSale1{"Tutorial_Sale_Wig_Step1", kMatchHeight, Overlay::Show, false, .5f, .5f, .5f, .5f, 120, 120, -180, 280, Hand::ShowAt, -140, 220, At<kFirstSlot>};
-const S kSale2{"Tutorial_Sale_Wig_Step2", kMatchHeight, Overlay::Show, true, 0, 0, 0, 0, 110, 110, -185, 120, Hand::TweenTo, -145, 55, At<kFirstWig>};
-const S kFacility3{"Tutorial_Facility_Step3", M, Overlay::Hide, false, 0, 0, 0, 0, 0, 0, 0, 0, Hand::Hide, 0, 0, nullptr};
-// clang-format on
+const S kFacility1{.name = "Tutorial_Facility_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
+                   .anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .size = {140, 140}, .at = {-150, -95},
+                   .hand = Hand::ShowAt, .handAt = {-115, -150}, .target = First_Table};
+const S kFacility2{.name = "Tutorial_Facility_Step2", .move = true, .size = {160, 90}, .at = {140, 55},
+                   .hand = Hand::TweenTo, .handAt = {190, 0}, .target = At<kTableBuy>};
+const S kPromote1{.name = "Tutorial_Promote_Step1", .match = kMatchWidth, .overlay = Overlay::Show,
+                  .anchor = {1, 0}, .pivot = {1, 0}, .size = {155, 200}, .at = {-7, 10},
+                  .target = At<kPromoteButton>};
+const S kEmployee1{.name = "Tutorial_Employee_Step1", .match = kMatchWidth, .overlay = Overlay::Show,
+                   .anchor = {1, .5f}, .pivot = {1, 0}, .size = {85, 80}, .at = {-5, -40}, .hand = Hand::PlaceAt,
+                   .handAt = {300, 0}, .target = Right_Arrow};
+const S kEmployee2{.name = "Tutorial_Employee_Step2", .match = kMatchHeight, .overlay = Overlay::Show,
+                   .anchor = {.5f, .5f}, .pivot = {1, 0}, .size = {300, 240}, .at = {165, 170},
+                   .hand = Hand::ShowAt, .handAt = {80, 200}, .target = At<kHireSpot>};
+const S kEmployee3{.name = "Tutorial_Employee_Step3", .match = kMatchHeight, .anchor = {.5f, .5f}, .pivot = {1, 0},
+                   .size = {470, 140}, .at = {235, 110}, .hand = Hand::TweenTo, .handAt = {80, 120},
+                   .target = At<kHireButton>};
+const S kEmployee4{.name = "Tutorial_Employee_Step4", .match = kMatchWidth, .overlay = Overlay::Show,
+                   .anchor = {0, .5f}, .size = {80, 80}, .at = {10, -40}, .hand = Hand::Hide, .target = Left_Arrow};
+const S kSkill1{.name = "Tutorial_Skill_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
+                .anchor = {.5f, .5f}, .size = {130, 160}, .at = {-105, 90}, .hand = Hand::ShowAt, .handAt = {0, 93},
+                .target = At<kSkillBoard>};
+const S kSkill2{.name = "Tutorial_Skill_Step2", .move = true, .size = {165, 165}, .at = {-248, 178},
+                .hand = Hand::TweenTo, .handAt = {-117, 197}, .target = At<kFirstSkill>};
+const S kSkill3{.name = "Tutorial_Skill_Step3", .move = true, .size = {165, 85}, .at = {-84, -225},
+                .hand = Hand::TweenTo, .handAt = {63, -222}, .target = At<kLearnSkill>};
+const S kSkill4{.name = "Tutorial_Skill_Step4", .overlay = Overlay::Hide, .hand = Hand::Hide};
+const S kWorking1{.name = "Tutorial_Working_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
+                  .anchor = {.5f, .5f}, .size = {170, 170}, .at = {-220, -145}, .hand = Hand::ShowAt,
+                  .handAt = {-86, -136}, .target = Tutorial_Guest};
+const S kWorking2{.name = "Tutorial_Working_Step2", .overlay = Overlay::Show, .anchor = {.5f, .5f},
+                  .size = {150, 70}, .at = {-238, -195}, .hand = Hand::ShowAt, .handAt = {-91, -212},
+                  .target = Dropped_Item, .shows = Dropped_Items};
+const S kRest1{.name = "Tutorial_Rest_Step1", .match = kMatchWidth, .overlay = Overlay::Show, .anchor = {1, .5f},
+               .pivot = {1, 0}, .size = {85, 80}, .at = {-5, -40}, .hand = Hand::PlaceAt, .handAt = {290, 0},
+               .target = Right_Arrow};
+const S kRest2{.name = "Tutorial_Rest_Step2", .match = kMatchHeight, .anchor = {.5f, .5f}, .pivot = {1, 0},
+               .size = {140, 140}, .at = {175, -105}, .hand = Hand::ShowAt, .handAt = {160, -105},
+               .target = First_Cushion};
+const S kRest3{.name = "Tutorial_Rest_Step3", .overlay = Overlay::Show, .move = true, .size = {160, 90},
+               .at = {140, 55}, .hand = Hand::TweenTo, .handAt = {190, 0}, .target = At<kCushionBuy>};
+const S kRest4{.name = "Tutorial_Rest_Step4", .overlay = Overlay::Show, .move = true, .size = {250, 280},
+               .at = {-120, 172}, .hand = Hand::TweenTo, .handAt = {-45, 100}, .target = Rest_Button};
+const S kInstant1{.name = "Tutorial_Rest_Instant_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
+                  .anchor = {.5f, .5f}, .pivot = {1, 0}, .size = {130, 160}, .at = {175, -105},
+                  .hand = Hand::ShowAt, .handAt = {160, -105}, .target = Resting_Cushion};
+const S kInstant2{.name = "Tutorial_Rest_Instant_Step2", .overlay = Overlay::Show, .move = true, .size = {520, 300},
+                  .at = {0, -380}, .hand = Hand::TweenTo, .handAt = {100, -450}, .target = At<kInstantRest>};
+const S kCraft1{.name = "Tutorial_Craft_Wig_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
+                .anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .size = {340, 300}, .at = {70, 230},
+                .hand = Hand::ShowAt, .handAt = {160, 90}, .target = Sale_Stand};
+const S kCraft2{.name = "Tutorial_Craft_Wig_Step2", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
+                .size = {100, 100}, .at = {-185, 120}, .hand = Hand::TweenTo, .handAt = {-145, 55},
+                .target = At<kFirstWig>};
+const S kCraft3{.name = "Tutorial_Craft_Wig_Step3", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
+                .size = {170, 100}, .at = {0, -238}, .hand = Hand::TweenTo, .handAt = {65, -300},
+                .target = At<kLearnWig>};
+const S kCraft4{.name = "Tutorial_Craft_Wig_Step4", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
+                .size = {170, 65}, .at = {150, -185}, .hand = Hand::TweenTo, .handAt = {215, -230},
+                .target = At<kCraftWig>};
+const S kCraft5{.name = "Tutorial_Craft_Wig_Step5", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
+                .size = {170, 90}, .at = {0, -185}, .hand = Hand::TweenTo, .handAt = {60, -230},
+                .target = At<kStartCraft>};
+const S kSale1{.name = "Tutorial_Sale_Wig_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
+               .anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .size = {120, 120}, .at = {-180, 280},
+               .hand = Hand::ShowAt, .handAt = {-140, 220}, .target = At<kFirstSlot>};
+const S kSale2{.name = "Tutorial_Sale_Wig_Step2", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
+               .size = {110, 110}, .at = {-185, 120}, .hand = Hand::TweenTo, .handAt = {-145, 55},
+               .target = At<kFirstWig>};
+const S kFacility3{.name = "Tutorial_Facility_Step3", .overlay = Overlay::Hide, .hand = Hand::Hide};
 }  // namespace
 
 bool TutorialManager::Undone(List<Data_Tutorial> Json_Tutorial::*group) {
@@ -303,7 +336,7 @@ void TutorialManager::Run(const Step& step) {
 
   // The table's place stands in until the target is on screen.
   const Vec3 tableHole = step.Hole();
-  Box hole{tableHole.x, tableHole.y, step.w, step.h};
+  Box hole{tableHole.x, tableHole.y, step.size.x, step.size.y};
   GameObject* target = step.target ? step.target() : nullptr;
   const bool onScreen = target && Active(target);
   if (onScreen) hole = Hole_Around(step.shows ? step.shows(target) : Target_Box(target));
@@ -318,7 +351,7 @@ void TutorialManager::Run(const Step& step) {
   Wait_For_Popups();
 
   if (!Tutorial_Guide) return;
-  Paw paw{{step.handX, step.handY, 0}};
+  Paw paw{{step.handAt.x, step.handAt.y, 0}};
   if (onScreen) paw = Paw_Beside(hole, Own_Box(Tutorial_Guide).h);
   if (handMove_) handMove_->Kill();
   if (step.hand != Hand::Keep && step.hand != Hand::Hide) {

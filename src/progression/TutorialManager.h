@@ -8,13 +8,14 @@
 #include "platform/singleton.h"
 #include "platform/tween.h"
 #include "playerdata/Json_Tutorial.h"
+#include "tables/ObjectBands.h"
 
 class AlphaModule;
 
 class TutorialManager : public plat::SceneSingleton<TutorialManager> {
  public:
-  static constexpr int kFirstTable = 10100;
-  static constexpr int kFirstCushion = 30100;
+  static constexpr int kFirstTable = object_band::MassageTable(0);
+  static constexpr int kFirstCushion = object_band::Cushion(0);
   static constexpr const char* kPromoteCountKey = "Tutorial_Promote_Count";
 
   plat::GameObject* Tutorial_Canvas = nullptr;

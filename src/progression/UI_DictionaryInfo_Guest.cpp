@@ -16,6 +16,7 @@
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Object.h"
 #include "tables/Json_Skill_Massage.h"
+#include "tables/ObjectBands.h"
 
 namespace {
 constexpr const char* kNull = "null";
@@ -46,15 +47,18 @@ std::string Names(int first, int second, NameOf name_of, MetOf met_of) {
 }  // namespace
 
 std::string UI_DictionaryInfo_Guest::GetObjectName(int id) {
-  if (id >= 10000 && id <= 19999)
-    return Key_Of(Json_MassageObject::instance, &Json_MassageObject::List_Total_Massage_Object,
-                  [](const auto& r) { return std::string(r.Massage_name); }, id);
-  if (id >= 20000 && id <= 29999)
-    return Key_Of(Json_Hair_Object::instance, &Json_Hair_Object::List_Total_Hair_Object,
-                  [](const auto& r) { return std::string(r.Hair_name); }, id);
-  if (id >= 30000 && id <= 39999)
-    return Key_Of(Json_Rest_Object::instance, &Json_Rest_Object::List_Total_Rest_Object,
-                  [](const auto& r) { return std::string(r.Restroom_name); }, id);
+  switch (object_band::RoomOf(id)) {
+    case object_band::Room::Massage:
+      return Key_Of(Json_MassageObject::instance, &Json_MassageObject::List_Total_Massage_Object,
+                    [](const auto& r) { return std::string(r.Massage_name); }, id);
+    case object_band::Room::Hair:
+      return Key_Of(Json_Hair_Object::instance, &Json_Hair_Object::List_Total_Hair_Object,
+                    [](const auto& r) { return std::string(r.Hair_name); }, id);
+    case object_band::Room::Rest:
+      return Key_Of(Json_Rest_Object::instance, &Json_Rest_Object::List_Total_Rest_Object,
+                    [](const auto& r) { return std::string(r.Restroom_name); }, id);
+    case object_band::Room::None: break;
+  }
   return {};
 }
 

@@ -5,42 +5,45 @@
 #include "tables/Json_Hair_Object.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Rest_Object.h"
+#include "tables/ObjectBands.h"
 
 namespace facility {
 
 const std::vector<Category>& Categories() {
+  using object_band::Of;
+  constexpr int kMassageBand = object_band::kMassage, kHairBand = object_band::kHair, kRestBand = object_band::kRest;
   static const std::vector<Category> all = {
-      {kMassage, 10100, "Table_01", "Icon_Massage_Table", false, Place::Table, 0},
-      {kMassage, 10200, "Table_02", "Icon_Massage_Table", false, Place::Table, 1},
-      {kMassage, 10300, "Table_03", "Icon_Massage_Table", false, Place::Table, 2},
-      {kMassage, 10400, "Table_04", "Icon_Massage_Table", false, Place::Table, 3},
-      {kMassage, 10500, "Table_05", "Icon_Massage_Table", false, Place::Table, 4},
-      {kMassage, 10600, "Table_06", "Icon_Massage_Table", false, Place::Table, 5},
-      {kMassage, 10700, "Massage_Counter", "Icon_Massage_Counter", false, Place::None, 0},
-      {kMassage, 10800, "Massage_Window", "Icon_Massage_Window", true, Place::None, 0},
-      {kMassage, 10900, "Massage_Frame", "Icon_Massage_Frame", true, Place::None, 0},
-      {kMassage, 11000, "Massage_Rug", "Icon_Massage_Rug", true, Place::None, 0},
-      {kMassage, 11100, "Massage_Pond", "Icon_Massage_Pond", true, Place::None, 0},
-      {kMassage, 11200, "Massage_Prop", "Icon_Massage_Prop", true, Place::None, 0},
-      {kHair, 20100, "Hair_SaleStand", "Icon_Hair_Salestand", false, Place::SaleStand, 0},
-      {kHair, 20200, "HairChair_01", "Icon_Hair_Chair", false, Place::Chair, 0},
-      {kHair, 20300, "HairChair_02", "Icon_Hair_Chair", false, Place::Chair, 1},
-      {kHair, 20400, "HairChair_03", "Icon_Hair_Chair", false, Place::Chair, 2},
-      {kHair, 20500, "HairChair_04", "Icon_Hair_Chair", false, Place::Chair, 3},
-      {kHair, 20600, "Hair_Mirror_01", "Icon_Hair_Mirror", true, Place::None, 0},
-      {kHair, 20700, "Hair_Mirror_02", "Icon_Hair_Mirror", true, Place::None, 0},
-      {kHair, 20800, "Hair_Mirror_03", "Icon_Hair_Mirror", true, Place::None, 0},
-      {kHair, 20900, "Hair_Mirror_04", "Icon_Hair_Mirror", true, Place::None, 0},
-      {kHair, 21000, "Hair_Prop", "Icon_Hair_Prop", true, Place::None, 0},
-      {kHair, 21100, "Hair_Lamp", "Icon_Hair_Lamp", true, Place::None, 0},
-      {kHair, 21200, "Hair_Train", "Icon_Hair_Train", true, Place::None, 0},
-      {kRest, 30100, "Cushion_01", "Icon_Restroom_Cushion", false, Place::Cushion, 0},
-      {kRest, 30200, "Cushion_02", "Icon_Restroom_Cushion", false, Place::Cushion, 1},
-      {kRest, 30300, "Cushion_03", "Icon_Restroom_Cushion", false, Place::Cushion, 2},
-      {kRest, 30400, "Restroom_Bookcase", "Icon_Restroom_Bookcase", true, Place::None, 0},
-      {kRest, 30500, "Restroom_Snackbar", "Icon_Restroom_Snackbar", true, Place::None, 0},
-      {kRest, 30600, "Restroom_Rug", "Icon_Restroom_Rug", true, Place::None, 0},
-      {kRest, 30700, "Restroom_FaceRug", "Icon_Restroom_FaceRug", true, Place::None, 0},
+      {kMassage, Of(kMassageBand, 0), "Table_01", "Icon_Massage_Table", false, Place::Table, 0},
+      {kMassage, Of(kMassageBand, 1), "Table_02", "Icon_Massage_Table", false, Place::Table, 1},
+      {kMassage, Of(kMassageBand, 2), "Table_03", "Icon_Massage_Table", false, Place::Table, 2},
+      {kMassage, Of(kMassageBand, 3), "Table_04", "Icon_Massage_Table", false, Place::Table, 3},
+      {kMassage, Of(kMassageBand, 4), "Table_05", "Icon_Massage_Table", false, Place::Table, 4},
+      {kMassage, Of(kMassageBand, 5), "Table_06", "Icon_Massage_Table", false, Place::Table, 5},
+      {kMassage, Of(kMassageBand, 6), "Massage_Counter", "Icon_Massage_Counter", false, Place::None, 0},
+      {kMassage, Of(kMassageBand, 7), "Massage_Window", "Icon_Massage_Window", true, Place::None, 0},
+      {kMassage, Of(kMassageBand, 8), "Massage_Frame", "Icon_Massage_Frame", true, Place::None, 0},
+      {kMassage, Of(kMassageBand, 9), "Massage_Rug", "Icon_Massage_Rug", true, Place::None, 0},
+      {kMassage, Of(kMassageBand, 10), "Massage_Pond", "Icon_Massage_Pond", true, Place::None, 0},
+      {kMassage, Of(kMassageBand, 11), "Massage_Prop", "Icon_Massage_Prop", true, Place::None, 0},
+      {kHair, Of(kHairBand, 0), "Hair_SaleStand", "Icon_Hair_Salestand", false, Place::SaleStand, 0},
+      {kHair, Of(kHairBand, 1), "HairChair_01", "Icon_Hair_Chair", false, Place::Chair, 0},
+      {kHair, Of(kHairBand, 2), "HairChair_02", "Icon_Hair_Chair", false, Place::Chair, 1},
+      {kHair, Of(kHairBand, 3), "HairChair_03", "Icon_Hair_Chair", false, Place::Chair, 2},
+      {kHair, Of(kHairBand, 4), "HairChair_04", "Icon_Hair_Chair", false, Place::Chair, 3},
+      {kHair, Of(kHairBand, 5), "Hair_Mirror_01", "Icon_Hair_Mirror", true, Place::None, 0},
+      {kHair, Of(kHairBand, 6), "Hair_Mirror_02", "Icon_Hair_Mirror", true, Place::None, 0},
+      {kHair, Of(kHairBand, 7), "Hair_Mirror_03", "Icon_Hair_Mirror", true, Place::None, 0},
+      {kHair, Of(kHairBand, 8), "Hair_Mirror_04", "Icon_Hair_Mirror", true, Place::None, 0},
+      {kHair, Of(kHairBand, 9), "Hair_Prop", "Icon_Hair_Prop", true, Place::None, 0},
+      {kHair, Of(kHairBand, 10), "Hair_Lamp", "Icon_Hair_Lamp", true, Place::None, 0},
+      {kHair, Of(kHairBand, 11), "Hair_Train", "Icon_Hair_Train", true, Place::None, 0},
+      {kRest, Of(kRestBand, 0), "Cushion_01", "Icon_Restroom_Cushion", false, Place::Cushion, 0},
+      {kRest, Of(kRestBand, 1), "Cushion_02", "Icon_Restroom_Cushion", false, Place::Cushion, 1},
+      {kRest, Of(kRestBand, 2), "Cushion_03", "Icon_Restroom_Cushion", false, Place::Cushion, 2},
+      {kRest, Of(kRestBand, 3), "Restroom_Bookcase", "Icon_Restroom_Bookcase", true, Place::None, 0},
+      {kRest, Of(kRestBand, 4), "Restroom_Snackbar", "Icon_Restroom_Snackbar", true, Place::None, 0},
+      {kRest, Of(kRestBand, 5), "Restroom_Rug", "Icon_Restroom_Rug", true, Place::None, 0},
+      {kRest, Of(kRestBand, 6), "Restroom_FaceRug", "Icon_Restroom_FaceRug", true, Place::None, 0},
   };
   return all;
 }

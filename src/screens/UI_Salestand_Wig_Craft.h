@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/object.h"
+#include "tables/BusinessRole.h"
 #include "tables/Json_Hair_Wig.h"
 
 class UI_Salestand_Wig_Craft : public plat::Behaviour {
  public:
   static constexpr const char* kPopup = "UI-Popup_Sale_Craft_Item";
   static constexpr int kBaseMaximum = 3;
-  static constexpr int kWigStaffRow = 4;
+  static constexpr int kWigStaffRow = business_role::kWig;
   static constexpr double kTutorialCraftSeconds = 0.5;
   static constexpr int kAchievementCraft = 15;
   static constexpr int kDailyQuestCraft = 8;

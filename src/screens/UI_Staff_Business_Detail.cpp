@@ -13,14 +13,17 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_TextData.h"
+#include "screens/UI_Staff.h"
 #include "services/ADManager.h"
 #include "services/ToolAdsManager.h"
 #include "shop/BusinessManager.h"
 #include "shop/EmployeeManager.h"
 #include "shop/ReportManager.h"
+#include "tables/BusinessRole.h"
 #include "tables/CalcurationBusinessStaff.h"
 
 using Calcuration_Data_Business::CalcurationBusinessStaff;
+using namespace business_role;
 
 namespace {
 
@@ -52,19 +55,19 @@ std::vector<Stat> Stats_Of(int index) {
   using C = CalcurationBusinessStaff;
   auto honor = [index](int lv) { return std::to_string(C::CalcurationBusinessHonor(index, lv)); };
   switch (index) {
-    case 10:
-    case 12:
-    case 13:
+    case IdOf(kCounter):
+    case IdOf(kService):
+    case IdOf(kCleaning):
       return {{&Data_Staff_Business::Staff_Business_field_02,
                [index](int lv) { return Seconds(C::CalcurationBusinessWorkTime(index, lv)); }, Icon::Role},
               {&Data_Staff_Business::Staff_Business_field_03,
                [index](int lv) { return Seconds(C::CalcurationBusinessRestTime(index, lv)); }, Icon::Time},
               {&Data_Staff_Business::Staff_Business_field_04, honor, Icon::Honor}};
-    case 11:
+    case IdOf(kPromote):
       return {{&Data_Staff_Business::Staff_Business_field_02,
                [](int lv) { return Seconds(C::CalcurationBusinessPromoteTime(lv)); }, Icon::Role},
               {&Data_Staff_Business::Staff_Business_field_04, honor, Icon::Honor}};
-    case 14:
+    case IdOf(kWig):
       return {{&Data_Staff_Business::Staff_Business_field_02,
                [](int lv) { return std::to_string(C::CalcurationBusinessCraftMaximum(lv)); }, Icon::Role},
               {&Data_Staff_Business::Staff_Business_field_03,
@@ -274,6 +277,7 @@ void UI_Staff_Business_Detail::Buy_BusinessStaff() {
   staff.Staff_Business_work_time = CalcurationBusinessStaff::CalcurationBusinessWorkTime(staff.index, staff.Staff_Business_lv);
   Json_Staff_Business::instance->Save_Json_Staff_Business();
   Get_Data();
+  if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Business();
   if (UIManager::instance) UIManager::instance->Dictionary_Notice = true;
 
   auto* screen = ScreenControl::instance;
@@ -281,11 +285,11 @@ void UI_Staff_Business_Detail::Buy_BusinessStaff() {
     if (ReportManager::instance) ReportManager::instance->Get_Report(id);
   };
   switch (int(staff.index)) {
-    case 10: if (screen) screen->SwipeToMassage(); break;
-    case 11: report(kHireReport_Promote); if (screen) screen->SwipeToMassage(); break;
-    case 12: if (screen) screen->SwipeToRestroom(); break;
-    case 13: report(kHireReport_Cleaning); if (screen) screen->SwipeToRestroom(); break;
-    case 14: if (screen) screen->SwipeToHair(); break;
+    case IdOf(kCounter): if (screen) screen->SwipeToMassage(); break;
+    case IdOf(kPromote): report(kHireReport_Promote); if (screen) screen->SwipeToMassage(); break;
+    case IdOf(kService): if (screen) screen->SwipeToRestroom(); break;
+    case IdOf(kCleaning): report(kHireReport_Cleaning); if (screen) screen->SwipeToRestroom(); break;
+    case IdOf(kWig): if (screen) screen->SwipeToHair(); break;
     default: break;
   }
   if (EmployeeManager::instance) EmployeeManager::instance->GetReport_StaffCount_10();

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "tables/BusinessRole.h"
 #include "tables/Json_Staff_Business.h"
 
 class UI_Staff_Business_Info : public plat::Behaviour {
  public:
   static constexpr const char* kDetailPopup = "UI-Popup_Staff_Business_Detail";
-  static constexpr int kWigRole = 14;
-  static constexpr int kFirstRole = 10, kLastLockedSilentRole = 13;
+  static constexpr int kWigRole = business_role::IdOf(business_role::kWig);
+  static constexpr int kFirstRole = business_role::IdOf(business_role::kCounter),
+                       kLastLockedSilentRole = business_role::IdOf(business_role::kCleaning);
   static constexpr float kRestIconScale = 0.5f;
   static constexpr float kLockedShade = 0.5f;
 

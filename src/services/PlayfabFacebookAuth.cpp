@@ -190,34 +190,6 @@ void PlayfabFacebookAuth::CheckCloudDataComplete() {
   Finish_Main_Scene_Login();
 }
 
-void PlayfabFacebookAuth::OnFacebookLink() {
-  auto& env = plat::Env::Current();
-  if (!env.social) return;
-  env.social->LogInWithReadPermissions({}, Guard([this](const plat::SocialLoginResult& r) {
-    auto& env = plat::Env::Current();
-    plat::Runtime::Current().timeScale = 0;
-    // A cancelled login has no token to link, which is a failure like any other.
-    if (!r.error.empty() || r.cancelled || !env.social->IsLoggedIn()) {
-      plat::Log::Error("Facebook Link Failed: " + (r.error.empty() ? std::string("cancelled") : r.error) + "\n");
-      plat::Runtime::Current().popups().Show("UI-TitlePopup_LoginFailed");
-      plat::Runtime::Current().timeScale = 1;
-      return;
-    }
-    SetMessage("Facebook Link Complete! Linking to PlayFab...");
-    env.backend->LinkSocial(
-        env.social->AccessToken(), true,
-        Guard([] {
-          plat::Runtime::Current().timeScale = 1;
-          plat::Env::Current().prefs->SetInt("LoginType", 1);
-        }),
-        Guard([](const plat::BackendError& e) {
-          plat::Log::Error("PlayFab Facebook Linked Failed: " + e.GenerateErrorReport());
-          plat::Runtime::Current().popups().Show("UI-TitlePopup_LoginFailed");
-          plat::Runtime::Current().timeScale = 1;
-        }));
-  }));
-}
-
 void PlayfabFacebookAuth::OnFacebookLogout() {
   auto& social = plat::Env::Current().social;
   if (social) social->LogOut();

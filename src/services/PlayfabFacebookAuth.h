@@ -31,7 +31,6 @@ class PlayfabFacebookAuth : public plat::SceneSingleton<PlayfabFacebookAuth> {
   void OnFacebookLogin();
   void PlayfabLogin();
   void CheckCloudDataComplete();
-  void OnFacebookLink();
   void OnFacebookLogout();
   void OnCheckUserData();
   void SetMessage(const std::string& message, bool error = false);

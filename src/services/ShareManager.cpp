@@ -23,7 +23,7 @@ void ShareManager::Share_ScreenCapture(const std::string& text) {
 
 plat::Co ShareManager::Share_Sequence(std::string text) {
   co_await plat::WaitEndOfFrame();
-  const auto file = plat::Env::Current().device.temporaryCachePath / kShareFile;
+  const auto file = plat::Share::CaptureFile();
   if (!plat::ScreenCapture::CaptureToPng(file)) {
     plat::Log::Error("Share: the screenshot could not be written to " + file.string() + "; nothing is shared");
     co_return;

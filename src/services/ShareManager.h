@@ -10,7 +10,6 @@
 
 class ShareManager : public plat::SceneSingleton<ShareManager> {
  public:
-  static constexpr const char* kShareFile = "shared img.png";
   static constexpr const char* kSubject = "Subject goes here";
   static constexpr const char* kLinkSetting = "share_page_link";
   static constexpr const char* kGuestText = "새로운 손님이에요";

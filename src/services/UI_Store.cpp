@@ -113,19 +113,6 @@ void UI_Store::Granted(int type, int value) {
   Confirm_Buy(type, value);
 }
 
-// The video's grant carries no amount: it pays what the offer shows.
-void UI_Store::Buy_Complete_Apple(int id, int value) {
-  if (id == 0 && !List_Store_Apple.empty()) value = List_Store_Apple[0]->value;
-  Grant_Apple(id, value);
-}
-
-void UI_Store::Buy_Complete_Wool(int id, int value) {
-  if (id == 0 && !List_Store_Wool.empty()) value = List_Store_Wool[0]->value;
-  Grant_Wool(id, value);
-}
-
-void UI_Store::Buy_Complete_BoosterPack() { Grant_BoosterPack(); }
-
 void UI_Store::Confirm_Buy(int type, int value) {
   auto& popups = plat::Runtime::Current().popups();
   plat::GameObject* confirm = popups.Get(kConfirmPopup);

@@ -39,9 +39,6 @@ class UI_Store : public plat::SceneSingleton<UI_Store> {
   void Open_Store();
   void SelectMenu(int id);
   void Close_Popup();
-  void Buy_Complete_Apple(int id, int value);
-  void Buy_Complete_Wool(int id, int value);
-  void Buy_Complete_BoosterPack();
   // type -1 the booster pack, 0 apples, 1 wool.
   static void Confirm_Buy(int type, int value);
   // The player closed the purchase sheet: nothing went wrong, so no failure popup, only a word.

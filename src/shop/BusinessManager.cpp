@@ -31,8 +31,6 @@ using plat::Vec3;
 
 namespace {
 
-bool One_In_20() { return plat::Random::Range(0, 20) == 0; }
-
 void Report(int id) {
   if (ReportManager::instance) ReportManager::instance->Get_Report(id);
 }
@@ -186,7 +184,7 @@ void BusinessManager::Counter_Rest(float dt) {
   business_counter_time += dt;
   if (business_counter_time < kCounterSeconds) return;
   const auto* counters = Json_MassageObject::instance ? &Json_MassageObject::instance->List_Massage_Counter : nullptr;
-  if (One_In_20() && counters && counters->size() > 1 && int((*counters)[1]->Massage_get) == 1) Report(kReportCounter);
+  if (plat::Random::OneIn(20) && counters && counters->size() > 1 && int((*counters)[1]->Massage_get) == 1) Report(kReportCounter);
   business_counter_time = 0;
 }
 
@@ -268,7 +266,7 @@ void BusinessManager::Service_Work(float dt) {
   }
   Face(staff, target);
   Data_Staff_Business* cleaning = Row(kCleaning);
-  if (One_In_20() && double(Row(kService)->Staff_Business_work_time) > 0 && cleaning &&
+  if (plat::Random::OneIn(20) && double(Row(kService)->Staff_Business_work_time) > 0 && cleaning &&
       double(cleaning->Staff_Business_work_time) > 0)
     Report(kReportTeam);
 }
@@ -304,13 +302,8 @@ void BusinessManager::GetRand_Report_TrueCriminal() {
   auto* reports = Json_Report::instance;
   if (!reports || reports->List_Report.size() <= size_t(kReportBook)) return;
   if (int(reports->List_Report[kReportBook]->Report_Get) == 1 && GameManager::instance &&
-      GameManager::instance->isNight && One_In_20())
+      GameManager::instance->isNight && plat::Random::OneIn(20))
     Report(kReportTrueCriminal);
-}
-
-void BusinessManager::Initialize_BusinessStaff() {
-  if (Data_Staff_Business* row = Row(kService); row && double(row->Staff_Business_rest_time) > 0)
-    BusinessStaff_Service_Rest();
 }
 
 // ---- Cleaning ----
@@ -363,7 +356,7 @@ void BusinessManager::NonCleaning_Prepare() {
 
 plat::Co BusinessManager::Cleaing() {
   co_await plat::Wait(1.0);
-  if (One_In_20()) Report(kReportCleaning);
+  if (plat::Random::OneIn(20)) Report(kReportCleaning);
   if (Target_Trash && Target_Trash->activeInHierarchy())
     if (auto* trash = Target_Trash->GetComponent<Data_Trash>()) trash->Clean_Trash();
   room::Show(Business_Staff_Cleaning_Effect, false);

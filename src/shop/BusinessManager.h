@@ -10,13 +10,16 @@
 #include "platform/coroutine.h"
 #include "platform/object.h"
 #include "platform/singleton.h"
+#include "tables/BusinessRole.h"
 
 struct Data_Staff_Business;
 
 class BusinessManager : public plat::SceneSingleton<BusinessManager> {
  public:
   enum class Cleaning { Wait = 0, Move = 1, Cleaning = 2, Complete = 3 };
-  static constexpr int kCounter = 0, kPromote = 1, kService = 2, kCleaning = 3, kWig = 4;
+  static constexpr int kCounter = business_role::kCounter, kPromote = business_role::kPromote,
+                       kService = business_role::kService, kCleaning = business_role::kCleaning,
+                       kWig = business_role::kWig;
   static constexpr int kHired = 2;
   static constexpr float kCounterSeconds = 10;
   static constexpr float kServiceGapSeconds = 5;
@@ -51,7 +54,6 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void FixedUpdate() override;
 
   void Check_OfflineTime();
-  void Initialize_BusinessStaff();
   void BusinessStaff_Counter(float dt);
   void BusinessStaff_Promote(float dt);
   void BusinessStaff_Service(float dt);

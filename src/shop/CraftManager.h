@@ -3,12 +3,13 @@
 // and after time away, and added to the kind's stock and experience; how many
 // kinds may craft at once depends on the wig business staff member.
 #include "platform/singleton.h"
+#include "tables/BusinessRole.h"
 
 struct Data_Wig;
 
 class CraftManager : public plat::SceneSingleton<CraftManager> {
  public:
-  static constexpr int kWigStaffRow = 4;
+  static constexpr int kWigStaffRow = business_role::kWig;
   static constexpr int kHired = 2;
   static constexpr int kSoundTouch = 0;
   static constexpr int kSoundCraft = 22;

@@ -18,6 +18,7 @@
 #include "shop/Room_Taps.h"
 #include "tables/Json_Dictionary_Staff_Hair.h"
 #include "tables/Json_Staff_Hair.h"
+#include "tables/ObjectBands.h"
 
 using plat::GameObject;
 
@@ -45,10 +46,10 @@ List<Data_HairObject> Data_Hair_Chair::Get_CutData() const {
   auto* objects = Json_Hair_Object::instance;
   if (!objects) return {};
   switch (id) {
-    case 20200: return objects->List_Hair_Chair_01;
-    case 20300: return objects->List_Hair_Chair_02;
-    case 20400: return objects->List_Hair_Chair_03;
-    case 20500: return objects->List_Hair_Chair_04;
+    case object_band::HairChair(0): return objects->List_Hair_Chair_01;
+    case object_band::HairChair(1): return objects->List_Hair_Chair_02;
+    case object_band::HairChair(2): return objects->List_Hair_Chair_03;
+    case object_band::HairChair(3): return objects->List_Hair_Chair_04;
     default: return {};
   }
 }

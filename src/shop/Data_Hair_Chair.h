@@ -38,7 +38,7 @@ class Data_Hair_Chair : public plat::Behaviour {
 
   plat::GameObject* Guest = nullptr;
   std::string Guest_Size;
-  int id = 0;  // 20200, 20300, 20400, 20500 for chairs 1 to 4
+  int id = 0;  // object_band::HairChair of the chair's number
   bool isEnable = false;
   bool isEmpty = true;
   bool isWorking = false;

@@ -27,6 +27,7 @@
 #include "tables/Json_Dictionary_Staff_Massage.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Skill_Massage.h"
+#include "tables/ObjectBands.h"
 
 using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
 using plat::GameObject;
@@ -300,12 +301,12 @@ List<Data_MassageObject> Data_MassageTable::Get_TableData() const {
   auto* objects = Json_MassageObject::instance;
   if (!objects) return {};
   switch (id) {
-    case 10100: return objects->List_Massage_Table_01;
-    case 10200: return objects->List_Massage_Table_02;
-    case 10300: return objects->List_Massage_Table_03;
-    case 10400: return objects->List_Massage_Table_04;
-    case 10500: return objects->List_Massage_Table_05;
-    case 10600: return objects->List_Massage_Table_06;
+    case object_band::MassageTable(0): return objects->List_Massage_Table_01;
+    case object_band::MassageTable(1): return objects->List_Massage_Table_02;
+    case object_band::MassageTable(2): return objects->List_Massage_Table_03;
+    case object_band::MassageTable(3): return objects->List_Massage_Table_04;
+    case object_band::MassageTable(4): return objects->List_Massage_Table_05;
+    case object_band::MassageTable(5): return objects->List_Massage_Table_06;
     default: return {};
   }
 }

@@ -30,7 +30,7 @@ class Data_MassageTable : public plat::Behaviour {
   static constexpr int kHoneySkill = 21;
 
   plat::GameObject* Guest = nullptr;
-  int id = 0;  // 10100 + 100 * the table's number
+  int id = 0;  // object_band::MassageTable of the table's number
   bool isEnable = false;
   bool isEmpty = true;
   plat::GameObject* Bed_Postion = nullptr;

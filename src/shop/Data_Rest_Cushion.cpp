@@ -27,6 +27,7 @@
 #include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Staff_Hair.h"
 #include "tables/Json_Staff_Massage.h"
+#include "tables/ObjectBands.h"
 
 using plat::GameObject;
 
@@ -100,9 +101,9 @@ List<Data_RestObject> Data_Rest_Cushion::Get_CushionData() const {
   auto* objects = Json_Rest_Object::instance;
   if (!objects) return {};
   switch (index) {
-    case 30100: return objects->List_Rest_Cushion_01;
-    case 30200: return objects->List_Rest_Cushion_02;
-    case 30300: return objects->List_Rest_Cushion_03;
+    case object_band::Cushion(0): return objects->List_Rest_Cushion_01;
+    case object_band::Cushion(1): return objects->List_Rest_Cushion_02;
+    case object_band::Cushion(2): return objects->List_Rest_Cushion_03;
     default: return {};
   }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/object.h"
 #include "tables/Json_Rest_Object.h"
+#include "tables/ObjectBands.h"
 
 struct Data_Cushion;
 struct Data_Staff_Massage;
@@ -50,7 +51,7 @@ class Data_Rest_Cushion : public plat::Behaviour {
   static constexpr const char* kRestChooser = "UI-Popup_Rest_Staff";
 
   int id = 0;         // position 0..2, row of the cushion table, source of its honor
-  int index = 30100;  // category: 30100 "Cushion_01", 30200 "Cushion_02", 30300 "Cushion_03"
+  int index = object_band::Cushion(0);  // its category: "Cushion_01" .. "Cushion_03"
   bool isEnable = false;
   bool isEmpty = true;
   plat::GameObject* Cushion = nullptr;

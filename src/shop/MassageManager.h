@@ -16,7 +16,7 @@ class MassageManager : public plat::SceneSingleton<MassageManager> {
   static constexpr int kSpeechChance = 4;  // a draw of 0..99 at most this starts a line
   static constexpr const char* kTablePlaceholder = "Table_Placeholder";
 
-  std::vector<plat::GameObject*> List_Massage;  // table n is position n, id 10100 + 100 n
+  std::vector<plat::GameObject*> List_Massage;  // table n is position n, id object_band::MassageTable(n)
   std::vector<std::string> Sprite_Mat;
   plat::GameObject* Object_Counter = nullptr;  // carries a Data_Counter
   std::vector<std::string> Sprite_Counter;

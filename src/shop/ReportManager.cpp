@@ -12,7 +12,7 @@
 #include "progression/UI_Report_Result.h"
 
 void ReportManager::Get_Report_By_Chance(int id) {
-  if (plat::Random::Range(0, 20) == 0 && instance) instance->Get_Report(id);
+  if (plat::Random::OneIn(20) && instance) instance->Get_Report(id);
 }
 
 void ReportManager::Get_Report(int id) {

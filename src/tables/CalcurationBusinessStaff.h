@@ -1,6 +1,6 @@
 #pragma once
 // Times, honor, prices and wig-craft bonuses of the business staff by role id
-// (10 counter, 11 promote, 12 service, 13 cleaning, 14 wig) and level.
+// (business_role::IdOf) and level.
 
 namespace Calcuration_Data_Business {
 

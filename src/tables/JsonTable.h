@@ -16,17 +16,10 @@
 #include "platform/singleton.h"
 #include "tables/JsonUtilitys.h"
 #include "tables/KeyedWriter.h"
+#include "tables/ObjectBands.h"
 #include "tables/SavedTable.h"
 #include "tables/TableRegistry.h"
 #include "tables/TableRecord.h"
-
-// A category of a facility-object table by bands of 100 ids from `first`;
-// -1 outside them. With `openBelow`, every id under the first band is in it.
-inline int CategoryByBand(int index, int first, int count, bool openBelow) {
-  if (index < first) return openBelow ? 0 : -1;
-  int band = (index - first) / 100;
-  return band < count ? band : -1;
-}
 
 enum class TableFamily {
   MatchByIndex,  // a saved row reaches the live row with the same `index`

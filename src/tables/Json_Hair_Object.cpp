@@ -47,7 +47,7 @@ std::vector<List<Data_HairObject>*> Json_Hair_Object::MergeLists() {
 }
 
 int Json_Hair_Object::CategoryOf(const Data_HairObject& row) const {
-  return CategoryByBand(row.index, 20100, int(CategoryNames().size()), false);
+  return object_band::CategoryOf(row.index, object_band::kHair, int(CategoryNames().size()), false);
 }
 
 void Json_Hair_Object::Cheat_GetAll() {

@@ -69,7 +69,7 @@ const std::vector<std::string>& Json_MassageObject::CategoryNames() {
 }
 
 int Json_MassageObject::CategoryOf(const Data_MassageObject& row) const {
-  return CategoryByBand(row.index, 10100, int(CategoryNames().size()), true);
+  return object_band::CategoryOf(row.index, object_band::kMassage, int(CategoryNames().size()), true);
 }
 
 int Json_MassageObject::Get_MaxApple() const {

@@ -46,7 +46,7 @@ std::vector<List<Data_RestObject>*> Json_Rest_Object::MergeLists() {
 }
 
 int Json_Rest_Object::CategoryOf(const Data_RestObject& row) const {
-  return CategoryByBand(row.index, 30100, int(CategoryNames().size()), true);
+  return object_band::CategoryOf(row.index, object_band::kRest, int(CategoryNames().size()), true);
 }
 
 void Json_Rest_Object::Cheat_GetAll() {

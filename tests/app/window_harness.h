@@ -40,6 +40,7 @@
 #include "platform/screen_capture.h"
 #include "platform/social_standin.h"
 #include "playerdata/Json_Tutorial.h"
+#include "support/TestPlayer.h"
 
 namespace snugtest {
 
@@ -245,21 +246,23 @@ class WindowHarness : public ::testing::Test {
     return fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0});
   }
 
-  // A mouse click on an active object by name, or "Popup/Child" inside a shown
-  // popup, then `frames` steps; false when nothing of that name is shown.
-  bool ClickPath(WindowFrontEnd& fe, Runtime& rt, const std::string& path, int frames = 3) {
-    GameObject* obj = nullptr;
-    const size_t cut = path.find('/');
-    if (cut == std::string::npos) {
-      obj = rt.FindActive(path);
-    } else if (GameObject* popup = rt.popups().Visible(path.substr(0, cut))) {
-      obj = popup->Find(path.substr(cut + 1));
-    }
+  // A mouse click where the window drew an active object, then `frames`
+  // steps; false when it is not active or was not drawn.
+  bool ClickObject(WindowFrontEnd& fe, GameObject* obj, int frames = 3) {
     if (!obj || !obj->activeInHierarchy()) return false;
     fe.Frame(0);
+    if (!fe.layout().Find(obj)) {
+      ADD_FAILURE() << obj->name << " was not drawn";
+      return false;
+    }
     Tap(fe, WindowPointOf(fe, obj));
     for (int i = 0; i < frames; ++i) fe.Frame(Runtime::kFixedStep);
     return true;
+  }
+  // The same by name, or "Popup/Child" inside a shown popup, as the test
+  // player finds it; false when nothing of that name is shown.
+  bool ClickPath(WindowFrontEnd& fe, Runtime& rt, const std::string& path, int frames = 3) {
+    return ClickObject(fe, TestPlayer(rt).Find(path), frames);
   }
 
   // What the window shows now, captured to a file of that name; it must not be blank.

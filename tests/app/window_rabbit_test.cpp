@@ -41,13 +41,7 @@ TEST_P(WindowRabbitTest, AMousePlaysTheQuizAndTheRightAnswerEndsInTheRabbitsLoss
   keep("landing");  // the rabbit on its way down the beam
   game.rt.RunFor(3.4);
   Settle(fe);
-  auto click = [&](GameObject* obj) {
-    ASSERT_TRUE(obj);
-    const DrawItem* item = fe.layout().Find(obj);
-    ASSERT_TRUE(item) << obj->name << " was not drawn";
-    Tap(fe, fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0}));
-    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
-  };
+  auto click = [&](GameObject* obj) { ASSERT_TRUE(ClickObject(fe, obj)) << (obj ? obj->name : "nothing"); };
   GameObject* canvas = SpecialGuestManager::instance->SpecialStory_Canvas;
   GameObject* rabbit = game.rt.FindActive("Special_Guest_SpaceRabbit");
   ASSERT_TRUE(rabbit);

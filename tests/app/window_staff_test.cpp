@@ -20,13 +20,7 @@ TEST_F(WindowStaffTest, AMouseClickOpensTheStaffPopupAndItsTabsSwitchPages) {
   ASSERT_TRUE(fe.ok());
   ASSERT_TRUE(game.BootReturning());
   Settle(fe);
-  auto click = [&](GameObject* obj) {
-    ASSERT_TRUE(obj);
-    const DrawItem* item = fe.layout().Find(obj);
-    ASSERT_TRUE(item) << obj->name << " was not drawn";
-    Tap(fe, fe.ScreenToWindow({item->rect.CentreX(), item->rect.CentreY(), 0}));
-    for (int i = 0; i < 3; ++i) fe.Frame(Runtime::kFixedStep);
-  };
+  auto click = [&](GameObject* obj) { ASSERT_TRUE(ClickObject(fe, obj)) << (obj ? obj->name : "nothing"); };
   click(game.rt.FindActive("Btn_Staff"));
   ASSERT_TRUE(game.rt.popups().IsVisible(UI_Staff::kPopup));
   ASSERT_TRUE(UI_Staff::instance);

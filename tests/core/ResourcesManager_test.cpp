@@ -50,13 +50,22 @@ TEST_F(ResourcesTest, UpdatesChangeTheAmountTheRecordAndTheLabel) {
   RunFor(0.5);
   EXPECT_EQ(SavedApples(), start + 250) << "the variant without saving leaves the back-end alone";
 
+  // Small balances, so every label shows its amount in full.
+  res->Value_Wool = 10;
+  res->Value_Churu = 20;
+  res->Value_Honor = 30.5;
   EXPECT_TRUE(res->Update_Wool("+", 7));
   EXPECT_TRUE(res->Update_Churu("+", 3, 1));
   EXPECT_TRUE(res->Update_Honor("+", 2.25, 0));
-  EXPECT_EQ(int(User().UserData_Wool), int(res->Value_Wool));
-  EXPECT_EQ(int(User().UserData_Churu), int(res->Value_Churu));
-  EXPECT_DOUBLE_EQ(double(User().UserData_Honor), double(res->Value_Honor));
-  EXPECT_EQ(res->Text_Honor->label->text, ResourcesManager::Honor_Text(res->Value_Honor));
+  EXPECT_EQ(int(res->Value_Wool), 17);
+  EXPECT_EQ(int(res->Value_Churu), 23);
+  EXPECT_DOUBLE_EQ(double(res->Value_Honor), 32.75);
+  EXPECT_EQ(int(User().UserData_Wool), 17);
+  EXPECT_EQ(int(User().UserData_Churu), 23);
+  EXPECT_DOUBLE_EQ(double(User().UserData_Honor), 32.75);
+  EXPECT_EQ(res->Text_Wool->label->text, "17");
+  EXPECT_EQ(res->Text_Churu->label->text, "23");
+  EXPECT_EQ(res->Text_Honor->label->text, "32.8");
 }
 
 TEST_F(ResourcesTest, AnUnknownOperationChangesNothingButStillCountsAndSaves) {
@@ -68,11 +77,15 @@ TEST_F(ResourcesTest, AnUnknownOperationChangesNothingButStillCountsAndSaves) {
 }
 
 TEST_F(ResourcesTest, OnlyFlaggedAppleAndHonorChangesCountTowardQuests) {
-  int apples = AppleAchievement();
+  const int apples = AppleAchievement();
+  const int honor = AchievementCount(ResourcesManager::kAchievementHonor);
   res->Update_Apple("+", 10, 1);
   res->Update_Apple("+", 10, 0);
   res->Update_Churu("+", 10, 1);
+  res->Update_Honor("+", 2.75, 1);  // whole points only
+  res->Update_Honor("+", 5, 0);
   EXPECT_EQ(AppleAchievement(), apples + 10);
+  EXPECT_EQ(AchievementCount(ResourcesManager::kAchievementHonor), honor + 2);
 }
 
 TEST_F(ResourcesTest, ASpendLargerThanTheBalanceIsRefusedAndChangesNothing) {

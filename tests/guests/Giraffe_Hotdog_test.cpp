@@ -34,16 +34,6 @@ class GiraffeHotdogTest : public SpecialGuestFixture {
     }
   }
 
-  template <typename Special>
-  Special* Invite(plat::GameObject* obj, int figure) {
-    if (!obj) return nullptr;
-    obj->position = {-1.7f, 3.5f, 0};
-    obj->SetActive(true);
-    auto* special = obj->GetComponent<Special>();
-    special->data_special = Row(figure);
-    special->Invite_Special_Guest();
-    return special;
-  }
   Guest_Special_Giraffe* InviteGiraffe() {
     auto* giraffe = Invite<Guest_Special_Giraffe>(Pooling_Guest::instance->Get_Special_Giraffe(), 2);
     RunFor(12);  // in, to the table and lying down

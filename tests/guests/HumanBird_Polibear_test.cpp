@@ -9,6 +9,7 @@
 #include "guests/Guest_Special_HumanBird.h"
 #include "guests/Guest_Special_Polibear.h"
 #include "guests/Pooling_Guest.h"
+#include "guests/SpecialGuestFixture.h"
 #include "guests/SpecialGuestManager.h"
 #include "guests/UI_SpecialGuest_Humanbird_Partner.h"
 #include "platform/popup.h"
@@ -16,7 +17,6 @@
 #include "playerdata/Json_Report.h"
 #include "playerdata/Json_Special_Story.h"
 #include "playerdata/Json_Tutorial.h"
-#include "services/ads_fixture.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/MassageManager.h"
 
@@ -34,45 +34,23 @@ void Aim(T*& field, int n) {
   else field = spot;
 }
 
-class BirdBearTest : public AdsFixture {
+class BirdBearTest : public SpecialGuestFixture {
  protected:
-  void SetUp() override {
-    InstallAds();
-    ASSERT_TRUE(BootToMain());
-    Json_Tutorial::instance->Complete_Tutorial_LearnSkill();
-    Json_Tutorial::instance->Complete_Tutorial_Complete();
-    HideAll();
-    RunFor(0.1);
-  }
-  void HideAll() {
-    for (const auto& name : rt.popups().VisibleNames()) rt.popups().Hide(name);
-  }
+  void BeforeBoot() override { InstallAds(); }
 
-  static std::shared_ptr<Data_Guest> Row(int figure) {
-    for (const auto& row : Json_Guest::instance->List_Guest_Normal)
-      if (row->Guest_Type == 1 && row->Guest_Sprite_Num == figure) return row;
-    return nullptr;
-  }
   static SpecialGuestManager& Manager() { return *SpecialGuestManager::instance; }
   static GameManager& Game() { return *GameManager::instance; }
   static bool StoryShown() { return Manager().SpecialStory_Canvas->activeSelf(); }
 
-  template <typename Special>
-  Special* Invite(plat::GameObject* obj, int figure) {
-    if (!obj) return nullptr;
-    obj->position = {-1.7f, 3.5f, 0};
-    obj->SetActive(true);
-    auto* special = obj->GetComponent<Special>();
-    special->data_special = Row(figure);
-    special->Invite_Special_Guest();
-    RunFor(8);  // the walk in
-    return special;
-  }
   Guest_Special_HumanBird* InviteBird() {
-    return Invite<Guest_Special_HumanBird>(Pooling_Guest::instance->Get_Special_HumanBird(), 5);
+    auto* bird = Invite<Guest_Special_HumanBird>(Pooling_Guest::instance->Get_Special_HumanBird(), 5);
+    RunFor(8);  // the walk in
+    return bird;
   }
   Guest_Special_Polibear* InviteBear() {
-    return Invite<Guest_Special_Polibear>(Pooling_Guest::instance->Get_Special_Polibear(), 12);
+    auto* bear = Invite<Guest_Special_Polibear>(Pooling_Guest::instance->Get_Special_Polibear(), 12);
+    RunFor(8);  // the walk in
+    return bear;
   }
 
   // Tap the guest and page through whatever it tells, up to its offer.

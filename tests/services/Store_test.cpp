@@ -432,17 +432,6 @@ TEST(BoosterPackTime, TheRunningPriceShowsTheTwoLargestUnits) {
     EXPECT_EQ(UI_Store_Item_BoosterPack::Remain_Text(c.seconds), c.shown) << c.seconds;
 }
 
-// The video's grant carries no amount: it pays what the offer shows, not 0.
-TEST_F(StoreTest, TheVideoGrantPaysTheShownValue) {
-  User().UserData_D_Day = 10;
-  ASSERT_TRUE(Open());
-  const int apples = User().UserData_Apple;
-  UI_Store::instance->Buy_Complete_Apple(0, 0);
-  EXPECT_EQ(int(User().UserData_Apple), apples + 30000);
-  UI_Store::instance->Buy_Complete_Apple(7, 500);
-  EXPECT_EQ(int(User().UserData_Apple), apples + 30000) << "no offer at position 7";
-}
-
 // Tabs swap their lists and looks.
 TEST_F(StoreTest, TabsShowOneListAtATime) {
   ASSERT_TRUE(Open());

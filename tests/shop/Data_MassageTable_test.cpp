@@ -10,11 +10,8 @@
 #include "playerdata/Json_Guest.h"
 #include "shop/MassageManager.h"
 #include "support/GameFixture.h"
-#include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Skill_Massage.h"
-
-using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
 
 namespace {
 
@@ -47,24 +44,26 @@ class MassageTableTest : public GameFixture {
     return staff;
   }
   int SkillId(int position) { return Json_Skill_Massage::instance->List_Skill_Massage[size_t(position)]->index; }
-  float BaseTime(int position) {
-    auto& row = *Json_Skill_Massage::instance->List_Skill_Massage[size_t(position)];
-    return float(CalcurationMassageSkill::CalcurationMassageSkill_MassageTime(row.index, row.Skill_massage_lv));
-  }
   Data_MassageTable* table = nullptr;
   plat::GameObject* guestObj = nullptr;
   Guest_BehaviourTree* guest = nullptr;
 };
 
+// The first skill (1000) lasts 3 * lv + 17 seconds: 20 at level 1, 23 at level 2.
 TEST_F(MassageTableTest, TheTimerIsTheSkillTimeLessBothSpeedSharesAndNeverUnderFiveSeconds) {
   struct Case {
+    int lv;
     double staff, guest;
+    float seconds;
   };
-  for (Case c : {Case{0, 0}, Case{0.1, 0.2}, Case{0.5, 0.45}, Case{0.9, 0.9}}) {
+  auto& skill = *Json_Skill_Massage::instance->List_Skill_Massage[0];
+  ASSERT_EQ(int(skill.index), 1000);
+  for (Case c : {Case{1, 0, 0, 20}, Case{1, 0.1, 0.2, 14}, Case{2, 0.25, 0.25, 11.5f}, Case{1, 0.5, 0.45, 5},
+                 Case{1, 0.9, 0.9, 5}}) {
+    skill.Skill_massage_lv = c.lv;
     LieDown({SkillId(0), SkillId(0), SkillId(0)}, c.guest);
     table->Working_Massage(Staff(c.staff), 0);
-    float T = BaseTime(0), s = float(c.staff), g = float(c.guest);
-    EXPECT_FLOAT_EQ(table->MaxTime, std::max(5.0f, T - T * s - T * g)) << c.staff << " " << c.guest;
+    EXPECT_NEAR(table->MaxTime, c.seconds, 1e-4) << "level " << c.lv << ", " << c.staff << " " << c.guest;
     table->Complete_Massage();
   }
 }
@@ -93,8 +92,6 @@ TEST_F(MassageTableTest, AtTheTimersEndTheTableFreesItselfTellsTheGuestAndCallsT
 TEST_F(MassageTableTest, ASpeedUpAtTheStartOfATenSecondServiceEndsItAfterSevenAndAHalf) {
   LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0);
   table->Working_Massage(Staff(0), 0);
-  float T = BaseTime(0);
-  ASSERT_GE(T, 10.0f);
   table->MaxTime = 10;
   table->Work_Reaction();
   table->Work_Reaction();  // a second tap during the speed-up changes nothing

@@ -19,6 +19,7 @@
 #include "shop/Object_Action.h"
 #include "shop/RestManager.h"
 #include "shop/Scene_Lighting.h"
+#include "tables/ObjectBands.h"
 
 using plat::GameObject;
 using plat::Runtime;
@@ -102,7 +103,7 @@ GameObject* Piece(GameObject& parent, const std::string& name, const std::string
 void BuildCushion(GameObject& spot, int n) {
   auto* cushion = spot.AddComponent<Data_Rest_Cushion>();
   cushion->id = n;
-  cushion->index = 30100 + 100 * n;
+  cushion->index = object_band::Cushion(n);
   cushion->Unbought_Sprite = "Table_Placeholder";
   cushion->Cushion = Piece(spot, "Cushion", "", layout::kCushionArt, true);
   cushion->staff = Piece(spot, "Staff", "", layout::kRestingStaff, false);
@@ -124,7 +125,7 @@ T* Manager_Of(Runtime& rt, const char* name) {
 
 void BuildChair(GameObject& spot, int n, HairManager& manager) {
   auto* chair = spot.AddComponent<Data_Hair_Chair>();
-  chair->id = 20200 + 100 * n;
+  chair->id = object_band::HairChair(n);
   chair->Cut_Table = Piece(spot, "Cut_Table", "", {}, true);
   chair->SitDown_Postion.push_back(Piece(spot, "SitDown_Postion", "", layout::kSeat, true));
   chair->Behaviour_Hair = Piece(spot, "Behaviour_Hair", "Behaviour_Massage", layout::kHairWish, false);

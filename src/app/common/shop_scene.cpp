@@ -25,6 +25,7 @@
 #include "shop/Data_Wool.h"
 #include "shop/MassageDoor_Lighting.h"
 #include "shop/MassageManager.h"
+#include "tables/ObjectBands.h"
 
 using plat::GameObject;
 using plat::Runtime;
@@ -218,7 +219,7 @@ GameObject* Marker(GameObject& parent, const std::string& name, plat::Vec3 at) {
 void BuildTable(GameObject& spot, int number) {
   using namespace layout;
   auto* table = spot.AddComponent<Data_MassageTable>();
-  table->id = 10100 + 100 * number;
+  table->id = object_band::MassageTable(number);
   // The mat shows once the table is bought, and the table under it with it.
   table->Mat = Part(spot, "Mat", {}, kMatSize);
   table->Mat->sprite.clear();

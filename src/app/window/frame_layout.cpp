@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "app/window/sprite_book.h"
+#include "platform/canvas.h"
 #include "platform/runtime.h"
 
 namespace snugwin {
@@ -21,15 +22,6 @@ constexpr float kOutlinePixels = 2.0f;
 
 bool IsRoot(const plat::Runtime& rt, const GameObject* o) {
   return o == rt.sceneRoot() || o == rt.persistentRoot();
-}
-
-const GameObject* CanvasOf(const plat::Runtime& rt, const GameObject* o) {
-  const GameObject* canvas = nullptr;
-  for (; o && !IsRoot(rt, o); o = o->parent()) {
-    bool topLevel = !o->parent() || IsRoot(rt, o->parent());
-    if (o->name.find("Canvas") != std::string::npos || (topLevel && o->sortingLayer == "UI")) canvas = o;
-  }
-  return canvas;
 }
 
 std::string EffectiveLayer(const plat::Runtime& rt, const GameObject* o) {
@@ -122,7 +114,7 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
   // What each object's children show within, for those under a clipping ancestor.
   std::unordered_map<const GameObject*, Rect> childClips;
   for (GameObject* o : rt.AllActiveObjects()) {
-    const GameObject* canvas = CanvasOf(rt, o);
+    const GameObject* canvas = plat::OutermostCanvas(rt, o);
     const bool ui = canvas != nullptr;
     Rect centre;  // a zero-sized rect at the object's screen point
     float unit, textScaleX, textScaleY;

@@ -4,10 +4,8 @@
 // front, with the object each belongs to. Drawing and tapping both read it, so
 // a tap lands on what the player saw.
 //
-// Screen-space UI: a canvas is an object whose name contains "Canvas"
-// ("PopupCanvas", "Canvas_SystemMessage", "Tutorial_Canvas"), or one directly
-// under the scene root (or the survivors' root) on the sorting layer "UI"; the
-// outermost one counts. A canvas is the screen: its own transform is ignored,
+// Screen-space UI: what lies in a canvas (plat::OutermostCanvas, whose rule
+// the tutorial's spotlight shares). A canvas is the screen: its own transform is ignored,
 // and everything under it is placed in reference pixels from the screen
 // centre (y up), with sizes in hundreds of pixels, so that the default size 1
 // is a 100-pixel square. A canvas draws on its own layer ("UI" when it names
