@@ -54,12 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogLevels, ::testing::Values(LevelCase{true, tru
                          [](const auto& info) { return std::string(info.param.debugOn ? "On" : "Off"); });
 
 TEST_F(LogTest, ATrimDropsTheOlderHalfAndKeepsEveryLinesNumber) {
+  const size_t before = Log::Dropped();
   Log::SetCapacity(10);
   for (int i = 0; i < 25; ++i) Log::Info("line " + std::to_string(i));
   const auto& lines = Log::Lines();
   ASSERT_LE(lines.size(), 10u);
   ASSERT_FALSE(lines.empty());
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "line " + std::to_string(Log::Dropped() + i));
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "line " + std::to_string(Log::Dropped() - before + i));
   EXPECT_EQ(lines.back(), "line 24");
   const size_t end = Log::Dropped() + lines.size();
   Log::Clear();

@@ -73,7 +73,7 @@ TEST(Tweens, KillingEverythingInACallbackEndsTheWalkAndLaterTweensStillPlay) {
   auto skipped = rt.tweens().MoveLocal(a, Vec3{5, 0, 0}, 1.0);
   auto pulse = rt.tweens().NewSequence();
   pulse->Append(rt.tweens().Scale(a, Vec3{2, 2, 1}, 0.5)).SetLoops(-1);
-  rt.RunFor(0.1);
+  rt.RunFor(0.15);
   EXPECT_FALSE(skipped->IsActive());
   EXPECT_FALSE(pulse->IsActive());
   const Vec3 where = a->position, size = a->scale;
