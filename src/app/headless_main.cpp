@@ -51,6 +51,7 @@ struct Options {
   bool realtime = false;
   bool noInternet = false;
   bool autoplay = false;
+  bool verbose = false;
   std::optional<uint64_t> seed;
   std::optional<plat::DateTime> startTime;
   fs::path script;
@@ -58,7 +59,8 @@ struct Options {
 
 void Usage() {
   std::cerr << "usage: snugshop-headless [--data-dir DIR] [--run-for SECONDS | --realtime] [--no-internet]\n"
-               "                         [--seed N] [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--script FILE] [--autoplay]\n";
+               "                         [--seed N] [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--script FILE] [--autoplay]\n"
+               "                         [--verbose]\n";
 }
 
 // A refused command line: the message says which option and why.
@@ -88,6 +90,9 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
       continue;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+      continue;
+    } else if (a == "--verbose") {
+      o.verbose = true;
       continue;
     }
     if (a != "--data-dir" && a != "--run-for" && a != "--seed" && a != "--start-time" && a != "--script")
@@ -304,6 +309,11 @@ int main(int argc, char** argv) {
   }
 
   plat::Log::SetEcho(true);
+  if (!script) {
+    // Nothing reads this run's log back, and the save chatter is for those who ask for it.
+    plat::Log::SetCapacity(0);
+    plat::Log::SetDebug(options->verbose);
+  }
   if (options->seed) plat::Random::Seed(*options->seed);
   fs::path resources = plat::Resources::Locate(fs::absolute(argv[0]));
   plat::Resources::SetRoot(resources);

@@ -26,12 +26,7 @@ CameraView Camera::View() const {
   return view;
 }
 
-Camera* Camera::Main() {
-  if (!Runtime::HasCurrent()) return nullptr;
-  for (GameObject* o : Runtime::Current().AllActiveObjects())
-    if (auto* cam = o->GetComponent<Camera>(); cam && cam->enabled) return cam;
-  return nullptr;
-}
+Camera* Camera::Main() { return Runtime::HasCurrent() ? Runtime::Current().MainCamera() : nullptr; }
 
 CameraView Camera::MainView() {
   Camera* cam = Main();

@@ -38,6 +38,18 @@ void Behaviour::SetEnabled(bool on) {
 
 void Behaviour::FixedUpdate() { stepless_ = true; }
 
+void Behaviour::LeaveStep() {
+  if (stepless_) return;
+  stepless_ = true;
+  if (go_ && !destroyed_) go_->runtime()->RefreshActivity(this);
+}
+
+void Behaviour::RejoinStep() {
+  if (!stepless_) return;
+  stepless_ = false;
+  if (go_ && !destroyed_) go_->runtime()->RefreshActivity(this);
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled && !destroyed_ && go_ && go_->activeInHierarchy();
 }

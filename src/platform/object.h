@@ -59,7 +59,26 @@ struct UiImage {
   void SetFill(float amount);
 };
 struct UiButton {
-  bool interactable = true;
+  // Reads and assigns like a bool; a change is told to `onChange` (the button's
+  // look), so nothing has to watch it every step.
+  class Switch {
+   public:
+    explicit Switch(bool on) : on_(on) {}
+    Switch(const Switch& other) : on_(other.on_) {}  // the watcher stays with the original
+    Switch& operator=(const Switch& other) { return *this = bool(other); }
+    Switch& operator=(bool on) {
+      if (on == on_) return *this;
+      on_ = on;
+      if (onChange) onChange();
+      return *this;
+    }
+    operator bool() const { return on_; }
+    std::function<void()> onChange;
+
+   private:
+    bool on_;
+  };
+  Switch interactable{true};
   std::vector<std::function<void()>> onClick;
   void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
 };
@@ -120,7 +139,7 @@ class Behaviour {
   };
 
   Behaviour() = default;
-  virtual ~Behaviour() = default;
+  virtual ~Behaviour() { *life_ = false; }
   GameObject* gameObject() const { return go_; }
   EnabledFlag enabled{*this};
   // On an awake behaviour of an active object, disabling calls OnDisable and
@@ -137,6 +156,12 @@ class Behaviour {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // A behaviour with nothing to do until something happens leaves the step and,
+  // told so, comes back at its own place in the step's order (if its turn in
+  // this step is still to come, it is stepped in this one).
+  void LeaveStep();
+  void RejoinStep();
 
   // Runs the sequence at once until its first wait; a name lets it be stopped.
   void StartCoroutine(Co co, const std::string& name = {});
@@ -158,6 +183,8 @@ class Behaviour {
   friend class Runtime;
   friend class BuildScope;
   friend class BehaviourList;
+  template <typename T>
+  friend class BehaviourRef;
   void DropFinished();
   GameObject* go_ = nullptr;
   uint64_t order_ = 0;  // when it was added: the runtime steps behaviours in this order
@@ -167,6 +194,19 @@ class Behaviour {
   bool stepless_ = false;  // its class has no fixed step
   std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
   std::vector<std::shared_ptr<CoState>> coroutines_;
+};
+
+// A behaviour found once and kept: reads as null once it is destroyed.
+template <typename T>
+class BehaviourRef {
+ public:
+  BehaviourRef() = default;
+  explicit BehaviourRef(T* b) : b_(b), life_(b ? static_cast<const Behaviour*>(b)->life_ : nullptr) {}
+  T* get() const { return life_ && *life_ ? b_ : nullptr; }
+
+ private:
+  T* b_ = nullptr;
+  std::shared_ptr<const bool> life_;
 };
 
 class GameObject {
@@ -214,6 +254,8 @@ class GameObject {
 
   // Taps: press, release (a click), pointer leaving the object.
   std::function<void()> onPress, onRelease, onPointerExit;
+  // Run by the tap routing before any of those (a button's look puts itself in front of them again).
+  std::function<void()> beforeTap;
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
@@ -265,6 +307,27 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   std::shared_ptr<GameObject*> life_;
+};
+
+// An object's component as GetComponent finds it, looked up once and kept for
+// the step's callers: looked up again for another object or once it is destroyed.
+template <typename T>
+class KeptComponent {
+ public:
+  T* Of(const GameObject* obj) {
+    if (!obj) return nullptr;
+    T* kept = ref_.get();
+    if (obj != object_ || !kept) {
+      kept = obj->GetComponent<T>();
+      object_ = obj;
+      ref_ = BehaviourRef<T>(kept);
+    }
+    return kept;
+  }
+
+ private:
+  const GameObject* object_ = nullptr;
+  BehaviourRef<T> ref_;
 };
 
 // Sets the object's label text, giving it a label part if it has none; nothing without an object.

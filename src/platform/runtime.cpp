@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/tween.h"
@@ -296,6 +297,7 @@ void Runtime::CompactBehaviours() {
 void Runtime::RegisterBehaviour(Behaviour* b) {
   b->order_ = ++behaviourSeq_;
   behaviours_.push_back(b);
+  if (auto* cam = dynamic_cast<Camera*>(b)) cameras_.emplace_back(cam);
   if (deferAwake()) awakeQueue_.push_back(b);
 }
 
@@ -373,15 +375,35 @@ std::vector<GameObject*> Runtime::AllActiveObjects() const {
   return out;
 }
 
+Camera* Runtime::MainCamera() {
+  std::erase_if(cameras_, [](const BehaviourRef<Camera>& c) { return !c.get(); });
+  if (cameras_.empty()) return nullptr;
+  if (cameras_.size() == 1) {
+    // The one camera: is it on an active object of the scene or the survivors?
+    Camera* cam = cameras_.front().get();
+    if (!cam->enabled) return nullptr;
+    for (const GameObject* o = cam->gameObject(); o; o = o->parent_) {
+      if (o == sceneRoot_.get() || o == persistentRoot_.get()) return cam;
+      if (!o->active_ || o->destroyPending_) return nullptr;
+    }
+    return nullptr;
+  }
+  for (GameObject* o : AllActiveObjects())
+    if (auto* cam = o->GetComponent<Camera>(); cam && cam->enabled) return cam;
+  return nullptr;
+}
+
 void Runtime::Press(GameObject* obj) {
   if (!obj || !obj->activeInHierarchy() || obj->destroyPending_) return;
   pressed_ = obj;
+  if (obj->beforeTap) obj->beforeTap();
   if (obj->onPress) obj->onPress();
 }
 
 void Runtime::Release(GameObject* obj) {
   if (!obj || !obj->activeInHierarchy() || obj->destroyPending_) return;
   auto ref = obj->Ref();
+  if (obj->beforeTap) obj->beforeTap();
   if (obj->onRelease) obj->onRelease();
   if (GameObject* o = ref.get(); o && o->button && o->button->interactable && o->activeInHierarchy()) {
     auto listeners = o->button->onClick;  // a click may rebuild the button's own listeners
@@ -392,6 +414,7 @@ void Runtime::Release(GameObject* obj) {
 
 void Runtime::PointerExit(GameObject* obj) {
   if (!obj || obj->destroyPending_) return;
+  if (obj->beforeTap) obj->beforeTap();
   if (obj->onPointerExit) obj->onPointerExit();
   if (pressed_ == obj) pressed_ = nullptr;
 }

@@ -14,6 +14,7 @@
 
 namespace plat {
 
+class Camera;
 class PopupManager;
 class Tweens;
 
@@ -113,6 +114,9 @@ class Runtime {
   // First active object of that name in the scene or among the survivors.
   GameObject* FindActive(const std::string& name) const;
   std::vector<GameObject*> AllActiveObjects() const;
+  // The first enabled camera on an active object, in the objects' order, or null
+  // (the cameras are kept as they are added, so the scene is not searched).
+  Camera* MainCamera();
 
   // Input.
   void PressKey(Key key) { pendingKeys_.insert(key); }
@@ -185,6 +189,7 @@ class Runtime {
   double asyncStarted_ = 0;
   std::unique_ptr<GameObject> sceneRoot_, persistentRoot_;
   std::vector<Behaviour*> behaviours_;  // every live one, for the app's pause and resume
+  std::vector<BehaviourRef<Camera>> cameras_;
   uint64_t behaviourSeq_ = 0;
   // Awake, enabled and active in the hierarchy: started ones are stepped, the rest wait to start.
   BehaviourList updating_, starting_;

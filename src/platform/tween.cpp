@@ -19,7 +19,8 @@ double ApplyEase(Ease ease, double t) {
     case Ease::OutBack: { double u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
     case Ease::OutElastic:
       if (t <= 0 || t >= 1) return t;
-      return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (2 * M_PI / 3)) + 1;
+      // exp2 is the same power of two as pow(2, x), at a fraction of its cost.
+      return std::exp2(-10 * t) * std::sin((t * 10 - 0.75) * (2 * M_PI / 3)) + 1;
     case Ease::OutBounce: {
       const double n = 7.5625, d = 2.75;
       if (t < 1 / d) return n * t * t;
@@ -51,6 +52,7 @@ void Sequence::Kill(bool complete) {
 }
 
 Sequence& Sequence::Append(TweenPtr t) {
+  Hold(*t);
   lastStart = length + t->delay;
   items.push_back({lastStart, t, nullptr});
   length = std::max(length, lastStart + t->duration);
@@ -58,9 +60,17 @@ Sequence& Sequence::Append(TweenPtr t) {
 }
 
 Sequence& Sequence::Join(TweenPtr t) {
+  Hold(*t);
   items.push_back({lastStart, t, nullptr});
   length = std::max(length, lastStart + t->delay + t->duration);
   return *this;
+}
+
+void Sequence::LetGo() {
+  if (!listed_) return;
+  listed_ = false;
+  for (auto& it : items)
+    if (it.tween) --it.tween->heldBySequences;
 }
 
 Sequence& Sequence::AppendInterval(double seconds) {
@@ -206,6 +216,15 @@ TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
   struct Curve {
     std::vector<Vec3> samples;
     std::vector<double> lengths;
+    size_t last = 0;  // the sample the previous step fell before: the next is at or just after it
+
+    // The first sample at least `want` along the path, as lower_bound finds it.
+    size_t SampleAt(double want) {
+      auto holds = [&](size_t i) { return i < lengths.size() && lengths[i] >= want && (i == 0 || lengths[i - 1] < want); };
+      if (!holds(last) && !holds(++last))
+        last = size_t(std::lower_bound(lengths.begin(), lengths.end(), want) - lengths.begin());
+      return last;
+    }
   };
   auto curve = std::make_shared<Curve>();
   auto t = Add(obj, 0);
@@ -235,8 +254,7 @@ TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
     GameObject* o = raw->target.get();
     if (!o || curve->samples.empty()) return;
     double want = k * curve->lengths.back();
-    auto it = std::lower_bound(curve->lengths.begin(), curve->lengths.end(), want);
-    size_t i = std::min<size_t>(it - curve->lengths.begin(), curve->samples.size() - 1);
+    size_t i = std::min<size_t>(curve->SampleAt(want), curve->samples.size() - 1);
     if (i == 0) {
       o->SetWorldPosition(curve->samples[0]);
       return;
@@ -263,6 +281,7 @@ TweenPtr Tweens::Delay(double seconds, std::function<void()> fn) {
 
 SequencePtr Tweens::NewSequence() {
   auto s = std::make_shared<Sequence>();
+  s->listed_ = true;
   sequences_.push_back(s);
   return s;
 }
@@ -284,8 +303,16 @@ void Tweens::KillAll() {
   ++generation_;
   for (auto& t : tweens_) t->killed = true;
   for (auto& s : sequences_) s->killed = true;
-  tweens_.clear();
-  sequences_.clear();
+  if (!walking_) DropEnded();  // a walk in progress drops them when it ends
+}
+
+void Tweens::DropEnded() {
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
+  std::erase_if(sequences_, [](const SequencePtr& s) {
+    if (s->IsActive()) return false;
+    s->LetGo();
+    return true;
+  });
 }
 
 // Advances one tween by dt; true when it has ended.
@@ -323,25 +350,20 @@ static bool AdvanceTween(Tween& t, double dt) {
 }
 
 void Tweens::Update(double dt, double unscaledDt) {
-  // Tweens owned by a sequence are advanced by it, not on their own.
-  ++step_;
-  for (auto& s : sequences_)
-    for (auto& it : s->items)
-      if (it.tween) it.tween->ownedStep = step_;
-
   // Callbacks may add tweens (they start on the next step) or kill everything
-  // (the walk ends): only what was there when the walk began is advanced, and
-  // each is held while it runs, since a callback may drop the list's hold.
+  // (the walk ends): only what was there when the walk began is advanced.
+  // Nothing leaves the lists before the walk ends, so plain pointers stay good.
+  walking_ = true;
   const uint64_t generation = generation_;
   for (size_t i = 0, n = tweens_.size(); i < n && generation == generation_; ++i) {
-    TweenPtr t = tweens_[i];
-    if (t->ownedStep == step_) continue;
+    Tween* t = tweens_[i].get();
+    if (t->heldBySequences > 0) continue;  // its sequence advances it
     AdvanceTween(*t, t->unscaled ? unscaledDt : dt);
   }
 
   const uint64_t sequenceGeneration = generation_;
   for (size_t i = 0, n = sequences_.size(); i < n && sequenceGeneration == generation_; ++i) {
-    SequencePtr s = sequences_[i];
+    Sequence* s = sequences_[i].get();
     if (!s->IsActive()) continue;
     double step = s->unscaled ? unscaledDt : dt;
     double before = s->elapsed;
@@ -388,8 +410,8 @@ void Tweens::Update(double dt, double unscaledDt) {
       }
     }
   }
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
-  std::erase_if(sequences_, [](const SequencePtr& s) { return !s->IsActive(); });
+  walking_ = false;
+  DropEnded();
 }
 
 }  // namespace plat

@@ -37,7 +37,7 @@ class Tween {
   LoopType loopType = LoopType::Restart;
   bool unscaled = false, started = false, killed = false, finished = false;
   std::function<void()> onComplete;
-  uint64_t ownedStep = 0;  // the last step that found it inside a sequence, which advances it then
+  int heldBySequences = 0;  // listed sequences holding it: they advance it, it does not advance on its own
 };
 using TweenPtr = std::shared_ptr<Tween>;
 
@@ -65,6 +65,14 @@ class Sequence {
   int loops = 1, loopsDone = 0;
   bool unscaled = false, killed = false, finished = false;
   std::function<void()> onComplete;
+
+ private:
+  friend class Tweens;
+  void Hold(Tween& t) {
+    if (listed_) ++t.heldBySequences;
+  }
+  void LetGo();
+  bool listed_ = false;  // in the runner's list, which steps it
 };
 using SequencePtr = std::shared_ptr<Sequence>;
 
@@ -94,9 +102,12 @@ class Tweens {
 
  private:
   TweenPtr Add(GameObject* obj, double duration);
+  void DropEnded();
+  // Stand-alone tweens and sequences in the order they were made; ended ones
+  // leave at the end of the step, so a walk may hold plain pointers.
   std::vector<TweenPtr> tweens_;
   std::vector<SequencePtr> sequences_;
-  uint64_t step_ = 0;
+  bool walking_ = false;
   uint64_t generation_ = 0;  // moves on when everything is killed, ending a walk in progress
 };
 

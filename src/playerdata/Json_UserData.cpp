@@ -64,7 +64,7 @@ void Json_UserData::Save_Json_UserData() {
   // snapshot may replace it.
   UserData->Set_Upload_Time(plat::Env::Current().device.Now());
   writer_.Write([this] { return plat::WriteJson(SaveData_User::From(*UserData).fields); },
-                Guard([](const std::string&) { plat::Log::Info("Successfully updated user data"); }),
+                Guard([](const std::string&) { plat::Log::Debug("Successfully updated user data"); }),
                 Guard([](const plat::BackendError& e) {
                   plat::Log::Error("Got error setting user data Ancestor to UserData");
                   plat::Log::Error(e.GenerateErrorReport());

@@ -60,7 +60,7 @@ void PlayfabCloudSave::PlayfabUpdateCloudData(const SaveCloudData& data) {
   plat::Env::Current().backend->UpdateUserData(
       {{kKey, plat::WriteJson(data.ToJson())}},
       Guard([] {
-        plat::Log::Info("Successfully updated Cloud data");
+        plat::Log::Debug("Successfully updated Cloud data");
         if (UI_Popup_CloudData::instance) {
           UI_Popup_CloudData::instance->Complete_CloudDate();
           if (GameManager::instance && Json_TextData::instance)

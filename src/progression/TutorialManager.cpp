@@ -319,7 +319,7 @@ bool TutorialManager::Undone(List<Data_Tutorial> Json_Tutorial::*group) {
 }
 
 AlphaModule* TutorialManager::Spotlight() const {
-  return Tutorial_Alpha ? Tutorial_Alpha->GetComponent<AlphaModule>() : nullptr;
+  return spotlight_.Of(Tutorial_Alpha);
 }
 
 void TutorialManager::Run(const Step& step) {

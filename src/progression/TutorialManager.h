@@ -96,4 +96,5 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
   std::string step_;
   bool guestWaiting_ = false;
   plat::TweenPtr handMove_;
+  mutable plat::KeptComponent<AlphaModule> spotlight_;  // Tutorial_Alpha's, followed every step
 };

@@ -44,15 +44,19 @@ bool Tutorial_Done(List<Data_Tutorial> Json_Tutorial::*group) {
   return Json_Tutorial::instance && Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
 }
 
-std::shared_ptr<Data_Staff_Massage> Massage_Staff(int row) {
+// The table's own hold on the row (none when there is no such row): the rest
+// room's step reads it without taking a hold of its own.
+const std::shared_ptr<Data_Staff_Massage>& Massage_Staff(int row) {
+  static const std::shared_ptr<Data_Staff_Massage> none;
   auto* table = Json_Staff_Massage::instance;
-  if (!table || row < 0 || row >= int(table->List_Massage_Staff.size())) return nullptr;
+  if (!table || row < 0 || row >= int(table->List_Massage_Staff.size())) return none;
   return table->List_Massage_Staff[size_t(row)];
 }
 
-std::shared_ptr<Data_Staff_Hair> Hair_Staff(int row) {
+const std::shared_ptr<Data_Staff_Hair>& Hair_Staff(int row) {
+  static const std::shared_ptr<Data_Staff_Hair> none;
   auto* table = Json_Staff_Hair::instance;
-  if (!table || row < 0 || row >= int(table->List_Staff_Hair.size())) return nullptr;
+  if (!table || row < 0 || row >= int(table->List_Staff_Hair.size())) return none;
   return table->List_Staff_Hair[size_t(row)];
 }
 
@@ -215,23 +219,23 @@ void Data_Rest_Cushion::Rest_Decrease() {
 void Data_Rest_Cushion::TimeSync() {
   Data_Cushion* row = Row();
   if (!row) return;
-  auto* bubble = Speech ? Speech->GetComponent<Data_Rest_Cushion_Speech>() : nullptr;
+  auto* bubble = speechBubble_.Of(Speech);
   switch (int(row->Cushion_position)) {
     case kPositionHair:
-      if (auto member = Hair_Staff(Staff_Id)) {
+      if (const auto& member = Hair_Staff(Staff_Id)) {
         member->Staff_Hair_time = double(row->Cushion_time);
         if (bubble) {
           bubble->staff_type = 1;
-          bubble->staff_hair = member;
+          if (bubble->staff_hair != member) bubble->staff_hair = member;
         }
       }
       break;
     case kPositionMassage:
-      if (auto member = Massage_Staff(Staff_Id)) {
+      if (const auto& member = Massage_Staff(Staff_Id)) {
         member->Staff_Massage_time = double(row->Cushion_time);
         if (bubble) {
           bubble->staff_type = 0;
-          bubble->staff_massage = member;
+          if (bubble->staff_massage != member) bubble->staff_massage = member;
         }
       }
       break;

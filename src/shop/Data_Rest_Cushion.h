@@ -97,4 +97,5 @@ class Data_Rest_Cushion : public plat::Behaviour {
   void Record_Seat(int staff_id, double t, int position);
   void Press();
   void Release();
+  plat::KeptComponent<Data_Rest_Cushion_Speech> speechBubble_;  // Speech's, for the step's sync
 };

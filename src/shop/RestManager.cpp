@@ -29,7 +29,8 @@ int Cushion_Number(const std::string& name) {
 
 Data_Rest_Cushion* RestManager::Cushion(int n) const {
   if (n < 0 || n >= int(List_Cushions.size()) || !List_Cushions[size_t(n)]) return nullptr;
-  return List_Cushions[size_t(n)]->GetComponent<Data_Rest_Cushion>();
+  if (cushions_.size() < List_Cushions.size()) cushions_.resize(List_Cushions.size());
+  return cushions_[size_t(n)].Of(List_Cushions[size_t(n)]);
 }
 
 List<Data_RestObject> RestManager::Get_RestroomObjectData(const std::string& Object_Name) const {

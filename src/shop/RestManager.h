@@ -49,4 +49,5 @@ class RestManager : public plat::SceneSingleton<RestManager> {
 
  private:
   void Step_Cushion(int n, float dt);
+  mutable std::vector<plat::KeptComponent<Data_Rest_Cushion>> cushions_;  // List_Cushions' components, by n
 };

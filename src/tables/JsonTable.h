@@ -85,7 +85,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
           return plat::WriteJson(arr);
         },
         this->Guard([this, data](const std::string&) {
-          plat::Log::Info(info().successLog);
+          plat::Log::Debug(info().successLog);
           if (self().TotalList()) Refresh_Total(*data);
         }),
         this->Guard([this](const plat::BackendError& e) { OnSaveError(e); }));

@@ -86,6 +86,23 @@ TEST_F(ScenarioCommandsTest, TheLogIsCheckedSinceTheLastMatchAndEachStartOpensAS
   Check({{"wait 2\nquit\nstart\nexpect-log Scene loaded\n", false, 4}});
 }
 
+// A trim of the log's older half moves no mark: a line logged after the trim is
+// found, and one matched before it is not matched again.
+TEST_F(ScenarioCommandsTest, ATrimOfTheLogMovesNoMark) {
+  plat::Log::SetCapacity(10);
+  host.rt.Schedule(1, [] {
+    for (int i = 0; i < 5; ++i) plat::Log::Info("filler");
+    plat::Log::Info("Guest arrived");
+  }, false);
+  host.rt.Schedule(2.5, [] {
+    for (int i = 0; i < 4; ++i) plat::Log::Info("filler");
+    plat::Log::Info("Guest served at massage table 0");  // the log is trimmed here
+  }, false);
+  Check({{"wait 1.5\nexpect-log Guest arrived\nwait 2\nexpect-log Guest served at massage table 0\n"
+          "expect-no-log Guest arrived\n", true, 0}});
+  plat::Log::SetCapacity(200000);
+}
+
 TEST_F(ScenarioCommandsTest, WaitUntilLogRunsTheGameUntilTheLineOrItsLimit) {
   host.rt.Schedule(3.0, [] { plat::Log::Info("Day changed"); }, false);
   Check({{"wait-until-log \"Day changed\" 5\n", true, 0}});

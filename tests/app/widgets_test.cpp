@@ -132,6 +132,59 @@ TEST_F(WidgetKit, TheGamesOwnDisabledSpriteIsNotUndone) {
   EXPECT_EQ(b->color, (Color{1, 1, 1, 1})) << "a plate is never greyed";
 }
 
+// Handlers the game sets after the look woke: the next tap still shows the look first.
+TEST_F(WidgetKit, AHandlerSetAfterWakingStillComesAfterThePressedLook) {
+  GameObject* b = Button(*canvas, "Btn", {}, {200, 80}, kPositive.sprite, {});
+  rt.Step();
+  Color seenByGame;
+  b->onPress = [&] { seenByGame = b->color; };
+  rt.Press(b);
+  EXPECT_LT(seenByGame.r, 1.0f) << "the game's own press handler ran before the look";
+  rt.Release(b);
+  EXPECT_EQ(b->color, (Color{1, 1, 1, 1}));
+}
+
+// A look is stepped only when its button's switch changed, and then at its own
+// place in the step: a change made by a behaviour stepped before it shows in that step.
+TEST_F(WidgetKit, ALookIsSteppedOnlyAfterItsButtonChanged) {
+  struct Switcher : plat::Behaviour {
+    GameObject* button = nullptr;
+    bool turnOff = false;
+    void FixedUpdate() override {
+      if (turnOff) button->button->interactable = false;
+    }
+  };
+  auto* switcher = canvas->AddComponent<Switcher>();
+  std::vector<GameObject*> buttons;
+  for (int i = 0; i < 40; ++i) buttons.push_back(Button(*canvas, "Btn_" + std::to_string(i), {}, {100, 60}, kNeutral.sprite, {}));
+  switcher->button = buttons[7];
+  rt.Step();
+  rt.Step();
+  const size_t stepped = rt.steppedCount();
+  EXPECT_LE(stepped, 1u) << "resting looks are still stepped";
+  switcher->turnOff = true;
+  rt.Step();
+  EXPECT_EQ(buttons[7]->image->sprite, kDisabledSprite) << "the look missed the change made earlier in the step";
+  switcher->turnOff = false;
+  rt.Step();
+  EXPECT_EQ(rt.steppedCount(), stepped) << "the look stayed in the step after showing the change";
+  buttons[7]->button->interactable = true;
+  buttons[3]->button->interactable = false;
+  EXPECT_EQ(buttons[3]->image->sprite, kNeutral.sprite) << "the look changes in the step, not at the assignment";
+  rt.Step();
+  EXPECT_EQ(buttons[7]->image->sprite, kNeutral.sprite);
+  EXPECT_EQ(buttons[3]->image->sprite, kDisabledSprite);
+  // An inactive button's look catches up when the button shows again.
+  buttons[5]->SetActive(false);
+  buttons[5]->button->interactable = false;
+  rt.Step();
+  EXPECT_EQ(buttons[5]->image->sprite, kNeutral.sprite);
+  buttons[5]->SetActive(true);
+  rt.Step();
+  EXPECT_EQ(buttons[5]->image->sprite, kDisabledSprite);
+  EXPECT_EQ(rt.steppedCount(), stepped);
+}
+
 // ---- Geometry: boxes in reference pixels whatever the scale ----
 
 struct BoxCase {

@@ -59,3 +59,37 @@ TEST(Camera, MainIsTheFirstActiveCameraAndFollowsItsObject) {
   EXPECT_FLOAT_EQ(Camera::MainView().centre.x, -10.8f);
   EXPECT_FLOAT_EQ(Camera::MainView().orthographicSize, 5.0f);
 }
+
+// The kept cameras answer as a search of the scene would: first in the objects'
+// order, on an active object, enabled, not being destroyed.
+TEST(Camera, MainFollowsTheCamerasAsTheyComeAndGo) {
+  Runtime rt;
+  GameObject* first = rt.CreateObject("First");
+  GameObject* second = rt.CreateObject("Second");
+  auto* late = second->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), late);
+  auto* early = first->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), early) << "the object first in the scene's order wins, not the first camera made";
+  early->enabled = false;
+  EXPECT_EQ(Camera::Main(), late);
+  early->enabled = true;
+  first->SetActive(false);
+  EXPECT_EQ(Camera::Main(), late);
+  rt.Destroy(second);
+  EXPECT_EQ(Camera::Main(), nullptr) << "one being destroyed is not the main camera";
+  rt.Step();
+  first->SetActive(true);
+  EXPECT_EQ(Camera::Main(), early);
+  GameObject* rig = rt.CreateObject("Rig");
+  GameObject* inner = rt.CreateObject("Inner", rig);
+  auto* survivor = inner->AddComponent<Camera>();
+  rt.DontDestroyOnLoad(rig);
+  rt.Destroy(first);
+  rt.Step();
+  EXPECT_EQ(Camera::Main(), survivor);
+  rig->SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr) << "its parent is inactive";
+  GameObject* loose = rt.CreateObject("Loose", inner);
+  loose->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), nullptr);
+}

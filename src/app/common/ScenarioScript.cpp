@@ -335,7 +335,7 @@ namespace {
 // One run of a script: where the log checks stand and which field has the focus.
 class ScriptRun {
  public:
-  explicit ScriptRun(ScenarioHost& host) : host_(host), logMark_(plat::Log::Lines().size()) {}
+  explicit ScriptRun(ScenarioHost& host) : host_(host), logMark_(LogEnd()) {}
 
   // Empty when the command held; else why not.
   std::optional<std::string> Do(const ScenarioCommand& c) {
@@ -415,7 +415,7 @@ class ScriptRun {
 
   std::optional<std::string> Start() {
     // Each run of the game has its own log scope.
-    logMark_ = plat::Log::Lines().size();
+    logMark_ = LogEnd();
     focused_ = {};
     host_.Start();
     return std::nullopt;
@@ -461,13 +461,17 @@ class ScriptRun {
   }
 
   // The log line containing `text` after the last match, or nullopt.
+  // Marks number the lines from the log's start, so a trim of its older half moves none of them.
+  static size_t LogEnd() { return plat::Log::Dropped() + plat::Log::Lines().size(); }
+
   std::optional<std::string> FindLog(const std::string& text, size_t* at = nullptr) {
     const auto& lines = plat::Log::Lines();
-    if (logMark_ > lines.size()) logMark_ = 0;  // the log was trimmed meanwhile
-    auto hit = std::find_if(lines.begin() + long(logMark_), lines.end(),
+    const size_t dropped = plat::Log::Dropped();
+    const size_t from = logMark_ > dropped ? std::min(logMark_ - dropped, lines.size()) : 0;
+    auto hit = std::find_if(lines.begin() + long(from), lines.end(),
                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
     if (hit == lines.end()) return std::nullopt;
-    if (at) *at = size_t(hit - lines.begin());
+    if (at) *at = dropped + size_t(hit - lines.begin());
     return *hit;
   }
 

@@ -137,30 +137,39 @@ struct Chained {
     if (before) before();
   }
 };
+bool Hooked(const std::function<void()>& slot) { return slot.target<Chained>() != nullptr; }
 void Chain(std::function<void()>& slot, const std::function<void()>& mine) {
-  if (!slot.target<Chained>()) slot = Chained{mine, std::move(slot)};
+  if (!Hooked(slot)) slot = Chained{mine, std::move(slot)};
 }
 }  // namespace
 
 void ButtonLook::Awake() {
+  GameObject* obj = gameObject();
   Hook();
-  if (gameObject()->button && !gameObject()->button->interactable) ShowInteractable(false);
+  // The tap routing lets the look go in front of handlers the game set since.
+  obj->beforeTap = Guard([this] { Hook(); });
+  if (obj->button) {
+    obj->button->interactable.onChange = Guard([this] { RejoinStep(); });
+    if (!obj->button->interactable) ShowInteractable(false);
+  }
 }
 
 // The game may set the object's handlers after the look woke: the look goes in front of them again.
 void ButtonLook::Hook() {
   GameObject* obj = gameObject();
+  if (Hooked(obj->onPress) && Hooked(obj->onRelease) && Hooked(obj->onPointerExit)) return;
   Chain(obj->onPress, Guard([this] { Press(); }));
   Chain(obj->onRelease, Guard([this] { Lift(); }));
   Chain(obj->onPointerExit, Guard([this] { Lift(); }));
 }
 
+// Stepped only after the button's interactable switch changed, at the look's own
+// place in the step, so the look follows what the game made of the step so far.
 void ButtonLook::FixedUpdate() {
   GameObject* obj = gameObject();
-  if (!obj->onPress.target<Chained>() || !obj->onRelease.target<Chained>() || !obj->onPointerExit.target<Chained>())
-    Hook();
   const bool interactable = !obj->button || obj->button->interactable;
   if (interactable != shownInteractable_) ShowInteractable(interactable);
+  LeaveStep();
 }
 
 namespace {

@@ -140,7 +140,8 @@ GameObject* ScalingButton(GameObject& parent, const std::string& name, const std
 void AddButtonLook(GameObject& obj, GameObject* face = nullptr);
 
 // The look of a button: darker while held, the disabled plate while not interactable.
-// It wraps whatever press handlers the object has, so the game's own still run.
+// It wraps whatever press handlers the object has, so the game's own still run; it
+// follows the button part the object had when the look woke.
 class ButtonLook : public plat::Behaviour {
  public:
   static constexpr float kPressedShade = 0.8f;
