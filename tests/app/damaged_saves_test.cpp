@@ -15,6 +15,9 @@
 #include "platform/log.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_UserData.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "tables/SavedRanges.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
 
@@ -226,6 +229,14 @@ TEST_P(UnreadableRecordTest, TheLoadStopsAtTheNoticeAndNothingIsSavedOverIt) {
 INSTANTIATE_TEST_SUITE_P(Rows, UnreadableRecordTest,
                          ::testing::Values("{\"UserData_Apple\":4321,\"UserData_Hon", "null", "[]", "", "1e309",
                                            "{\"UserData_Apple\":1e309}"));
+
+// A saved look names one of the rooms' portraits; the range takes every one and no more.
+TEST_F(DamagedSavesTest, TheSavedLookRangeCoversEveryStaffPortrait) {
+  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(MassageManager::instance && HairManager::instance);
+  EXPECT_EQ(MassageManager::instance->Sprite_Popup_MassageStaff.size(), size_t(saved_range::kStaffLooks));
+  EXPECT_EQ(HairManager::instance->Sprite_Popup_HairStaff.size(), size_t(saved_range::kStaffLooks));
+}
 
 // A read the back-end did not answer is a connection problem, and the notice says so.
 TEST_F(DamagedSavesTest, AFailedReadShowsTheConnectionNotice) {
