@@ -13,7 +13,9 @@ void GetText::Awake() {
 
 void GetText::Get_Text() {
   if (!cur_text || !cur_text->label) return;
-  cur_text->label->text = Json_TextData::Text(text_id);
+  std::string text = Json_TextData::Text(text_id);
+  if (auto at = text.find("{0}"); !fill.empty() && at != std::string::npos) text.replace(at, 3, fill);
+  cur_text->label->text = text;
 }
 
 void GetText::Show_Key(plat::GameObject* label, const std::string& key) {

@@ -9,6 +9,7 @@ class GetText : public plat::Behaviour {
   std::string text_id;
   plat::GameObject* cur_text = nullptr;  // its own label when left empty
   bool isAwake = false;
+  std::string fill;  // when given, stands in for "{0}" in the text
 
   void Awake() override;
   void Get_Text();

@@ -36,6 +36,7 @@ void JsonManager::Load_PlayerData() {
   StopCoroutine(kPathName);
   pending_.clear();
   failed_.clear();
+  unreadable_.clear();
 
   if (!PlayfabFacebookAuth::instance) plat::Log::Error("No login facade to check the internet; the load goes on");
   else if (!PlayfabFacebookAuth::instance->Check_Internet()) return;
@@ -218,7 +219,9 @@ void JsonManager::ReadTable(SavedTable* table) {
   table->ReadFromBackend(Guard([this, run, key](bool ok) {
     if (run != run_) return;
     pending_.erase(key);
-    if (!ok) failed_.insert(key);
+    if (ok) return;
+    failed_.insert(key);
+    if (SavedTable* read = TableRegistry::Find(key); read && read->unreadable()) unreadable_.insert(key);
   }));
 }
 

@@ -30,6 +30,9 @@ class JsonManager : public plat::SceneSingleton<JsonManager> {
   void OnError(const plat::BackendError& error);
   // The retry popup's button: hides the popup and loads again.
   void Retry_Load();
+  // Saved records of the stopped load that were answered but cannot be read
+  // (the retry popup names them); empty when the load stopped on the connection.
+  const std::set<std::string>& Unreadable_Keys() const { return unreadable_; }
 
   plat::Co Load();
   plat::Co Forced_GuestData();
@@ -67,5 +70,6 @@ class JsonManager : public plat::SceneSingleton<JsonManager> {
   int run_ = 0;  // answers of an earlier load are ignored
   std::set<std::string> pending_;
   std::set<std::string> failed_;
+  std::set<std::string> unreadable_;
   plat::ObjRef tableManagers_;
 };

@@ -6,6 +6,7 @@
 #include "services/PlayfabFacebookAuth.h"
 #include "tables/JsonUtilitys.h"
 #include "tables/TableRegistry.h"
+#include "tables/UnreadableCopy.h"
 
 Json_UserData::Json_UserData() : writer_(kKey) {}
 
@@ -75,6 +76,7 @@ void Json_UserData::OnGetUserData() { ReadFromBackend(nullptr); }
 
 void Json_UserData::ReadFromBackend(ReadDone done) {
   if (state_ != TableState::Loaded) state_ = TableState::Loading;
+  unreadable_ = false;
   plat::Env::Current().backend->GetUserData(
       {kKey},
       Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
@@ -99,9 +101,10 @@ void Json_UserData::OnGetUserDataSuccess(const std::map<std::string, plat::UserD
     auto parsed = plat::ParseJson(rec.value);
     if (!parsed || !parsed->is_object()) {
       plat::Log::Error("Saved UserData is not a JSON object; it cannot be read, is kept as it is and nothing is "
-                       "saved over it");
+                       "saved over it" + unreadable::KeepCopy(kKey, rec.value));
       Parsing();
       state_ = TableState::Failed;
+      unreadable_ = true;
       return;
     }
     localJson = std::move(*parsed);

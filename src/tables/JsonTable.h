@@ -20,6 +20,7 @@
 #include "tables/SavedTable.h"
 #include "tables/TableRegistry.h"
 #include "tables/TableRecord.h"
+#include "tables/UnreadableCopy.h"
 
 enum class TableFamily {
   MatchByIndex,  // a saved row reaches the live row with the same `index`
@@ -103,9 +104,10 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
       auto parsed = plat::ParseJson(rec.value);
       if (!parsed || !parsed->is_array()) {
         plat::Log::Error("Saved " + info().key + " cannot be read (it is not a list of rows); it is kept as it is and "
-                         "nothing is saved over it");
+                         "nothing is saved over it" + unreadable::KeepCopy(info().key, rec.value));
         Parsing();
         state_ = TableState::Failed;
+        unreadable_ = true;
         return;
       }
       localJson = std::move(*parsed);
@@ -209,6 +211,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   void ReadFromBackend(ReadDone done) override {
     auto& env = plat::Env::Current();
     state_ = state_ == TableState::Loaded ? TableState::Loaded : TableState::Loading;
+    unreadable_ = false;
     env.backend->GetUserData(
         {info().key},
         this->Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {

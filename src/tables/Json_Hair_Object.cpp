@@ -1,5 +1,7 @@
 #include "tables/Json_Hair_Object.h"
 
+#include "tables/SavedRanges.h"
+
 const FieldList<Data_HairObject>& Data_HairObject::Fields() {
   using R = Data_HairObject;
   static const FieldList<R> fields = {
@@ -8,8 +10,8 @@ const FieldList<Data_HairObject>& Data_HairObject::Fields() {
       {"Hair_add_honor", &R::Hair_add_honor},
       {"Hair_need_honor", &R::Hair_need_honor},
       {"Hair_buy", &R::Hair_buy},
-      {"Hair_get", &R::Hair_get, true},
-      {"Hair_set", &R::Hair_set, true},
+      {"Hair_get", &R::Hair_get, true, saved_range::kYesNo},
+      {"Hair_set", &R::Hair_set, true, saved_range::kYesNo},
       {"Hair_name", &R::Hair_name},
       {"Hair_content", &R::Hair_content},
       {"Hair_field_01", &R::Hair_field_01},

@@ -1,20 +1,22 @@
 #include "tables/Json_Hair_Wig.h"
 
+#include "tables/SavedRanges.h"
+
 const FieldList<Data_Wig>& Data_Wig::Fields() {
   using R = Data_Wig;
   static const FieldList<R> fields = {
       {"index", &R::index, true},
-      {"Hair_Wig_Lv", &R::Hair_Wig_Lv, true},
-      {"Hair_Wig_Value", &R::Hair_Wig_Value, true},
-      {"Hair_Wig_Open", &R::Hair_Wig_Open, true},
+      {"Hair_Wig_Lv", &R::Hair_Wig_Lv, true, saved_range::kOpenLevel},
+      {"Hair_Wig_Value", &R::Hair_Wig_Value, true, saved_range::kCount},
+      {"Hair_Wig_Open", &R::Hair_Wig_Open, true, saved_range::kYesNo},
       {"Hair_Wig_Need_Honor", &R::Hair_Wig_Need_Honor},
       {"Hair_Wig_Buy", &R::Hair_Wig_Buy},
-      {"Hair_Wig_Crafting", &R::Hair_Wig_Crafting, true},
-      {"Hair_Wig_Stand", &R::Hair_Wig_Stand, true},
-      {"Hair_Wig_Craft_Time", &R::Hair_Wig_Craft_Time, true},
-      {"Hair_Wig_Exp", &R::Hair_Wig_Exp, true},
-      {"Hair_Wig_Get", &R::Hair_Wig_Get, true},
-      {"Hair_Wig_Expected_Value", &R::Hair_Wig_Expected_Value, true},
+      {"Hair_Wig_Crafting", &R::Hair_Wig_Crafting, true, saved_range::kYesNo},
+      {"Hair_Wig_Stand", &R::Hair_Wig_Stand, true, saved_range::kStandSlot},
+      {"Hair_Wig_Craft_Time", &R::Hair_Wig_Craft_Time, true, saved_range::kCount},
+      {"Hair_Wig_Exp", &R::Hair_Wig_Exp, true, saved_range::kCount},
+      {"Hair_Wig_Get", &R::Hair_Wig_Get, true, saved_range::kYesNo},
+      {"Hair_Wig_Expected_Value", &R::Hair_Wig_Expected_Value, true, saved_range::kBatch},
       {"Hair_Wig_name", &R::Hair_Wig_name},
       {"Hair_Wig_content", &R::Hair_Wig_content},
       {"Hair_Wig_field_01", &R::Hair_Wig_field_01},

@@ -1,5 +1,7 @@
 #include "tables/Json_MassageObject.h"
 
+#include "tables/SavedRanges.h"
+
 Data_MassageObject::Data_MassageObject(int id, int add_ability, int add_honor, int need_honor, int buy, int get,
                                        int set, const std::string& name, const std::string& content,
                                        const std::string& field_01, const std::string& field_02,
@@ -26,8 +28,8 @@ const FieldList<Data_MassageObject>& Data_MassageObject::Fields() {
       {"Massage_add_honor", &D::Massage_add_honor},
       {"Massage_need_honor", &D::Massage_need_honor},
       {"Massage_buy", &D::Massage_buy},
-      {"Massage_get", &D::Massage_get, true},
-      {"Massage_set", &D::Massage_set, true},
+      {"Massage_get", &D::Massage_get, true, saved_range::kYesNo},
+      {"Massage_set", &D::Massage_set, true, saved_range::kYesNo},
       {"Massage_name", &D::Massage_name},
       {"Massage_content", &D::Massage_content},
       {"Massage_field_01", &D::Massage_field_01},

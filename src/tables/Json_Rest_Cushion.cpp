@@ -1,5 +1,7 @@
 #include "tables/Json_Rest_Cushion.h"
 
+#include "tables/SavedRanges.h"
+
 void Data_Cushion::Data_Cushion_Initialize() {
   Cushion_using = 0;
   Cushion_time = 0.0;
@@ -11,10 +13,10 @@ const FieldList<Data_Cushion>& Data_Cushion::Fields() {
   using R = Data_Cushion;
   static const FieldList<R> fields = {
       {"index", &R::index, true},
-      {"Cushion_using", &R::Cushion_using, true},
-      {"Cushion_time", &R::Cushion_time, true},
-      {"Cushion_staff", &R::Cushion_staff, true},
-      {"Cushion_position", &R::Cushion_position, true},
+      {"Cushion_using", &R::Cushion_using, true, saved_range::kYesNo},
+      {"Cushion_time", &R::Cushion_time, true, saved_range::kRestSeconds},
+      {"Cushion_staff", &R::Cushion_staff, true, saved_range::kAnyStaffSlot},
+      {"Cushion_position", &R::Cushion_position, true, saved_range::kCushionRoom},
   };
   return fields;
 }

@@ -1,5 +1,7 @@
 #include "tables/Json_Rest_Object.h"
 
+#include "tables/SavedRanges.h"
+
 const FieldList<Data_RestObject>& Data_RestObject::Fields() {
   using R = Data_RestObject;
   static const FieldList<R> fields = {
@@ -9,8 +11,8 @@ const FieldList<Data_RestObject>& Data_RestObject::Fields() {
       {"Restroom_add_honor", &R::Restroom_add_honor},
       {"Restroom_need_honor", &R::Restroom_need_honor},
       {"Restroom_buy", &R::Restroom_buy},
-      {"Restroom_get", &R::Restroom_get, true},
-      {"Restroom_set", &R::Restroom_set, true},
+      {"Restroom_get", &R::Restroom_get, true, saved_range::kYesNo},
+      {"Restroom_set", &R::Restroom_set, true, saved_range::kYesNo},
       {"Restroom_name", &R::Restroom_name},
       {"Restroom_content", &R::Restroom_content},
       {"Restroom_field_01", &R::Restroom_field_01},

@@ -1,11 +1,13 @@
 #include "tables/Json_Salestand_Item.h"
 
+#include "tables/SavedRanges.h"
+
 const FieldList<Data_Salestand>& Data_Salestand::Fields() {
   using R = Data_Salestand;
   static const FieldList<R> fields = {
       {"index", &R::index, true},
-      {"Salestand_Item_Index", &R::Salestand_Item_Index, true},
-      {"Salestand_Item_Value", &R::Salestand_Item_Value, true},
+      {"Salestand_Item_Index", &R::Salestand_Item_Index, true, saved_range::kStandWig},
+      {"Salestand_Item_Value", &R::Salestand_Item_Value, true, saved_range::kCount},
   };
   return fields;
 }

@@ -1,5 +1,7 @@
 #include "tables/Json_Skill_Massage.h"
 
+#include "tables/SavedRanges.h"
+
 #include "tables/CalcurationMassageSkill.h"
 
 using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
@@ -29,13 +31,13 @@ const FieldList<Data_Skill_Massage>& Data_Skill_Massage::Fields() {
   using D = Data_Skill_Massage;
   static const FieldList<D> fields = {
       {"index", &D::index, true},
-      {"Skill_massage_lv", &D::Skill_massage_lv, true},
+      {"Skill_massage_lv", &D::Skill_massage_lv, true, saved_range::kOpenLevel},
       {"Skill_massage_honor", &D::Skill_massage_honor},
       {"Skill_massage_buy", &D::Skill_massage_buy},
-      {"Skill_massage_open", &D::Skill_massage_open, true},
-      {"Skill_massage_get", &D::Skill_massage_get, true},
-      {"Skill_massage_exp", &D::Skill_massage_exp, true},
-      {"Skill_massage_notice", &D::Skill_massage_notice, true},
+      {"Skill_massage_open", &D::Skill_massage_open, true, saved_range::kYesNo},
+      {"Skill_massage_get", &D::Skill_massage_get, true, saved_range::kYesNo},
+      {"Skill_massage_exp", &D::Skill_massage_exp, true, saved_range::kCount},
+      {"Skill_massage_notice", &D::Skill_massage_notice, true, saved_range::kYesNo},
       {"Skill_Massage_name", &D::Skill_Massage_name},
       {"Skill_Massage_content", &D::Skill_Massage_content},
       {"Skill_Massage_field_01", &D::Skill_Massage_field_01},

@@ -1,5 +1,7 @@
 #include "tables/Json_Staff_Hair.h"
 
+#include "tables/SavedRanges.h"
+
 #include "tables/StaffWork.h"
 
 Data_Staff_Hair::Data_Staff_Hair(int id, int type, int stat, int inven, int lv, int get, int work, int tired,
@@ -31,20 +33,20 @@ const FieldList<Data_Staff_Hair>& Data_Staff_Hair::Fields() {
   using D = Data_Staff_Hair;
   static const FieldList<D> fields = {
       {"index", &D::index, true},
-      {"Staff_Hair_type", &D::Staff_Hair_type, true},
-      {"Staff_Hair_stat", &D::Staff_Hair_stat, true},
-      {"Staff_Hair_inven", &D::Staff_Hair_inven, true},
-      {"Staff_Hair_lv", &D::Staff_Hair_lv, true},
-      {"Staff_Hair_get", &D::Staff_Hair_get, true},
-      {"Staff_Hair_work", &D::Staff_Hair_work, true},
-      {"Staff_Hair_tired", &D::Staff_Hair_tired, true},
-      {"Staff_Hair_time", &D::Staff_Hair_time, true},
-      {"Staff_Hair_training", &D::Staff_Hair_training, true},
-      {"Staff_Hair_speed", &D::Staff_Hair_speed, true},
-      {"Staff_Hair_tip", &D::Staff_Hair_tip, true},
-      {"Staff_Hair_material", &D::Staff_Hair_material, true},
-      {"Staff_Hair_honor", &D::Staff_Hair_honor, true},
-      {"Staff_Hair_hp", &D::Staff_Hair_hp, true},
+      {"Staff_Hair_type", &D::Staff_Hair_type, true, saved_range::kStaffLook},
+      {"Staff_Hair_stat", &D::Staff_Hair_stat, true, saved_range::kStaffGrade},
+      {"Staff_Hair_inven", &D::Staff_Hair_inven, true, saved_range::kHairSlot},
+      {"Staff_Hair_lv", &D::Staff_Hair_lv, true, saved_range::kStaffLevel},
+      {"Staff_Hair_get", &D::Staff_Hair_get, true, saved_range::kYesNo},
+      {"Staff_Hair_work", &D::Staff_Hair_work, true, saved_range::kStaffWork},
+      {"Staff_Hair_tired", &D::Staff_Hair_tired, true, saved_range::kCount},
+      {"Staff_Hair_time", &D::Staff_Hair_time, true, saved_range::kRestSeconds},
+      {"Staff_Hair_training", &D::Staff_Hair_training, true, saved_range::kStaffTraining},
+      {"Staff_Hair_speed", &D::Staff_Hair_speed, true, saved_range::kStaffSpeed},
+      {"Staff_Hair_tip", &D::Staff_Hair_tip, true, saved_range::kCount},
+      {"Staff_Hair_material", &D::Staff_Hair_material, true, saved_range::kCount},
+      {"Staff_Hair_honor", &D::Staff_Hair_honor, true, saved_range::kCount},
+      {"Staff_Hair_hp", &D::Staff_Hair_hp, true, saved_range::kCount},
       {"Staff_Hair_field_01", &D::Staff_Hair_field_01, true},
       {"Staff_Hair_field_02", &D::Staff_Hair_field_02, true},
       {"Staff_Hair_field_03", &D::Staff_Hair_field_03, true},

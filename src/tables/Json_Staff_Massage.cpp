@@ -1,5 +1,7 @@
 #include "tables/Json_Staff_Massage.h"
 
+#include "tables/SavedRanges.h"
+
 #include "tables/StaffWork.h"
 
 Data_Staff_Massage::Data_Staff_Massage(int id, int type, int stat, int inven, int lv, int get, int work, int tired,
@@ -30,19 +32,19 @@ const FieldList<Data_Staff_Massage>& Data_Staff_Massage::Fields() {
   using D = Data_Staff_Massage;
   static const FieldList<D> fields = {
       {"index", &D::index, true},
-      {"Staff_Massage_type", &D::Staff_Massage_type, true},
-      {"Staff_Massage_stat", &D::Staff_Massage_stat, true},
-      {"Staff_Massage_inven", &D::Staff_Massage_inven, true},
-      {"Staff_Massage_lv", &D::Staff_Massage_lv, true},
-      {"Staff_Massage_get", &D::Staff_Massage_get, true},
-      {"Staff_Massage_work", &D::Staff_Massage_work, true},
-      {"Staff_Massage_tired", &D::Staff_Massage_tired, true},
-      {"Staff_Massage_time", &D::Staff_Massage_time, true},
-      {"Staff_Massage_training", &D::Staff_Massage_training, true},
-      {"Staff_Massage_speed", &D::Staff_Massage_speed, true},
-      {"Staff_Massage_tip", &D::Staff_Massage_tip, true},
-      {"Staff_Massage_honor", &D::Staff_Massage_honor, true},
-      {"Staff_Massage_hp", &D::Staff_Massage_hp, true},
+      {"Staff_Massage_type", &D::Staff_Massage_type, true, saved_range::kStaffLook},
+      {"Staff_Massage_stat", &D::Staff_Massage_stat, true, saved_range::kStaffGrade},
+      {"Staff_Massage_inven", &D::Staff_Massage_inven, true, saved_range::kMassageSlot},
+      {"Staff_Massage_lv", &D::Staff_Massage_lv, true, saved_range::kStaffLevel},
+      {"Staff_Massage_get", &D::Staff_Massage_get, true, saved_range::kYesNo},
+      {"Staff_Massage_work", &D::Staff_Massage_work, true, saved_range::kStaffWork},
+      {"Staff_Massage_tired", &D::Staff_Massage_tired, true, saved_range::kCount},
+      {"Staff_Massage_time", &D::Staff_Massage_time, true, saved_range::kRestSeconds},
+      {"Staff_Massage_training", &D::Staff_Massage_training, true, saved_range::kStaffTraining},
+      {"Staff_Massage_speed", &D::Staff_Massage_speed, true, saved_range::kStaffSpeed},
+      {"Staff_Massage_tip", &D::Staff_Massage_tip, true, saved_range::kCount},
+      {"Staff_Massage_honor", &D::Staff_Massage_honor, true, saved_range::kCount},
+      {"Staff_Massage_hp", &D::Staff_Massage_hp, true, saved_range::kCount},
       {"Staff_Massage_field_01", &D::Staff_Massage_field_01, true},
       {"Staff_Massage_field_02", &D::Staff_Massage_field_02, true},
       {"Staff_Massage_field_03", &D::Staff_Massage_field_03, true},

@@ -1,5 +1,7 @@
 #include "tables/Json_Staff_Massage_Inven.h"
 
+#include "tables/SavedRanges.h"
+
 Data_Massage_Inven::Data_Massage_Inven(int id, int get, double cooltime, int staff_index)
     : index(id),
       Staff_Massage_inven_get(get),
@@ -10,9 +12,9 @@ const FieldList<Data_Massage_Inven>& Data_Massage_Inven::Fields() {
   using D = Data_Massage_Inven;
   static const FieldList<D> fields = {
       {"index", &D::index, true},
-      {"Staff_Massage_inven_get", &D::Staff_Massage_inven_get, true},
-      {"Staff_Massage_inven_cooltime", &D::Staff_Massage_inven_cooltime, true},
-      {"Staff_Massage_inven_index", &D::Staff_Massage_inven_index, true},
+      {"Staff_Massage_inven_get", &D::Staff_Massage_inven_get, true, saved_range::kYesNo},
+      {"Staff_Massage_inven_cooltime", &D::Staff_Massage_inven_cooltime, true, saved_range::kCount},
+      {"Staff_Massage_inven_index", &D::Staff_Massage_inven_index, true, saved_range::kMassageSlot},
   };
   return fields;
 }

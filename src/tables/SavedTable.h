@@ -31,4 +31,11 @@ class SavedTable {
   // Adds this table's list to a snapshot under its "Cloud_" name.
   virtual void WriteCloud(plat::Json& snapshot) const = 0;
   virtual TableState state() const = 0;
+
+  // True when the last read was answered with a saved value that cannot be
+  // read (as opposed to a read that failed): the player's record is damaged.
+  bool unreadable() const { return unreadable_; }
+
+ protected:
+  bool unreadable_ = false;
 };

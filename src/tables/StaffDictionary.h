@@ -3,6 +3,7 @@
 // prefixes: the record is written once here and stamped out per prefix, and
 // the tables share their operations through StaffDictionaryTable.
 #include "tables/JsonTable.h"
+#include "tables/SavedRanges.h"
 
 #define SNUG_STAFF_DICTIONARY_RECORD(Kind)                                                    \
   struct Data_Dictionary_Staff_##Kind {                                                       \
@@ -27,8 +28,10 @@
       static const FieldList<R> fields = {                                                    \
           {"index", &R::index, true},                                                         \
           {"Dictionary_Staff_" #Kind "_Type", &R::Dictionary_Staff_##Kind##_Type},            \
-          {"Dictionary_Staff_" #Kind "_Get", &R::Dictionary_Staff_##Kind##_Get, true},        \
-          {"Dictionary_Staff_" #Kind "_Notice", &R::Dictionary_Staff_##Kind##_Notice, true},  \
+          {"Dictionary_Staff_" #Kind "_Get", &R::Dictionary_Staff_##Kind##_Get, true,         \
+           saved_range::kYesNo},                                                              \
+          {"Dictionary_Staff_" #Kind "_Notice", &R::Dictionary_Staff_##Kind##_Notice, true,   \
+           saved_range::kYesNo},                                                              \
           {"Dictionary_Staff_" #Kind "_Name", &R::Dictionary_Staff_##Kind##_Name},            \
           {"Dictionary_Staff_" #Kind "_Content", &R::Dictionary_Staff_##Kind##_Content},      \
           {"Dictionary_Staff_" #Kind "_Employ_00", &R::Dictionary_Staff_##Kind##_Employ_00},  \

@@ -23,12 +23,23 @@ struct FieldRange {
   double max = std::numeric_limits<double>::max();
   size_t maxBytes = std::numeric_limits<size_t>::max();  // texts: cut at a character boundary
   bool printable = false;  // texts a person reads (a name): control bytes are dropped
+  // A number outside the range keeps the value the field already holds (the
+  // shipped row's) instead of the nearest end: a state or a slot number held
+  // to an end would name another state or slot.
+  bool outsideKeepsShipped = false;
 };
 
 // Balances and counts: 0 and up.
 inline constexpr FieldRange kNotNegative{0};
 // Done-or-not flags: 0 or 1.
 inline constexpr FieldRange kFlag{0, 1};
+
+// [lo, hi]; a saved number outside it gives way to the shipped value.
+constexpr FieldRange ShippedOutside(double lo, double hi = std::numeric_limits<double>::max()) {
+  FieldRange r{lo, hi};
+  r.outsideKeepsShipped = true;
+  return r;
+}
 
 template <typename Rec>
 struct FieldDef {
@@ -66,6 +77,15 @@ inline double HoldNumber(double v, double lo, double hi, std::string& correction
   return held;
 }
 
+// True when `v` lies outside a range that keeps the shipped value; `correction`
+// then says so, naming the value kept.
+inline bool KeepShipped(double v, const FieldRange& range, double shipped, std::string& correction) {
+  if (!range.outsideKeepsShipped || (v >= range.min && v <= range.max)) return false;
+  correction = NumberText(v) + " is outside " + NumberText(range.min) + " to " + NumberText(range.max) +
+               "; the shipped " + NumberText(shipped) + " is used";
+  return true;
+}
+
 // Reads one field from the value's text form; false (and the field untouched)
 // when the text does not parse as the field's type. A value past the field's
 // range is held to it, whole numbers saturate at the 32-bit limits, and
@@ -98,7 +118,8 @@ bool ReadField(Rec& rec, const FieldDef<Rec>& f, const plat::Json& value, std::s
           if (auto whole = plat::ParseInt32(text)) v = *whole;
           else if (auto big = plat::ParseDouble(text); big && *big == std::trunc(*big)) v = *big;
           if (!v) return false;
-          rec.*member = static_cast<int32_t>(HoldNumber(*v, lo, hi, changed));
+          if (!KeepShipped(*v, f.range, double((rec.*member).Get()), changed))
+            rec.*member = static_cast<int32_t>(HoldNumber(*v, lo, hi, changed));
           return true;
         } else {
           using T = decltype((rec.*member).Get());
@@ -106,7 +127,8 @@ bool ReadField(Rec& rec, const FieldDef<Rec>& f, const plat::Json& value, std::s
           if (!v) return false;
           const double lo = std::max(f.range.min, double(std::numeric_limits<T>::lowest()));
           const double hi = std::min(f.range.max, double(std::numeric_limits<T>::max()));
-          rec.*member = static_cast<T>(HoldNumber(*v, lo, hi, changed));
+          if (!KeepShipped(*v, f.range, double((rec.*member).Get()), changed))
+            rec.*member = static_cast<T>(HoldNumber(*v, lo, hi, changed));
           return true;
         }
       },

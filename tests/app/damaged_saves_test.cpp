@@ -2,6 +2,7 @@
 // what the player sees after the next boot, and what is stored after it saves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -14,7 +15,11 @@
 #include "platform/log.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_UserData.h"
+#include "shop/HairManager.h"
+#include "shop/MassageManager.h"
+#include "tables/SavedRanges.h"
 #include "support/GameFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -33,6 +38,11 @@ class DamagedSavesTest : public GameFixture {
   const Data_User& User() { return *Json_UserData::instance->UserData; }
   std::string ApplesShown() { return ResourcesManager::instance->Text_Apple->label->text; }
   plat::Prefs& Prefs() { return *env.prefs; }
+  // The text of the load's retry notice.
+  std::string NoticeText() {
+    plat::GameObject* message = player.Find(std::string(JsonManager::kRetryPopup) + "/Label_Message");
+    return message && message->label ? message->label->text : std::string();
+  }
 };
 
 struct DamageCase {
@@ -165,7 +175,15 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedSavesCaseTest, ::testing::ValuesIn(kCase
 // A saved record that cannot be read at all: the load stops at the retry
 // notice, before the shop could show shipped values as the player's, and the
 // stored bytes stay as they were, however long the game stays open.
-class UnreadableRecordTest : public DamagedSavesTest, public ::testing::WithParamInterface<const char*> {};
+class UnreadableRecordTest : public DamagedSavesTest, public ::testing::WithParamInterface<const char*> {
+ public:
+  static std::vector<std::filesystem::path> CopiesAside(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().filename().string().rfind("unreadable-UserData-", 0) == 0) out.push_back(entry.path());
+    return out;
+  }
+};
 
 TEST_P(UnreadableRecordTest, TheLoadStopsAtTheNoticeAndNothingIsSavedOverIt) {
   const std::string damaged = GetParam();
@@ -177,14 +195,30 @@ TEST_P(UnreadableRecordTest, TheLoadStopsAtTheNoticeAndNothingIsSavedOverIt) {
   const auto before = backend->PeekAllUserData(backend->LoggedInPlayerId());
 
   ASSERT_TRUE(backend->PokeUserData(backend->LoggedInPlayerId(), "UserData", damaged));
+  TempDir data;
+  env.dataDir = data.path;
   plat::Log::Clear();
   rt.LoadScene(0);
   EXPECT_FALSE(RunUntilMainStarted(20)) << "the shop opened on shipped values";
   EXPECT_TRUE(rt.popups().IsVisible(JsonManager::kRetryPopup)) << "the player is not told";
   EXPECT_TRUE(Logged("Player data load stopped: reads failed for UserData"));
+  // The notice names the record and says nothing changed; it is no connection problem.
+  const std::string told = NoticeText();
+  EXPECT_NE(told.find("Your saved record UserData cannot be read"), std::string::npos) << told;
+  EXPECT_NE(told.find("Nothing was changed"), std::string::npos) << told;
+  EXPECT_EQ(told.find("connection"), std::string::npos) << told;
+  // Its bytes are kept aside once, owner-only, and the log says where.
+  const auto copies = CopiesAside(data.path);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(plat::ReadFile(copies[0]), damaged);
+  EXPECT_EQ(std::filesystem::status(copies[0]).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(Logged("is kept at " + copies[0].string()));
   EXPECT_TRUE(player.Tap(std::string(JsonManager::kRetryPopup) + "/Button_Retry"));
   RunFor(30);
   EXPECT_TRUE(rt.popups().IsVisible(JsonManager::kRetryPopup)) << "a retry reads the same record";
+  EXPECT_EQ(CopiesAside(data.path).size(), 1u) << "a retry copied the same bytes again";
+  EXPECT_TRUE(Logged("an earlier copy is kept at " + copies[0].string()));
 
   const auto after = backend->PeekAllUserData(backend->LoggedInPlayerId());
   EXPECT_EQ(after.at("UserData").value, damaged);
@@ -195,6 +229,27 @@ TEST_P(UnreadableRecordTest, TheLoadStopsAtTheNoticeAndNothingIsSavedOverIt) {
 INSTANTIATE_TEST_SUITE_P(Rows, UnreadableRecordTest,
                          ::testing::Values("{\"UserData_Apple\":4321,\"UserData_Hon", "null", "[]", "", "1e309",
                                            "{\"UserData_Apple\":1e309}"));
+
+// A saved look names one of the rooms' portraits; the range takes every one and no more.
+TEST_F(DamagedSavesTest, TheSavedLookRangeCoversEveryStaffPortrait) {
+  ASSERT_TRUE(BootToMain());
+  ASSERT_TRUE(MassageManager::instance && HairManager::instance);
+  EXPECT_EQ(MassageManager::instance->Sprite_Popup_MassageStaff.size(), size_t(saved_range::kStaffLooks));
+  EXPECT_EQ(HairManager::instance->Sprite_Popup_HairStaff.size(), size_t(saved_range::kStaffLooks));
+}
+
+// A read the back-end did not answer is a connection problem, and the notice says so.
+TEST_F(DamagedSavesTest, AFailedReadShowsTheConnectionNotice) {
+  ASSERT_TRUE(BootToMain());
+  RunFor(2);
+  backend->FailNext(1000, plat::BackendCall::GetUserData);
+  rt.LoadScene(0);
+  EXPECT_FALSE(RunUntilMainStarted(20));
+  ASSERT_TRUE(rt.popups().IsVisible(JsonManager::kRetryPopup));
+  const std::string told = NoticeText();
+  EXPECT_NE(told.find("check your connection"), std::string::npos) << told;
+  EXPECT_EQ(told.find("cannot be read"), std::string::npos) << told;
+}
 
 // Saves the back-end could not store: the player is told once on the banner,
 // not at every failing save, and saving resumes by itself once it can.

@@ -40,6 +40,7 @@ const Formatted kFormatted[] = {
     {"Story_5100_Content", "the quiz story's message"},
     {"Report_1000_Content", "the first report's card and its row in the book: UI_Report_Item::Content_Of"},
     {"Tutorial_Promote_Count", "the promote tutorial's tap counter: TutorialManager::Promote_Count_Text"},
+    {"Popup_LoadRetry_Content_01", "the load's notice of an unreadable record: RegisterLoadRetry"},
 };
 
 const char* const kTables[] = {Json_TextData::kKorean, Json_TextData::kEnglish};

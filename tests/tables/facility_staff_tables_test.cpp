@@ -15,6 +15,23 @@
 
 namespace {
 
+// Every saved member but `index` changed, so no field can come through by
+// luck; a number at the top of its field's range goes round to the bottom.
+template <typename Rec>
+plat::Json Changed(plat::Json row) {
+  for (auto& [member, value] : row.items()) {
+    if (member == "index" || !value.is_number()) continue;
+    const FieldRange* range = nullptr;
+    for (const auto& f : Rec::Fields())
+      if (f.name == member) range = &f.range;
+    const double next = value.template get<double>() + (value.is_number_integer() ? 1 : 0.5);
+    const double held = range && next > range->max ? range->min : next;
+    if (value.is_number_integer()) value = int(held);
+    else value = held;
+  }
+  return row;
+}
+
 struct TableCase {
   std::string key;
   std::string snapshotList;
@@ -22,27 +39,19 @@ struct TableCase {
   std::string resource;
   std::string successLog;
   std::function<SavedTable*(plat::Runtime&)> add;
+  std::function<plat::Json(plat::Json)> change;
 };
 
 template <typename T>
 TableCase Case(const std::string& key, const std::string& snapshotList, bool byIndex, const std::string& resource,
                const std::string& successLog) {
   return {key, snapshotList, byIndex, resource, successLog,
-          [](plat::Runtime& rt) { return rt.CreateObject(typeid(T).name())->AddComponent<T>(); }};
+          [](plat::Runtime& rt) { return rt.CreateObject(typeid(T).name())->AddComponent<T>(); },
+          Changed<typename T::Record>};
 }
 constexpr bool kByIndex = true, kByPosition = false;
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.key; }
-
-// Every saved member but `index` changed, so no field can come through by luck.
-plat::Json Changed(plat::Json row) {
-  for (auto& [member, value] : row.items()) {
-    if (member == "index") continue;
-    if (value.is_number_integer()) value = value.get<int>() + 1;
-    else if (value.is_number()) value = value.get<double>() + 0.5;
-  }
-  return row;
-}
 
 class FamilyTest : public PlayerDataTest, public ::testing::WithParamInterface<TableCase> {};
 
@@ -66,7 +75,7 @@ TEST_P(FamilyTest, ResetWritesShippedRowsLoadLaysSavedRowsOverThemRestoreWritesT
   // by position it replaces row 0 whole and the rows past it stay shipped.
   const size_t last = shipped->size() - 1;
   const size_t target = c.byIndex ? last : 0;
-  plat::Json row = Changed((*shipped)[last]);
+  plat::Json row = c.change((*shipped)[last]);
   plat::Json expected = *shipped;
   expected[target] = row;
   Poke(c.key, plat::Json::array({row}).dump());
@@ -78,7 +87,7 @@ TEST_P(FamilyTest, ResetWritesShippedRowsLoadLaysSavedRowsOverThemRestoreWritesT
   table->WriteCloud(snapshot);
   EXPECT_EQ(snapshot[c.snapshotList], expected);
 
-  plat::Json restored = Changed(row);
+  plat::Json restored = c.change(row);
   expected[target] = restored;
   ASSERT_TRUE(table->RestoreFromCloud({{c.snapshotList, plat::Json::array({restored})}}));
   Settle();
