@@ -31,6 +31,7 @@ constexpr SettingRange kRanges[] = {
     {"ads_standin_reward_amount", 0, 1000000},
     {"ads_standin_offerwall_credits", 0, 1000000},
     {"purchases_standin_sheet_seconds", 0, 3600},
+    {"full_sync_interval_ms", 0, 60000},  // what a power cut may lose of the saves; 0: every commit
 };
 
 // Empty when the value may be taken; else why not.
