@@ -76,12 +76,15 @@ if command -v strace >/dev/null; then
   game=$(pgrep -P "$pid" -f snugshop-headless | head -1)
   kill -STOP "${game:-$pid}"
   stopped=$(date +%H:%M:%S.%N)
-  # The log's synced size: the end of its last write before its last sync. A
-  # log started over (written from its start) after that sync cannot be cut back.
+  # The log's synced size: the end of its frames at its last sync. The log
+  # starts over (its header written again at 0) after a checkpoint; frames past
+  # the current round's end are stale and dropping them loses nothing. A log
+  # started over after the last sync cannot be cut back to it.
   read -r synced at restarted < <(awk -v wal="$db-wal>" '
     index($0, wal) && /pwrite64\(/ {
       match($0, /, [0-9]+, [0-9]+\) += [0-9]+/); split(substr($0, RSTART + 2, RLENGTH), n, /[ ,)=]+/)
-      end = n[1] + n[2]; if (end > top) top = end; if (n[2] < synced) restarted = 1
+      if (n[2] == 0) { top = 0; if (at != "") restarted = 1 }
+      if (n[1] + n[2] > top) top = n[1] + n[2]
     }
     index($0, wal) && /(fdatasync|fsync)\(/ && / = 0$/ { synced = top; at = $2; restarted = 0 }
     END { print synced + 0, at, restarted + 0 }' "$trace")
@@ -100,6 +103,8 @@ if command -v strace >/dev/null; then
     if awk -v l="$lost" 'BEGIN { exit !(l > 1.0) }'; then
       echo "FAIL power cut: the last sync was $lost s before the cut"; fail=1
     fi
+    echo "power cut: the log cut back from $(stat -c %s "$data/backend.sqlite3-wal") to $synced bytes," \
+         "its last sync $lost s before the cut"
     "$bin" --data-dir "$cut_dir" --run-for 5 --seed 98 >"$dir/power_cut_after.log" 2>&1
     rc=$?
     if [[ $rc -ne 0 ]] || ! grep -q "GetUserData - Tutorial Success" "$dir/power_cut_after.log"; then
