@@ -100,3 +100,35 @@ TEST_F(SaveBatchingTest, ChangesMadeWhileAWriteIsOnItsWayFollowItInOneWrite) {
   EXPECT_EQ(Updates(), before + 2);
   EXPECT_EQ(SavedTired(0), 4);
 }
+
+namespace {
+// Tells when a full sync is asked for, and how many writes were sent by then.
+class SyncAskingBackend : public plat::MemoryBackend {
+ public:
+  using MemoryBackend::MemoryBackend;
+  void RequestFullSync() override { sentAtAsk.push_back(CallCount(plat::BackendCall::UpdateUserData)); }
+  std::vector<int> sentAtAsk;
+};
+}  // namespace
+
+TEST_F(SaveBatchingTest, ASaveOfEverythingAsksForAFullSyncOnceInTheStepAfterItsWritesAreSent) {
+  auto asking = std::make_unique<SyncAskingBackend>(kStart);
+  SyncAskingBackend* be = asking.get();
+  env.backend = std::move(asking);
+  backend = be;
+  be->LoginWithCustomID("tester", true, [this](const plat::LoginResult& r) { player = r.playerId; }, nullptr);
+  Settle();
+  Row(0).Staff_Massage_tired = 3;
+  table->SaveTable();
+  table->SaveTable();
+  EXPECT_TRUE(be->sentAtAsk.empty());
+  rt.Step();
+  EXPECT_EQ(be->sentAtAsk, std::vector<int>{1});
+  // A save of a single table is no save of everything.
+  Settle();
+  Row(0).Staff_Massage_tired = 4;
+  table->Save_Json_Staff_Massage();
+  Settle();
+  EXPECT_EQ(be->sentAtAsk.size(), 1u);
+  EXPECT_EQ(SavedTired(0), 4);
+}
