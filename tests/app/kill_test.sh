@@ -112,6 +112,8 @@ if command -v strace >/dev/null; then
       tail -5 "$dir/power_cut_after.log"; fail=1
     fi
   fi
+else
+  echo "note: no strace (scripts/deps.sh installs it); the power cut is not checked"
 fi
 
 # One last start on the same folder: it loads the known player and closes cleanly.
