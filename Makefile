@@ -17,8 +17,10 @@ play: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS) --timeout 300
 
-# Both programs, the window's only where it was built (SDL2 present); the first failure stops the run.
+# Both programs, the window's only where it was built (SDL2 present), then automatic play on the disk
+# and on a tmpfs; the first failure stops the run.
 bench: build
 	@$(BUILD_DIR)/bench/snug_bench
 	@if [ -x $(BUILD_DIR)/bench/snug_window_bench ]; then $(BUILD_DIR)/bench/snug_window_bench; \
 	else echo "bench: no snug_window_bench (the window was not built)"; fi
+	@bash bench/autoplay_disk.sh $(BUILD_DIR)/snugshop-headless

@@ -1,5 +1,5 @@
 // A save of every key on LocalBackend: 24 keys in updates of at most 10, as
-// the game's save-all sends them, answered in one step.
+// the game's save-all sends them, answered in one step and synced in full.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,6 +54,7 @@ void RunSaves(benchmark::State& state, bool changing) {
   for (auto _ : state) {
     int answered = 0;
     auto updates = SaveOfEveryKey(changing ? ++round : 0);
+    be.RequestFullSync();  // as the game's save-all asks: synced in full once stored
     for (const auto& update : updates) be.UpdateUserData(update, [&] { ++answered; }, nullptr);
     rt.Step();
     if (answered != int(updates.size())) {

@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-nanum
   xvfb xauth
   sqlite3 clang libclang-rt-14-dev
+  strace
 )
 
 missing=()

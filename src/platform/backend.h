@@ -147,6 +147,9 @@ class Backend {
 
   // Server-time control for the headless scripts and tests: time away.
   virtual void AdvanceServerTime(double seconds) = 0;
+  // The writes stored so far, and those of the calls now on their way, are
+  // made safe from a power cut as soon as they are stored (a save of everything).
+  virtual void RequestFullSync() {}
 };
 
 }  // namespace plat

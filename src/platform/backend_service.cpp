@@ -77,6 +77,11 @@ constexpr const char* kInstallationIdKey = "installation_id";
 
 double LoopTime() { return Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0; }
 
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 template <class T>
 std::optional<T> ParseMeta(const std::optional<std::string>& text);
 template <>
@@ -86,7 +91,12 @@ std::optional<double> ParseMeta(const std::optional<std::string>& text) {
 }  // namespace
 
 BackendService::BackendService(std::unique_ptr<BackendStore> store, BackendOptions options)
-    : store_(std::move(store)), latency_(std::max(0.0, options.latencySeconds)), limits_(options.limits) {
+    : store_(std::move(store)),
+      latency_(std::max(0.0, options.latencySeconds)),
+      limits_(options.limits),
+      syncInterval_(std::max(0.0, options.fullSyncIntervalSeconds)),
+      wallClock_(options.wallClock ? std::move(options.wallClock) : std::function<double()>(SteadySeconds)),
+      lastSyncWall_(wallClock_() - syncInterval_) {
   if (options.seed != 0) {
     idRng_.seed(options.seed);
   } else {
@@ -138,6 +148,46 @@ void BackendService::AdvanceServerTime(double seconds) {
   } catch (const StoreError& e) {
     Log::Error(std::string("backend: cannot save the server clock: ") + e.what());
   }
+  SyncWhenDue();
+}
+
+void BackendService::RequestFullSync() {
+  // The calls now on their way are stored when their answers are due.
+  syncAtOnceUntil_ = LoopTime() + latency_ + 2 * Runtime::kFixedStep;
+  SyncNow();
+}
+
+void BackendService::SyncNow() {
+  if (!store_->Ready() || !store_->Unsynced()) return;
+  lastSyncWall_ = wallClock_();
+  try {
+    store_->FullSync();
+  } catch (const StoreError& e) {
+    // The commits stay in the system's hands: they survive anything but a power cut.
+    Log::Error(std::string("backend: the stored writes could not be synced to the disk: ") + e.what());
+  }
+}
+
+void BackendService::SyncWhenDue() {
+  if (!store_->Ready() || !store_->Unsynced()) return;
+  const double waited = wallClock_() - lastSyncWall_;
+  if (waited >= syncInterval_ || LoopTime() <= syncAtOnceUntil_) {
+    SyncNow();
+    return;
+  }
+  // Nothing else may come to sync these commits: a loop timer looks again. The
+  // loop may run faster than the wall clock, so it may need to look more than once.
+  if (syncTimerSet_ || !Runtime::HasCurrent()) return;
+  syncTimerSet_ = true;
+  std::weak_ptr<int> alive = alive_;
+  Runtime::Current().Schedule(
+      syncInterval_ - waited,
+      [this, alive] {
+        if (alive.expired()) return;
+        syncTimerSet_ = false;
+        SyncWhenDue();
+      },
+      true);
 }
 
 std::string BackendService::NewPlayerId() {
@@ -176,6 +226,7 @@ void BackendService::CommitStep() {
     Log::Error(std::string("backend: the writes of this step could not be stored: ") + e.what());
     lost = BackendError{"ServiceUnavailable", std::string("the writes could not be stored: ") + e.what()};
   }
+  SyncWhenDue();
   // A call is answered as done only once its writes are on the disk.
   std::weak_ptr<int> alive = alive_;
   for (auto& a : awaiting) {
@@ -396,6 +447,7 @@ bool BackendService::SetTitleData(const std::string& key, const std::string& val
   if (!store_->Ready()) return false;
   try {
     store_->SetTitleData(key, value);
+    SyncWhenDue();
     return true;
   } catch (const StoreError& e) {
     Log::Error(std::string("backend: cannot set title data: ") + e.what());
@@ -747,6 +799,7 @@ TransferHost::Answer BackendService::ServePut(const std::string& path, const std
     if (!store_->PendingUploadByToken(token))
       return {false, {}, "HTTP 403: the upload address has expired or was never given"};
     store_->SetUploadContent(token, bytes);
+    SyncWhenDue();
     return {true, {}, {}};
   } catch (const StoreError& e) {
     return {false, {}, std::string("HTTP 503: the file storage failed: ") + e.what()};
@@ -799,6 +852,7 @@ bool BackendService::PokeUserData(const std::string& playerId, const std::string
   if (!store_->Ready()) return false;
   try {
     store_->UpdateUserData(playerId, {{key, value}}, stamp ? *stamp : ServerNow());
+    SyncWhenDue();
     return true;
   } catch (const StoreError&) {
     return false;
@@ -809,6 +863,7 @@ bool BackendService::EraseUserData(const std::string& playerId, const std::strin
   if (!store_->Ready()) return false;
   try {
     store_->EraseUserData(playerId, key);
+    SyncWhenDue();
     return true;
   } catch (const StoreError&) {
     return false;
@@ -853,6 +908,7 @@ std::string BackendService::AddPlayer(const std::string& socialUserId, const std
     if (!displayName.empty()) store_->SetDisplayName(id, displayName);
     if (!avatarUrl.empty()) store_->SetAvatarUrl(id, avatarUrl);
     if (!stats.empty()) store_->UpdateStatistics(id, stats);
+    SyncWhenDue();
     return id;
   } catch (const StoreError&) {
     return {};
@@ -882,6 +938,7 @@ bool BackendService::KeepInstallationId(const std::string& id) {
   if (!store_->Ready()) return false;
   try {
     store_->SetMeta(kInstallationIdKey, id);
+    SyncWhenDue();
     return true;
   } catch (const StoreError& e) {
     Log::Error(std::string("backend: cannot keep the installation identifier's copy: ") + e.what());

@@ -15,10 +15,15 @@
 // Answers due after the backend was destroyed are dropped.
 //
 // Storage: the writes of every call answered in one loop step go to the store
-// in one transaction, committed at the end of that step (one disk sync for a
-// whole save); each call's writes are still kept or undone as a whole. A call
-// that wrote is answered after that commit: with its success when the commit
-// stored it, with "ServiceUnavailable" when it could not (a full disk).
+// in one transaction, committed at the end of that step; each call's writes
+// are still kept or undone as a whole. A call that wrote is answered after that
+// commit: with its success when the commit stored it, with "ServiceUnavailable"
+// when it could not (a full disk). A commit survives a crash of the game at
+// once; it is made safe from a power cut by a full sync of the store, at most
+// every fullSyncIntervalSeconds of wall time (the first commit after a quiet
+// stretch at once, later ones when the interval is up or a loop timer finds it
+// so), at once after RequestFullSync, and when the store closes. Only the
+// syncs follow the wall clock: answers keep their place in loop time.
 //
 // Offline: while the reachability check (SetReachability) says no, every call
 // is answered with NetworkError() after the latency, and nothing is written.
@@ -84,6 +89,10 @@ struct BackendOptions {
   std::optional<DateTime> startTime;
   // Seeds the player-id generator; 0: seeded from std::random_device.
   uint64_t seed = 0;
+  // Wall seconds between two full syncs of the store: what a power cut may lose; 0: a full sync per commit.
+  double fullSyncIntervalSeconds = 0.2;
+  // The wall clock that paces the full syncs, in seconds; empty: the system's steady clock.
+  std::function<double()> wallClock;
 };
 
 class BackendService : public Backend, public TransferHost {
@@ -139,6 +148,7 @@ class BackendService : public Backend, public TransferHost {
   std::string LoggedInPlayerId() const override { return session_; }
   void Logout() override { session_.clear(); }
   void AdvanceServerTime(double seconds) override;
+  void RequestFullSync() override;
 
   // TransferHost: the entity files' download and upload addresses.
   std::string TransferHostName() const override { return kFileHost; }
@@ -170,6 +180,9 @@ class BackendService : public Backend, public TransferHost {
   // Title data, as the title's administrator sets it. False when storage fails.
   bool SetTitleData(const std::string& key, const std::string& value);
   bool SetTitleDataFromJson(const Json& object);  // every member's text form
+
+  // What the store has written and synced since it was opened.
+  BackendStore::Counts WriteCounts() const { return store_->WriteCounts(); }
 
   // Calls made, per kind (counted when called, also when faulted or swallowed).
   int CallCount(BackendCall kind) const { return counts_[static_cast<size_t>(kind)]; }
@@ -229,6 +242,9 @@ class BackendService : public Backend, public TransferHost {
   bool Online() const;
   void HoldStep();
   void CommitStep();
+  // Syncs the store fully when its commits are due for it, or makes sure a loop timer will look again.
+  void SyncWhenDue();
+  void SyncNow();
   // A call whose writes wait for the step's commit, and its two answers.
   struct Awaiting {
     BackendCall kind;
@@ -243,6 +259,14 @@ class BackendService : public Backend, public TransferHost {
   std::string session_;
   std::function<bool()> reachable_;
   bool holding_ = false;
+  // Full syncs: wall seconds between them, the clock, the last one's wall time,
+  // whether a loop timer is set to look again, and until which loop time every
+  // commit is synced at once (after RequestFullSync).
+  double syncInterval_;
+  std::function<double()> wallClock_;
+  double lastSyncWall_;
+  bool syncTimerSet_ = false;
+  double syncAtOnceUntil_ = -1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::array<int, kBackendCallKinds> counts_{};
   // Download tokens, one per file, kept while the core lives: token to (entity, name) and back.

@@ -74,6 +74,20 @@ class BackendStore {
   virtual void BeginCall() {}
   virtual bool EndCall(bool keep) { return false; }
 
+  // A commit survives any crash of the game at once, but a power cut only once
+  // it is fully synced: Unsynced says whether some commit is not yet, and
+  // FullSync makes every commit so far safe from a power cut.
+  virtual bool Unsynced() const { return false; }
+  virtual void FullSync() {}
+  // What the storage has done since it was opened.
+  struct Counts {
+    int64_t commits = 0;      // transactions that wrote
+    int64_t rowsWritten = 0;  // rows inserted, changed or deleted
+    int64_t fullSyncs = 0;    // FullSync calls that synced, and checkpoints
+    int64_t fdatasyncs = 0;   // disk syncs asked of the system (a checkpoint takes two)
+  };
+  virtual Counts WriteCounts() const { return {}; }
+
   virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
   virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;
   virtual bool AccountExists(const std::string& playerId) = 0;

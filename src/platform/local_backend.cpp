@@ -19,6 +19,8 @@ namespace {
 const char* KindText(LinkKind kind) { return kind == LinkKind::CustomId ? "custom" : "social"; }
 
 constexpr int kSchemaVersion = 1;
+// SQLite's own default: the log is copied into the file once it holds this many pages.
+constexpr int kCheckpointPages = 1000;
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '',
@@ -147,10 +149,15 @@ class SqliteStore : public BackendStore {
     if (db_) {
       try {
         CommitHeld();
+        FullSync();
       } catch (const StoreError& e) {
         Log::Error("backend: the last writes could not be stored in " + file_.string() + ": " + e.what());
       }
       CloseDb();
+      if (!file_.empty())
+        Log::Info("backend: closed after " + std::to_string(counts_.commits) + " commits, " +
+                  std::to_string(counts_.rowsWritten) + " rows written, " + std::to_string(counts_.fullSyncs) +
+                  " full syncs, " + std::to_string(counts_.fdatasyncs) + " disk syncs");
     }
   }
 
@@ -254,6 +261,23 @@ class SqliteStore : public BackendStore {
     Run("RELEASE call");
     return sqlite3_total_changes64(db_) != changesAtCall_;
   }
+
+  // The log's frames are on the disk once it is synced; the database file itself
+  // changes only at a checkpoint, which syncs both.
+  bool Unsynced() const override { return unsynced_; }
+  void FullSync() override {
+    if (!db_ || !unsynced_) return;
+    sqlite3_file* log = nullptr;
+    if (!file_.empty() && sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods) {
+      if (int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); rc != SQLITE_OK)
+        throw StoreError("the log could not be synced to the disk: " + Cause(rc));
+      ++counts_.fdatasyncs;
+    }
+    ++counts_.fullSyncs;
+    unsynced_ = false;
+  }
+  Counts WriteCounts() const override { return counts_; }
 
   // ---- BackendStore
   std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) override {
@@ -548,13 +572,15 @@ class SqliteStore : public BackendStore {
     CloseDb();
     return sound;
   }
-  // The writing connection's set-up: WAL with full sync, this build's tables.
+  // The writing connection's set-up: WAL, commits not synced one by one (the
+  // service asks for a full sync now and then), this build's tables.
   void Prepare() {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 3000);
+    sqlite3_wal_hook(db_, &SqliteStore::AfterCommit, this);
     try {
       Exec("PRAGMA journal_mode=WAL");
-      Exec("PRAGMA synchronous=FULL");
+      Exec("PRAGMA synchronous=NORMAL");
       Exec("BEGIN IMMEDIATE");
       try {
         Exec(kSchema);
@@ -570,6 +596,28 @@ class SqliteStore : public BackendStore {
              "cannot be used: " + Cause(code));
       CloseDb();
     }
+  }
+  // Every commit in WAL mode ends here. In place of SQLite's own automatic
+  // checkpoint (the same rule), so that the syncs it makes are counted.
+  static int AfterCommit(void* self, sqlite3* db, const char* name, int pages) {
+    auto& s = *static_cast<SqliteStore*>(self);
+    ++s.counts_.commits;
+    const sqlite3_int64 changes = sqlite3_total_changes64(db);
+    s.counts_.rowsWritten += changes - s.changesCounted_;
+    s.changesCounted_ = changes;
+    s.unsynced_ = true;
+    if (pages >= kCheckpointPages) {
+      int logged = 0, copied = 0;
+      // With synchronous=NORMAL a checkpoint syncs the log, then the file.
+      if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK) {
+        s.counts_.fdatasyncs += 2;
+        if (copied == logged) {
+          ++s.counts_.fullSyncs;
+          s.unsynced_ = false;
+        }
+      }
+    }
+    return SQLITE_OK;
   }
   void CloseDb() {
     for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
@@ -684,6 +732,9 @@ class SqliteStore : public BackendStore {
   std::string problem_;
   bool hold_ = false, open_ = false, inCall_ = false;
   sqlite3_int64 changesAtCall_ = 0;
+  sqlite3_int64 changesCounted_ = 0;
+  bool unsynced_ = false;
+  Counts counts_;
 };
 
 }  // namespace

@@ -4,10 +4,13 @@
 //
 //   auto be = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(env.dataDir));
 //
-// Durability: WAL journal with synchronous=FULL. The writes of the calls
-// answered in one loop step are one transaction, committed at the step's end
-// (one disk sync for a whole save); so a process killed between two steps keeps
-// every write of the earlier one. Statements are prepared once, with bound
+// Durability: WAL journal with synchronous=NORMAL. The writes of the calls
+// answered in one loop step are one transaction, committed at the step's end;
+// so a process killed between two steps keeps every write of the earlier one.
+// The log is fully synced to the disk at most every full_sync_interval_ms of
+// wall time and at once at a save of everything and at close (see
+// BackendService), so a power cut loses at most that last stretch, and the
+// file still opens clean. Statements are prepared once, with bound
 // parameters only; a value equal to the stored one is not rewritten.
 // Custom ids and social user ids are stored only as SHA-256 link hashes (the
 // installation identifier's spare copy is the exception: it must be readable to

@@ -23,6 +23,8 @@ class MaskedNumber {
     return *this;
   }
   operator T() const { return Get(); }  // NOLINT: implicit by design
+  // Equal values are masked alike within a run: compared without unmasking.
+  bool SameAs(const MaskedNumber& other) const { return stored_ == other.stored_; }
 
   T Get() const {
     uint64_t bits = stored_ ^ MaskKey();
@@ -82,6 +84,7 @@ class MaskedString {
   std::string Get() const;
   void Set(const std::string& value);
   bool operator==(const std::string& other) const { return Get() == other; }
+  bool SameAs(const MaskedString& other) const { return stored_ == other.stored_; }
 
  private:
   std::string stored_;

@@ -35,6 +35,7 @@ constexpr SettingRange kRanges[] = {
     {"ads_standin_reward_amount", Shape::Whole, 0, 1000000},
     {"ads_standin_offerwall_credits", Shape::Whole, 0, 1000000},
     {"purchases_standin_sheet_seconds", Shape::Number, 0, 3600},
+    {"full_sync_interval_ms", Shape::Whole, 0, 60000},  // what a power cut may lose of the saves; 0: every commit
     {"social_standin_fail_init", Shape::Flag},
     {"social_standin_fail_login", Shape::Flag},
     {"social_standin_cancel_login", Shape::Flag},

@@ -57,6 +57,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
       plat::Log::Error("shipped table " + info().resource + " is missing; it has no rows");
     }
     Initialize_List_Data();
+    stored_.reset();  // the rows come from elsewhere now: the next save writes
     for (const auto& row : readJson) {
       auto rec = std::make_shared<Rec>(BuildRow(row, nullptr));
       self().OnRowParsed(*rec);
@@ -77,10 +78,12 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
       plat::Log::Error("Not saving " + info().key + ": its saved value was never loaded");
       return;
     }
+    // Built at the step's end, once however many saves the step asked for.
     auto data = std::make_shared<std::vector<SaveData>>();
     writer_.Write(
         [this, data] {
           *data = BuildSaveRecords();
+          TakeImage();
           plat::Json arr = plat::Json::array();
           for (auto& s : *data) arr.push_back(s.fields);
           return plat::WriteJson(arr);
@@ -88,8 +91,14 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
         this->Guard([this, data](const std::string&) {
           plat::Log::Debug(info().successLog);
           if (self().TotalList()) Refresh_Total(*data);
+          stored_ = data;
         }),
-        this->Guard([this](const plat::BackendError& e) { OnSaveError(e); }));
+        this->Guard([this](const plat::BackendError& e) { OnSaveError(e); }),
+        [this] {
+          if (!stored_ || !SameAsImage()) return false;
+          if (self().TotalList()) Refresh_Total(*stored_);  // as the stored write did
+          return true;
+        });
   }
 
   void OnGetUserData() { ReadFromBackend(nullptr); }
@@ -240,7 +249,11 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     return true;
   }
 
-  void SaveTable() override { Save(); }
+  // A save of everything: its writes are synced to the disk in full once stored.
+  void SaveTable() override {
+    Save();
+    KeyedWriter::SyncWhenStored();
+  }
 
   void WriteCloud(plat::Json& snapshot) const override {
     plat::Json arr = plat::Json::array();
@@ -365,6 +378,28 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     return out;
   }
 
+  // The rows as the value being sent holds them, to tell later whether a save
+  // would change anything without building it again.
+  void TakeImage() {
+    image_.clear();
+    for (auto* l : self().Lists())
+      for (auto& row : *l) image_.push_back(*row);
+  }
+  bool SameAsImage() {
+    size_t i = 0;
+    for (auto* l : self().Lists()) {
+      for (auto& row : *l) {
+        if (i >= image_.size()) return false;
+        for (const auto& f : Rec::Fields())
+          if (f.saved && !record::SameField(*row, image_[i], f)) return false;
+        ++i;
+      }
+    }
+    return i == image_.size();
+  }
+
   TableState state_ = TableState::NotLoaded;
   KeyedWriter writer_;
+  std::vector<Rec> image_;                          // the rows of the last value built
+  std::shared_ptr<std::vector<SaveData>> stored_;  // the last value stored
 };

@@ -154,6 +154,13 @@ void CopyField(Rec& to, const Rec& from, const FieldDef<Rec>& f) {
   std::visit([&](auto member) { to.*member = (from.*member).Get(); }, f.member);
 }
 
+// Whether a field holds the same value in both records, compared masked: the
+// mask is the same for every value of a run, so no text is unmasked for it.
+template <typename Rec>
+bool SameField(const Rec& a, const Rec& b, const FieldDef<Rec>& f) {
+  return std::visit([&](auto member) { return (a.*member).SameAs(b.*member); }, f.member);
+}
+
 // Copies the saved fields (the save record's part) from one record to another.
 template <typename Rec>
 void CopySaved(Rec& to, const Rec& from) {

@@ -4,7 +4,8 @@
 # database passes its integrity check, and no committed save is lost: the
 # player's record stored after the kill is the one seen committed at it or a
 # later one (the player spends, so the balance itself may go down). While the
-# first run plays, a second copy on the folder is refused.
+# first run plays, a second copy on the folder is refused. Then a power cut is
+# simulated (below).
 set -u
 bin="$1"
 dir="$2"
@@ -56,6 +57,64 @@ for ((k = 1; k <= kills; ++k)); do
          "stored after it: ${after:-nothing}"; fail=1
   fi
 done
+
+# A power cut in the middle of play: the game is stopped at once (SIGSTOP) and
+# its folder copied as the disk would hold it, the log cut back to its size at
+# its last sync (seen by strace: the writes to the log and its syncs). The copy
+# opens clean as the known player, and what it lost came after a sync no older
+# than the sync interval (200 ms, with room for a loaded machine).
+if command -v strace >/dev/null; then
+  cut_dir="$dir/power_cut"
+  trace="$dir/power_cut.trace"
+  rm -rf "$cut_dir"
+  log="$dir/power_cut_run.log"
+  strace -f -y -qq -s 0 -tt -e trace=pwrite64,fdatasync,fsync -e signal=none -o "$trace" \
+    "$bin" --data-dir "$data" --autoplay --run-for 315360000 --seed 77 >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 800); do grep -q "Scene loaded: Main" "$log" && break; sleep 0.025; done
+  sleep 1.5
+  game=$(pgrep -P "$pid" -f snugshop-headless | head -1)
+  kill -STOP "${game:-$pid}"
+  stopped=$(date +%H:%M:%S.%N)
+  # The log's synced size: the end of its frames at its last sync. The log
+  # starts over (its header written again at 0) after a checkpoint; frames past
+  # the current round's end are stale and dropping them loses nothing. A log
+  # started over after the last sync cannot be cut back to it.
+  read -r synced at restarted < <(awk -v wal="$db-wal>" '
+    index($0, wal) && /pwrite64\(/ {
+      match($0, /, [0-9]+, [0-9]+\) += [0-9]+/); split(substr($0, RSTART + 2, RLENGTH), n, /[ ,)=]+/)
+      if (n[2] == 0) { top = 0; if (at != "") restarted = 1 }
+      if (n[1] + n[2] > top) top = n[1] + n[2]
+    }
+    index($0, wal) && /(fdatasync|fsync)\(/ && / = 0$/ { synced = top; at = $2; restarted = 0 }
+    END { print synced + 0, at, restarted + 0 }' "$trace")
+  # Everything of the folder; the shared-memory index lives in memory only, and a power cut takes it.
+  cp -a "$data" "$cut_dir"
+  rm -f "$cut_dir/backend.sqlite3-shm"
+  lost=$(awk -v a="$at" -v b="$stopped" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    BEGIN { printf "%.3f", s(b) - s(a) }')
+  kill -KILL "${game:-$pid}" 2>/dev/null; kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  if [[ "$restarted" -eq 1 || "$synced" -eq 0 ]]; then
+    echo "note: the power cut's log could not be cut back (synced $synced, started over $restarted); not checked"
+  else
+    truncate -s "$synced" "$cut_dir/backend.sqlite3-wal"
+    check="$(sqlite3 "$cut_dir/backend.sqlite3" 'PRAGMA integrity_check;' 2>&1)"
+    if [[ "$check" != "ok" ]]; then echo "FAIL power cut: integrity check says: $check"; fail=1; fi
+    if awk -v l="$lost" 'BEGIN { exit !(l > 1.0) }'; then
+      echo "FAIL power cut: the last sync was $lost s before the cut"; fail=1
+    fi
+    echo "power cut: the log cut back from $(stat -c %s "$data/backend.sqlite3-wal") to $synced bytes," \
+         "its last sync $lost s before the cut"
+    "$bin" --data-dir "$cut_dir" --run-for 5 --seed 98 >"$dir/power_cut_after.log" 2>&1
+    rc=$?
+    if [[ $rc -ne 0 ]] || ! grep -q "GetUserData - Tutorial Success" "$dir/power_cut_after.log"; then
+      echo "FAIL power cut: the folder after it did not load the known player: exit $rc"
+      tail -5 "$dir/power_cut_after.log"; fail=1
+    fi
+  fi
+else
+  echo "note: no strace (scripts/deps.sh installs it); the power cut is not checked"
+fi
 
 # One last start on the same folder: it loads the known player and closes cleanly.
 "$bin" --data-dir "$data" --run-for 5 --seed 99 >"$dir/last.log" 2>&1

@@ -146,10 +146,7 @@ TEST_F(GuestTest, MeetingAKindMarksItAndAlwaysSaves) {
   const Case cases[] = {{2001, 1}, {2001, 1}, {9999, 1}, {2002, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
-    const int before = Updates();
-    guests->Get_Guest(c.id);
-    Settle();
-    EXPECT_EQ(Updates(), before + 1);
+    EXPECT_TRUE(SaveHeld("Guest", [&] { guests->Get_Guest(c.id); }));
     EXPECT_EQ(guests->Check_DictionaryCount(), c.met);
   }
   EXPECT_EQ(int(guests->List_Guest_Normal[0]->Guest_Get), 0);

@@ -45,11 +45,8 @@ TEST_F(AttendanceTest, TodayIsTheFirstUnclaimedDayAndANewSheetNeedsAFullOne) {
     table->Parsing_Json_AttendData();
     Settle();
     EXPECT_EQ(table->Get_CurAttend(), c.today);
-    const int updates = Updates();
-    table->Reset_Attend();
-    Settle();
+    EXPECT_EQ(SaveHeld("AttendData", [&] { table->Reset_Attend(); }), c.uploads);
     EXPECT_EQ(Flags(*table), c.afterReset);
-    EXPECT_EQ(Updates(), updates + (c.uploads ? 1 : 0));
     if (c.uploads) {
       EXPECT_EQ(Saved("AttendData")->dump(), plat::ParseJson(Sheet(c.afterReset))->dump());
     }

@@ -62,14 +62,14 @@ TEST_F(QuestTest, CountAchievementAdvancesEveryTierOfTheTypeUpToItsTarget) {
     SCOPED_TRACE(c.name);
     table->Parsing_Json_Achievement_Quest();
     Settle();
-    const int updates = Updates();
-    for (auto [type, amount] : c.counts) table->Count_Achievement(type, amount);
-    Settle();
+    const bool held = SaveHeld("Quest_Achievement", [&] {
+      for (auto [type, amount] : c.counts) table->Count_Achievement(type, amount);
+    });
     std::vector<int> got;
     for (auto& row : table->List_Achievement_Quest) got.push_back(row->Achievement_Quest_Count);
     EXPECT_EQ(got, c.expected);
     EXPECT_EQ(table->isComplete, c.waiting);
-    EXPECT_GE(Updates(), updates + 1) << "every count uploads, also when nothing changed";
+    EXPECT_TRUE(held) << "every count saves, also when nothing changed";
     auto saved = Saved("Quest_Achievement");
     ASSERT_TRUE(saved);
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ((*saved)[i]["Achievement_Quest_Count"], got[i]);
@@ -126,14 +126,11 @@ TEST_F(QuestTest, CountDailyQuestAdvancesOnlyDrawnUnclaimedRowsOfTheType) {
     SCOPED_TRACE(c.name);
     table->Parsing_Json_Daily_Quest();
     Settle();
-    const int updates = Updates();
-    table->Count_DailyQuest(c.type, c.amount);
-    Settle();
+    EXPECT_TRUE(SaveHeld("Quest_Daily", [&] { table->Count_DailyQuest(c.type, c.amount); }));
     std::vector<int> got;
     for (auto& row : table->List_Daily_Quest) got.push_back(row->Daily_Quest_Count);
     EXPECT_EQ(got, c.expected);
     EXPECT_EQ(table->isComplete, c.waiting);
-    EXPECT_EQ(Updates(), updates + 1);
   }
 }
 

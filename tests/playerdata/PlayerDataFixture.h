@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/memory_backend.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "tables/SaveWatch.h"
 
 class PlayerDataTest : public ::testing::Test {
  protected:
@@ -65,6 +67,16 @@ class PlayerDataTest : public ::testing::Test {
     ASSERT_TRUE(backend->PokeUserData(player, key, value));
   }
   int Updates() const { return backend->CallCount(plat::BackendCall::UpdateUserData); }
+  // Runs `act`, lets the answers arrive, and tells whether it asked for a save
+  // of the key that the store now holds (a table saved unchanged writes nothing,
+  // yet its save is held all the same).
+  bool SaveHeld(const std::string& key, const std::function<void()>& act) {
+    auto held = std::make_shared<bool>(false);
+    SaveWatch::AfterNextStored(key, [held] { *held = true; });
+    act();
+    Settle();
+    return *held;
+  }
 
   // Serves this text for a resource ("00_Json/JsonData_14_Tutorial") instead of the shipped one.
   void ShipResource(const std::string& path, const std::string& text) {

@@ -170,10 +170,7 @@ TEST_F(MassageObjectTest, EquipShowsOneRowOfTheNamedCategoryAndAlwaysSaves) {
   Read();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.num);
-    const int before = Updates();
-    table->Json_Equip(c.name, c.num);
-    Settle();
-    EXPECT_EQ(Updates(), before + 1);
+    EXPECT_TRUE(SaveHeld("Object_Massage", [&] { table->Json_Equip(c.name, c.num); }));
     std::vector<int> set;
     for (auto& row : table->List_Massage_Rug) set.push_back(row->Massage_set);
     EXPECT_EQ(set, c.rugSet);

@@ -93,6 +93,7 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   clock.startTime = options.startTime;
   // The back-end reads a seed of 0 as "draw one", so that seed maps elsewhere.
   if (options.seed) clock.seed = *options.seed != 0 ? *options.seed : 0x9e3779b97f4a7c15ull;
+  clock.fullSyncIntervalSeconds = env.settings.GetDouble("full_sync_interval_ms", 200) / 1000.0;
   const std::string missing = MissingDatabase(env, data);
   auto backend = missing.empty() ? std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data), clock,
                                                                         std::move(lock))
