@@ -21,7 +21,7 @@
 #include "playerdata/Json_Guest.h"
 #include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_Tutorial.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 #include "playerdata/Json_UserData.h"
 #include "platform/log.h"
 #include "platform/popup.h"

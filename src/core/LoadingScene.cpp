@@ -7,13 +7,19 @@
 #include "platform/popup.h"
 #include "platform/random.h"
 #include "playerdata/JsonManager.h"
+#include "playerdata/PlayerDataHooks.h"
 
 namespace {
 constexpr double kBeforeLoadSeconds = 0.2;
 constexpr float kReadyProgress = 0.9f;
 }  // namespace
 
-void LoadingScene::OnSingletonAwake() { plat::Env::Current().prefs->SetString("Main", "Main"); }
+void LoadingScene::OnSingletonAwake() {
+  plat::Env::Current().prefs->SetString("Main", "Main");
+  PlayerDataHooks::Get().playerDataLoaded = [this] { Start_LoadScene(); };
+}
+
+void LoadingScene::OnSingletonDestroy() { PlayerDataHooks::Get().playerDataLoaded = nullptr; }
 
 void LoadingScene::Start() {
   Load_PlayerData();

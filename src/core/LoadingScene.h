@@ -25,6 +25,7 @@ class LoadingScene : public plat::SceneSingleton<LoadingScene> {
 
  protected:
   void OnSingletonAwake() override;
+  void OnSingletonDestroy() override;
 
  private:
   plat::Co SceneLoad();

@@ -3,6 +3,11 @@
 #include "core/GetText.h"
 #include "core/LocalizationFontSetter.h"
 #include "platform/runtime.h"
+#include "playerdata/PlayerDataHooks.h"
+
+void TextManager::OnSingletonAwake() { PlayerDataHooks::Get().languageChanged = [this] { Refresh_Text(); }; }
+
+void TextManager::OnSingletonDestroy() { PlayerDataHooks::Get().languageChanged = nullptr; }
 
 void TextManager::Refresh_Text() { Refresh_Labels(); }
 

@@ -19,4 +19,9 @@ class TextManager : public plat::SceneSingleton<TextManager> {
   static void TextValueSize(plat::UiLabel& label);
   // Length as the phone's strings count it (UTF-16 units).
   static int Utf16_Length(const std::string& utf8);
+
+ protected:
+  // Registers (and clears) what the player's tables call back into.
+  void OnSingletonAwake() override;
+  void OnSingletonDestroy() override;
 };

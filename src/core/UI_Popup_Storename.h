@@ -8,6 +8,7 @@
 
 #include "platform/json.h"
 #include "platform/object.h"
+#include "playerdata/Data_User.h"
 
 class UI_Popup_Storename : public plat::Behaviour {
  public:
@@ -16,8 +17,8 @@ class UI_Popup_Storename : public plat::Behaviour {
   static constexpr const char* kBadWordMessage = "나쁜 말은 안되요!";
   static constexpr const char* kTooLongKey = "Popup_Shop_Name_Message_02";
   static constexpr const char* kInvalidKey = "Popup_Shop_Name_Message_03";
-  static constexpr int kKoreanByteLimit = 18;
-  static constexpr int kLatinByteLimit = 12;
+  static constexpr int kKoreanByteLimit = Data_User::kStoreNameKoreanByteLimit;
+  static constexpr int kLatinByteLimit = Data_User::kStoreNameLatinByteLimit;
 
   plat::GameObject* name_field = nullptr;
   std::string store_name;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/UI_Popup_Storename.h"
 #include "platform/env.h"
 #include "platform/log.h"
 
@@ -31,7 +30,7 @@ Data_User::Data_User(const std::string& name, int apple, double honor, int wool,
 
 namespace {
 // The longest name the shop-name popup lets a player choose.
-constexpr size_t kStoreNameMaxBytes = size_t(std::max(UI_Popup_Storename::kKoreanByteLimit, UI_Popup_Storename::kLatinByteLimit));
+constexpr size_t kStoreNameMaxBytes = size_t(std::max(Data_User::kStoreNameKoreanByteLimit, Data_User::kStoreNameLatinByteLimit));
 // What play itself writes: the sale stand's 10-hour build, the train's 6-hour
 // trip (a count-down may be saved a step past 0) and its reward 1 to 3.
 constexpr double kSalestandBuildSeconds = 36000;

@@ -9,6 +9,10 @@
 
 class Data_User {
  public:
+  // The shop name's byte limits: a name with Korean letters, any other name.
+  static constexpr int kStoreNameKoreanByteLimit = 18;
+  static constexpr int kStoreNameLatinByteLimit = 12;
+
   MaskedString UserData_StoreName = "Mirello";
   MaskedInt UserData_Apple = 0;
   MaskedDouble UserData_Honor = 0.0;

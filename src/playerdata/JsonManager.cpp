@@ -1,14 +1,13 @@
 #include "playerdata/JsonManager.h"
 
-#include "core/LoadingScene.h"
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "playerdata/Data_User.h"
 #include "playerdata/Json_UserData.h"
+#include "playerdata/PlayerDataHooks.h"
 #include "playerdata/TableManagers.h"
-#include "services/PlayfabFacebookAuth.h"
 #include "tables/TableRegistry.h"
 
 namespace {
@@ -38,8 +37,9 @@ void JsonManager::Load_PlayerData() {
   failed_.clear();
   unreadable_.clear();
 
-  if (!PlayfabFacebookAuth::instance) plat::Log::Error("No login facade to check the internet; the load goes on");
-  else if (!PlayfabFacebookAuth::instance->Check_Internet()) return;
+  auto& hooks = PlayerDataHooks::Get();
+  if (!hooks.checkInternet) plat::Log::Error("No login facade to check the internet; the load goes on");
+  else if (!hooks.checkInternet()) return;
 
   EnsureTableManagers();
   auto& prefs = *plat::Env::Current().prefs;
@@ -264,6 +264,6 @@ void JsonManager::ShowRetry(const std::string& reason) {
 
 void JsonManager::StartMainScene() {
   plat::Log::Info("Player data loaded; starting the main scene");
-  if (LoadingScene::instance) LoadingScene::instance->Start_LoadScene();
+  if (auto& loaded = PlayerDataHooks::Get().playerDataLoaded) loaded();
   else plat::Log::Error("No loading scene to start the main scene from");
 }

@@ -2,7 +2,7 @@
 
 #include "playerdata/Json_Report.h"
 #include "playerdata/Json_UserData.h"
-#include "shop/ReportManager.h"
+#include "playerdata/PlayerDataHooks.h"
 #include "tables/Json_Hair_Object.h"
 #include "tables/Json_Hair_Wig.h"
 #include "tables/Json_MassageObject.h"
@@ -183,6 +183,6 @@ void Json_Guest::Get_Guest(int id) {
   }
   Save_Json_Guest();
   if (List_Guest_Normal.size() > kPairSecond && List_Guest_Normal[kPairFirst]->Guest_Get == 1 &&
-      List_Guest_Normal[kPairSecond]->Guest_Get == 1 && ReportManager::instance)
-    ReportManager::instance->Get_Report(kReportPairMet);
+      List_Guest_Normal[kPairSecond]->Guest_Get == 1 && PlayerDataHooks::Get().reportMet)
+    PlayerDataHooks::Get().reportMet(kReportPairMet);
 }

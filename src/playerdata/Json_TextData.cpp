@@ -1,10 +1,10 @@
 #include "playerdata/Json_TextData.h"
 
-#include "core/TextManager.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "playerdata/Data_Option.h"
 #include "playerdata/Json_OptionData.h"
+#include "playerdata/PlayerDataHooks.h"
 
 void Json_TextData::CheckJson() {
   int language;
@@ -52,5 +52,5 @@ void Json_TextData::Trans_Location(int id) {
   options.OptionData->Option_Language = id;
   options.Save_Json_OptionData();
   CheckJson();
-  if (TextManager::instance) TextManager::instance->Refresh_Text();
+  if (auto& changed = PlayerDataHooks::Get().languageChanged) changed();
 }

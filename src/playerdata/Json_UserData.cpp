@@ -3,7 +3,7 @@
 #include "platform/env.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "services/PlayfabFacebookAuth.h"
+#include "playerdata/PlayerDataHooks.h"
 #include "tables/JsonUtilitys.h"
 #include "tables/TableRegistry.h"
 #include "tables/UnreadableCopy.h"
@@ -44,8 +44,9 @@ void Json_UserData::Parsing() {
   UserData = BuildRecord(nullptr, "");
   // A fresh record starts its day and upload clocks at this login; before the
   // login's server time has come, the device's clock stands in.
-  auto* auth = PlayfabFacebookAuth::instance;
-  plat::DateTime login = auth && auth->loginTime.IsSet() ? auth->loginTime : plat::Env::Current().device.Now();
+  auto& loginTime = PlayerDataHooks::Get().loginTime;
+  plat::DateTime login = loginTime ? loginTime() : plat::DateTime();
+  if (!login.IsSet()) login = plat::Env::Current().device.Now();
   if (UserData->UserData_Login_Time.Get().empty()) UserData->Set_Login_Time(login);
   if (UserData->UserData_Upload_Time.Get().empty()) UserData->Set_Upload_Time(login);
 }

@@ -135,9 +135,9 @@ const std::vector<std::string>& CloudListOrder() {
   return names;
 }
 
-// The registry's view of the same order.
-const std::array<const char*, kSavedTableCount>& kTableLoadOrder = [] {
-  static std::array<const char*, kSavedTableCount> keys;
-  for (size_t i = 0; i < keys.size(); ++i) keys[i] = TableLoadOrder()[i].c_str();
-  return std::cref(keys);
-}();
+std::vector<SavedTable*> TableRegistry::InLoadOrder() {
+  std::vector<SavedTable*> out;
+  for (const std::string& key : TableLoadOrder())
+    if (SavedTable* t = Find(key)) out.push_back(t);
+  return out;
+}

@@ -9,7 +9,8 @@
 #include "platform/popup.h"
 #include "platform/runtime.h"
 #include "playerdata/Json_TextData.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "playerdata/PlayerDataHooks.h"
+#include "services/PlayfabCloudSave.h"
 #include "services/ToolAdsManager.h"
 
 namespace {
@@ -18,7 +19,18 @@ constexpr size_t kShortNameLength = 2;
 constexpr int kTitleSceneIndex = 0;
 }  // namespace
 
-void PlayfabFacebookAuth::OnSingletonAwake() { plat::Runtime::Current().DontDestroyOnLoad(gameObject()); }
+void PlayfabFacebookAuth::OnSingletonAwake() {
+  plat::Runtime::Current().DontDestroyOnLoad(gameObject());
+  auto& hooks = PlayerDataHooks::Get();
+  hooks.checkInternet = [this] { return Check_Internet(); };
+  hooks.loginTime = [this] { return loginTime; };
+}
+
+void PlayfabFacebookAuth::OnSingletonDestroy() {
+  auto& hooks = PlayerDataHooks::Get();
+  hooks.checkInternet = nullptr;
+  hooks.loginTime = nullptr;
+}
 
 void PlayfabFacebookAuth::Start() {
   SetMessage("Initializing Facebook...");

@@ -40,6 +40,7 @@ class PlayfabFacebookAuth : public plat::SceneSingleton<PlayfabFacebookAuth> {
 
  protected:
   void OnSingletonAwake() override;
+  void OnSingletonDestroy() override;
 
  private:
   void On_Social_Ready();

@@ -12,7 +12,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 #include "services/ToolAdsManager.h"
 #include "tables/TableRegistry.h"
 

@@ -8,12 +8,17 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_Achievement_Quest.h"
 #include "playerdata/Json_Report.h"
+#include "playerdata/PlayerDataHooks.h"
 #include "progression/UI_Report.h"
 #include "progression/UI_Report_Result.h"
 
 void ReportManager::Get_Report_By_Chance(int id) {
   if (plat::Random::OneIn(20) && instance) instance->Get_Report(id);
 }
+
+void ReportManager::OnSingletonAwake() { PlayerDataHooks::Get().reportMet = [this](int id) { Get_Report(id); }; }
+
+void ReportManager::OnSingletonDestroy() { PlayerDataHooks::Get().reportMet = nullptr; }
 
 void ReportManager::Get_Report(int id) {
   plat::Log::Info("Get_Report " + std::to_string(id));

@@ -22,9 +22,3 @@ SavedTable* TableRegistry::Find(const std::string& key) {
   return nullptr;
 }
 
-std::vector<SavedTable*> TableRegistry::InLoadOrder() {
-  std::vector<SavedTable*> out;
-  for (const char* key : kTableLoadOrder)
-    if (SavedTable* t = Find(key)) out.push_back(t);
-  return out;
-}

@@ -7,14 +7,13 @@
 #include "tables/SavedTable.h"
 
 inline constexpr size_t kSavedTableCount = 24;
-// The keys in load order, as the table managers' list gives them (playerdata/TableManagers).
-extern const std::array<const char*, kSavedTableCount>& kTableLoadOrder;
 
 class TableRegistry {
  public:
   static void Add(SavedTable* table);
   static void Remove(SavedTable* table);
   static SavedTable* Find(const std::string& key);
-  // The registered tables, in the load order.
+  // The registered tables, in the load order. Defined beside the table managers'
+  // list (playerdata/TableManagers.cpp), which owns that order.
   static std::vector<SavedTable*> InLoadOrder();
 };

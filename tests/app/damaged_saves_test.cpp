@@ -223,7 +223,9 @@ TEST_P(UnreadableRecordTest, TheLoadStopsAtTheNoticeAndNothingIsSavedOverIt) {
   const auto after = backend->PeekAllUserData(backend->LoggedInPlayerId());
   EXPECT_EQ(after.at("UserData").value, damaged);
   for (const auto& [key, rec] : before)
-    if (key != "UserData") EXPECT_EQ(after.at(key).value, rec.value) << key << " was saved over";
+    if (key != "UserData") {
+      EXPECT_EQ(after.at(key).value, rec.value) << key << " was saved over";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnreadableRecordTest,

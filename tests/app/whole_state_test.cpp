@@ -5,6 +5,7 @@
 #include "support/GameFixture.h"
 #include "platform/log.h"
 #include "playerdata/SaveCloudData.h"
+#include "playerdata/TableManagers.h"
 #include "tables/TableRegistry.h"
 
 namespace {
@@ -27,9 +28,9 @@ TEST_F(WholeStateTest, FirstBootWritesEveryKeyAndTheNextBootReadsThemBackUnchang
   ASSERT_TRUE(BootToMain());
   RunFor(5);
   auto first = SavedValues();
-  for (const char* key : kTableLoadOrder) EXPECT_TRUE(first.count(key)) << key << " was never written";
+  for (const std::string& key : TableLoadOrder()) EXPECT_TRUE(first.count(key)) << key << " was never written";
   EXPECT_TRUE(first.count("CloudData")) << "a new guest uploads a first snapshot";
-  ASSERT_EQ(TableRegistry::InLoadOrder().size(), kTableLoadOrder.size());
+  ASSERT_EQ(TableRegistry::InLoadOrder().size(), TableLoadOrder().size());
 
   plat::Json before = CloudOfTables();
   plat::Log::Clear();
@@ -61,7 +62,7 @@ TEST_F(WholeStateTest, ASnapshotRebuildsEveryTableAfterTheyWereReset) {
   before["Cloud_User"][0].erase("UserData_Upload_Time");
   for (auto it = before.begin(); it != before.end(); ++it)
     EXPECT_EQ(after[it.key()], it.value()) << it.key() << " was not rebuilt from the snapshot";
-  for (const char* key : kTableLoadOrder)
+  for (const std::string& key : TableLoadOrder())
     EXPECT_EQ(SavedValues().count(key), 1u) << key << " is written again after a restore";
 }
 

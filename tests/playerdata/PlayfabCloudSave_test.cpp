@@ -4,7 +4,7 @@
 #include "playerdata/Json_Store.h"
 #include "playerdata/Json_Tutorial.h"
 #include "playerdata/Json_UserData.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 #include "playerdata/SaveCloudData.h"
 #include "services/UI_Popup_CloudData.h"
 

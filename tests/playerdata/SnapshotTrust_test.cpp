@@ -5,7 +5,7 @@
 #include "platform/popup.h"
 #include "playerdata/JsonManager.h"
 #include "playerdata/Json_UserData.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 
 namespace {
 

@@ -27,7 +27,6 @@ TEST(TableManagersTest, TheLoaderReadsTheReportThirdAndTheSelfSavingTablesLast) 
   ASSERT_EQ(load.size(), kSavedTableCount);
   EXPECT_EQ(Keys(load.begin(), load.begin() + 3), (Keys{"UserData", "Tutorial", "Report"}));
   EXPECT_EQ(Keys(load.end() - 2, load.end()), (Keys{"GuideQuest", "AttendData"}));
-  for (size_t i = 0; i < load.size(); ++i) EXPECT_EQ(load[i], kTableLoadOrder[i]) << "the registry's view differs at " << i;
 }
 
 TEST(TableManagersTest, TheSnapshotListsFollowTheSaveAllThenTheSelfSavingTables) {

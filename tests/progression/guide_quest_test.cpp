@@ -149,8 +149,9 @@ TEST_F(GuideQuestTest, EveryGoOpensTheScreenAndTheItemItsQuestNamesWhereTheQuest
     }
     RunFor(0.2);
     // A hire's count is the shop's whole staff, whatever the fixture's shop started with.
-    if (at.skill >= 0 || at.category)
+    if (at.skill >= 0 || at.category) {
       EXPECT_TRUE(GuideQuestManager::Progress_Of(*Chain()[row]).done) << "what Go led to finished the quest";
+    }
   }
 }
 

@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "playerdata/Json_TextData.h"
 #include "playerdata/Json_UserData.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 #include "playerdata/SaveCloudData.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include "playerdata/JsonManager.h"
 #include "playerdata/Json_OptionData.h"
 #include "playerdata/Json_TextData.h"
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 #include "services/FirebaseManager.h"
 #include "services/NotificationManager.h"
 #include "services/PlayfabFacebookAuth.h"

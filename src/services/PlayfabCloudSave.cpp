@@ -1,4 +1,4 @@
-#include "playerdata/PlayfabCloudSave.h"
+#include "services/PlayfabCloudSave.h"
 
 #include "core/GameManager.h"
 #include "core/TimeManager.h"

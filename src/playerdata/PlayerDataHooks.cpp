@@ -1,0 +1,6 @@
+#include "playerdata/PlayerDataHooks.h"
+
+PlayerDataHooks& PlayerDataHooks::Get() {
+  static PlayerDataHooks hooks;
+  return hooks;
+}
