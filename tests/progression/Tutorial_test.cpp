@@ -315,6 +315,7 @@ TEST_F(TutorialDialogueTest, ThePopupsTargetIsTheButtonOfTheCardShownNow) {
     plat::GameObject* card = rt.popups().Visible(kInfo);
     ASSERT_TRUE(card) << showing;
     EXPECT_EQ(steps()->Current_Step(), "Tutorial_Facility_Step2");
+    ASSERT_NE(card->Find("Button_Buy"), nullptr);
     EXPECT_EQ(steps()->Spotlight_Target(), card->Find("Button_Buy")) << showing;
     rt.popups().Hide(kInfo);
     RunFor(0.5);
