@@ -92,6 +92,14 @@ std::vector<GameObject*> PopupManager::VisibleObjects() const {
   return shown;
 }
 
+GameObject* PopupManager::TopVisible() const {
+  for (auto it = copies_.rbegin(); it != copies_.rend(); ++it) {
+    GameObject* o = it->get();
+    if (o && !o->destroyPending() && o->activeInHierarchy()) return o;
+  }
+  return nullptr;
+}
+
 void PopupManager::ClearScene() {
   templates_.clear();
   copies_.clear();

@@ -36,6 +36,8 @@ class PopupManager {
   std::vector<std::string> VisibleNames() const;
   // The shown copies themselves, in the order they were shown.
   std::vector<GameObject*> VisibleObjects() const;
+  // The last of them shown (the one on top); null when none is.
+  GameObject* TopVisible() const;
   GameObject* Visible(const std::string& name) const;
 
   void SetBackButtonEnabled(bool enabled) { backButtonEnabled_ = enabled; }

@@ -60,15 +60,51 @@ bool Within(const GameObject* obj, const GameObject* ancestor) {
   return false;
 }
 
-// "Popup/Child": a child of a visible popup; a plain name: an active scene object.
-GameObject* Find_Path(const std::string& path) {
-  auto& rt = plat::Runtime::Current();
-  const auto slash = path.find('/');
-  if (slash == std::string::npos) return rt.FindActive(path);
-  GameObject* popup = rt.popups().Visible(path.substr(0, slash));
-  GameObject* obj = popup ? popup->Find(path.substr(slash + 1)) : nullptr;
-  return Active(obj) ? obj : nullptr;
-}
+// "Popup/Child": a child of a visible popup; a plain name: an active scene
+// object. The spotlight asks for its target every step, so what a path found
+// is kept while it stays on screen (in the same showing of its popup) and the
+// path is resolved again only once it is gone.
+class KeptPath {
+ public:
+  explicit KeptPath(const std::string& path) {
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) {
+      child_ = path;
+    } else {
+      popup_ = path.substr(0, slash);
+      child_ = path.substr(slash + 1);
+    }
+  }
+
+  GameObject* Get() {
+    auto& rt = plat::Runtime::Current();
+    GameObject* obj = found_.get();
+    if (popup_.empty()) {
+      if (obj && In_Active_Scene(obj)) return obj;
+      obj = rt.FindActive(child_);
+    } else {
+      GameObject* popup = rt.popups().Visible(popup_);
+      if (obj && popup && popup == root_.get() && Active(obj)) return obj;
+      root_ = popup ? popup->Ref() : plat::ObjRef();
+      obj = popup ? popup->Find(child_) : nullptr;
+      if (!Active(obj)) obj = nullptr;
+    }
+    found_ = obj ? obj->Ref() : plat::ObjRef();
+    return obj;
+  }
+
+ private:
+  // What the scene search still finds: active and not being destroyed, up to the root.
+  static bool In_Active_Scene(const GameObject* obj) {
+    for (; obj; obj = obj->parent())
+      if (!obj->activeSelf() || obj->destroyPending()) return false;
+    return true;
+  }
+
+  std::string popup_;  // empty: child_ names a scene object
+  std::string child_;
+  plat::ObjRef root_, found_;
+};
 
 GameObject* First_Table() {
   auto* room = MassageManager::instance;
@@ -112,12 +148,14 @@ GameObject* Right_Arrow() { return ScreenControl::instance ? ScreenControl::inst
 GameObject* Left_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Left_Arrow : nullptr; }
 GameObject* Sale_Stand() { return HairManager::instance ? HairManager::instance->Object_SaleStand : nullptr; }
 GameObject* Rest_Button() {
-  if (GameObject* button = Find_Path("UI-Popup_Rest_Staff/Massage_Row_0/Btn_Rest")) return button;
-  return Find_Path("UI-Popup_Rest_Staff/Massage_Row_0");
+  static KeptPath button("UI-Popup_Rest_Staff/Massage_Row_0/Btn_Rest"), row("UI-Popup_Rest_Staff/Massage_Row_0");
+  if (GameObject* found = button.Get()) return found;
+  return row.Get();
 }
 template <const char* Path>
 GameObject* At() {
-  return Find_Path(Path);
+  static KeptPath kept(Path);
+  return kept.Get();
 }
 constexpr char kPromoteButton[] = "Btn_Promote";
 constexpr char kHireSpot[] = "Spot_Employee";
@@ -404,8 +442,8 @@ void TutorialManager::Wait_For_Popups() {
   GameObject* target = current_ && current_->target ? current_->target() : nullptr;
   bool covered = false;
   if (target && Active(target)) {
-    const auto shown = plat::Runtime::Current().popups().VisibleObjects();
-    covered = !shown.empty() && !Within(target, shown.back());
+    const GameObject* top = plat::Runtime::Current().popups().TopVisible();
+    covered = top && !Within(target, top);
   }
   if (Tutorial_FadeCanvas->activeSelf() != covered) return;
   Tutorial_FadeCanvas->SetActive(!covered);

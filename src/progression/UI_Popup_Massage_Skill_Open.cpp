@@ -19,7 +19,17 @@ void UI_Popup_Massage_Skill_Open::OnSingletonAwake() {
 
 void UI_Popup_Massage_Skill_Open::FixedUpdate() {
   if (!room::Game_Initialized()) return;
-  room::Show(skill_upgrade, Json_Skill_Massage::instance && Json_Skill_Massage::instance->Check_Upgradeable_MassageSkill());
+  room::Show(skill_upgrade, Upgradeable());
+}
+
+bool UI_Popup_Massage_Skill_Open::Upgradeable() {
+  const auto* table = Json_Skill_Massage::instance;
+  if (!table) return false;
+  const uint64_t revision = Json_Skill_Massage::Rows_Revision();
+  const size_t rows = table->List_Skill_Massage.size();
+  if (table != seen_.table || revision != seen_.revision || rows != seen_.rows)
+    seen_ = {table, revision, rows, table->Check_Upgradeable_MassageSkill()};
+  return seen_.upgradeable;
 }
 
 void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {

@@ -2,7 +2,12 @@
 // The skill board in the massage room: a tap opens the skill list; a notice
 // mark when honor has reached a skill not announced yet, an upgrade mark while
 // some skill can be levelled up.
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/singleton.h"
+
+class Json_Skill_Massage;
 
 class UI_Popup_Massage_Skill_Open : public plat::SceneSingleton<UI_Popup_Massage_Skill_Open> {
  public:
@@ -18,4 +23,13 @@ class UI_Popup_Massage_Skill_Open : public plat::SceneSingleton<UI_Popup_Massage
  private:
   void Open_List(bool scrolls);
   void Release();
+  // Whether some skill can be levelled up, worked out again only once the skill rows change.
+  bool Upgradeable();
+
+  struct Seen {
+    const Json_Skill_Massage* table = nullptr;
+    uint64_t revision = 0;
+    size_t rows = 0;
+    bool upgradeable = false;
+  } seen_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The massage skills: opened by honor, learned for apples, levelled up by the
 // experience of the massages done with them.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,14 @@ class Json_Skill_Massage : public JsonTable<Json_Skill_Massage, Data_Skill_Massa
   std::vector<List<Data_Skill_Massage>*> Lists() { return {&List_Skill_Massage}; }
   std::vector<List<Data_Skill_Massage>*> MergeLists() { return {&Local_List_Skill_Massage}; }
 
+  Json_Skill_Massage() { ++rows_revision_; }
+
   void Parsing_Json_Skill_Massage() { Reset(); }
-  void Save_Json_Skill_Massage() { Save(); }
+  // The game saves every change it makes to a skill, so a save marks the rows changed.
+  void Save_Json_Skill_Massage() {
+    ++rows_revision_;
+    Save();
+  }
   void Load_Json_Skill_Massage() { Load(localJson); }
 
   // Learned skills.
@@ -54,4 +61,12 @@ class Json_Skill_Massage : public JsonTable<Json_Skill_Massage, Data_Skill_Massa
   bool Check_Upgradeable_MassageSkill() const;
   // Developer menu: open and learn every skill.
   void GetAll_Skill();
+
+  // Changes whenever the rows may have changed (a parse, a save, a new table),
+  // never otherwise: what is worked out from them can be kept until it moves.
+  static uint64_t Rows_Revision() { return rows_revision_; }
+  void OnRowParsed(Data_Skill_Massage&) { ++rows_revision_; }
+
+ private:
+  static inline uint64_t rows_revision_ = 0;
 };

@@ -11,12 +11,14 @@
 #include "guests/Pooling_Guest.h"
 #include "guests/WaitingManager.h"
 #include "platform/popup.h"
+#include "progression/UI_Popup_Massage_Skill_Open.h"
 #include "platform/log.h"
 #include "playerdata/Json_Daily_Quest.h"
 #include "playerdata/Json_UserData.h"
 #include "shop/Data_MassageTable.h"
 #include "shop/MassageManager.h"
 #include "support/GameFixture.h"
+#include "tables/CalcurationMassageSkill.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Massage.h"
 
@@ -120,6 +122,38 @@ TEST_F(GuestRoadTest, ATapStartsTheServiceAndAtItsEndTheGuestPaysAndLeaves) {
   RunFor(2);
   EXPECT_GT(Apples(), before);
   EXPECT_TRUE(RunUntil([&] { return !guest->gameObject()->activeSelf(); }, 120)) << "the guest walks out";
+}
+
+// The board's upgrade mark follows the skills as they change: up in the very
+// step a massage fills a gauge, down once the player levels the skill up.
+TEST_F(GuestRoadTest, TheMassageThatFillsASkillGaugeRaisesTheBoardsUpgradeMarkAtOnce) {
+  Hire_Staff(0);
+  auto& skill = Learn_First_Skill();
+  const int need = Calcuration_Data_Massage_Skill::CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(
+      skill.index, skill.Skill_massage_lv);
+  skill.Skill_massage_exp = need - 1;
+  Json_Skill_Massage::instance->Save_Json_Skill_Massage();
+  RunFor(0.1);
+  const plat::GameObject* mark = UI_Popup_Massage_Skill_Open::instance->skill_upgrade;
+  ASSERT_FALSE(mark->activeSelf()) << "one massage short of the gauge";
+
+  Buy_Table(0);
+  ASSERT_TRUE(Wait_Seated(0));
+  rt.Tap(Guest_At(0)->gameObject());
+  ASSERT_TRUE(player.Tap("UI-Popup_Dictionary_Info_Guest/Button_Close"));
+  ASSERT_TRUE(RunUntil([&] { return int(skill.Skill_massage_exp) == need || mark->activeSelf(); }, 120));
+  EXPECT_EQ(int(skill.Skill_massage_exp), need);
+  EXPECT_TRUE(mark->activeSelf()) << "the mark shows in the step the gauge filled";
+
+  RunFor(5);
+  ASSERT_TRUE(player.Tap("Skill_Board"));
+  RunFor(0.1);
+  ASSERT_TRUE(player.Tap("UI-Popup_Massage_Skill/Skill_0"));
+  RunFor(0.1);
+  ASSERT_TRUE(player.Tap("UI-Popup_Massage_Skill_Info/Btn_Upgrade"));
+  EXPECT_EQ(int(skill.Skill_massage_lv), 2);
+  RunFor(0.1);
+  EXPECT_FALSE(mark->activeSelf()) << "levelled up: nothing left to upgrade";
 }
 
 TEST_F(GuestRoadTest, TheLineFillsWhileEveryTableIsTakenAndEmptiesInArrivalOrder) {

@@ -301,6 +301,28 @@ TEST_F(TutorialDialogueTest, SkippingTheFirstLinesLightsTheMatWithoutTheFocusEve
   EXPECT_FALSE(GameManager::instance->isGameInitialize) << "a group's skip is not the skip-all";
 }
 
+// A target inside a popup belongs to that showing: closed and opened again,
+// the spotlight is on the new card's button, never on the old one.
+TEST_F(TutorialDialogueTest, ThePopupsTargetIsTheButtonOfTheCardShownNow) {
+  constexpr const char* kInfo = "UI-Popup_Facility_Info_Massage";
+  ASSERT_TRUE(player.Tap("Tutorial_Dialogue/Btn_Skip"));
+  plat::GameObject* mat = MassageManager::instance->List_Massage[0];
+  ASSERT_EQ(steps()->Spotlight_Target(), mat);
+  for (int showing = 0; showing < 2; ++showing) {
+    if (showing == 0) rt.Tap(mat);
+    else rt.popups().Show(kInfo);  // a fresh copy of the card, the step unchanged
+    RunFor(0.5);
+    plat::GameObject* card = rt.popups().Visible(kInfo);
+    ASSERT_TRUE(card) << showing;
+    EXPECT_EQ(steps()->Current_Step(), "Tutorial_Facility_Step2");
+    ASSERT_NE(card->Find("Button_Buy"), nullptr);
+    EXPECT_EQ(steps()->Spotlight_Target(), card->Find("Button_Buy")) << showing;
+    rt.popups().Hide(kInfo);
+    RunFor(0.5);
+    EXPECT_EQ(steps()->Spotlight_Target(), nullptr) << "the card is gone";
+  }
+}
+
 // A card opened over the lit target would leave the screen dark with the hole
 // on the card: the spotlight waits for the card to close, then lights the target again.
 TEST_F(TutorialDialogueTest, TheSpotlightStepsAsideWhileAPopupCoversItsTarget) {
