@@ -32,8 +32,8 @@ std::vector<std::map<std::string, std::string>> SaveOfEveryKey(int64_t round) {
   std::vector<std::map<std::string, std::string>> updates(1);
   for (int k = 0; k < kKeys; ++k) {
     if (updates.back().size() == 10) updates.emplace_back();
-    updates.back()["Key_" + std::to_string(k)] = "{\"round\":" + std::to_string(round) + ",\"rows\":\"" +
-                                                  std::string(2000, char('a' + k % 26)) + "\"}";
+    updates.back()["Key_" + std::to_string(k)] =
+        "{\"round\":" + std::to_string(round) + ",\"rows\":\"" + std::string(2000, char('a' + k % 26)) + "\"}";
   }
   return updates;
 }
@@ -55,7 +55,9 @@ void RunSaves(benchmark::State& state, bool changing) {
     int answered = 0;
     auto updates = SaveOfEveryKey(changing ? ++round : 0);
     be.RequestFullSync();  // as the game's save-all asks: synced in full once stored
-    for (const auto& update : updates) be.UpdateUserData(update, [&] { ++answered; }, nullptr);
+    for (const auto& update : updates)
+      be.UpdateUserData(
+          update, [&] { ++answered; }, nullptr);
     rt.Step();
     if (answered != int(updates.size())) {
       state.SkipWithError("a save was not answered in its step");

@@ -7,6 +7,6 @@ class BenchGame : public GameFixture {
   void TestBody() override {}
   using GameFixture::AdvanceServerTime;
   using GameFixture::BootReturningPlayer;
-  using GameFixture::RunUntilMainStarted;
   using GameFixture::rt;
+  using GameFixture::RunUntilMainStarted;
 };

@@ -28,25 +28,28 @@ std::string StandInSvg(const std::string& name) {
   const bool room = name.rfind("Room_", 0) == 0 && name.find("_Floor") != std::string::npos;
   const int w = room ? 720 : 256, h = room ? 1280 : 256;
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(w) + " " +
-                    std::to_string(h) + "\"><defs><radialGradient id=\"g\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\">"
+                    std::to_string(h) +
+                    "\"><defs><radialGradient id=\"g\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\">"
                     "<stop offset=\"0\" stop-color=\"#fff6e8\"/><stop offset=\"1\" stop-color=\"#f2c46d\"/>"
                     "</radialGradient></defs>";
   if (room) {
-    svg += "<rect width=\"720\" height=\"1280\" fill=\"#bfe3d0\"/><rect y=\"420\" width=\"720\" height=\"860\" "
-           "fill=\"#f6ead8\"/>";
+    svg +=
+        "<rect width=\"720\" height=\"1280\" fill=\"#bfe3d0\"/><rect y=\"420\" width=\"720\" height=\"860\" "
+        "fill=\"#f6ead8\"/>";
     for (int i = 0; i < 12; ++i)
       svg += "<rect x=\"0\" y=\"" + std::to_string(440 + i * 70) + "\" width=\"720\" height=\"4\" fill=\"#e8d5bb\"/>";
   } else {
-    svg += "<ellipse cx=\"128\" cy=\"244\" rx=\"80\" ry=\"10\" fill=\"#000\" opacity=\"0.18\"/>"
-           "<path d=\"M40 236 C40 150 80 110 128 110 C176 110 216 150 216 236 Z\" fill=\"url(#g)\" "
-           "stroke=\"#6b4f4f\" stroke-width=\"6\" stroke-linejoin=\"round\"/>"
-           "<circle cx=\"128\" cy=\"100\" r=\"70\" fill=\"url(#g)\" stroke=\"#6b4f4f\" stroke-width=\"6\"/>"
-           "<ellipse cx=\"104\" cy=\"96\" rx=\"8\" ry=\"12\" fill=\"#5a4040\"/>"
-           "<ellipse cx=\"152\" cy=\"96\" rx=\"8\" ry=\"12\" fill=\"#5a4040\"/>"
-           "<ellipse cx=\"90\" cy=\"122\" rx=\"12\" ry=\"7\" fill=\"#ef8a7a\" opacity=\"0.6\"/>"
-           "<ellipse cx=\"166\" cy=\"122\" rx=\"12\" ry=\"7\" fill=\"#ef8a7a\" opacity=\"0.6\"/>"
-           "<path d=\"M116 128 Q128 138 140 128\" fill=\"none\" stroke=\"#5a4040\" stroke-width=\"3\" "
-           "stroke-linecap=\"round\"/>";
+    svg +=
+        "<ellipse cx=\"128\" cy=\"244\" rx=\"80\" ry=\"10\" fill=\"#000\" opacity=\"0.18\"/>"
+        "<path d=\"M40 236 C40 150 80 110 128 110 C176 110 216 150 216 236 Z\" fill=\"url(#g)\" "
+        "stroke=\"#6b4f4f\" stroke-width=\"6\" stroke-linejoin=\"round\"/>"
+        "<circle cx=\"128\" cy=\"100\" r=\"70\" fill=\"url(#g)\" stroke=\"#6b4f4f\" stroke-width=\"6\"/>"
+        "<ellipse cx=\"104\" cy=\"96\" rx=\"8\" ry=\"12\" fill=\"#5a4040\"/>"
+        "<ellipse cx=\"152\" cy=\"96\" rx=\"8\" ry=\"12\" fill=\"#5a4040\"/>"
+        "<ellipse cx=\"90\" cy=\"122\" rx=\"12\" ry=\"7\" fill=\"#ef8a7a\" opacity=\"0.6\"/>"
+        "<ellipse cx=\"166\" cy=\"122\" rx=\"12\" ry=\"7\" fill=\"#ef8a7a\" opacity=\"0.6\"/>"
+        "<path d=\"M116 128 Q128 138 140 128\" fill=\"none\" stroke=\"#5a4040\" stroke-width=\"3\" "
+        "stroke-linecap=\"round\"/>";
   }
   return svg + "<!-- " + name + " -->\n</svg>\n";
 }
@@ -160,7 +163,8 @@ void BM_BusyFrame(benchmark::State& state, const char* driver) {
   const auto before = fe.frameStats();
   for (auto _ : state) fe.Frame(Runtime::kFixedStep);
   state.counters["items"] = double(items);
-  state.counters["drawn"] = double(fe.frameStats().drawn - before.drawn) / double(fe.frameStats().frames - before.frames);
+  state.counters["drawn"] =
+      double(fe.frameStats().drawn - before.drawn) / double(fe.frameStats().frames - before.frames);
 }
 void BM_BusyFrameSoftware(benchmark::State& state) { BM_BusyFrame(state, "software"); }
 

@@ -58,9 +58,10 @@ struct Options {
 };
 
 void Usage() {
-  std::cerr << "usage: snugshop-headless [--data-dir DIR] [--run-for SECONDS | --realtime] [--no-internet]\n"
-               "                         [--seed N] [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--script FILE] [--autoplay]\n"
-               "                         [--verbose]\n";
+  std::cerr
+      << "usage: snugshop-headless [--data-dir DIR] [--run-for SECONDS | --realtime] [--no-internet]\n"
+         "                         [--seed N] [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--script FILE] [--autoplay]\n"
+         "                         [--verbose]\n";
 }
 
 // A refused command line: the message says which option and why.
@@ -160,8 +161,10 @@ class HeadlessGame : public ScenarioHost {
     if (env_) env_->device.internetReachable = on;
   }
   void AdvanceServerClock(double seconds) override {
-    if (env_) env_->backend->AdvanceServerTime(seconds);
-    else awaySeconds_ += seconds;  // the clock moves on while the game is closed; applied at the next start
+    if (env_)
+      env_->backend->AdvanceServerTime(seconds);
+    else
+      awaySeconds_ += seconds;  // the clock moves on while the game is closed; applied at the next start
   }
   std::optional<std::string> SetClock(plat::DateTime at) override {
     if (!env_) {
@@ -173,7 +176,8 @@ class HeadlessGame : public ScenarioHost {
     if (ahead < 0) return "the server's clock never goes back; it is at " + backend_->ServerNow().ToString();
     env_->backend->AdvanceServerTime(ahead);
     env_->device.AdvanceClock(at.SecondsSince(env_->device.Now()));
-    plat::Log::Info("Clock set: server " + backend_->ServerNow().ToString() + ", device " + env_->device.Now().ToString());
+    plat::Log::Info("Clock set: server " + backend_->ServerNow().ToString() + ", device " +
+                    env_->device.Now().ToString());
     return std::nullopt;
   }
   void SetSetting(const std::string& key, const plat::Json& value) override {
@@ -335,11 +339,14 @@ int main(int argc, char** argv) {
   } else {
     AutoPlayer player(game.runtime());
     AutoPlayer* playing = options->autoplay ? &player : nullptr;
-    if (options->realtime || !options->runFor) RunRealtime(game.runtime(), playing, options->runFor);
-    else RunVirtual(game.runtime(), playing, *options->runFor);
+    if (options->realtime || !options->runFor)
+      RunRealtime(game.runtime(), playing, options->runFor);
+    else
+      RunVirtual(game.runtime(), playing, *options->runFor);
     if (playing) playing->Write_Summary(options->dataDir);
   }
-  if (Interrupted()) plat::Log::Info("Stopped by signal " + std::to_string(int(g_signal)) + "; saving as the game closes");
+  if (Interrupted())
+    plat::Log::Info("Stopped by signal " + std::to_string(int(g_signal)) + "; saving as the game closes");
   game.Close();
   return code;
 }

@@ -20,8 +20,9 @@ void CheatManager::Open_Cheat() {
     plat::Json body = plat::Json::object();
     body["ChestType"] = PlayfabFacebookAuth::instance ? PlayfabFacebookAuth::instance->playfabId : "";
     body["LevelId"] = "1";
-    env.backend->WritePlayerEvent(kOpenEvent, body, [] { plat::Log::Info("Success"); },
-                                  [](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); });
+    env.backend->WritePlayerEvent(
+        kOpenEvent, body, [] { plat::Log::Info("Success"); },
+        [](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); });
   }
   popups.Hide(UI_Option::kPopup);
 }

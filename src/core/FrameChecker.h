@@ -26,8 +26,7 @@ class FrameChecker : public plat::Behaviour {
   void FixedUpdate() override;
 
   // The line as drawn, from the smoothed step time and the worst rate.
-  static std::string Format(float msec, float fps, float worstFps, int width, int height,
-                            const std::string& buildName);
+  static std::string Format(float msec, float fps, float worstFps, int width, int height, const std::string& buildName);
 
  private:
   plat::Co worstReset();

@@ -95,15 +95,14 @@ plat::Co GameManager::GameInitialize() {
   co_await plat::Wait(0.1);
 
   if (fade) {
-    plat::Runtime::Current().tweens().Fade(fade, 0.0f, 0.5)->SetEase(plat::Ease::Linear).OnComplete(
-        Guard([this] { FadeOff(); }));
+    plat::Runtime::Current().tweens().Fade(fade, 0.0f, 0.5)->SetEase(plat::Ease::Linear).OnComplete(Guard([this] {
+      FadeOff();
+    }));
   }
   co_await plat::Wait(0.5);
 
   switch (Decide_Start(Read_Tutorial_Flags())) {
-    case StartAction::NormalStart:
-      Normal_Start();
-      break;
+    case StartAction::NormalStart: Normal_Start(); break;
     case StartAction::Tutorial_100:
       SoundManager::Play(SoundManager::Service_Start);
       if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(100);
@@ -111,17 +110,14 @@ plat::Co GameManager::GameInitialize() {
     case StartAction::Tutorial_110:
       if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(110);
       break;
-    case StartAction::Tutorial_Guest:
-      Spawn_Guest_Tutorial();
-      break;
+    case StartAction::Tutorial_Guest: Spawn_Guest_Tutorial(); break;
     case StartAction::Tutorial_160:
       if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(160);
       break;
     case StartAction::Tutorial_170:
       if (TutorialManager::instance) TutorialManager::instance->Show_Tutorial(170);
       break;
-    case StartAction::Nothing:
-      break;
+    case StartAction::Nothing: break;
     case StartAction::FinishTutorial:
       Finish_Tutorial_Table();
       Complete_Tutorial();
@@ -219,8 +215,7 @@ void GameManager::FixedUpdate() {
     if (rt.GetKeyDown(plat::Key::Escape) && !isTutorial) StartCoroutine(Show_ExitPopup());
   }
 
-  if (!plat::Env::Current().device.internetReachable && !popups.IsAnyVisible())
-    popups.Show("UI-Popup_NeedInternet");
+  if (!plat::Env::Current().device.internetReachable && !popups.IsAnyVisible()) popups.Show("UI-Popup_NeedInternet");
 }
 
 void GameManager::Step_Boost(float dt) {
@@ -328,8 +323,10 @@ TutorialFlags GameManager::Read_Tutorial_Flags() {
 void GameManager::Check_AutoUpdate_CloudData() {
   auto* cloud = PlayfabCloudSave::instance;
   if (!cloud) return;
-  if (JsonManager::instance && JsonManager::instance->hasCloud) cloud->OnGetCloudData_forAutoUpdate();
-  else cloud->CloudUpdate();
+  if (JsonManager::instance && JsonManager::instance->hasCloud)
+    cloud->OnGetCloudData_forAutoUpdate();
+  else
+    cloud->CloudUpdate();
 }
 void GameManager::Finish_Tutorial_Table() {
   if (Json_Tutorial::instance) Json_Tutorial::instance->Complete_Tutorial_Complete();
@@ -338,7 +335,8 @@ void GameManager::Check_Open_Guests() {
   if (Json_Guest::instance) Json_Guest::instance->Check_Open_Guest();
 }
 void GameManager::Start_Day_Counter() {
-  if (Json_UserData::instance && Json_UserData::instance->UserData) Json_UserData::instance->UserData->UserData_D_Day = 1;
+  if (Json_UserData::instance && Json_UserData::instance->UserData)
+    Json_UserData::instance->UserData->UserData_D_Day = 1;
 }
 void GameManager::Count_Days_Played() {
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementDays, 1);
@@ -404,13 +402,16 @@ void GameManager::Effect_Cloud(plat::GameObject* target) {
 
 void GameManager::Send_System_Message(const std::string& text) {
   if (Canvas_SystemMessage) Canvas_SystemMessage->SetActive(true);
-  if (auto* banner = SystemMessage ? SystemMessage->GetComponent<UI_SystemMessage>() : nullptr) banner->ShowText(text);
-  else plat::Log::Error("No system message banner for: " + text);
+  if (auto* banner = SystemMessage ? SystemMessage->GetComponent<UI_SystemMessage>() : nullptr)
+    banner->ShowText(text);
+  else
+    plat::Log::Error("No system message banner for: " + text);
 }
 
 void GameManager::Send_System_Message_Honor(int honor) {
   if (Canvas_SystemMessage) Canvas_SystemMessage->SetActive(true);
   if (auto* banner = SystemMessage ? SystemMessage->GetComponent<UI_SystemMessage>() : nullptr)
     banner->TextAlignment_Honor(honor);
-  else plat::Log::Error("No system message banner for the honor message of " + std::to_string(honor));
+  else
+    plat::Log::Error("No system message banner for the honor message of " + std::to_string(honor));
 }

@@ -70,9 +70,12 @@ void Invite_Special(plat::GameObject* obj, const std::shared_ptr<Data_Guest>& ro
 void GameManager::Check_Spawn_Guest(int promote_type) {
   Check_Boostmode();
   const int r = plat::Random::Range(0, 100);
-  if (r <= 85) Spawn_Guest(promote_type);
-  else if (r <= 95) Spawn_Guest_Promote();
-  else Spawn_Guest_Special(promote_type);
+  if (r <= 85)
+    Spawn_Guest(promote_type);
+  else if (r <= 95)
+    Spawn_Guest_Promote();
+  else
+    Spawn_Guest_Special(promote_type);
 }
 
 void GameManager::Spawn_Guest(int promote_type) {
@@ -129,12 +132,8 @@ void GameManager::Spawn_Guest_Special(int promote_type) {
     case 1:
       invite(pool->Get_Special_EmperorNyang(), [&](auto* o) { Invite_Special<Guest_Special_EmperorNyang>(o, row); });
       break;
-    case 2:
-      invite(pool->Get_Special_Giraffe(), [&](auto* o) { Invite_Special<Guest_Special_Giraffe>(o, row); });
-      break;
-    case 9:
-      invite(pool->Get_Special_Hotdog(), [&](auto* o) { Invite_Special<Guest_Special_Hotdog>(o, row); });
-      break;
+    case 2: invite(pool->Get_Special_Giraffe(), [&](auto* o) { Invite_Special<Guest_Special_Giraffe>(o, row); }); break;
+    case 9: invite(pool->Get_Special_Hotdog(), [&](auto* o) { Invite_Special<Guest_Special_Hotdog>(o, row); }); break;
     case 12:
       invite(pool->Get_Special_Polibear(), [&](auto* o) { Invite_Special<Guest_Special_Polibear>(o, row); });
       break;
@@ -149,8 +148,7 @@ void GameManager::Spawn_Guest_Special(int promote_type) {
       Invite_Special<Guest_Special_Spaceship>(ship, row);
       break;
     }
-    default:
-      break;  // a figure nobody drew: no guest this time
+    default: break;  // a figure nobody drew: no guest this time
   }
 }
 
@@ -199,9 +197,11 @@ void GameManager::Promote_Guest() {
     if (Tutorial_Promote_Count) Tutorial_Promote_Count->SetActive(false);
     tutorial->Complete_Tutorial_Promote();
     Spawn_Guest_Tutorial();
-    if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementPromotions, 1);
+    if (Json_Achievement_Quest::instance)
+      Json_Achievement_Quest::instance->Count_Achievement(kAchievementPromotions, 1);
   } else if (!WaitingManager::instance || WaitingManager::instance->List_Waiting.size() < kPromoteLineLimit) {
-    if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementPromotions, 1);
+    if (Json_Achievement_Quest::instance)
+      Json_Achievement_Quest::instance->Count_Achievement(kAchievementPromotions, 1);
     Check_Spawn_Guest(0);
   } else if (Json_TextData::instance) {
     Send_System_Message(Json_TextData::instance->GetTextData("Popup_Guest_Message_04"));
@@ -283,8 +283,10 @@ void GameManager::ChangeNightTime(int night) {
     if (SoundManager::instance) SoundManager::instance->Change_BGM(kMusicNight);
   } else if (night == 1) {
     isNight = false;
-    if (NightBackground) Tweens().Fade(NightBackground, 0, 0.5)->OnComplete(Guard([this] { OffNight(); }));
-    else OffNight();
+    if (NightBackground)
+      Tweens().Fade(NightBackground, 0, 0.5)->OnComplete(Guard([this] { OffNight(); }));
+    else
+      OffNight();
     if (SoundManager::instance) SoundManager::instance->Change_BGM(kMusicMain);
   }
 }

@@ -77,7 +77,8 @@ void Collect_Group(std::vector<GameObject*> Pooling_Item::*pool, int id, Sum* sl
   Sum unbooked{};
   Sum& sum = slot ? *slot : unbooked;
   int number = 0;
-  GameObject* last = Collect<Item>(pool, number, sum, [id](const Item& i) { return i.id == id; }, SendGroup<Item>);
+  GameObject* last = Collect<Item>(
+      pool, number, sum, [id](const Item& i) { return i.id == id; }, SendGroup<Item>);
   if (last) Show_Text(last->WorldPosition(), sum);
 }
 
@@ -141,8 +142,8 @@ void ItemManager::GetItem_Honor(int id, int cushion_num) {
 
 void ItemManager::GetItem_Apple_ByEmperor() {
   int number = 0;
-  GameObject* last = Collect<Data_Apple_ByEmperor>(&Pooling_Item::List_Item_AppleByEmperor, number,
-                                                   Emperor_Apple_Value, Any, [](Data_Apple_ByEmperor& a) {
+  GameObject* last = Collect<Data_Apple_ByEmperor>(&Pooling_Item::List_Item_AppleByEmperor, number, Emperor_Apple_Value,
+                                                   Any, [](Data_Apple_ByEmperor& a) {
                                                      a.inCollectAll = false;
                                                      a.GetAll_Item();
                                                    });
@@ -151,8 +152,8 @@ void ItemManager::GetItem_Apple_ByEmperor() {
 
 void ItemManager::GetItem_Honor_ByEmperor() {
   int number = 0;
-  GameObject* last = Collect<Data_Honor_ByEmperor>(&Pooling_Item::List_Item_HonorByEmperor, number,
-                                                   Emperor_Honor_Value, Any, [](Data_Honor_ByEmperor& h) {
+  GameObject* last = Collect<Data_Honor_ByEmperor>(&Pooling_Item::List_Item_HonorByEmperor, number, Emperor_Honor_Value,
+                                                   Any, [](Data_Honor_ByEmperor& h) {
                                                      h.inCollectAll = false;
                                                      h.GetAll_Item();
                                                    });
@@ -161,9 +162,9 @@ void ItemManager::GetItem_Honor_ByEmperor() {
 
 void ItemManager::GetItem_Apple_OfflineSaleWig() {
   int number = 0;
-  GameObject* last = Collect<Data_Apple_OfflineSaleWig>(&Pooling_Item::List_Item_AppleOfflineSaleWig, number,
-                                                        OfflineSaleWig_Apple_Value, Any,
-                                                        SendAll<Data_Apple_OfflineSaleWig>);
+  GameObject* last =
+      Collect<Data_Apple_OfflineSaleWig>(&Pooling_Item::List_Item_AppleOfflineSaleWig, number,
+                                         OfflineSaleWig_Apple_Value, Any, SendAll<Data_Apple_OfflineSaleWig>);
   if (last) Show_Text(last->WorldPosition(), OfflineSaleWig_Apple_Value);
 }
 
@@ -191,7 +192,8 @@ void ItemManager::GetAll_Wool() {
   int number = 0;
   Collect<Data_Wool>(&Pooling_Item::List_Item_Wool, number, All_Wool_Value, Any, SendAll<Data_Wool>);
   bool inHairRoom = ScreenControl::instance && ScreenControl::instance->Room_Num == kHairRoom;
-  if (All_Wool_Value > 0 && inHairRoom && UI_Wool_Icon) Show_Text(Pickup_Flight::HUD_Point(UI_Wool_Icon), All_Wool_Value);
+  if (All_Wool_Value > 0 && inHairRoom && UI_Wool_Icon)
+    Show_Text(Pickup_Flight::HUD_Point(UI_Wool_Icon), All_Wool_Value);
 }
 
 void ItemManager::GetAll_Honor() {
@@ -309,9 +311,7 @@ void ItemManager::Credit_Honor(double& sum) {
   if (value != 0 && ResourcesManager::instance) ResourcesManager::instance->Update_Honor("+", value, 1);
 }
 
-void ItemManager::Sound(int id) {
-  SoundManager::Play(id);
-}
+void ItemManager::Sound(int id) { SoundManager::Play(id); }
 
 bool ItemManager::Check_Trash() const {
   auto* user = Json_UserData::instance;

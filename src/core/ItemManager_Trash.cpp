@@ -18,8 +18,8 @@ struct FloorArea {
   float xFrom, xTo, yFrom, yTo;
 };
 // The massage room, the hair room and the rest room, in world units.
-constexpr FloorArea kFloorAreas[] = {{-2.5f, -0.3f, -4.5f, -4.0f}, {-11.0f, -9.0f, -5.5f, -5.0f},
-                                     {8.2f, 9.5f, -4.2f, -3.7f}};
+constexpr FloorArea kFloorAreas[] = {
+    {-2.5f, -0.3f, -4.5f, -4.0f}, {-11.0f, -9.0f, -5.5f, -5.0f}, {8.2f, 9.5f, -4.2f, -3.7f}};
 
 Data_User* User() {
   auto* users = Json_UserData::instance;

@@ -42,24 +42,25 @@ plat::Co LoadingScene::SceneLoad() {
 
 void LoadingScene::Check_GameVersion() {
   auto& env = plat::Env::Current();
-  env.backend->GetTitleData(
-      {}, Guard([this](const std::map<std::string, std::string>& data) {
-        auto it = data.find("VELMOR_VERSION");
-        if (it == data.end()) {
-          plat::Log::Info("Don't Check Game Version");
-          return;
-        }
-        if (it->second == plat::Env::Current().device.appVersion) {
-          Load_PlayerData();
-          return;
-        }
-        plat::Log::Info("Need Updates");
-        plat::Runtime::Current().popups().Show("UI-Popup_Update");
-      }),
-      Guard([](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); }));
+  env.backend->GetTitleData({}, Guard([this](const std::map<std::string, std::string>& data) {
+                              auto it = data.find("VELMOR_VERSION");
+                              if (it == data.end()) {
+                                plat::Log::Info("Don't Check Game Version");
+                                return;
+                              }
+                              if (it->second == plat::Env::Current().device.appVersion) {
+                                Load_PlayerData();
+                                return;
+                              }
+                              plat::Log::Info("Need Updates");
+                              plat::Runtime::Current().popups().Show("UI-Popup_Update");
+                            }),
+                            Guard([](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); }));
 }
 
 void LoadingScene::Load_PlayerData() {
-  if (JsonManager::instance) JsonManager::instance->Load_PlayerData();
-  else plat::Log::Error("No table loader; the player's data cannot be loaded");
+  if (JsonManager::instance)
+    JsonManager::instance->Load_PlayerData();
+  else
+    plat::Log::Error("No table loader; the player's data cannot be loaded");
 }

@@ -14,20 +14,20 @@ Pooling_Item::Pooling_Item() {
       {"List_Item_Honor", &Item_Honor, &Panel_Honor, &List_Item_Honor, kPickupCount, flat, true},
       {"List_Item_Churu", &Item_Churu, &Panel_Churu, &List_Item_Churu, kPickupCount, {0.8f, 0.8f, 0}, true},
       {"List_Item_Trash", &Item_Trash, &Panel_Trash, &List_Item_Trash, kTrashCount, whole, false},
-      {"List_Item_AppleByEmperor", &Item_AppleByEmperor, &Panel_AppleByEmperor, &List_Item_AppleByEmperor,
-       kPickupCount, flat, true},
+      {"List_Item_AppleByEmperor", &Item_AppleByEmperor, &Panel_AppleByEmperor, &List_Item_AppleByEmperor, kPickupCount,
+       flat, true},
       {"List_Item_HonorByEmperor", &Item_HonorByEmperor, &Panel_HonorByEmperor, &List_Item_HonorByEmperor,
        kHonorByEmperorCount, flat, true},
       {"List_Item_CounterReward_Apple", &Item_CounterReward_Apple, &Panel_CounterReward_Apple,
        &List_Item_CounterReward_Apple, kCounterRewardCount, flat, false},
       {"List_Item_MinigameReward_Apple", &Item_MinigameReward_Apple, &Panel_MinigameReward_Apple,
        &List_Item_MinigameReward_Apple, kMinigameRewardCount, flat, false},
-      {"List_Item_Quest_Apple", &Item_Quest_Apple, &Panel_Quest_Apple, &List_Item_Quest_Apple, kQuestRewardCount,
-       flat, false},
-      {"List_Item_Quest_Honor", &Item_Quest_Honor, &Panel_Quest_Honor, &List_Item_Quest_Honor, kQuestRewardCount,
-       flat, false},
-      {"List_Item_Quest_Churu", &Item_Quest_Churu, &Panel_Quest_Churu, &List_Item_Quest_Churu, kQuestRewardCount,
-       flat, false},
+      {"List_Item_Quest_Apple", &Item_Quest_Apple, &Panel_Quest_Apple, &List_Item_Quest_Apple, kQuestRewardCount, flat,
+       false},
+      {"List_Item_Quest_Honor", &Item_Quest_Honor, &Panel_Quest_Honor, &List_Item_Quest_Honor, kQuestRewardCount, flat,
+       false},
+      {"List_Item_Quest_Churu", &Item_Quest_Churu, &Panel_Quest_Churu, &List_Item_Quest_Churu, kQuestRewardCount, flat,
+       false},
       {"List_Item_Quest_Wool", &Item_Quest_Wool, &Panel_Quest_Wool, &List_Item_Quest_Wool, kQuestRewardCount, flat,
        false},
       {"List_Item_AppleOfflineSaleWig", &Item_AppleOfflineSaleWig, &Panel_AppleOfflineSaleWig,
@@ -44,7 +44,8 @@ void Pooling_Item::Start() {
 
 GameObject* Pooling_Item::Make(const Pool& pool) {
   // "Item_Apple" for the pool "List_Item_Apple".
-  GameObject* obj = plat::Runtime::Current().CreateObject(pool.name.substr(5), *pool.panel);;
+  GameObject* obj = plat::Runtime::Current().CreateObject(pool.name.substr(5), *pool.panel);
+  ;
   if (*pool.item) (*pool.item)(*obj);
   obj->scale = pool.scale;
   obj->SetActive(false);
@@ -59,8 +60,7 @@ GameObject* Pooling_Item::Hand_Out(Kind kind) {
     if (!obj->activeSelf()) return obj;
   if (!pool.grows) return nullptr;
   pool.list->push_back(Make(pool));
-  plat::Log::Info("Pooling_Item: " + pool.name + " was exhausted and grew to " +
-                  std::to_string(pool.list->size()));
+  plat::Log::Info("Pooling_Item: " + pool.name + " was exhausted and grew to " + std::to_string(pool.list->size()));
   return pool.list->back();
 }
 

@@ -101,8 +101,21 @@ class Pooling_Item : public plat::SceneSingleton<Pooling_Item> {
     bool grows;
   };
   enum Kind {
-    Apple, Wool, Honor, Churu, Trash, AppleByEmperor, HonorByEmperor, CounterReward_Apple, MinigameReward_Apple,
-    Quest_Apple, Quest_Honor, Quest_Churu, Quest_Wool, AppleOfflineSaleWig, TrainAdventure
+    Apple,
+    Wool,
+    Honor,
+    Churu,
+    Trash,
+    AppleByEmperor,
+    HonorByEmperor,
+    CounterReward_Apple,
+    MinigameReward_Apple,
+    Quest_Apple,
+    Quest_Honor,
+    Quest_Churu,
+    Quest_Wool,
+    AppleOfflineSaleWig,
+    TrainAdventure
   };
   plat::GameObject* Make(const Pool& pool);
   plat::GameObject* Hand_Out(Kind kind);

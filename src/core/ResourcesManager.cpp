@@ -25,8 +25,10 @@ namespace {
 // The new amount of an update, or none when the update takes more than is held.
 std::optional<int32_t> Apply(int32_t held, const std::string& type, int value) {
   int64_t result = held;
-  if (type == "+") result += value;
-  else if (type == "-") result -= value;
+  if (type == "+")
+    result += value;
+  else if (type == "-")
+    result -= value;
   if (result < 0 && result < held) return std::nullopt;
   if (result > std::numeric_limits<int32_t>::max()) {
     plat::Log::Error("An amount would pass " + std::to_string(std::numeric_limits<int32_t>::max()) +
@@ -92,8 +94,10 @@ bool ResourcesManager::Update_Wool_DontSave(const std::string& type, int value) 
 bool ResourcesManager::Update_Honor(const std::string& type, double value, int quest) {
   double held = Value_Honor;
   double result = held;
-  if (type == "+") result += value;
-  else if (type == "-") result -= value;
+  if (type == "+")
+    result += value;
+  else if (type == "-")
+    result -= value;
   if (result < 0 && result < held) {
     plat::Log::Error("Refused to take " + Honor_Text(value) + " honor from " + Honor_Text(held) + " held");
     return false;

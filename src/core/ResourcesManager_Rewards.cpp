@@ -46,16 +46,19 @@ void ResourcesManager::Get_CounterReward() {
   int capacity = Json_MassageObject::instance ? Json_MassageObject::instance->Get_MaxApple() : 0;
   float fill = float(value) / float(capacity) * 100.0f;
   if (!std::isnan(fill)) {
-    if (fill < kFewBelowPercent) CounterReward_Apple = Between(2, 3);
-    else if (fill < kManyFromPercent) CounterReward_Apple = Between(5, 10);
-    else CounterReward_Apple = Between(20, 24);
+    if (fill < kFewBelowPercent)
+      CounterReward_Apple = Between(2, 3);
+    else if (fill < kManyFromPercent)
+      CounterReward_Apple = Between(5, 10);
+    else
+      CounterReward_Apple = Between(20, 24);
   }
   // The shower credits its own amount, so a second reward started before the
   // first arrives cannot change what the first pays.
   StartCoroutine(Reward_Shower(Shower::Counter, &CounterReward_Apple, Guard([this, value] {
-                   CounterReward_Value_Apple = value;
-                   Get_CounterReward_Apple_Complete();
-                 })));
+                                 CounterReward_Value_Apple = value;
+                                 Get_CounterReward_Apple_Complete();
+                               })));
 }
 
 void ResourcesManager::Get_CounterReward_Apple_Complete() {
@@ -66,8 +69,8 @@ void ResourcesManager::Get_CounterReward_Apple_Complete() {
 
 void ResourcesManager::Get_MinigameReward() {
   MinigameReward_Apple = Between(5, 10);
-  StartCoroutine(Reward_Shower(Shower::Minigame, &MinigameReward_Apple,
-                               Guard([this] { Get_MinigameReward_Apple_Complete(); })));
+  StartCoroutine(
+      Reward_Shower(Shower::Minigame, &MinigameReward_Apple, Guard([this] { Get_MinigameReward_Apple_Complete(); })));
 }
 
 void ResourcesManager::Get_MinigameReward_Apple_Complete() {
@@ -91,10 +94,10 @@ void ResourcesManager::Get_TrainAdventure_Reward(int reward, int value) {
   Train_Reward_Value = value;
   Train_Reward_Count = Between(10, 20);
   StartCoroutine(Reward_Shower(Shower::Train, &Train_Reward_Count, Guard([this, reward, value] {
-                   Train_Reward_Type = reward;
-                   Train_Reward_Value = value;
-                   Get_TrainAdventure_Reward_Complete();
-                 })));
+                                 Train_Reward_Type = reward;
+                                 Train_Reward_Value = value;
+                                 Get_TrainAdventure_Reward_Complete();
+                               })));
 }
 
 void ResourcesManager::Get_TrainAdventure_Reward_Complete() {

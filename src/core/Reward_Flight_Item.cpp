@@ -22,17 +22,15 @@ void Reward_Flight_Item::Fly_To(plat::GameObject* icon, float punch) {
   auto& tweens = plat::Runtime::Current().tweens();
   tweens.KillTarget(obj);
   plat::Vec3 target = icon ? icon->WorldPosition() : obj->WorldPosition();
-  tweens.Move(obj, target, kFlightSeconds)
-      ->SetEase(plat::Ease::Linear)
-      .OnComplete(Guard([this, icon, punch] {
-        if (onArrival) {
-          SoundManager::Play(SoundManager::Get_Apple);
-          if (GameManager::instance && icon) GameManager::instance->Punch_Scale_Size(icon, punch);
-          auto credit = std::move(onArrival);
-          onArrival = nullptr;
-          credit();
-        }
-        gameObject()->sortingLayer = "Room_Main";
-        gameObject()->SetActive(false);
-      }));
+  tweens.Move(obj, target, kFlightSeconds)->SetEase(plat::Ease::Linear).OnComplete(Guard([this, icon, punch] {
+    if (onArrival) {
+      SoundManager::Play(SoundManager::Get_Apple);
+      if (GameManager::instance && icon) GameManager::instance->Punch_Scale_Size(icon, punch);
+      auto credit = std::move(onArrival);
+      onArrival = nullptr;
+      credit();
+    }
+    gameObject()->sortingLayer = "Room_Main";
+    gameObject()->SetActive(false);
+  }));
 }

@@ -60,8 +60,7 @@ void ScreenControl::Room_Swipe() {
         Move_To(kWaterPark, kSwipeSeconds, Arrival::Nothing);
         Set_Arrows(false, true);
         break;
-      default:
-        break;
+      default: break;
     }
   } else if (SwipeDirection == "W") {
     switch (Room_Num) {
@@ -77,8 +76,7 @@ void ScreenControl::Room_Swipe() {
         Move_To(kRestRoom, kSwipeSeconds, Arrival::RestRoom);
         Set_Arrows(true, false);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -120,8 +118,10 @@ void ScreenControl::Check_Tutorial() {
   auto* table = Json_Tutorial::instance;
   auto* tutorial = TutorialManager::instance;
   if (!table || !tutorial) return;
-  if (Undone(table->Tutorial_EmployeeStaff)) tutorial->Tutorial_Employee_Step2();
-  else if (Undone(table->Tutorial_Rest)) tutorial->Tutorial_Rest_Step2();
+  if (Undone(table->Tutorial_EmployeeStaff))
+    tutorial->Tutorial_Employee_Step2();
+  else if (Undone(table->Tutorial_Rest))
+    tutorial->Tutorial_Rest_Step2();
 }
 
 void ScreenControl::Check_Tutorial_Complete() {

@@ -7,8 +7,7 @@
 namespace {
 // Without an options record (a scene started on its own) both switches count as on.
 Data_Option Options() {
-  if (Json_OptionData::instance && Json_OptionData::instance->OptionData)
-    return *Json_OptionData::instance->OptionData;
+  if (Json_OptionData::instance && Json_OptionData::instance->OptionData) return *Json_OptionData::instance->OptionData;
   return Data_Option(0, 0, 0);
 }
 }  // namespace

@@ -14,12 +14,41 @@ class SoundManager : public plat::SceneSingleton<SoundManager> {
 
   enum SoundLIst_BGM { Main, Ad, Night };
   enum SoundLIst_SFX {
-    Touch, Service_Start, Service_Speed, Staff_Rest, Facility_Buy, Get_Apple, Employee_Staff, Pc_Open,
-    Cleaning, ScreenMove, Get_Report, End_Report, Minigame_UFO_Move, Minigame_UFO_CountDown, Special_Swatter,
-    Special_Hotdog, Get_MassageSkill, Open_MassageSkill, Hair_Perm_Start, Hair_Perm_Speed, Hair_Shampoo_Start,
-    Hair_Shampoo_Speed, Hair_Craft_Wig, Waterpark_Palmtree_01, Waterpark_Palmtree_02, Waterpark_Parasol_01,
-    Waterpark_Parasol_02, Waterpark_Pool_01, Special_Visit, Speech_Box, Object_Train, Object_Pond,
-    Get_Dictionary, Prepare_Guest, Rest_SpeechBox
+    Touch,
+    Service_Start,
+    Service_Speed,
+    Staff_Rest,
+    Facility_Buy,
+    Get_Apple,
+    Employee_Staff,
+    Pc_Open,
+    Cleaning,
+    ScreenMove,
+    Get_Report,
+    End_Report,
+    Minigame_UFO_Move,
+    Minigame_UFO_CountDown,
+    Special_Swatter,
+    Special_Hotdog,
+    Get_MassageSkill,
+    Open_MassageSkill,
+    Hair_Perm_Start,
+    Hair_Perm_Speed,
+    Hair_Shampoo_Start,
+    Hair_Shampoo_Speed,
+    Hair_Craft_Wig,
+    Waterpark_Palmtree_01,
+    Waterpark_Palmtree_02,
+    Waterpark_Parasol_01,
+    Waterpark_Parasol_02,
+    Waterpark_Pool_01,
+    Special_Visit,
+    Speech_Box,
+    Object_Train,
+    Object_Pond,
+    Get_Dictionary,
+    Prepare_Guest,
+    Rest_SpeechBox
   };
 
   struct BGM_LIST {

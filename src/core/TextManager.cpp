@@ -5,7 +5,9 @@
 #include "platform/runtime.h"
 #include "playerdata/PlayerDataHooks.h"
 
-void TextManager::OnSingletonAwake() { PlayerDataHooks::Get().languageChanged = [this] { Refresh_Text(); }; }
+void TextManager::OnSingletonAwake() {
+  PlayerDataHooks::Get().languageChanged = [this] { Refresh_Text(); };
+}
 
 void TextManager::OnSingletonDestroy() { PlayerDataHooks::Get().languageChanged = nullptr; }
 
@@ -27,7 +29,7 @@ int TextManager::Utf16_Length(const std::string& utf8) {
   int units = 0;
   for (unsigned char c : utf8) {
     if ((c & 0xC0) == 0x80) continue;  // a continuation byte belongs to the character before
-    units += c >= 0xF0 ? 2 : 1;         // four-byte characters need a surrogate pair
+    units += c >= 0xF0 ? 2 : 1;        // four-byte characters need a surrogate pair
   }
   return units;
 }

@@ -33,8 +33,10 @@ void TimeManager::OnGetServerSuccess(TimeType tt, plat::DateTime serverTime) {
   current_ServerTime = serverTime;
   if (tt == TimeType::None) return;
   prev_login_time = RecordLoginTime();
-  if (tt == TimeType::OfflineTime) Check_OfflineTime();
-  else Check_DayChange();
+  if (tt == TimeType::OfflineTime)
+    Check_OfflineTime();
+  else
+    Check_DayChange();
 }
 
 void TimeManager::OnError(const plat::BackendError& error) { plat::Log::Error(error.GenerateErrorReport()); }
@@ -119,8 +121,10 @@ std::string TimeManager::GetMiliSecond(float t) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f", double(std::fmod(t, 1.0f)));
   std::string text = buf;
-  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-  else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+  if (text.rfind("0.", 0) == 0)
+    text.erase(0, 1);
+  else if (text.rfind("-0.", 0) == 0)
+    text.erase(1, 1);
   return text;
 }
 

@@ -44,8 +44,10 @@ void TitleScene::Init_Title() {
   if (loginType == 0 || loginType == 2) {
     auth->OnGuestLogin();
   } else if (loginType == 1) {
-    if (env.social && env.social->IsLoggedIn()) auth->PlayfabLogin();
-    else auth->OnFacebookLogin();
+    if (env.social && env.social->IsLoggedIn())
+      auth->PlayfabLogin();
+    else
+      auth->OnFacebookLogin();
   }
 }
 

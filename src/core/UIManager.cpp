@@ -17,9 +17,7 @@
 #include "screens/UI_Staff_Employee.h"
 
 namespace {
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 int Room() { return ScreenControl::instance ? ScreenControl::instance->Room_Num : ScreenControl::kMassageRoom; }
 }  // namespace
 
@@ -44,7 +42,8 @@ int UIManager::Staff_Tab(int room) {
 bool UIManager::Ready() const { return GameManager::instance && GameManager::instance->isGameInitialize; }
 
 void UIManager::FixedUpdate() {
-  bool waiting = Dictionary_Notice || (Json_Achievement_Quest::instance && Json_Achievement_Quest::instance->isComplete) ||
+  bool waiting = Dictionary_Notice ||
+                 (Json_Achievement_Quest::instance && Json_Achievement_Quest::instance->isComplete) ||
                  (Json_Daily_Quest::instance && Json_Daily_Quest::instance->isComplete);
   if (Menu_Point) Menu_Point->SetActive(waiting);
   if (plat::Runtime::Current().GetKeyDown(plat::Key::Space)) UI_Capture();
@@ -95,8 +94,10 @@ plat::Co UIManager::StaffToEmployee(int inven_num, std::string staff_type) {
   if (!popup) co_return;
   auto* hire = popup->GetComponentInChildren<UI_Staff_Employee>();
   if (!hire) co_return;
-  if (staff_type == "Massage") hire->staff_massage_inven = inven_num;
-  else if (staff_type == "Hair") hire->staff_hair_inven = inven_num;
+  if (staff_type == "Massage")
+    hire->staff_massage_inven = inven_num;
+  else if (staff_type == "Hair")
+    hire->staff_hair_inven = inven_num;
 }
 
 void UIManager::UI_Dictionary_Point(bool active) { Dictionary_Notice = active; }

@@ -12,9 +12,7 @@
 #include "services/UI_Popup_FB_Login.h"
 
 namespace {
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 Data_Option* Options() {
   auto* json = Json_OptionData::instance;
   return json && json->OptionData ? json->OptionData.get() : nullptr;
@@ -55,9 +53,12 @@ void UI_Option::Open_Option() {
   Show_Switches();
   int loginType = env.prefs->GetInt("LoginType");
   std::string statusKey;
-  if (loginType == 0 || loginType == 2) statusKey = "Popup_Login_Button_Facebook_02";
-  else if (loginType == 1) statusKey = "Popup_Login_Button_Facebook_01";
-  else return;
+  if (loginType == 0 || loginType == 2)
+    statusKey = "Popup_Login_Button_Facebook_02";
+  else if (loginType == 1)
+    statusKey = "Popup_Login_Button_Facebook_01";
+  else
+    return;
   if (Json_TextData::instance) plat::SetLabelText(FB_Status, Json_TextData::instance->GetTextData(statusKey));
   if (FB_Btn) {
     if (!FB_Btn->button) FB_Btn->button.emplace();

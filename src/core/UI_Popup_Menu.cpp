@@ -16,9 +16,7 @@
 #include "services/UI_Popup_FB_Login.h"
 
 namespace {
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 void Show_Point(plat::GameObject* point, bool lit) {
   if (point) point->SetActive(lit);
 }

@@ -7,9 +7,7 @@
 #include "platform/tween.h"
 
 namespace {
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 }  // namespace
 
 void UI_Popup_Rename::Active_Cancle() {

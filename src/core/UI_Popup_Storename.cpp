@@ -20,9 +20,7 @@ namespace {
 constexpr char32_t kHangulFirst = 0xAC00;
 constexpr char32_t kHangulLast = 0xD7A3;
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 bool Allowed(char32_t c) {
   return c == U'^' || (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
@@ -61,8 +59,8 @@ std::string UI_Popup_Storename::Clean_Name(const std::string& typed) {
 // Only Hangul syllables pass the character test among the other letters.
 bool UI_Popup_Storename::Has_Korean(const std::string& cleaned) {
   auto points = plat::DecodeUtf8(cleaned);
-  return points && std::any_of(points->begin(), points->end(),
-                               [](char32_t c) { return c >= kHangulFirst && c <= kHangulLast; });
+  return points &&
+         std::any_of(points->begin(), points->end(), [](char32_t c) { return c >= kHangulFirst && c <= kHangulLast; });
 }
 
 // Latin letters compare without case, so a capitalised word is caught too.

@@ -61,10 +61,9 @@ void UI_SystemMessage::Start_Fade(plat::GameObject* faded) {
   auto& tweens = plat::Runtime::Current().tweens();
   if (panel) {
     panel->color.a = kPanelAlpha;
-    tweens.Fade(panel, 0.0f, kFadeSeconds)
-        ->SetDelay(kShowSeconds)
-        .SetEase(plat::Ease::Linear)
-        .OnComplete(Guard([this] { Complete_Message(); }));
+    tweens.Fade(panel, 0.0f, kFadeSeconds)->SetDelay(kShowSeconds).SetEase(plat::Ease::Linear).OnComplete(Guard([this] {
+      Complete_Message();
+    }));
   }
   if (message) message->color.a = 1.0f;
   if (!faded) return;

@@ -40,8 +40,10 @@ std::vector<Data_Minigame_Quiz> Data_Minigame_Quiz::Parse(const std::optional<st
     return questions;
   }
   for (size_t i = 0; i < list->size(); ++i) {
-    if (auto quiz = Read_Question((*list)[i])) questions.push_back(std::move(*quiz));
-    else plat::Log::Error("Quiz question " + std::to_string(i) + " is incomplete and left out");
+    if (auto quiz = Read_Question((*list)[i]))
+      questions.push_back(std::move(*quiz));
+    else
+      plat::Log::Error("Quiz question " + std::to_string(i) + " is incomplete and left out");
   }
   return questions;
 }

@@ -16,7 +16,8 @@ void Guest_BehaviourTree::FixedUpdate() {
   // A hidden marker is not drawn: it takes the body's layer on its first step shown.
   if (promote_Marker && guest_sprite && promote_Marker->activeSelf()) {
     // Compared first: the layer changes a few times in a guest's visit, the step runs sixty times a second.
-    if (promote_Marker->sortingLayer != guest_sprite->sortingLayer) promote_Marker->sortingLayer = guest_sprite->sortingLayer;
+    if (promote_Marker->sortingLayer != guest_sprite->sortingLayer)
+      promote_Marker->sortingLayer = guest_sprite->sortingLayer;
     promote_Marker->sortingOrder = guest_sprite->sortingOrder - 1;
   }
 }
@@ -114,6 +115,4 @@ void Guest_BehaviourTree::Message(const std::string& text) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(text);
 }
 
-std::string Guest_BehaviourTree::Text(const std::string& key) {
-  return Json_TextData::Text(key);
-}
+std::string Guest_BehaviourTree::Text(const std::string& key) { return Json_TextData::Text(key); }

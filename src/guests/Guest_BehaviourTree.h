@@ -16,7 +16,16 @@ struct Data_Staff_Hair;
 class Data_MassageTable;
 class Data_Hair_Chair;
 
-enum class Guest_State { None = 0, Waiting, Massage_Waiting, Massage_Prepared, Massage, Hair_Waiting, Hair_Prepared, Hair };
+enum class Guest_State {
+  None = 0,
+  Waiting,
+  Massage_Waiting,
+  Massage_Prepared,
+  Massage,
+  Hair_Waiting,
+  Hair_Prepared,
+  Hair
+};
 
 class Guest_BehaviourTree : public plat::Behaviour {
  public:

@@ -47,7 +47,8 @@ void Guest_BehaviourTree::Invite_Guest() {
 
   if (Json_Guest::instance && Json_Guest::instance->Check_DictionaryCount() > 20 && plat::Random::OneIn(20))
     Report(kReportDictionary);
-  if (Json_Skill_Massage::instance && Json_Skill_Massage::instance->Count_MassageSkill() >= 20 && plat::Random::OneIn(20))
+  if (Json_Skill_Massage::instance && Json_Skill_Massage::instance->Count_MassageSkill() >= 20 &&
+      plat::Random::OneIn(20))
     Report(kReportSkills);
   const int kind = data_Guest->index;
   if (kind == 1031 || kind == 1032 || kind == 1033) {
@@ -79,8 +80,10 @@ void Guest_BehaviourTree::Get_GeustData() {
   if (!guests) return;
   const int custom = GameManager::instance ? GameManager::instance->Custom_Guest : -1;
   if (custom != -1) {
-    if (custom >= 1 && custom <= int(guests->size())) data_Guest = (*guests)[custom - 1];
-    else plat::Log::Error("Custom_Guest " + std::to_string(custom) + " names no guest kind");
+    if (custom >= 1 && custom <= int(guests->size()))
+      data_Guest = (*guests)[custom - 1];
+    else
+      plat::Log::Error("Custom_Guest " + std::to_string(custom) + " names no guest kind");
     return;
   }
   std::vector<int> open;
@@ -232,9 +235,12 @@ plat::Co Guest_BehaviourTree::Prepared_Massage() {
   }
   if (table) table->Select_Behaviour_Tutorial();
   if (!TutorialManager::instance) co_return;
-  if (!Tutorial_Done(&Json_Tutorial::Tutorial_EmployeeStaff)) TutorialManager::instance->Show_Tutorial(120);
-  else if (!Tutorial_Done(&Json_Tutorial::Tutorial_LearnSkill)) TutorialManager::instance->Show_Tutorial(130);
-  else TutorialManager::instance->Show_Tutorial(140);
+  if (!Tutorial_Done(&Json_Tutorial::Tutorial_EmployeeStaff))
+    TutorialManager::instance->Show_Tutorial(120);
+  else if (!Tutorial_Done(&Json_Tutorial::Tutorial_LearnSkill))
+    TutorialManager::instance->Show_Tutorial(130);
+  else
+    TutorialManager::instance->Show_Tutorial(140);
 }
 
 plat::Co Guest_BehaviourTree::Prepared_Hair() {

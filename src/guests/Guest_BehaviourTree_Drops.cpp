@@ -56,10 +56,10 @@ void Guest_BehaviourTree::Drop_Hair_Wool() {
 void Guest_BehaviourTree::Drop(const std::string& kind, int id, int value, const std::string& room, float scale,
                                int order, GameObject* anchor, float depth, int image_num) {
   auto* pool = Pooling_Item::instance;
-  GameObject* item = !pool              ? nullptr
-                     : kind == "Apple"  ? pool->GetPooled_Item_Apple()
-                     : kind == "Churu"  ? pool->GetPooled_Item_Churu()
-                                        : pool->GetPooled_Item_Wool();
+  GameObject* item = !pool             ? nullptr
+                     : kind == "Apple" ? pool->GetPooled_Item_Apple()
+                     : kind == "Churu" ? pool->GetPooled_Item_Churu()
+                                       : pool->GetPooled_Item_Wool();
   if (!item) {
     // The player left every pooled item of this kind lying; this one is not shown.
     plat::Log::Info("No free " + kind + " to drop; " + std::to_string(value) + " not dropped");

@@ -52,8 +52,10 @@ plat::Co Guest_BehaviourTree::Exit_Massage() {
   Sort("Room_Waiting", 1);
   if (!Tutorial_Done(&Json_Tutorial::Tutorial_Working) && TutorialManager::instance)
     TutorialManager::instance->Tutorial_Working_Step2();
-  if (plat::Random::OneIn(3)) Enter_Salestand();
-  else Massage_OutPath();
+  if (plat::Random::OneIn(3))
+    Enter_Salestand();
+  else
+    Massage_OutPath();
 }
 
 plat::Co Guest_BehaviourTree::Completed_Hair() {
@@ -76,7 +78,8 @@ plat::Co Guest_BehaviourTree::Completed_Hair() {
   if (guest_anim) guest_anim->SetBool("Hair", false);
   Show_Marker_By_Type();
   Sort("Room_Main", 3);
-  if (plat::Random::OneIn(3)) Enter_Salestand();
+  if (plat::Random::OneIn(3))
+    Enter_Salestand();
   else
     Walk(PathManager::instance ? &PathManager::instance->List_Hair_Cut_OutPath : nullptr, Table_Num,
          &Guest_BehaviourTree::Exit_Hair);
@@ -149,7 +152,8 @@ void Guest_BehaviourTree::Enter_Salestand() {
 }
 
 void Guest_BehaviourTree::Behaviour_Move_Salestand() {
-  const PathManager::Routes* routes = PathManager::instance ? &PathManager::instance->List_Salestand_Zigzag_Path : nullptr;
+  const PathManager::Routes* routes =
+      PathManager::instance ? &PathManager::instance->List_Salestand_Zigzag_Path : nullptr;
   const int element = routes && !routes->empty() ? plat::Random::Range(0, int(routes->size())) : 0;
   if (cur_move_salestand < max_move_salestand) {
     ++cur_move_salestand;

@@ -12,20 +12,17 @@ void Guest_BehaviourTree::ReceiveService() {
     case Guest_State::Massage:
       if (auto* table = Table()) table->Work_Reaction();
       break;
-    case Guest_State::Massage_Prepared:
-      Start_Massage(true);
-      break;
-    case Guest_State::Hair_Prepared:
-      Start_Hair(true);
-      break;
-    default:
-      break;
+    case Guest_State::Massage_Prepared: Start_Massage(true); break;
+    case Guest_State::Hair_Prepared: Start_Hair(true); break;
+    default: break;
   }
 }
 
 void Guest_BehaviourTree::ReceiveService_Auto() {
-  if (GS == Guest_State::Massage_Prepared) Start_Massage(false);
-  else if (GS == Guest_State::Hair_Prepared) Start_Hair(false);
+  if (GS == Guest_State::Massage_Prepared)
+    Start_Massage(false);
+  else if (GS == Guest_State::Hair_Prepared)
+    Start_Hair(false);
 }
 
 void Guest_BehaviourTree::Refuse(const std::string& key, bool byTap) {
@@ -83,7 +80,8 @@ void Guest_BehaviourTree::Start_Massage(bool byTap) {
   }
   GetDictionary_Guest();
   Report_Start();
-  if (byTap && data_Guest && data_Guest->index == 1036 && Guest_Met(35) && plat::Random::OneIn(20)) Report(kReportKind1036);
+  if (byTap && data_Guest && data_Guest->index == 1036 && Guest_Met(35) && plat::Random::OneIn(20))
+    Report(kReportKind1036);
   GS = Guest_State::Massage;
   Sound(SoundManager::Service_Start);
   table->Working_Massage(InCharge_Staff_Massage, InCharge_Staff_Num);

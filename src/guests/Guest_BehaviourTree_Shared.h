@@ -61,12 +61,14 @@ inline constexpr int kHairServiceExtraApples = 500;
 
 // Report ids asked by a guest's life.
 inline constexpr int kReportCancel = 8, kReportHairService = 10, kReportDictionary = 11, kReportService = 12,
-              kReportCancelChance = 13, kReportHairChance = 16, kReportSkills = 18, kReportTrio = 21,
-              kReportWigBought = 26, kReportHairStaff = 28, kReportKind1035 = 31, kReportKind1036 = 33,
-              kReportTwins = 48, kReportWigSale = 46;
+                     kReportCancelChance = 13, kReportHairChance = 16, kReportSkills = 18, kReportTrio = 21,
+                     kReportWigBought = 26, kReportHairStaff = 28, kReportKind1035 = 31, kReportKind1036 = 33,
+                     kReportTwins = 48, kReportWigSale = 46;
 inline constexpr int kAchievementGuestKinds = 3;
 
-inline const List<Data_Guest>* Guests() { return Json_Guest::instance ? &Json_Guest::instance->List_Guest_Normal : nullptr; }
+inline const List<Data_Guest>* Guests() {
+  return Json_Guest::instance ? &Json_Guest::instance->List_Guest_Normal : nullptr;
+}
 
 inline bool Guest_Met(int position) {
   const auto* guests = Guests();
@@ -87,8 +89,8 @@ inline const List<Data_MassageObject>* Table_Objects(int table_num) {
   auto* t = Json_MassageObject::instance;
   if (!t) return nullptr;
   const List<Data_MassageObject>* lists[] = {&t->List_Massage_Table_01, &t->List_Massage_Table_02,
-                                              &t->List_Massage_Table_03, &t->List_Massage_Table_04,
-                                              &t->List_Massage_Table_05, &t->List_Massage_Table_06};
+                                             &t->List_Massage_Table_03, &t->List_Massage_Table_04,
+                                             &t->List_Massage_Table_05, &t->List_Massage_Table_06};
   return table_num >= 0 && table_num < 6 ? lists[table_num] : nullptr;
 }
 
@@ -96,7 +98,7 @@ inline const List<Data_HairObject>* Chair_Objects(int chair_num) {
   auto* t = Json_Hair_Object::instance;
   if (!t) return nullptr;
   const List<Data_HairObject>* lists[] = {&t->List_Hair_Chair_01, &t->List_Hair_Chair_02, &t->List_Hair_Chair_03,
-                                           &t->List_Hair_Chair_04};
+                                          &t->List_Hair_Chair_04};
   return chair_num >= 0 && chair_num < 4 ? lists[chair_num] : nullptr;
 }
 
@@ -108,7 +110,5 @@ inline std::vector<GameObject*> Hair_Chairs() {
   return HairManager::instance ? HairManager::instance->List_Hair_Chair : std::vector<GameObject*>{};
 }
 
-inline void Sound(int id) {
-  SoundManager::Play(id);
-}
+inline void Sound(int id) { SoundManager::Play(id); }
 }  // namespace guest_tree

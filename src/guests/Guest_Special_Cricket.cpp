@@ -9,7 +9,9 @@ bool Story_Heard_Yet() {
          SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Cricket_Story);
 }
 
-plat::GameObject* Spotlight() { return NightManager::instance ? NightManager::instance->Special_Guest_Spotlight : nullptr; }
+plat::GameObject* Spotlight() {
+  return NightManager::instance ? NightManager::instance->Special_Guest_Spotlight : nullptr;
+}
 }  // namespace
 
 void Guest_Special_Cricket::Invite_Special_Guest() {

@@ -47,7 +47,8 @@ void Guest_Special_EmperorNyang::Ready_Special_Guest() {
 }
 
 void Guest_Special_EmperorNyang::On_Tap() {
-  if (isActive) Drop_Item();
+  if (isActive)
+    Drop_Item();
   else if (Json_Special_Story::instance && Story_Heard(Json_Special_Story::instance->List_Special_Emperornyang_Story))
     Emperor_Active();
   else if (Json_Special_Story::instance)

@@ -84,8 +84,10 @@ void Guest_Special_Giraffe::Woken() {
 void Guest_Special_Giraffe::Count_Tap() {
   if (!tap.Hit(1, &kEffectBox)) return;
   Woken();
-  if (Story_Heard_Yet() || !Json_Special_Story::instance) Exit_Special_Guest();
-  else Tell_Story(Json_Special_Story::instance->List_Special_Giraffe_Story);
+  if (Story_Heard_Yet() || !Json_Special_Story::instance)
+    Exit_Special_Guest();
+  else
+    Tell_Story(Json_Special_Story::instance->List_Special_Giraffe_Story);
 }
 
 void Guest_Special_Giraffe::Polibear_Attack() {
@@ -93,8 +95,10 @@ void Guest_Special_Giraffe::Polibear_Attack() {
   Woken();
   ReportManager::Get_Report_By_Chance(kReportRunawayByPolibear);
   const bool storyShown = GameManager::instance && GameManager::instance->isStory;
-  if (Story_Heard_Yet() || storyShown || !Json_Special_Story::instance) Exit_Special_Guest();
-  else Tell_Story(Json_Special_Story::instance->List_Special_Giraffe_Story);
+  if (Story_Heard_Yet() || storyShown || !Json_Special_Story::instance)
+    Exit_Special_Guest();
+  else
+    Tell_Story(Json_Special_Story::instance->List_Special_Giraffe_Story);
 }
 
 void Guest_Special_Giraffe::After_Story(int) { Exit_Special_Guest(); }

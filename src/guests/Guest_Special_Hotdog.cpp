@@ -12,7 +12,8 @@
 
 namespace {
 bool Story_Heard_Yet() {
-  return Json_Special_Story::instance && SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Hotdog_Story);
+  return Json_Special_Story::instance &&
+         SpecialGuest::Story_Heard(Json_Special_Story::instance->List_Special_Hotdog_Story);
 }
 }  // namespace
 

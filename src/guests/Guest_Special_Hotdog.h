@@ -52,5 +52,6 @@ class Guest_Special_Hotdog : public Guest_Special_Visit<Guest_Special_Hotdog> {
   static plat::Vec3 Spot(const Data_MassageTable& table, int n);
 
   bool leaving_ = false;
-  int target_num_ = -1;  // target_table's place in the room's list  // a blow may land while the story that sends it away is told
+  int target_num_ =
+      -1;  // target_table's place in the room's list  // a blow may land while the story that sends it away is told
 };

@@ -31,7 +31,7 @@ void Guest_Special_HumanBird::On_Tap() {
   auto* stories = Json_Special_Story::instance;
   if (!stories) return;
   Tell_Story(Story_Heard(stories->List_Special_Humanbird_Story) ? stories->List_Special_Humanbird_Loop
-                                                                 : stories->List_Special_Humanbird_Story);
+                                                                : stories->List_Special_Humanbird_Story);
 }
 
 void Guest_Special_HumanBird::After_Story(int id) {

@@ -86,7 +86,8 @@ void Guest_Special_Polibear::Patrol() {
   const std::vector<plat::Vec3>& spots = isActive && manager ? manager->Polibear_RandomPosition : Waiting_Pos;
   const double wait = plat::Random::Range(kPatrolWaitMin, kPatrolWaitMax);
   // With nowhere to go it stays where it is and looks again after the wait.
-  const plat::Vec3 to = spots.empty() ? gameObject()->WorldPosition() : spots[size_t(plat::Random::Range(0, int(spots.size())))];
+  const plat::Vec3 to =
+      spots.empty() ? gameObject()->WorldPosition() : spots[size_t(plat::Random::Range(0, int(spots.size())))];
   Go(to, kPatrolSpeed, wait, [this] { Move_Polibear(); });
 }
 
@@ -98,7 +99,8 @@ void Guest_Special_Polibear::Active_Polibear() {
 }
 
 void Guest_Special_Polibear::Attack_Hotdog() {
-  Strike(target_table ? Spot(target_table->Hotdog_Postion, 0) : std::nullopt, &Guest_Special_Polibear::Check_AttackCount);
+  Strike(target_table ? Spot(target_table->Hotdog_Postion, 0) : std::nullopt,
+         &Guest_Special_Polibear::Check_AttackCount);
 }
 
 void Guest_Special_Polibear::Check_AttackCount() {
@@ -148,8 +150,10 @@ void Guest_Special_Polibear::Go(plat::Vec3 to, double speed, double after, std::
 
 void Guest_Special_Polibear::On_Tap() {
   auto* stories = Json_Special_Story::instance;
-  if (stories && !Story_Heard(stories->List_Special_Polibear_Story)) Tell_Story(stories->List_Special_Polibear_Story);
-  else Popup_Special_Polibeaer();
+  if (stories && !Story_Heard(stories->List_Special_Polibear_Story))
+    Tell_Story(stories->List_Special_Polibear_Story);
+  else
+    Popup_Special_Polibeaer();
 }
 
 void Guest_Special_Polibear::After_Story(int id) {

@@ -39,9 +39,7 @@ void Guest_Special_Spacerabbit::Arrived_SpaceRabbit() {
   Show_Point(true);
 }
 
-void Guest_Special_Spacerabbit::GetRand_Report_SpaceRabbit() {
-  ReportManager::Get_Report_By_Chance(kReport);
-}
+void Guest_Special_Spacerabbit::GetRand_Report_SpaceRabbit() { ReportManager::Get_Report_By_Chance(kReport); }
 
 bool Guest_Special_Spacerabbit::Tap_Gate() const {
   return GameManager::instance && GameManager::instance->isGameInitialize;
@@ -96,8 +94,10 @@ void Guest_Special_Spacerabbit::Start_Minigame() {
 }
 
 void Guest_Special_Spacerabbit::Quiz_Answered(bool right) {
-  if (right) Tell(&Story::List_Special_SpaceRabbit_Lose);
-  else if (replay_game != 0) Tell(&Story::List_Special_SpaceRabbit_Win);
+  if (right)
+    Tell(&Story::List_Special_SpaceRabbit_Lose);
+  else if (replay_game != 0)
+    Tell(&Story::List_Special_SpaceRabbit_Win);
   else {
     ++replay_game;
     Tell(&Story::List_Special_SpaceRabbit_Replay);
@@ -140,10 +140,9 @@ void Guest_Special_Spacerabbit::Enter_UFO() {
   plat::GameObject* obj = gameObject();
   plat::Vec3 up = obj->position;
   up.y = kBeamedUpY;
-  plat::Runtime::Current()
-      .tweens()
-      .MoveLocal(obj, up, kBeamUpSeconds)
-      ->OnComplete(Guard([this] { Activefalse_Spacerabbit(); }));
+  plat::Runtime::Current().tweens().MoveLocal(obj, up, kBeamUpSeconds)->OnComplete(Guard([this] {
+    Activefalse_Spacerabbit();
+  }));
 }
 
 void Guest_Special_Spacerabbit::Activefalse_Spacerabbit() {

@@ -5,7 +5,7 @@
 // quiz; whatever the quiz's end, the ship comes back and beams it up.
 class Guest_Special_Spacerabbit : public Guest_Special_Visit<Guest_Special_Spacerabbit> {
  public:
-  static constexpr float kLowering = 1.3f;  // units down its beam, at walking pace
+  static constexpr float kLowering = 1.3f;   // units down its beam, at walking pace
   static constexpr float kBeamedUpY = 2.2f;  // back up to where it was let down from
   static constexpr double kBeamUpSeconds = 1.0;
   static constexpr int kDictionaryNumber = 10;

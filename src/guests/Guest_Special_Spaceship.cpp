@@ -52,7 +52,8 @@ void Guest_Special_Spaceship::Call_SpaceRabbit() {
   Show_Beam(true);
   if (Guest_Special_Spacerabbit::instance && Guest_Special_Spacerabbit::instance->gameObject()->activeSelf())
     Guest_Special_Spacerabbit::instance->Enter_UFO();
-  else Return_UFO();
+  else
+    Return_UFO();
 }
 
 void Guest_Special_Spaceship::Fly(int element, std::function<void()> next) {

@@ -19,7 +19,8 @@ plat::GameObject* Pooling_Guest::Make(plat::GameObject* parent, const std::strin
 void Pooling_Guest::Start() {
   List_Guest.clear();
   plat::GameObject* guests = Panel_Guest ? Panel_Guest : gameObject();
-  for (int i = 0; i < kGuestCount; ++i) List_Guest.push_back(Make(guests, "Guest_" + std::to_string(i), Guest_Template));
+  for (int i = 0; i < kGuestCount; ++i)
+    List_Guest.push_back(Make(guests, "Guest_" + std::to_string(i), Guest_Template));
 
   plat::GameObject* specials = Panel_Special ? Panel_Special : gameObject();
   struct Special {

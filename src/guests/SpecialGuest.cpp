@@ -123,9 +123,7 @@ void SpecialGuest::Tell_Story(const List<Data_Special_Story>& story) {
 
 PathManager* SpecialGuest::Paths() { return PathManager::instance; }
 
-void SpecialGuest::Sound(int id) {
-  SoundManager::Play(id);
-}
+void SpecialGuest::Sound(int id) { SoundManager::Play(id); }
 
 void SpecialGuest::Count(int by) {
   if (GameManager::instance) GameManager::instance->SpecialGuest_Count += by;

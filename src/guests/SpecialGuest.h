@@ -55,8 +55,7 @@ class SpecialGuest : public plat::Behaviour {
   void Face_Room(bool mirrored);
   void Show_Point(bool shown);
   // Walks that route at the special guests' pace; a missing route is logged and skipped.
-  void Walk(const PathManager::Routes* routes, int element, std::function<void()> next,
-            double speed = kWalkSpeed);
+  void Walk(const PathManager::Routes* routes, int element, std::function<void()> next, double speed = kWalkSpeed);
   // Leaves by that route, then through the door.
   void Walk_Out(const PathManager::Routes* routes, int element, int outOrder);
   static void Tell_Story(const List<Data_Special_Story>& story);

@@ -80,7 +80,8 @@ void SpecialGuestManager::Special_Promote_Complete() {
   if (SoundManager::instance) SoundManager::instance->BGM_SpeedSet(1);
   GetDictionary_SpecialGuest(kFigureHumanbird);
   GetDictionary_SpecialGuest(kFigurePartner);
-  if (auto* partner = Humanbird_Partner ? Humanbird_Partner->GetComponent<UI_SpecialGuest_Humanbird_Partner>() : nullptr;
+  if (auto* partner =
+          Humanbird_Partner ? Humanbird_Partner->GetComponent<UI_SpecialGuest_Humanbird_Partner>() : nullptr;
       partner && Humanbird_Partner->activeSelf())
     partner->Exit_Path();
   if (auto* bird = Guest_Special_HumanBird::instance) bird->Exit_Special_Guest();
@@ -102,7 +103,9 @@ void SpecialGuestManager::Special_Polibear_Complete() {
   plat::Log::Info("Polar bear guard over");
 }
 
-void SpecialGuestManager::GetRand_Report_SpecialPromote() { ReportManager::Get_Report_By_Chance(kReportSpecialPromote); }
+void SpecialGuestManager::GetRand_Report_SpecialPromote() {
+  ReportManager::Get_Report_By_Chance(kReportSpecialPromote);
+}
 
 void SpecialGuestManager::GetRand_Report_EaterPolibear() { ReportManager::Get_Report_By_Chance(kReportEaterPolibear); }
 

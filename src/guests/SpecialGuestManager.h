@@ -15,7 +15,7 @@ class SpecialGuestManager : public plat::SceneSingleton<SpecialGuestManager> {
   static constexpr int kReportHumanbirdAd = 51;
   static constexpr int kReportSpecialPromote = 52;
   static constexpr int kReportEaterPolibear = 56;
-  static constexpr int kReportGuardUnlock = 7;  // the guard's report waits for this one
+  static constexpr int kReportGuardUnlock = 7;   // the guard's report waits for this one
   static constexpr int kReportCounterFull = 99;  // report 51's counter here: no more chance of 52
 
   plat::GameObject* SpecialStory_Canvas = nullptr;
@@ -24,7 +24,7 @@ class SpecialGuestManager : public plat::SceneSingleton<SpecialGuestManager> {
   float promoteTime = 0;  // since the promotion started
   float inviteTime = 0;   // since its last extra invitation
   bool isSpecial_Polibear = false;
-  float polibearTime = 0;  // guard time left
+  float polibearTime = 0;                           // guard time left
   std::vector<plat::Vec3> Polibear_RandomPosition;  // where the guarding bear patrols
 
   // Opens the story canvas on story `id` (the first line's index of a story).

@@ -24,7 +24,8 @@ plat::Tweens& Tweens() { return plat::Runtime::Current().tweens(); }
 
 void Sort(plat::GameObject* obj, int order) {
   if (!obj) return;
-  if (GameManager::instance) GameManager::instance->Sprite_Sort_Group(obj, "Room_Main", order);
+  if (GameManager::instance)
+    GameManager::instance->Sprite_Sort_Group(obj, "Room_Main", order);
   else {
     obj->sortingLayer = "Room_Main";
     obj->sortingOrder = order;
@@ -173,9 +174,7 @@ void Test_Waterpark_Guest::Enter_Pool(Pool_Entry entry) {
           .OnComplete(swim);
       break;
     }
-    case Pool_Entry::None:
-      Change_Swim();
-      break;
+    case Pool_Entry::None: Change_Swim(); break;
   }
 }
 

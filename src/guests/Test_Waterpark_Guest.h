@@ -19,7 +19,7 @@ class Test_Waterpark_Guest : public plat::Behaviour {
   plat::GameObject* cur_anim = nullptr;    // its animator, with the bool "Swim"
   std::vector<std::string> anim;           // the looks, one drawn at each spawn
   plat::GameObject* SprayWater = nullptr;
-  plat::GameObject* Swim_Ring = nullptr;   // shown while "Swim" is set
+  plat::GameObject* Swim_Ring = nullptr;  // shown while "Swim" is set
   float SwimTime = 0;
   // Counted in the pool from the moment it sets off for the water until it climbs out.
   bool pool_counted = false;

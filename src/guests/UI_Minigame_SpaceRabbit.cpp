@@ -15,9 +15,7 @@
 #include "playerdata/Json_OptionData.h"
 
 namespace {
-void Sound(int id) {
-  SoundManager::Play(id);
-}
+void Sound(int id) { SoundManager::Play(id); }
 
 int Language() {
   if (Json_OptionData::instance && Json_OptionData::instance->OptionData)
@@ -63,8 +61,10 @@ void UI_Minigame_SpaceRabbit::FixedUpdate() {
   if (countTime > 0) return;
   // Answer_Time shows it again once the picture is aside.
   Show_Countdown(false);
-  if (isGame) Select_Answer(kTimeUp);
-  else Start_Minigame();
+  if (isGame)
+    Select_Answer(kTimeUp);
+  else
+    Start_Minigame();
 }
 
 void UI_Minigame_SpaceRabbit::Start_Minigame() {

@@ -28,9 +28,7 @@ class UI_SpecialGuest_Offer : public plat::Behaviour {
   }
 
  private:
-  static void Sound() {
-    SoundManager::Play(kSoundTouch);
-  }
+  static void Sound() { SoundManager::Play(kSoundTouch); }
 };
 
 // The guest's tap area goes off and its offer shows. Without the offer it

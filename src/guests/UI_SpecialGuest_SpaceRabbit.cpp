@@ -10,9 +10,7 @@
 
 namespace {
 constexpr int kSoundTouch = 0;
-void Touch() {
-  SoundManager::Play(kSoundTouch);
-}
+void Touch() { SoundManager::Play(kSoundTouch); }
 Guest_Special_Spacerabbit* Rabbit() { return Guest_Special_Spacerabbit::instance; }
 void Hide(const char* popup) { plat::Runtime::Current().popups().Hide(popup); }
 }  // namespace

@@ -34,9 +34,7 @@ const UI_Special_Story::Ending kEndings[] = {
     {7000, &Story::List_Special_Cricket_Story, &Story::Complete_Story_Cricket, 0, true, 15},
 };
 
-void Sound(int id) {
-  SoundManager::Play(id);
-}
+void Sound(int id) { SoundManager::Play(id); }
 
 void Set_Label(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
@@ -64,8 +62,10 @@ SpecialGuest* UI_Special_Story::Teller(int id) {
 
 void UI_Special_Story::Show_Story(int id) {
   const Ending* ending = EndingOf(id);
-  if (ending && Json_Special_Story::instance) Cur_SpecialStory = Json_Special_Story::instance->*(ending->story);
-  else plat::Log::Error("No special story " + std::to_string(id) + "; the current one goes on");
+  if (ending && Json_Special_Story::instance)
+    Cur_SpecialStory = Json_Special_Story::instance->*(ending->story);
+  else
+    plat::Log::Error("No special story " + std::to_string(id) + "; the current one goes on");
   Story_num = 0;
   Show_Line();
 }
@@ -73,8 +73,10 @@ void UI_Special_Story::Show_Story(int id) {
 void UI_Special_Story::Next_Story() {
   Sound(kSoundTouch);
   ++Story_num;
-  if (Story_num >= int(Cur_SpecialStory.size())) Story_Complete();
-  else Show_Line();
+  if (Story_num >= int(Cur_SpecialStory.size()))
+    Story_Complete();
+  else
+    Show_Line();
 }
 
 void UI_Special_Story::Story_Skip() {
@@ -127,8 +129,10 @@ void UI_Special_Story::Story_Complete() {
     return;
   }
   Close();
-  if (SpecialGuest* teller = Teller(id)) teller->After_Story(id);
-  else plat::Log::Info("Special story " + std::to_string(id) + " ended with its teller gone");
+  if (SpecialGuest* teller = Teller(id))
+    teller->After_Story(id);
+  else
+    plat::Log::Info("Special story " + std::to_string(id) + " ended with its teller gone");
 }
 
 void UI_Special_Story::Close() { gameObject()->SetActive(false); }

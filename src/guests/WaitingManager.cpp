@@ -71,8 +71,10 @@ void WaitingManager::FixedUpdate() {
   if (waitingTime < kHeadCheckSeconds) return;
   plat::GameObject* head = List_Waiting.front();
   bool placed = false;
-  if (auto* tree = head->GetComponent<Guest_BehaviourTree>()) placed = tree->Check_Empty_Place();
-  else if (auto* giraffe = head->GetComponent<Guest_Special_Giraffe>()) placed = giraffe->Check_Empty_Place();
+  if (auto* tree = head->GetComponent<Guest_BehaviourTree>())
+    placed = tree->Check_Empty_Place();
+  else if (auto* giraffe = head->GetComponent<Guest_Special_Giraffe>())
+    placed = giraffe->Check_Empty_Place();
   if (placed) {
     List_Waiting.erase(List_Waiting.begin());
     Move_Up(false);

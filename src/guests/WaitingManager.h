@@ -10,7 +10,7 @@ class WaitingManager : public plat::SceneSingleton<WaitingManager> {
  public:
   static constexpr float kHeadCheckSeconds = 30;
   static constexpr float kLineMinX = -1.75f, kLineMaxX = -1.65f;
-  static constexpr float kJoinBaseY = 1.15f;  // a newcomer at place n (from 1) stands at this + kSpacing * n
+  static constexpr float kJoinBaseY = 1.15f;   // a newcomer at place n (from 1) stands at this + kSpacing * n
   static constexpr float kMoveUpBaseY = 1.6f;  // after a move-up, place i (from 0) is at this + kSpacing * i
   static constexpr float kSpacing = 0.35f;
   static constexpr int kPlacesPerColumn = 5;   // the fifth still stands on the floor, below the wall

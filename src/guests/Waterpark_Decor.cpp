@@ -8,9 +8,7 @@
 #include "platform/runtime.h"
 
 namespace {
-void Sound(int id) {
-  SoundManager::Play(id);
-}
+void Sound(int id) { SoundManager::Play(id); }
 plat::Tweens& Tweens() { return plat::Runtime::Current().tweens(); }
 }  // namespace
 
@@ -104,11 +102,9 @@ void WaterparkStar_Lighting::Wander() {
   const float pause = plat::Random::Range(0.3f, 0.6f);
   const plat::Vec3 from = gameObject()->position;
   const double seconds = std::hypot(to.x - from.x, to.y - from.y) / speed;
-  Tweens()
-      .MoveLocal(gameObject(), to, seconds)
-      ->SetEase(plat::Ease::Linear)
-      .SetDelay(pause)
-      .OnComplete(Guard([this] { Wander(); }));
+  Tweens().MoveLocal(gameObject(), to, seconds)->SetEase(plat::Ease::Linear).SetDelay(pause).OnComplete(Guard([this] {
+    Wander();
+  }));
 }
 
 void WaterparkStar_Lighting::FixedUpdate() {

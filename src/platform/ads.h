@@ -18,7 +18,7 @@ enum class AdEventKind {
   VideoOpened,
   VideoStarted,
   VideoEnded,
-  VideoRewarded,  // `placement`
+  VideoRewarded,    // `placement`
   VideoShowFailed,  // `error`
   VideoClosed,
   InterstitialReady,
@@ -30,9 +30,9 @@ enum class AdEventKind {
   InterstitialClosed,
   OfferwallConnected,  // `available`: the connection succeeded
   OfferwallOpened,
-  OfferwallShowFailed,  // `error`
-  OfferwallCredited,    // `amount` newly earned, in `currency`
-  OfferwallBalance,     // `amount`: everything earned so far
+  OfferwallShowFailed,     // `error`
+  OfferwallCredited,       // `amount` newly earned, in `currency`
+  OfferwallBalance,        // `amount`: everything earned so far
   OfferwallCreditsFailed,  // `error`
   OfferwallClosed,
   // A video offer played inside the offerwall.

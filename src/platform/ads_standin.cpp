@@ -16,9 +16,8 @@ constexpr float kScreenW = 720, kScreenH = 1280, kPixelsPerSize = 100;
 constexpr int kOverlayOrder = 1000;  // over every popup, the fade and the tutorial
 
 bool IsAppKeyForm(const std::string& key) {
-  return key.size() == 8 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-           return std::isdigit(c) || (c >= 'a' && c <= 'f');
-         });
+  return key.size() == 8 &&
+         std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 void Box(GameObject& obj, float w, float h) {
@@ -26,8 +25,7 @@ void Box(GameObject& obj, float w, float h) {
   obj.scale = {w / kPixelsPerSize, h / kPixelsPerSize, 1};
 }
 
-GameObject* Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at, float w,
-                    float h) {
+GameObject* Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at, float w, float h) {
   GameObject* obj = parent.AddChild(name);
   obj->position = at;
   obj->image.emplace();
@@ -62,8 +60,10 @@ std::optional<AdVideoOutcome> AdsStandinConfig::ParseOutcome(const std::string& 
 AdsStandinConfig AdsStandinConfig::FromSettings(const Settings& s) {
   AdsStandinConfig c;
   const std::string outcome = s.GetString("ads_standin_video_outcome", "completed");
-  if (auto parsed = ParseOutcome(outcome)) c.videoOutcome = *parsed;
-  else Log::Error("ads stand-in: unknown ads_standin_video_outcome \"" + outcome + "\"; videos complete");
+  if (auto parsed = ParseOutcome(outcome))
+    c.videoOutcome = *parsed;
+  else
+    Log::Error("ads stand-in: unknown ads_standin_video_outcome \"" + outcome + "\"; videos complete");
   c.videoSeconds = std::clamp(s.GetDouble("ads_standin_video_seconds", c.videoSeconds), 0.0, 60.0);
   c.rewardName = s.GetString("ads_standin_reward_name", c.rewardName);
   c.rewardAmount = s.GetInt("ads_standin_reward_amount", c.rewardAmount);
@@ -141,7 +141,7 @@ bool AdsStandin::IsRewardedVideoAvailable() const {
 void AdsStandin::ShowRewardedVideo(const std::string& placementName) {
   const uint64_t video = ++video_;
   if (playing_ || !IsRewardedVideoAvailable() || config_.videoOutcome == AdVideoOutcome::Failed) {
-    const char* why = playing_ ? "a video is already showing"
+    const char* why = playing_                      ? "a video is already showing"
                       : !IsRewardedVideoAvailable() ? "no video available"
                                                     : "the video failed to show";
     Later(config_.latencySeconds, [this, why] {
@@ -161,9 +161,8 @@ void AdsStandin::ShowRewardedVideo(const std::string& placementName) {
     Send(AdEventKind::VideoOpened);
     Send(AdEventKind::VideoStarted);
     const bool skipped = outcome == AdVideoOutcome::Skipped;
-    Later(skipped ? config_.videoSeconds / 2 : config_.videoSeconds, [this, video, outcome, skipped] {
-      EndVideo(video, !skipped, outcome == AdVideoOutcome::Completed);
-    });
+    Later(skipped ? config_.videoSeconds / 2 : config_.videoSeconds,
+          [this, video, outcome, skipped] { EndVideo(video, !skipped, outcome == AdVideoOutcome::Completed); });
   });
 }
 

@@ -98,19 +98,16 @@ class Backend {
 
   // The logged-in player's data; an empty key list reads every key.
   virtual void GetUserData(const std::vector<std::string>& keys,
-                           std::function<void(const std::map<std::string, UserDataRecord>&)> ok,
-                           ErrorCallback err) = 0;
+                           std::function<void(const std::map<std::string, UserDataRecord>&)> ok, ErrorCallback err) = 0;
   virtual void UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) = 0;
 
   virtual void GetTime(std::function<void(DateTime)> ok, ErrorCallback err) = 0;
   virtual void GetTitleData(const std::vector<std::string>& keys,
-                            std::function<void(const std::map<std::string, std::string>&)> ok,
-                            ErrorCallback err) = 0;
+                            std::function<void(const std::map<std::string, std::string>&)> ok, ErrorCallback err) = 0;
 
   virtual void UpdatePlayerStatistics(const std::map<std::string, int>& stats, Done ok, ErrorCallback err) = 0;
   virtual void GetPlayerStatistics(const std::vector<std::string>& names,
-                                   std::function<void(const std::map<std::string, int>&)> ok,
-                                   ErrorCallback err) = 0;
+                                   std::function<void(const std::map<std::string, int>&)> ok, ErrorCallback err) = 0;
   virtual void GetLeaderboard(const std::string& statistic, int startPosition, int maxResults,
                               std::function<void(const std::vector<LeaderboardEntry>&)> ok, ErrorCallback err) = 0;
   virtual void GetLeaderboardAroundPlayer(const std::string& statistic, int maxResults,
@@ -132,8 +129,7 @@ class Backend {
   virtual void GetFiles(const EntityKey& entity, std::function<void(const std::vector<EntityFileMetadata>&)> ok,
                         ErrorCallback err) = 0;
   virtual void InitiateFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
-                                   std::function<void(const std::vector<EntityFileUpload>&)> ok,
-                                   ErrorCallback err) = 0;
+                                   std::function<void(const std::vector<EntityFileUpload>&)> ok, ErrorCallback err) = 0;
   // Answers the entity's files as they stand after it.
   virtual void FinalizeFileUploads(const EntityKey& entity, const std::vector<std::string>& fileNames,
                                    std::function<void(const std::vector<EntityFileMetadata>&)> ok,

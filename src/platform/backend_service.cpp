@@ -328,7 +328,9 @@ void BackendService::LoginWithCustomID(const std::string& customId, bool createA
         std::string id = LoginWork(LinkKind::CustomId, hash, createAccount, &created);
         session_ = id;
         LoginResult r{id, created, PlayerEntity(id)};
-        return [ok, r] { if (ok) ok(r); };
+        return [ok, r] {
+          if (ok) ok(r);
+        };
       },
       std::move(err));
 }
@@ -344,7 +346,9 @@ void BackendService::LoginWithSocial(const std::string& accessToken, bool create
         std::string id = LoginWork(LinkKind::Social, LinkHash(LinkKind::Social, *user), createAccount, &created);
         session_ = id;
         LoginResult r{id, created, PlayerEntity(id)};
-        return [ok, r] { if (ok) ok(r); };
+        return [ok, r] {
+          if (ok) ok(r);
+        };
       },
       std::move(err));
 }
@@ -352,8 +356,7 @@ void BackendService::LoginWithSocial(const std::string& accessToken, bool create
 void BackendService::LinkWork(const std::string& playerId, LinkKind kind, const std::string& hash, bool forceLink) {
   auto owner = store_->FindLink(kind, hash);
   if (owner && *owner == playerId) return;  // already linked to this player
-  if (owner && !forceLink)
-    Fail("LinkedAccountAlreadyClaimed", "this identity is already linked to another player");
+  if (owner && !forceLink) Fail("LinkedAccountAlreadyClaimed", "this identity is already linked to another player");
   auto current = store_->LinkOf(playerId, kind);
   if (current && !forceLink) Fail("AccountAlreadyLinked", "this player already has an identity of that kind linked");
   store_->SetLink(playerId, kind, hash);
@@ -392,7 +395,9 @@ void BackendService::GetUserData(const std::vector<std::string>& keys,
       BackendCall::GetUserData, true,
       [this, keys, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
         auto data = store_->UserData(player, keys);
-        return [ok, data = std::move(data)] { if (ok) ok(data); };
+        return [ok, data = std::move(data)] {
+          if (ok) ok(data);
+        };
       },
       std::move(err));
 }
@@ -426,7 +431,9 @@ void BackendService::GetTime(std::function<void(DateTime)> ok, ErrorCallback err
       [this, ok = std::move(ok)](const std::string&) -> std::function<void()> {
         DateTime now = ServerNow();
         SaveClock();
-        return [ok, now] { if (ok) ok(now); };
+        return [ok, now] {
+          if (ok) ok(now);
+        };
       },
       std::move(err));
 }
@@ -438,7 +445,9 @@ void BackendService::GetTitleData(const std::vector<std::string>& keys,
       BackendCall::GetTitleData, true,
       [this, keys, ok = std::move(ok)](const std::string&) -> std::function<void()> {
         auto data = store_->TitleData(keys);
-        return [ok, data = std::move(data)] { if (ok) ok(data); };
+        return [ok, data = std::move(data)] {
+          if (ok) ok(data);
+        };
       },
       std::move(err));
 }
@@ -479,13 +488,14 @@ void BackendService::UpdatePlayerStatistics(const std::map<std::string, int>& st
 }
 
 void BackendService::GetPlayerStatistics(const std::vector<std::string>& names,
-                                         std::function<void(const std::map<std::string, int>&)> ok,
-                                         ErrorCallback err) {
+                                         std::function<void(const std::map<std::string, int>&)> ok, ErrorCallback err) {
   Submit(
       BackendCall::GetPlayerStatistics, true,
       [this, names, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
         auto stats = store_->Statistics(player, names);
-        return [ok, stats = std::move(stats)] { if (ok) ok(stats); };
+        return [ok, stats = std::move(stats)] {
+          if (ok) ok(stats);
+        };
       },
       std::move(err));
 }
@@ -522,8 +532,7 @@ std::vector<LeaderboardEntry> BackendService::Entries(const std::vector<std::pai
 }
 
 void BackendService::GetLeaderboard(const std::string& statistic, int startPosition, int maxResults,
-                                    std::function<void(const std::vector<LeaderboardEntry>&)> ok,
-                                    ErrorCallback err) {
+                                    std::function<void(const std::vector<LeaderboardEntry>&)> ok, ErrorCallback err) {
   Submit(
       BackendCall::GetLeaderboard, true,
       [this, statistic, startPosition, maxResults, ok = std::move(ok)](const std::string&) -> std::function<void()> {
@@ -532,7 +541,9 @@ void BackendService::GetLeaderboard(const std::string& statistic, int startPosit
         auto ranked = store_->StatisticValues(statistic);
         Rank(ranked);
         auto entries = Entries(ranked, size_t(startPosition), size_t(maxResults));
-        return [ok, entries = std::move(entries)] { if (ok) ok(entries); };
+        return [ok, entries = std::move(entries)] {
+          if (ok) ok(entries);
+        };
       },
       std::move(err));
 }
@@ -556,7 +567,9 @@ void BackendService::GetLeaderboardAroundPlayer(const std::string& statistic, in
           from = start;
         }
         auto entries = Entries(ranked, from, size_t(maxResults));
-        return [ok, entries = std::move(entries)] { if (ok) ok(entries); };
+        return [ok, entries = std::move(entries)] {
+          if (ok) ok(entries);
+        };
       },
       std::move(err));
 }
@@ -576,7 +589,9 @@ void BackendService::GetFriendLeaderboard(const std::string& statistic, int maxR
         std::erase_if(ranked, [&](const auto& p) { return circle.count(p.first) == 0; });
         Rank(ranked);
         auto entries = Entries(ranked, 0, size_t(maxResults));
-        return [ok, entries = std::move(entries)] { if (ok) ok(entries); };
+        return [ok, entries = std::move(entries)] {
+          if (ok) ok(entries);
+        };
       },
       std::move(err));
 }
@@ -590,7 +605,9 @@ void BackendService::GetPlayerProfile(const std::string& playerId, std::function
       [this, playerId, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
         auto p = store_->Profile(playerId.empty() ? player : playerId);
         if (!p) Fail("AccountNotFound", "no player has that id");
-        return [ok, profile = *p] { if (ok) ok(profile); };
+        return [ok, profile = *p] {
+          if (ok) ok(profile);
+        };
       },
       std::move(err));
 }
@@ -704,14 +721,16 @@ std::vector<EntityFileMetadata> BackendService::FileList(const std::string& enti
   return out;
 }
 
-void BackendService::GetFiles(const EntityKey& entity,
-                              std::function<void(const std::vector<EntityFileMetadata>&)> ok, ErrorCallback err) {
+void BackendService::GetFiles(const EntityKey& entity, std::function<void(const std::vector<EntityFileMetadata>&)> ok,
+                              ErrorCallback err) {
   Submit(
       BackendCall::GetFiles, true,
       [this, entity, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
         CheckOwnEntity(entity, player);
         auto files = FileList(EntityText(entity));
-        return [ok, files = std::move(files)] { if (ok) ok(files); };
+        return [ok, files = std::move(files)] {
+          if (ok) ok(files);
+        };
       },
       std::move(err));
 }
@@ -735,7 +754,9 @@ void BackendService::InitiateFileUploads(const EntityKey& entity, const std::vec
           store_->BeginUpload(owner, name, token);
           uploads.push_back({name, Address(kUploadPath, token)});
         }
-        return [ok, uploads = std::move(uploads)] { if (ok) ok(uploads); };
+        return [ok, uploads = std::move(uploads)] {
+          if (ok) ok(uploads);
+        };
       },
       std::move(err));
 }
@@ -757,7 +778,9 @@ void BackendService::FinalizeFileUploads(const EntityKey& entity, const std::vec
         const DateTime now = ServerNow();
         for (const auto& name : fileNames) store_->FinishUpload(owner, name, now);
         auto files = FileList(owner);
-        return [ok, files = std::move(files)] { if (ok) ok(files); };
+        return [ok, files = std::move(files)] {
+          if (ok) ok(files);
+        };
       },
       std::move(err));
 }
@@ -898,7 +921,7 @@ std::vector<PlayerEventRecord> BackendService::PlayerEvents(const std::string& p
 }
 
 std::string BackendService::AddPlayer(const std::string& socialUserId, const std::string& displayName,
-                                     const std::string& avatarUrl, const std::map<std::string, int>& stats) {
+                                      const std::string& avatarUrl, const std::map<std::string, int>& stats) {
   if (!store_->Ready()) return {};
   try {
     std::string hash = LinkHash(LinkKind::Social, socialUserId);

@@ -105,32 +105,28 @@ class BackendService : public Backend, public TransferHost {
   BackendService& operator=(const BackendService&) = delete;
 
   // Backend.
-  void LoginWithCustomID(const std::string& customId, bool createAccount,
-                         std::function<void(const LoginResult&)> ok, ErrorCallback err) override;
-  void LoginWithSocial(const std::string& accessToken, bool createAccount,
-                       std::function<void(const LoginResult&)> ok, ErrorCallback err) override;
+  void LoginWithCustomID(const std::string& customId, bool createAccount, std::function<void(const LoginResult&)> ok,
+                         ErrorCallback err) override;
+  void LoginWithSocial(const std::string& accessToken, bool createAccount, std::function<void(const LoginResult&)> ok,
+                       ErrorCallback err) override;
   void LinkSocial(const std::string& accessToken, bool forceLink, Done ok, ErrorCallback err) override;
   void LinkCustomID(const std::string& customId, bool forceLink, Done ok, ErrorCallback err) override;
   void GetUserData(const std::vector<std::string>& keys,
-                   std::function<void(const std::map<std::string, UserDataRecord>&)> ok,
-                   ErrorCallback err) override;
+                   std::function<void(const std::map<std::string, UserDataRecord>&)> ok, ErrorCallback err) override;
   void UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) override;
   void GetTime(std::function<void(DateTime)> ok, ErrorCallback err) override;
   void GetTitleData(const std::vector<std::string>& keys,
-                    std::function<void(const std::map<std::string, std::string>&)> ok,
-                    ErrorCallback err) override;
+                    std::function<void(const std::map<std::string, std::string>&)> ok, ErrorCallback err) override;
   void UpdatePlayerStatistics(const std::map<std::string, int>& stats, Done ok, ErrorCallback err) override;
   void GetPlayerStatistics(const std::vector<std::string>& names,
-                           std::function<void(const std::map<std::string, int>&)> ok,
-                           ErrorCallback err) override;
+                           std::function<void(const std::map<std::string, int>&)> ok, ErrorCallback err) override;
   void GetLeaderboard(const std::string& statistic, int startPosition, int maxResults,
                       std::function<void(const std::vector<LeaderboardEntry>&)> ok, ErrorCallback err) override;
   void GetLeaderboardAroundPlayer(const std::string& statistic, int maxResults,
                                   std::function<void(const std::vector<LeaderboardEntry>&)> ok,
                                   ErrorCallback err) override;
   void GetFriendLeaderboard(const std::string& statistic, int maxResults,
-                            std::function<void(const std::vector<LeaderboardEntry>&)> ok,
-                            ErrorCallback err) override;
+                            std::function<void(const std::vector<LeaderboardEntry>&)> ok, ErrorCallback err) override;
   void GetPlayerProfile(const std::string& playerId, std::function<void(const PlayerProfile&)> ok,
                         ErrorCallback err) override;
   void UpdateUserTitleDisplayName(const std::string& name, Done ok, ErrorCallback err) override;
@@ -208,8 +204,8 @@ class BackendService : public Backend, public TransferHost {
   // the social user id (so a friend on the social board), with its profile and
   // statistics. Returns its player id; empty when the storage fails or the social
   // user already has an account.
-  std::string AddPlayer(const std::string& socialUserId, const std::string& displayName,
-                        const std::string& avatarUrl, const std::map<std::string, int>& stats);
+  std::string AddPlayer(const std::string& socialUserId, const std::string& displayName, const std::string& avatarUrl,
+                        const std::map<std::string, int>& stats);
   // The installation identifier's copy in the back-end's own metadata (see
   // IdentifierBackup): none when unset or the storage cannot be used.
   std::optional<std::string> InstallationId();

@@ -91,8 +91,7 @@ class BackendStore {
   virtual std::optional<std::string> FindLink(LinkKind kind, const std::string& hash) = 0;
   virtual std::optional<std::string> LinkOf(const std::string& playerId, LinkKind kind) = 0;
   virtual bool AccountExists(const std::string& playerId) = 0;
-  virtual void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash,
-                             DateTime created) = 0;
+  virtual void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash, DateTime created) = 0;
   // The player's link of that kind becomes hash; the player's previous link of
   // the kind and any other player's claim on hash are dropped.
   virtual void SetLink(const std::string& playerId, LinkKind kind, const std::string& hash) = 0;
@@ -113,8 +112,7 @@ class BackendStore {
   virtual int64_t LatestStamp() = 0;
 
   // Empty names: every statistic.
-  virtual std::map<std::string, int> Statistics(const std::string& playerId,
-                                                const std::vector<std::string>& names) = 0;
+  virtual std::map<std::string, int> Statistics(const std::string& playerId, const std::vector<std::string>& names) = 0;
   virtual void UpdateStatistics(const std::string& playerId, const std::map<std::string, int>& stats) = 0;
   virtual std::vector<std::pair<std::string, int>> StatisticValues(const std::string& statistic) = 0;
 

@@ -44,8 +44,7 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 std::optional<DateTime> DateTime::Parse(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
-    return std::nullopt;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
   if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
     return std::nullopt;
   DateTime t = FromCivil(y, mo, d, h, mi, s);
@@ -61,8 +60,8 @@ std::string DateTime::ToString() const {
   CivilFromDays(t.DayNumber(), y, m, d);
   int64_t rest = t.seconds - t.DayNumber() * 86400;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, int(rest / 3600),
-                int(rest / 60 % 60), int(rest % 60));
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, int(rest / 3600), int(rest / 60 % 60),
+                int(rest % 60));
   return buf;
 }
 

@@ -77,7 +77,9 @@ void Device::InitIdentifier(const std::filesystem::path& dataDir, const Identifi
   if (!chosen && !candidates.empty()) chosen = candidates.front();
 
   if (!chosen) {
-    if (present) Log::Error("device identifier file " + file.string() + " is damaged and no copy is kept; a new guest identity is made");
+    if (present)
+      Log::Error("device identifier file " + file.string() +
+                 " is damaged and no copy is kept; a new guest identity is made");
     deviceId_ = NewIdentifier(identifierSeed_);
   } else {
     deviceId_ = *chosen;
@@ -88,7 +90,8 @@ void Device::InitIdentifier(const std::filesystem::path& dataDir, const Identifi
       Log::Error("device identifier file " + file.string() +
                  " names no known account; the back-end's copy does and is used");
     else if (asWritten && deviceId_ == *fromFile)
-      Log::Error("device identifier file " + file.string() + " was not in lower case; read and rewritten in lower case");
+      Log::Error("device identifier file " + file.string() +
+                 " was not in lower case; read and rewritten in lower case");
   }
   if (present && !fromFile) {
     // What is left of a damaged file stays beside it, for a person to look at.
@@ -109,9 +112,8 @@ void Device::InitIdentifier(const std::filesystem::path& dataDir, const Identifi
 
 DateTime Device::Now() const {
   if (!bootTime_.IsSet())
-    bootTime_ = DateTime::FromUnix(std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count());
+    bootTime_ = DateTime::FromUnix(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   double loop = Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0;
   // Rounded, not truncated: the loop's sum of steps can land a hair under a whole second.
   return DateTime::FromUnix(bootTime_.seconds + std::llround(loop + clockOffset_));

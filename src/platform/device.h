@@ -9,7 +9,16 @@
 
 namespace plat {
 
-enum class SystemLanguage { Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Chinese, French, Unknown };
+enum class SystemLanguage {
+  Korean,
+  English,
+  Japanese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Chinese,
+  French,
+  Unknown
+};
 
 // A second copy of the installation's identifier, kept apart from its file (the
 // back-end's metadata), so a damaged or lost file is repaired, not replaced.

@@ -40,7 +40,7 @@ class Env {
   std::unique_ptr<Prefs> prefs = std::make_unique<Prefs>();
   std::unique_ptr<Backend> backend;
   std::unique_ptr<SocialLogin> social;
-  std::unique_ptr<AdService> ads;  // none: no video is ever ready, no banner shows
+  std::unique_ptr<AdService> ads;         // none: no video is ever ready, no banner shows
   std::unique_ptr<Purchasing> purchases;  // none: every purchase fails
   std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
   std::unique_ptr<WebImages> webImages;  // none: every fetched picture shows its placeholder
@@ -50,7 +50,7 @@ class Env {
   std::unique_ptr<LocalNotifications> notifications;
   std::unique_ptr<PushMessaging> push;
   std::unique_ptr<ShareSheet> share;
-  std::unique_ptr<RemoteAssets> remoteAssets;  // none: the asset sample has nothing to download
+  std::unique_ptr<RemoteAssets> remoteAssets;                          // none: the asset sample has nothing to download
   std::unique_ptr<HttpClient> http = std::make_unique<HttpStandin>();  // serves the back-end's file addresses
 
  private:

@@ -99,8 +99,7 @@ bool AppendToFile(const std::filesystem::path& path, const std::string& text) {
   return written;
 }
 
-std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& folder, Outcome& outcome,
-                                             std::string& why) {
+std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& folder, Outcome& outcome, std::string& why) {
   const std::filesystem::path file = folder / kFileName;
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -143,7 +142,8 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
                                        tail.find_first_not_of("0123456789-", 1) == std::string::npos);
     if (!ours || !it->is_regular_file(ec)) continue;
     std::error_code removed;
-    if (std::filesystem::remove(it->path(), removed)) Log::Info("Removed a leftover temporary file " + it->path().string());
+    if (std::filesystem::remove(it->path(), removed))
+      Log::Info("Removed a leftover temporary file " + it->path().string());
   }
 }
 
@@ -158,8 +158,10 @@ void KeepPrivate(const std::filesystem::path& folder) {
     const fs::perms loose = st.permissions() & (fs::perms::group_all | fs::perms::others_all);
     if (loose == fs::perms::none) return;
     fs::permissions(p, loose, fs::perm_options::remove, e);
-    if (e) Log::Error("cannot make " + p.string() + " private: " + e.message());
-    else Log::Info("Made " + p.string() + " private (it could be read by others)");
+    if (e)
+      Log::Error("cannot make " + p.string() + " private: " + e.message());
+    else
+      Log::Info("Made " + p.string() + " private (it could be read by others)");
   };
   if (!fs::is_directory(folder, ec)) return;
   tighten(folder);

@@ -22,9 +22,9 @@ bool AppendToFile(const std::filesystem::path& path, const std::string& text);
 class FolderLock {
  public:
   enum class Outcome {
-    Held,            // this copy holds the folder
-    HeldElsewhere,   // another running copy holds it
-    Unavailable,     // no lock can be made there (the folder cannot be written)
+    Held,           // this copy holds the folder
+    HeldElsewhere,  // another running copy holds it
+    Unavailable,    // no lock can be made there (the folder cannot be written)
   };
   static constexpr const char* kFileName = "snugshop.lock";
   // `why` says, for a person, what was found when the lock is not held.

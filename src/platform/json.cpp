@@ -27,16 +27,13 @@ std::optional<Json> ParseJson(const std::string& text) {
   return value;
 }
 
-std::string WriteJson(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string WriteJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json JsonDouble(double value) { return Json(value); }
 
 std::string JsonText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_integer() || value.is_number_unsigned() || value.is_number_float() ||
-      value.is_boolean())
+  if (value.is_number_integer() || value.is_number_unsigned() || value.is_number_float() || value.is_boolean())
     return value.dump();
   return {};
 }
@@ -63,8 +60,7 @@ std::optional<double> ParseDouble(const std::string& raw) {
   char* end = nullptr;
   errno = 0;
   double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value))
-    return std::nullopt;
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

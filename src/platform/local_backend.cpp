@@ -116,10 +116,11 @@ class SqliteStore : public BackendStore {
       if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
       // Made the owner's before SQLite sees it: the -wal and -shm files copy its mode.
       int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-      if (fd >= 0) ::close(fd);
+      if (fd >= 0)
+        ::close(fd);
       else if (errno == EACCES || errno == EROFS) {
-        Broken(BackendStorageProblem::ReadOnly, std::string("cannot be made: its folder is read-only (") +
-                                                    std::strerror(errno) + ")");
+        Broken(BackendStorageProblem::ReadOnly,
+               std::string("cannot be made: its folder is read-only (") + std::strerror(errno) + ")");
         return;
       }
     }
@@ -299,7 +300,10 @@ class SqliteStore : public BackendStore {
   }
   void CreateAccount(const std::string& playerId, LinkKind kind, const std::string& hash, DateTime created) override {
     Tx tx(*this);
-    Stmt(*this, "INSERT INTO accounts(player_id, created) VALUES(?1, ?2)").Bind(1, playerId).Bind(2, created.seconds).Run();
+    Stmt(*this, "INSERT INTO accounts(player_id, created) VALUES(?1, ?2)")
+        .Bind(1, playerId)
+        .Bind(2, created.seconds)
+        .Run();
     SetLinkIn(playerId, kind, hash);
     tx.Commit();
   }
@@ -329,13 +333,17 @@ class SqliteStore : public BackendStore {
   void SetDisplayName(const std::string& playerId, const std::string& name) override {
     Tx tx(*this);
     Stmt(*this, "UPDATE accounts SET display_name=?2 WHERE player_id=?1 AND display_name IS NOT ?2")
-        .Bind(1, playerId).Bind(2, name).Run();
+        .Bind(1, playerId)
+        .Bind(2, name)
+        .Run();
     tx.Commit();
   }
   void SetAvatarUrl(const std::string& playerId, const std::string& url) override {
     Tx tx(*this);
     Stmt(*this, "UPDATE accounts SET avatar_url=?2 WHERE player_id=?1 AND avatar_url IS NOT ?2")
-        .Bind(1, playerId).Bind(2, url).Run();
+        .Bind(1, playerId)
+        .Bind(2, url)
+        .Run();
     tx.Commit();
   }
   std::map<std::string, UserDataRecord> UserData(const std::string& playerId,
@@ -391,9 +399,10 @@ class SqliteStore : public BackendStore {
   }
   void UpdateStatistics(const std::string& playerId, const std::map<std::string, int>& stats) override {
     Tx tx(*this);
-    Stmt q(*this,
-           "INSERT INTO statistics(player_id, name, value) VALUES(?1, ?2, ?3) "
-           "ON CONFLICT(player_id, name) DO UPDATE SET value=excluded.value WHERE statistics.value IS NOT excluded.value");
+    Stmt q(
+        *this,
+        "INSERT INTO statistics(player_id, name, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(player_id, name) DO UPDATE SET value=excluded.value WHERE statistics.value IS NOT excluded.value");
     for (const auto& [n, v] : stats) {
       q.Reset();
       q.Bind(1, playerId).Bind(2, n).Bind(3, int64_t(v)).Run();
@@ -422,13 +431,19 @@ class SqliteStore : public BackendStore {
     Stmt(*this,
          "INSERT INTO title_data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value "
          "WHERE title_data.value IS NOT excluded.value")
-        .Bind(1, key).Bind(2, value).Run();
+        .Bind(1, key)
+        .Bind(2, value)
+        .Run();
     tx.Commit();
   }
   void AppendEvent(const PlayerEventRecord& e) override {
     Tx tx(*this);
     Stmt(*this, "INSERT INTO events(player_id, name, body, at) VALUES(?1, ?2, ?3, ?4)")
-        .Bind(1, e.playerId).Bind(2, e.name).Bind(3, e.body).Bind(4, e.at.seconds).Run();
+        .Bind(1, e.playerId)
+        .Bind(2, e.name)
+        .Bind(3, e.body)
+        .Bind(4, e.at.seconds)
+        .Run();
     tx.Commit();
   }
   std::vector<PlayerEventRecord> Events(const std::string& playerId) override {
@@ -467,7 +482,10 @@ class SqliteStore : public BackendStore {
     Tx tx(*this);
     Stmt(*this, "DELETE FROM file_uploads WHERE entity=?1 AND name=?2").Bind(1, entity).Bind(2, name).Run();
     Stmt(*this, "INSERT INTO file_uploads(token, entity, name) VALUES(?1, ?2, ?3)")
-        .Bind(1, token).Bind(2, entity).Bind(3, name).Run();
+        .Bind(1, token)
+        .Bind(2, entity)
+        .Bind(3, name)
+        .Run();
     tx.Commit();
   }
   void SetUploadContent(const std::string& token, const std::string& content) override {
@@ -481,7 +499,10 @@ class SqliteStore : public BackendStore {
          "INSERT INTO entity_files(entity, name, content, updated) "
          "SELECT entity, name, COALESCE(content, ''), ?3 FROM file_uploads WHERE entity=?1 AND name=?2 "
          "ON CONFLICT(entity, name) DO UPDATE SET content=excluded.content, updated=excluded.updated")
-        .Bind(1, entity).Bind(2, name).Bind(3, stamp.seconds).Run();
+        .Bind(1, entity)
+        .Bind(2, name)
+        .Bind(3, stamp.seconds)
+        .Run();
     Stmt(*this, "DELETE FROM file_uploads WHERE entity=?1 AND name=?2").Bind(1, entity).Bind(2, name).Run();
     tx.Commit();
   }
@@ -501,7 +522,9 @@ class SqliteStore : public BackendStore {
     Stmt(*this,
          "INSERT INTO meta(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value "
          "WHERE meta.value IS NOT excluded.value")
-        .Bind(1, key).Bind(2, value).Run();
+        .Bind(1, key)
+        .Bind(2, value)
+        .Run();
     tx.Commit();
   }
 
@@ -545,7 +568,7 @@ class SqliteStore : public BackendStore {
         Broken(BackendStorageProblem::Unopenable, "is locked by another program: " + OneLine(verdict));
       } else if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_PERM || code == SQLITE_READONLY) {
         Broken(Writable(file_.parent_path().empty() ? "." : file_.parent_path()) ? BackendStorageProblem::Unopenable
-                                                                                  : BackendStorageProblem::ReadOnly,
+                                                                                 : BackendStorageProblem::ReadOnly,
                "cannot be read: " + Cause(code));
       } else {
         Broken(BackendStorageProblem::Damaged, "is damaged (" + OneLine(verdict) + ")" + CopyAside());
@@ -654,9 +677,15 @@ class SqliteStore : public BackendStore {
   }
   void SetLinkIn(const std::string& playerId, LinkKind kind, const std::string& hash) {
     Stmt(*this, "DELETE FROM links WHERE kind=?2 AND (player_id=?1 OR hash=?3)")
-        .Bind(1, playerId).Bind(2, KindText(kind)).Bind(3, hash).Run();
+        .Bind(1, playerId)
+        .Bind(2, KindText(kind))
+        .Bind(3, hash)
+        .Run();
     Stmt(*this, "INSERT INTO links(kind, hash, player_id) VALUES(?1, ?2, ?3)")
-        .Bind(1, KindText(kind)).Bind(2, hash).Bind(3, playerId).Run();
+        .Bind(1, KindText(kind))
+        .Bind(2, hash)
+        .Bind(3, playerId)
+        .Run();
   }
   // Empty when the file holds none of the tables (a new file) or all of them as
   // this build makes them; otherwise what is wrong.

@@ -43,9 +43,7 @@ class LocalBackend : public BackendService {
                         std::unique_ptr<FolderLock> folderLock = nullptr);
   // Refused without opening the file (another copy holds its folder): every call fails.
   LocalBackend(const std::filesystem::path& databaseFile, BackendStorageProblem refusal, const std::string& why);
-  static std::filesystem::path DefaultFile(const std::filesystem::path& dataDir) {
-    return dataDir / "backend.sqlite3";
-  }
+  static std::filesystem::path DefaultFile(const std::filesystem::path& dataDir) { return dataDir / "backend.sqlite3"; }
   const std::filesystem::path& file() const { return file_; }
 
  private:

@@ -48,7 +48,8 @@ class MaskedNumber {
   static T Add(T a, T b) {
     if constexpr (std::is_integral_v<T>) {
       T out;
-      if (__builtin_add_overflow(a, b, &out)) return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+      if (__builtin_add_overflow(a, b, &out))
+        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
       return out;
     } else {
       return a + b;
@@ -57,7 +58,8 @@ class MaskedNumber {
   static T Subtract(T a, T b) {
     if constexpr (std::is_integral_v<T>) {
       T out;
-      if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+      if (__builtin_sub_overflow(a, b, &out))
+        return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
       return out;
     } else {
       return a - b;

@@ -45,11 +45,9 @@ int NotificationsStandin::Schedule(Notification n, double delaySeconds) {
     Log::Error("Notification " + std::to_string(n.id) + " names the unregistered channel \"" + n.channel + "\"");
   Cancel(n.id);  // the same id again replaces the earlier one, as the phone does
   delaySeconds = std::max(0.0, delaySeconds);
-  list_->Write("scheduled", {{"id", n.id},
-                             {"title", n.title},
-                             {"body", n.body},
-                             {"channel", n.channel},
-                             {"delay_seconds", delaySeconds}});
+  list_->Write(
+      "scheduled",
+      {{"id", n.id}, {"title", n.title}, {"body", n.body}, {"channel", n.channel}, {"delay_seconds", delaySeconds}});
   std::weak_ptr<bool> alive = alive_;
   pending_[n.id] = Runtime::Current().Schedule(delaySeconds, [this, alive, n] {
     if (alive.expired()) return;

@@ -45,7 +45,7 @@ class NotificationsStandin : public LocalNotifications {
   void Deliver(const Notification& n);
   std::shared_ptr<NotificationList> list_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // timers outliving the stand-in do nothing
-  std::map<int, uint64_t> pending_;  // notification id -> its timer
+  std::map<int, uint64_t> pending_;                             // notification id -> its timer
   std::vector<std::string> channels_;
   int nextId_ = 1;
   OnReceived onReceived_;

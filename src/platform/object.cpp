@@ -30,8 +30,10 @@ void Behaviour::SetEnabled(bool on) {
   enabled.on_ = on;
   if (!go_ || destroyed_) return;
   if (awoken_ && go_->activeInHierarchy()) {
-    if (on) OnEnable();
-    else OnDisable();
+    if (on)
+      OnEnable();
+    else
+      OnDisable();
   }
   go_->runtime()->RefreshActivity(this);
 }
@@ -50,9 +52,7 @@ void Behaviour::RejoinStep() {
   if (go_ && !destroyed_) go_->runtime()->RefreshActivity(this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
-  return enabled && !destroyed_ && go_ && go_->activeInHierarchy();
-}
+bool Behaviour::IsActiveAndEnabled() const { return enabled && !destroyed_ && go_ && go_->activeInHierarchy(); }
 
 void Behaviour::StartCoroutine(Co co, const std::string& name) {
   if (!co.handle() || destroyed_) return;
@@ -87,9 +87,7 @@ bool Behaviour::IsCoroutineRunning(const std::string& name) const {
 }
 
 void Behaviour::DropFinished() {
-  std::erase_if(coroutines_, [](const std::shared_ptr<CoState>& s) {
-    return (s->stopped || s->done) && !s->running;
-  });
+  std::erase_if(coroutines_, [](const std::shared_ptr<CoState>& s) { return (s->stopped || s->done) && !s->running; });
 }
 
 GameObject::GameObject(Runtime* runtime, std::string n)
@@ -214,8 +212,10 @@ void GameObject::Attach(std::unique_ptr<Behaviour> b) {
 
 void SetSprite(GameObject* obj, const std::string& sprite) {
   if (!obj) return;
-  if (obj->image) obj->image->sprite = sprite;
-  else obj->sprite = sprite;
+  if (obj->image)
+    obj->image->sprite = sprite;
+  else
+    obj->sprite = sprite;
 }
 
 void SetLabelText(GameObject* obj, const std::string& text) {

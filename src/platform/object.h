@@ -89,7 +89,7 @@ struct UiSlider {
 // A list the player scrolls with the wheel or a drag, while the game lets them.
 struct UiScrollView {
   bool enabled = true;
-  float wheelStep = 40;  // reference pixels a notch of the wheel moves
+  float wheelStep = 40;                        // reference pixels a notch of the wheel moves
   std::function<void(float pixels)> onScroll;  // pixels > 0: the later rows come up
   // The player's scroll: false, and nothing moves, while switched off.
   bool Scroll(float pixels) const {

@@ -22,8 +22,10 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code ec;
   if (auto text = ReadFile(file_)) {
     auto parsed = ParseJson(*text);
-    if (parsed && parsed->is_object()) values_ = *parsed;
-    else Log::Error("preferences file is unreadable; starting with none: " + file_.string());
+    if (parsed && parsed->is_object())
+      values_ = *parsed;
+    else
+      Log::Error("preferences file is unreadable; starting with none: " + file_.string());
   } else if (std::filesystem::exists(file_, ec)) {
     Log::Error("preferences file cannot be read; starting with none: " + file_.string());
   }

@@ -11,8 +11,7 @@ std::string SignReceipt(const PurchaseReceipt& receipt, const std::string& key) 
   return HmacSha256Hex(key, receipt.OrderText());
 }
 
-ReceiptCheck CheckReceipt(const PurchaseReceipt& receipt, const std::string& expectedProduct,
-                          const std::string& key) {
+ReceiptCheck CheckReceipt(const PurchaseReceipt& receipt, const std::string& expectedProduct, const std::string& key) {
   if (key.empty()) return ReceiptCheck::NoKey;
   if (receipt.orderId.empty() || receipt.productId.empty() || receipt.signature.empty())
     return ReceiptCheck::Incomplete;

@@ -51,8 +51,7 @@ std::string SignReceipt(const PurchaseReceipt& receipt, const std::string& key);
 
 enum class ReceiptCheck { Valid, NoKey, BadSignature, WrongProduct, Incomplete };
 // Whether the receipt is one of ours for that product. An empty key checks nothing.
-ReceiptCheck CheckReceipt(const PurchaseReceipt& receipt, const std::string& expectedProduct,
-                          const std::string& key);
+ReceiptCheck CheckReceipt(const PurchaseReceipt& receipt, const std::string& expectedProduct, const std::string& key);
 const char* Describe(ReceiptCheck check);
 
 // The catalogue as the settings give it: "purchases_catalogue", a list of

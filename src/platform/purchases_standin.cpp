@@ -80,8 +80,8 @@ void PurchasesStandin::Later(double seconds, std::function<void()> fn) {
 }
 
 std::optional<Product> PurchasesStandin::FindProduct(const std::string& id) const {
-  auto it = std::find_if(config_.catalogue.begin(), config_.catalogue.end(),
-                         [&id](const Product& p) { return p.id == id; });
+  auto it =
+      std::find_if(config_.catalogue.begin(), config_.catalogue.end(), [&id](const Product& p) { return p.id == id; });
   if (it == config_.catalogue.end()) return std::nullopt;
   return *it;
 }
@@ -150,7 +150,9 @@ void PurchasesStandin::Answer(PurchaseResult result) {
   done_ = nullptr;
   ++purchase_;
   Log::Info(std::string("purchases stand-in: ") + pending_.id + " " +
-            (result.completed ? "completed" : result.cancelled ? "cancelled" : result.error));
+            (result.completed   ? "completed"
+             : result.cancelled ? "cancelled"
+                                : result.error));
   Later(config_.latencySeconds, [done = std::move(done), result = std::move(result)] {
     if (done) done(result);
   });
@@ -171,7 +173,8 @@ void PurchasesStandin::ShowSheet(const Product& product) {
   Caption(*canvas, "PurchaseSheet_Price", product.priceLabel, {0, -330, 0}, 600, 40);
   Caption(*canvas, "PurchaseSheet_Note", "Test purchase: nothing is charged", {0, -390, 0}, 600, 20);
   std::weak_ptr<int> alive = alive_;
-  auto button = [&](const char* name, const char* sprite, float x, const char* caption, void (PurchasesStandin::*act)()) {
+  auto button = [&](const char* name, const char* sprite, float x, const char* caption,
+                    void (PurchasesStandin::*act)()) {
     constexpr float kW = 240, kH = 84;
     GameObject* b = Box(*canvas, name, sprite, {x, -500, 0}, kW, kH);
     b->button.emplace();

@@ -15,9 +15,8 @@ constexpr int kTransferSteps = 4;  // a download's progress arrives in this many
 
 // A label names a file in the folder: letters, digits, '_' and '-' only, so it cannot leave it.
 bool RemoteAssetsStandin::SafeLabel(const std::string& label) {
-  return !label.empty() && std::all_of(label.begin(), label.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-';
-  });
+  return !label.empty() && std::all_of(label.begin(), label.end(),
+                                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 std::filesystem::path RemoteAssetsStandin::SourceFile(const std::string& label) const {

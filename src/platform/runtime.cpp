@@ -137,8 +137,7 @@ void Runtime::Advance(double realSeconds) {
 }
 
 uint64_t Runtime::Schedule(double delaySeconds, std::function<void()> fn, bool realtime) {
-  Timer t{(realtime ? unscaledTime_ : time_) + std::max(0.0, delaySeconds), ++timerSeq_, realtime,
-          std::move(fn)};
+  Timer t{(realtime ? unscaledTime_ : time_) + std::max(0.0, delaySeconds), ++timerSeq_, realtime, std::move(fn)};
   uint64_t id = t.seq;
   (realtime ? realTimers_ : scaledTimers_).push(std::move(t));
   return id;
@@ -310,10 +309,14 @@ void Runtime::AwakeNow(Behaviour* b) {
 
 void Runtime::RefreshActivity(Behaviour* b) {
   bool live = b->awoken_ && !b->destroyed_ && b->enabled && b->go_ && b->go_->activeInHierarchy();
-  if (live && !b->started_) starting_.Insert(b);
-  else starting_.Erase(b);
-  if (live && b->started_ && !b->stepless_) updating_.Insert(b);
-  else updating_.Erase(b);
+  if (live && !b->started_)
+    starting_.Insert(b);
+  else
+    starting_.Erase(b);
+  if (live && b->started_ && !b->stepless_)
+    updating_.Insert(b);
+  else
+    updating_.Erase(b);
 }
 
 void Runtime::StartPending() {

@@ -156,9 +156,7 @@ class Runtime {
     std::function<void()> fn;
   };
   struct TimerLater {
-    bool operator()(const Timer& a, const Timer& b) const {
-      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
+    bool operator()(const Timer& a, const Timer& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
   };
   struct SceneEntry {
     int buildIndex;

@@ -94,9 +94,10 @@ void Settings::LoadFromJson(const Json& values) {
   if (!values.is_object()) return;
   for (auto it = values.begin(); it != values.end(); ++it) {
     if (std::string why = Refusal(it.key(), it.value()); !why.empty()) {
-      Log::Error("Setting " + it.key() + " " + why + "; " +
-                 (values_.contains(it.key()) ? "the shipped value " + WriteJson(values_[it.key()]) : "the game's own value") +
-                 " is used");
+      Log::Error(
+          "Setting " + it.key() + " " + why + "; " +
+          (values_.contains(it.key()) ? "the shipped value " + WriteJson(values_[it.key()]) : "the game's own value") +
+          " is used");
       continue;
     }
     values_[it.key()] = it.value();

@@ -100,7 +100,8 @@ void SocialStandin::LogOut() {
 void SocialStandin::GetProfilePictureUrl(std::function<void(const std::string& url)> done) {
   Later([this, done = std::move(done)] {
     // A reserved, never-resolving host: the stand-in has no pictures to serve.
-    std::string url = IsLoggedIn() ? "https://social-standin.invalid/" + UrlPart(userId_) + "/picture.png" : std::string();
+    std::string url =
+        IsLoggedIn() ? "https://social-standin.invalid/" + UrlPart(userId_) + "/picture.png" : std::string();
     if (done) done(url);
   });
 }

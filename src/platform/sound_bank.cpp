@@ -50,9 +50,9 @@ struct MusicShape {
 };
 MusicShape MusicOf(int id) {
   switch (id) {
-    case 0: return {0.25, {0, 2, 4, 7, 9, 12, 14}, Wave::Triangle, -9};   // bright, major
-    case 1: return {0.18, {0, 2, 4, 5, 7, 9, 11}, Wave::Square, -7};      // quick, busy
-    default: return {0.40, {0, 3, 5, 7, 10, 12, 15}, Wave::Sine, -14};    // slow, minor
+    case 0: return {0.25, {0, 2, 4, 7, 9, 12, 14}, Wave::Triangle, -9};  // bright, major
+    case 1: return {0.18, {0, 2, 4, 5, 7, 9, 11}, Wave::Square, -7};     // quick, busy
+    default: return {0.40, {0, 3, 5, 7, 10, 12, 15}, Wave::Sine, -14};   // slow, minor
   }
 }
 constexpr int kMusicNotes = 16;

@@ -13,10 +13,16 @@ double ApplyEase(Ease ease, double t) {
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
     case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::OutCubic: { double u = t - 1; return u * u * u + 1; }
+    case Ease::OutCubic: {
+      double u = t - 1;
+      return u * u * u + 1;
+    }
     case Ease::InOutSine: return -(std::cos(M_PI * t) - 1) / 2;
     case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-    case Ease::OutBack: { double u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
+    case Ease::OutBack: {
+      double u = t - 1;
+      return u * u * ((kBack + 1) * u + kBack) + 1;
+    }
     case Ease::OutElastic:
       if (t <= 0 || t >= 1) return t;
       // exp2 is the same power of two as pow(2, x), at a fraction of its cost.
@@ -24,8 +30,14 @@ double ApplyEase(Ease ease, double t) {
     case Ease::OutBounce: {
       const double n = 7.5625, d = 2.75;
       if (t < 1 / d) return n * t * t;
-      if (t < 2 / d) { t -= 1.5 / d; return n * t * t + 0.75; }
-      if (t < 2.5 / d) { t -= 2.25 / d; return n * t * t + 0.9375; }
+      if (t < 2 / d) {
+        t -= 1.5 / d;
+        return n * t * t + 0.75;
+      }
+      if (t < 2.5 / d) {
+        t -= 2.25 / d;
+        return n * t * t + 0.9375;
+      }
       t -= 2.625 / d;
       return n * t * t + 0.984375;
     }
@@ -96,16 +108,18 @@ TweenPtr Tweens::Add(GameObject* obj, double duration) {
   return t;
 }
 
-static Vec3 Lerp(const Vec3& a, const Vec3& b, double k) {
-  return a + (b - a) * float(k);
-}
+static Vec3 Lerp(const Vec3& a, const Vec3& b, double k) { return a + (b - a) * float(k); }
 
 TweenPtr Tweens::Move(GameObject* obj, Vec3 to, double duration) {
   auto t = Add(obj, duration);
   auto from = std::make_shared<Vec3>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get()) *from = o->WorldPosition(); };
-  t->apply = [raw, from, to](double k) { if (auto* o = raw->target.get()) o->SetWorldPosition(Lerp(*from, to, k)); };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get()) *from = o->WorldPosition();
+  };
+  t->apply = [raw, from, to](double k) {
+    if (auto* o = raw->target.get()) o->SetWorldPosition(Lerp(*from, to, k));
+  };
   return t;
 }
 
@@ -113,8 +127,12 @@ TweenPtr Tweens::MoveLocal(GameObject* obj, Vec3 to, double duration) {
   auto t = Add(obj, duration);
   auto from = std::make_shared<Vec3>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get()) *from = o->position; };
-  t->apply = [raw, from, to](double k) { if (auto* o = raw->target.get()) o->position = Lerp(*from, to, k); };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get()) *from = o->position;
+  };
+  t->apply = [raw, from, to](double k) {
+    if (auto* o = raw->target.get()) o->position = Lerp(*from, to, k);
+  };
   return t;
 }
 
@@ -122,8 +140,12 @@ TweenPtr Tweens::Scale(GameObject* obj, Vec3 to, double duration) {
   auto t = Add(obj, duration);
   auto from = std::make_shared<Vec3>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get()) *from = o->scale; };
-  t->apply = [raw, from, to](double k) { if (auto* o = raw->target.get()) o->scale = Lerp(*from, to, k); };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get()) *from = o->scale;
+  };
+  t->apply = [raw, from, to](double k) {
+    if (auto* o = raw->target.get()) o->scale = Lerp(*from, to, k);
+  };
   return t;
 }
 
@@ -137,8 +159,10 @@ TweenPtr Tweens::Fade(GameObject* obj, float alpha, double duration) {
   t->apply = [raw, from, alpha](double k) {
     if (auto* o = raw->target.get()) {
       float a = float(*from + (alpha - *from) * k);
-      if (o->groupAlpha) o->groupAlpha = a;
-      else o->color.a = a;
+      if (o->groupAlpha)
+        o->groupAlpha = a;
+      else
+        o->color.a = a;
     }
   };
   return t;
@@ -148,7 +172,9 @@ TweenPtr Tweens::Fill(GameObject* obj, float amount, double duration) {
   auto t = Add(obj, duration);
   auto from = std::make_shared<float>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get(); o && o->image) *from = o->image->fillAmount; };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get(); o && o->image) *from = o->image->fillAmount;
+  };
   t->apply = [raw, from, amount](double k) {
     if (auto* o = raw->target.get(); o && o->image) o->image->SetFill(float(*from + (amount - *from) * k));
   };
@@ -167,7 +193,9 @@ TweenPtr Tweens::Punch(GameObject* obj, Vec3 punch, double duration, int vibrato
   t->ease = Ease::Linear;
   auto from = std::make_shared<Vec3>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get()) *from = o->position; };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get()) *from = o->position;
+  };
   t->apply = [raw, from, punch, vibrato, elasticity](double k) {
     if (auto* o = raw->target.get()) o->position = k >= 1 ? *from : *from + punch * PunchOffset(k, vibrato, elasticity);
   };
@@ -179,7 +207,9 @@ TweenPtr Tweens::PunchScale(GameObject* obj, Vec3 punch, double duration, int vi
   t->ease = Ease::Linear;
   auto from = std::make_shared<Vec3>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get()) *from = o->scale; };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get()) *from = o->scale;
+  };
   t->apply = [raw, from, punch, vibrato, elasticity](double k) {
     if (auto* o = raw->target.get()) o->scale = k >= 1 ? *from : *from + punch * PunchOffset(k, vibrato, elasticity);
   };
@@ -191,7 +221,9 @@ TweenPtr Tweens::Jump(GameObject* obj, Vec3 to, float power, int jumps, double d
   t->ease = Ease::Linear;
   auto from = std::make_shared<Vec3>();
   Tween* raw = t.get();
-  t->onStart = [raw, from] { if (auto* o = raw->target.get()) *from = o->WorldPosition(); };
+  t->onStart = [raw, from] {
+    if (auto* o = raw->target.get()) *from = o->WorldPosition();
+  };
   t->apply = [raw, from, to, power, jumps](double k) {
     if (auto* o = raw->target.get()) {
       Vec3 p = Lerp(*from, to, k);
@@ -220,7 +252,9 @@ TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
 
     // The first sample at least `want` along the path, as lower_bound finds it.
     size_t SampleAt(double want) {
-      auto holds = [&](size_t i) { return i < lengths.size() && lengths[i] >= want && (i == 0 || lengths[i - 1] < want); };
+      auto holds = [&](size_t i) {
+        return i < lengths.size() && lengths[i] >= want && (i == 0 || lengths[i - 1] < want);
+      };
       if (!holds(last) && !holds(++last))
         last = size_t(std::lower_bound(lengths.begin(), lengths.end(), want) - lengths.begin());
       return last;

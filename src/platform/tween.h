@@ -16,11 +16,27 @@ double ApplyEase(Ease ease, double t);
 
 class Tween {
  public:
-  Tween& SetEase(Ease e) { ease = e; return *this; }
-  Tween& SetDelay(double d) { delay = d; return *this; }
-  Tween& SetLoops(int count, LoopType type = LoopType::Restart) { loops = count; loopType = type; return *this; }
-  Tween& SetUpdate(bool unscaledTime) { unscaled = unscaledTime; return *this; }
-  Tween& OnComplete(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
+  Tween& SetEase(Ease e) {
+    ease = e;
+    return *this;
+  }
+  Tween& SetDelay(double d) {
+    delay = d;
+    return *this;
+  }
+  Tween& SetLoops(int count, LoopType type = LoopType::Restart) {
+    loops = count;
+    loopType = type;
+    return *this;
+  }
+  Tween& SetUpdate(bool unscaledTime) {
+    unscaled = unscaledTime;
+    return *this;
+  }
+  Tween& OnComplete(std::function<void()> fn) {
+    onComplete = std::move(fn);
+    return *this;
+  }
   void Kill(bool complete = false);
   bool IsActive() const { return !killed && !finished; }
   bool IsPlaying() const { return IsActive(); }
@@ -48,15 +64,24 @@ class Sequence {
   Sequence& Join(TweenPtr t);
   Sequence& AppendInterval(double seconds);
   Sequence& AppendCallback(std::function<void()> fn);
-  Sequence& SetLoops(int count) { loops = count; return *this; }
-  Sequence& OnComplete(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
-  Sequence& SetUpdate(bool unscaledTime) { unscaled = unscaledTime; return *this; }
+  Sequence& SetLoops(int count) {
+    loops = count;
+    return *this;
+  }
+  Sequence& OnComplete(std::function<void()> fn) {
+    onComplete = std::move(fn);
+    return *this;
+  }
+  Sequence& SetUpdate(bool unscaledTime) {
+    unscaled = unscaledTime;
+    return *this;
+  }
   void Kill(bool complete = false);
   bool IsActive() const { return !killed && !finished; }
 
   struct Item {
     double at = 0;
-    TweenPtr tween;                 // or
+    TweenPtr tween;  // or
     std::function<void()> callback;
     bool fired = false;
   };
@@ -94,7 +119,10 @@ class Tweens {
 
   void KillTarget(GameObject* obj, bool complete = false);
   void KillAll();
-  void SetCapacity(int tweens, int sequences) { tweenCapacity = tweens; sequenceCapacity = sequences; }
+  void SetCapacity(int tweens, int sequences) {
+    tweenCapacity = tweens;
+    sequenceCapacity = sequences;
+  }
   int tweenCapacity = 200, sequenceCapacity = 50;
   size_t ActiveCount() const { return tweens_.size() + sequences_.size(); }
 

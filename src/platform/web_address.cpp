@@ -28,8 +28,8 @@ bool IsAllowedWebAddress(const std::string& address, const std::vector<std::stri
   if (!std::all_of(address.begin(), address.end(), [](char c) { return SafeCharacter(static_cast<unsigned char>(c)); }))
     return false;
   const size_t end = address.find_first_of("/?#", scheme.size());
-  const std::string host = Lower(address.substr(scheme.size(), end == std::string::npos ? std::string::npos
-                                                                                          : end - scheme.size()));
+  const std::string host =
+      Lower(address.substr(scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size()));
   // A user name or a port would let the visible host differ from the one reached.
   if (host.empty() || host.find_first_of("@:") != std::string::npos) return false;
   return std::any_of(hosts.begin(), hosts.end(), [&host](const std::string& h) { return Lower(h) == host; });

@@ -69,8 +69,8 @@ WebImageAnswer WebImageStandin::Fetch(const std::string& url, size_t maxBytes) c
     return a;
   }
   if (size > maxBytes) {
-    a.error = "the picture has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
-              " allowed";
+    a.error =
+        "the picture has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
     return a;
   }
   std::ifstream in(file, std::ios::binary);

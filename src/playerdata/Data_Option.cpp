@@ -4,7 +4,8 @@
 
 Data_Option::Data_Option() : Option_Language(LanguageFor(plat::Env::Current().device.systemLanguage)) {}
 
-Data_Option::Data_Option(int bgm, int sfx, int language) : Option_BGM(bgm), Option_SFX(sfx), Option_Language(language) {}
+Data_Option::Data_Option(int bgm, int sfx, int language)
+    : Option_BGM(bgm), Option_SFX(sfx), Option_Language(language) {}
 
 int Data_Option::LanguageFor(plat::SystemLanguage language) {
   switch (language) {

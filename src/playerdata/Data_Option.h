@@ -4,8 +4,8 @@
 
 class Data_Option {
  public:
-  int Option_BGM = 0;  // 0 on, anything else off
-  int Option_SFX = 0;  // 0 on, anything else off
+  int Option_BGM = 0;   // 0 on, anything else off
+  int Option_SFX = 0;   // 0 on, anything else off
   int Option_Language;  // 0 Korean, 1 English, 2 Japanese, 3 and 4 Chinese
 
   // The language follows the device's system language.

@@ -30,7 +30,8 @@ Data_User::Data_User(const std::string& name, int apple, double honor, int wool,
 
 namespace {
 // The longest name the shop-name popup lets a player choose.
-constexpr size_t kStoreNameMaxBytes = size_t(std::max(Data_User::kStoreNameKoreanByteLimit, Data_User::kStoreNameLatinByteLimit));
+constexpr size_t kStoreNameMaxBytes =
+    size_t(std::max(Data_User::kStoreNameKoreanByteLimit, Data_User::kStoreNameLatinByteLimit));
 // What play itself writes: the sale stand's 10-hour build, the train's 6-hour
 // trip (a count-down may be saved a step past 0) and its reward 1 to 3.
 constexpr double kSalestandBuildSeconds = 36000;
@@ -50,13 +51,17 @@ const FieldList<Data_User>& Data_User::Fields() {
       {"UserData_Massage_Training", &Data_User::UserData_Massage_Training, true, kFlag},
       {"UserData_Hair_Training", &Data_User::UserData_Hair_Training, true, kFlag},
       {"UserData_Hair_Salestand_Open", &Data_User::UserData_Hair_Salestand_Open, true, {0, 2}},
-      {"UserData_Hair_Salestand_Cooltime", &Data_User::UserData_Hair_Salestand_Cooltime, true,
+      {"UserData_Hair_Salestand_Cooltime",
+       &Data_User::UserData_Hair_Salestand_Cooltime,
+       true,
        {-kSalestandBuildSeconds, kSalestandBuildSeconds}},
       {"UserData_D_Day", &Data_User::UserData_D_Day, true, kNotNegative},
       {"UserData_Free_Employee", &Data_User::UserData_Free_Employee, true, kFlag},
       {"UserData_Login_Time", &Data_User::UserData_Login_Time, true},
       {"UserData_Upload_Time", &Data_User::UserData_Upload_Time, true},
-      {"UserData_TrainAdventure_Time", &Data_User::UserData_TrainAdventure_Time, true,
+      {"UserData_TrainAdventure_Time",
+       &Data_User::UserData_TrainAdventure_Time,
+       true,
        {-kTrainTripSeconds, kTrainTripSeconds}},
       {"UserData_TrainAdventure_Reward", &Data_User::UserData_TrainAdventure_Reward, true, {0, 3}},
   };

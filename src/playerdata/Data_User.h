@@ -33,10 +33,10 @@ class Data_User {
   MaskedInt UserData_TrainAdventure_Reward = 0;
 
   Data_User() = default;
-  Data_User(const std::string& name, int apple, double honor, int wool, int churu, int counter_apple,
-            int trash_count, int hair_open, int massage_training, int hair_training, int salestand_open,
-            double salestand_cooltime, int dday, int free, const std::string& login_time,
-            const std::string& upload_time, double train_time, int train_reward);
+  Data_User(const std::string& name, int apple, double honor, int wool, int churu, int counter_apple, int trash_count,
+            int hair_open, int massage_training, int hair_training, int salestand_open, double salestand_cooltime,
+            int dday, int free, const std::string& login_time, const std::string& upload_time, double train_time,
+            int train_reward);
 
   // Every field is part of the saved record, in the order written.
   static const FieldList<Data_User>& Fields();

@@ -38,8 +38,10 @@ void JsonManager::Load_PlayerData() {
   unreadable_.clear();
 
   auto& hooks = PlayerDataHooks::Get();
-  if (!hooks.checkInternet) plat::Log::Error("No login facade to check the internet; the load goes on");
-  else if (!hooks.checkInternet()) return;
+  if (!hooks.checkInternet)
+    plat::Log::Error("No login facade to check the internet; the load goes on");
+  else if (!hooks.checkInternet())
+    return;
 
   EnsureTableManagers();
   auto& prefs = *plat::Env::Current().prefs;
@@ -55,12 +57,8 @@ void JsonManager::Load_PlayerData() {
         CheckAccountBeforeNewGuest();
       }
       break;
-    case 1:
-      OnGetCloudData();
-      break;
-    default:
-      plat::Log::Info("No login type; no player data is loaded");
-      break;
+    case 1: OnGetCloudData(); break;
+    default: plat::Log::Info("No login type; no player data is loaded"); break;
   }
 }
 
@@ -74,8 +72,7 @@ void JsonManager::Ask(const std::vector<std::string>& keys, const std::string& w
   int run = run_;
   pending_.insert(what);
   plat::Env::Current().backend->GetUserData(
-      keys,
-      Guard([this, run, what, answer](const std::map<std::string, plat::UserDataRecord>& result) {
+      keys, Guard([this, run, what, answer](const std::map<std::string, plat::UserDataRecord>& result) {
         if (run != run_) return;
         pending_.erase(what);
         answer(result);
@@ -131,8 +128,10 @@ void JsonManager::OnGetUserDataSuccess(const std::map<std::string, plat::UserDat
     cloudJson = std::move(*parsed);
   }
   hasCloud = true;
-  if (prefs.GetInt("LoadCloud") != 0) StartPath(&JsonManager::Load);
-  else CheckSnapshotAge();
+  if (prefs.GetInt("LoadCloud") != 0)
+    StartPath(&JsonManager::Load);
+  else
+    CheckSnapshotAge();
 }
 
 void JsonManager::CheckSnapshotAge() {
@@ -153,7 +152,8 @@ void JsonManager::ChooseRestore(const std::map<std::string, plat::UserDataRecord
   plat::DateTime savedAt = it->second.lastUpdated;
   if (!savedAt.IsSet()) {
     std::string uploadText;
-    if (auto saved = plat::ParseJson(it->second.value); saved && saved->is_object() && saved->contains("UserData_Upload_Time"))
+    if (auto saved = plat::ParseJson(it->second.value);
+        saved && saved->is_object() && saved->contains("UserData_Upload_Time"))
       uploadText = plat::JsonText((*saved)["UserData_Upload_Time"]);
     savedAt = Data_User::ReadTime(uploadText, "Saved UserData_Upload_Time");
   }
@@ -264,6 +264,8 @@ void JsonManager::ShowRetry(const std::string& reason) {
 
 void JsonManager::StartMainScene() {
   plat::Log::Info("Player data loaded; starting the main scene");
-  if (auto& loaded = PlayerDataHooks::Get().playerDataLoaded) loaded();
-  else plat::Log::Error("No loading scene to start the main scene from");
+  if (auto& loaded = PlayerDataHooks::Get().playerDataLoaded)
+    loaded();
+  else
+    plat::Log::Error("No loading scene to start the main scene from");
 }

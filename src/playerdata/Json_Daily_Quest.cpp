@@ -61,8 +61,7 @@ void Json_Daily_Quest::Count_DailyQuest(int type, int value) {
   for (auto& row : List_Daily_Quest) {
     if (row->Daily_Quest_Type != type || row->Daily_Quest_Complete != 0 || row->Daily_Quest_Accept != 1) continue;
     row->Daily_Quest_Count += value;
-    if (row->Daily_Quest_Count >= row->Daily_Quest_Max_Count)
-      row->Daily_Quest_Count = row->Daily_Quest_Max_Count.Get();
+    if (row->Daily_Quest_Count >= row->Daily_Quest_Max_Count) row->Daily_Quest_Count = row->Daily_Quest_Max_Count.Get();
   }
   Check_Complete();
   Save_Json_Daily_Quest();

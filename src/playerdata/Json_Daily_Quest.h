@@ -14,7 +14,7 @@ struct Data_DailtyQuest {
   MaskedInt Daily_Quest_Open;                // 1: may be drawn
   MaskedInt Daily_Quest_Count;
   MaskedInt Daily_Quest_Max_Count;
-  MaskedInt Daily_Quest_Accept;  // 1: drawn for today
+  MaskedInt Daily_Quest_Accept;       // 1: drawn for today
   MaskedInt Daily_Quest_Reward_Type;  // 0 honor, 1 apples, 2 wool
   MaskedInt Daily_Quest_Reward_Value;
   MaskedInt Daily_Quest_Complete;  // 1 once today's reward was claimed

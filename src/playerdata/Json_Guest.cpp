@@ -29,13 +29,12 @@ int CountFlagged(const List<Rec>* list, int id, MaskedInt Rec::*flag) {
 }  // namespace
 
 Data_Guest::Data_Guest(int id, int size, int type, int sprite_num, int massage_01, int massage_02, int massage_03,
-                       double add_money, double time, int require_honor, int require_massage_01,
-                       int require_massage_02, int require_object_01, int require_object_02, int require_wig_01,
-                       int require_wig_02, int require_report, int open, int get, int notice, int story,
-                       const std::string& name, const std::string& content, const std::string& field_01,
-                       const std::string& field_02, const std::string& field_03, const std::string& field_04,
-                       const std::string& field_05, const std::string& field_06, const std::string& field_07,
-                       const std::string& field_08)
+                       double add_money, double time, int require_honor, int require_massage_01, int require_massage_02,
+                       int require_object_01, int require_object_02, int require_wig_01, int require_wig_02,
+                       int require_report, int open, int get, int notice, int story, const std::string& name,
+                       const std::string& content, const std::string& field_01, const std::string& field_02,
+                       const std::string& field_03, const std::string& field_04, const std::string& field_05,
+                       const std::string& field_06, const std::string& field_07, const std::string& field_08)
     : index(id),
       Guest_Size(size),
       Guest_Type(type),
@@ -119,13 +118,11 @@ TableInfo Json_Guest::Info() {
 void Json_Guest::Check_Open_Guest() {
   for (auto& row : List_Guest_Normal) {
     if (row->Guest_Open != 0) continue;
-    const int passed = Check_Require_Honor(row->Guest_Require_Honor) +
-                       Check_Require_MassageSkill(row->Guest_Require_Massage_01) +
-                       Check_Require_MassageSkill(row->Guest_Require_Massage_02) +
-                       Check_Require_Object(row->Guest_Require_Object_01) +
-                       Check_Require_Object(row->Guest_Require_Object_02) +
-                       Check_Require_Wig(row->Guest_Require_Wig_01) + Check_Require_Wig(row->Guest_Require_Wig_02) +
-                       Check_Require_Report(row->Guest_Require_Report);
+    const int passed =
+        Check_Require_Honor(row->Guest_Require_Honor) + Check_Require_MassageSkill(row->Guest_Require_Massage_01) +
+        Check_Require_MassageSkill(row->Guest_Require_Massage_02) + Check_Require_Object(row->Guest_Require_Object_01) +
+        Check_Require_Object(row->Guest_Require_Object_02) + Check_Require_Wig(row->Guest_Require_Wig_01) +
+        Check_Require_Wig(row->Guest_Require_Wig_02) + Check_Require_Report(row->Guest_Require_Report);
     if (passed > 7) {
       plat::Log::Info("Open Guest Id : " + std::to_string(int(row->index)));
       row->Guest_Open = 1;

@@ -43,11 +43,11 @@ struct Data_Guest {
   Data_Guest() = default;
   Data_Guest(int id, int size, int type, int sprite_num, int massage_01, int massage_02, int massage_03,
              double add_money, double time, int require_honor, int require_massage_01, int require_massage_02,
-             int require_object_01, int require_object_02, int require_wig_01, int require_wig_02,
-             int require_report, int open, int get, int notice, int story, const std::string& name,
-             const std::string& content, const std::string& field_01, const std::string& field_02,
-             const std::string& field_03, const std::string& field_04, const std::string& field_05,
-             const std::string& field_06, const std::string& field_07, const std::string& field_08);
+             int require_object_01, int require_object_02, int require_wig_01, int require_wig_02, int require_report,
+             int open, int get, int notice, int story, const std::string& name, const std::string& content,
+             const std::string& field_01, const std::string& field_02, const std::string& field_03,
+             const std::string& field_04, const std::string& field_05, const std::string& field_06,
+             const std::string& field_07, const std::string& field_08);
 
   static const FieldList<Data_Guest>& Fields();
 };

@@ -44,16 +44,18 @@ void Json_OptionData::Load_Json_OptionData() {
     int Data_Option::*field;
     int max;
   };
-  for (auto [key, field, max] : {Option{"Option_BGM", &Data_Option::Option_BGM, 1},
-                                 Option{"Option_SFX", &Data_Option::Option_SFX, 1},
-                                 Option{"Option_Language", &Data_Option::Option_Language, 4}}) {
+  for (auto [key, field, max] :
+       {Option{"Option_BGM", &Data_Option::Option_BGM, 1}, Option{"Option_SFX", &Data_Option::Option_SFX, 1},
+        Option{"Option_Language", &Data_Option::Option_Language, 4}}) {
     if (!localJson.contains(key)) continue;
     auto v = plat::ParseInt32(plat::JsonText(localJson[key]));
-    if (!v) plat::Log::Error(std::string("Options file ") + key + " does not parse; the default is used");
+    if (!v)
+      plat::Log::Error(std::string("Options file ") + key + " does not parse; the default is used");
     else if (*v < 0 || *v > max)
       plat::Log::Error(std::string("Options file ") + key + " " + std::to_string(*v) + " is outside 0 to " +
                        std::to_string(max) + "; the default is used");
-    else (*rec).*field = *v;
+    else
+      (*rec).*field = *v;
   }
   OptionData = rec;
   Save_Json_OptionData();
@@ -69,6 +71,8 @@ void Json_OptionData::Save_Json_OptionData() {
   j["Option_Language"] = OptionData->Option_Language;
   std::string text = plat::WriteJson(j);
   auto path = FilePath();
-  if (path.empty()) memoryFile_ = text;
-  else if (!plat::WriteFileAtomic(path, text)) plat::Log::Error("Options file could not be written: " + path.string());
+  if (path.empty())
+    memoryFile_ = text;
+  else if (!plat::WriteFileAtomic(path, text))
+    plat::Log::Error("Options file could not be written: " + path.string());
 }

@@ -15,7 +15,7 @@ class Json_OptionData : public plat::SceneSingleton<Json_OptionData> {
   static constexpr const char* kFileName = "JsonData_00_OptionData.json";
 
   std::shared_ptr<Data_Option> OptionData;  // null until the first CheckJson
-  plat::Json localJson;                      // the file as last read
+  plat::Json localJson;                     // the file as last read
 
   void CheckJson();
   void Load_Json_OptionData();

@@ -20,8 +20,8 @@ struct Data_Report {
   MaskedString Report_Day;  // when it was granted; empty until then
 
   Data_Report() = default;
-  Data_Report(int id, int check_num, int max_num, int get, int grade, int honor, int honor_get,
-              const std::string& name, const std::string& content, const std::string& day);
+  Data_Report(int id, int check_num, int max_num, int get, int grade, int honor, int honor_get, const std::string& name,
+              const std::string& content, const std::string& day);
 
   static const FieldList<Data_Report>& Fields();
 };

@@ -1,7 +1,7 @@
 #include "playerdata/Json_Special_Story.h"
 
-Data_Special_Story::Data_Special_Story(int id, int type, const std::string& name, const std::string& content,
-                                       int image, int image_position, int get)
+Data_Special_Story::Data_Special_Story(int id, int type, const std::string& name, const std::string& content, int image,
+                                       int image_position, int get)
     : index(id),
       Story_Type(type),
       Story_Character_Name(name),
@@ -34,21 +34,21 @@ TableInfo Json_Special_Story::Info() {
 }
 
 std::vector<List<Data_Special_Story>*> Json_Special_Story::Lists() {
-  return {&List_Special_Humanbird_Story,   &List_Special_Humanbird_Loop,    &List_Special_Emperornyang_Story,
-          &List_Special_Hotdog_Story,      &List_Special_Giraffe_Story,     &List_Special_SpaceRabbit_Story,
+  return {&List_Special_Humanbird_Story,   &List_Special_Humanbird_Loop,     &List_Special_Emperornyang_Story,
+          &List_Special_Hotdog_Story,      &List_Special_Giraffe_Story,      &List_Special_SpaceRabbit_Story,
           &List_Special_SpaceRabbit_Start, &List_Special_SpaceRabbit_Replay, &List_Special_SpaceRabbit_Lose,
-          &List_Special_SpaceRabbit_Win,   &List_Special_Polibear_Story,    &List_Special_Polibear_Loop,
+          &List_Special_SpaceRabbit_Win,   &List_Special_Polibear_Story,     &List_Special_Polibear_Loop,
           &List_Special_Cricket_Story};
 }
 
 // Paired with Lists() by position.
 std::vector<List<Data_Special_Story>*> Json_Special_Story::MergeLists() {
-  return {&Local_List_Special_Humanbird_Story,   &Local_List_Special_Humanbird_Loop,
+  return {&Local_List_Special_Humanbird_Story,    &Local_List_Special_Humanbird_Loop,
           &Local_List_Special_Emperornyang_Story, &Local_List_Special_Hotdog_Story,
-          &Local_List_Special_Giraffe_Story,     &Local_List_Special_SpaceRabbit_Story,
-          &Local_List_Special_SpaceRabbit_Start, &Local_List_Special_SpaceRabbit_Replay,
-          &Local_List_Special_SpaceRabbit_Lose,  &Local_List_Special_SpaceRabbit_Win,
-          &Local_List_Special_Polibear_Story,    &Local_List_Special_Polibear_Loop,
+          &Local_List_Special_Giraffe_Story,      &Local_List_Special_SpaceRabbit_Story,
+          &Local_List_Special_SpaceRabbit_Start,  &Local_List_Special_SpaceRabbit_Replay,
+          &Local_List_Special_SpaceRabbit_Lose,   &Local_List_Special_SpaceRabbit_Win,
+          &Local_List_Special_Polibear_Story,     &Local_List_Special_Polibear_Loop,
           &Local_List_Special_Cricket_Story};
 }
 

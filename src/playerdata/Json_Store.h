@@ -39,7 +39,9 @@ class Json_Store : public JsonTable<Json_Store, Data_Store> {
   List<Data_Store> Local_List_Data_Wool;
 
   static TableInfo Info();
-  std::vector<List<Data_Store>*> Lists() { return {&List_Data_BoosterPack, &List_Data_Store_Apple, &List_Data_Store_Wool}; }
+  std::vector<List<Data_Store>*> Lists() {
+    return {&List_Data_BoosterPack, &List_Data_Store_Apple, &List_Data_Store_Wool};
+  }
   std::vector<List<Data_Store>*> MergeLists() {
     return {&Local_Data_BoosterPack, &Local_List_Data_Apple, &Local_List_Data_Wool};
   }

@@ -20,8 +20,10 @@ void Json_TextData::CheckJson() {
   reportedMissing_.clear();
   auto text = plat::Resources::LoadText(table);
   auto parsed = text ? plat::ParseJson(*text) : std::nullopt;
-  if (parsed && parsed->is_object()) readJson = std::move(*parsed);
-  else plat::Log::Error(std::string("Text table ") + table + (text ? " is not a JSON object" : " is missing"));
+  if (parsed && parsed->is_object())
+    readJson = std::move(*parsed);
+  else
+    plat::Log::Error(std::string("Text table ") + table + (text ? " is not a JSON object" : " is missing"));
   IndexTexts();
 }
 
@@ -29,8 +31,10 @@ void Json_TextData::IndexTexts() {
   texts_.clear();
   texts_.reserve(readJson.size());
   for (auto it = readJson.begin(); it != readJson.end(); ++it) {
-    if (it->is_string()) texts_.try_emplace(it.key(), it->get<std::string>());
-    else if (std::string t = plat::JsonText(*it); !t.empty()) texts_.try_emplace(it.key(), std::move(t));
+    if (it->is_string())
+      texts_.try_emplace(it.key(), it->get<std::string>());
+    else if (std::string t = plat::JsonText(*it); !t.empty())
+      texts_.try_emplace(it.key(), std::move(t));
   }
   static uint64_t readings = 0;  // across instances: a later scene's table is never taken for an earlier one
   tableVersion_ = ++readings;

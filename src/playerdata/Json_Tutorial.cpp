@@ -37,8 +37,8 @@ TableInfo Json_Tutorial::Info() {
 }
 
 std::vector<List<Data_Tutorial>*> Json_Tutorial::Lists() {
-  return {&Tutorial_Facility, &Tutorial_Promote,   &Tutorial_EmployeeStaff, &Tutorial_LearnSkill,
-          &Tutorial_Working,  &Tutorial_Rest,      &Tutorial_Rest_Instant,  &Tutorial_Complete,
+  return {&Tutorial_Facility,  &Tutorial_Promote,  &Tutorial_EmployeeStaff,     &Tutorial_LearnSkill,
+          &Tutorial_Working,   &Tutorial_Rest,     &Tutorial_Rest_Instant,      &Tutorial_Complete,
           &Tutorial_Craft_Wig, &Tutorial_Sale_Wig, &Tutorial_Salestand_Complete};
 }
 
@@ -86,12 +86,14 @@ void Json_Tutorial::Complete_Tutorial_Salestand_Complete() {
 void Json_Tutorial::Complete_Tutorial_All_Skip() {
   // The whole funnel 3 to 10 is sent, including the first-massage step that no
   // single completion sends; the wig chapters are left as they are.
-  const std::pair<List<Data_Tutorial>*, const char*> steps[] = {
-      {&Tutorial_Facility, "Tutorial3_BuyMat"},        {&Tutorial_Promote, "Tutorial4_Promote"},
-      {&Tutorial_EmployeeStaff, "Tutorial5_FirstHire"}, {&Tutorial_LearnSkill, "Tutorial6_BuyFirstOil"},
-      {&Tutorial_Working, "Tutorial7_FirstMassage"},    {&Tutorial_Rest, "Tutorial8_FirstRecollect"},
-      {&Tutorial_Rest_Instant, "Tutorial9_BuyFirstCushion"},
-      {&Tutorial_Complete, "Tutorial10_CatRested (edited)"}};
+  const std::pair<List<Data_Tutorial>*, const char*> steps[] = {{&Tutorial_Facility, "Tutorial3_BuyMat"},
+                                                                {&Tutorial_Promote, "Tutorial4_Promote"},
+                                                                {&Tutorial_EmployeeStaff, "Tutorial5_FirstHire"},
+                                                                {&Tutorial_LearnSkill, "Tutorial6_BuyFirstOil"},
+                                                                {&Tutorial_Working, "Tutorial7_FirstMassage"},
+                                                                {&Tutorial_Rest, "Tutorial8_FirstRecollect"},
+                                                                {&Tutorial_Rest_Instant, "Tutorial9_BuyFirstCushion"},
+                                                                {&Tutorial_Complete, "Tutorial10_CatRested (edited)"}};
   auto& analytics = *plat::Env::Current().analytics;
   for (auto [group, event] : steps) {
     SetDone(*group);

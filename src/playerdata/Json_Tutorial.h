@@ -15,8 +15,8 @@ struct Data_Tutorial {
   MaskedInt Tutorial_Get;
 
   Data_Tutorial() = default;
-  Data_Tutorial(int id, const std::string& character_name, const std::string& content, int image,
-                int image_position, int get);
+  Data_Tutorial(int id, const std::string& character_name, const std::string& content, int image, int image_position,
+                int get);
 
   static const FieldList<Data_Tutorial>& Fields();
 };

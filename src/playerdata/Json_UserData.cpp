@@ -36,8 +36,10 @@ std::shared_ptr<Data_User> Json_UserData::BuildRecord(const plat::Json* saved, c
 void Json_UserData::Parsing() {
   readJson = plat::Json::object();
   if (auto text = plat::Resources::LoadText(kResource)) {
-    if (auto parsed = plat::ParseJson(*text); parsed && parsed->is_object()) readJson = std::move(*parsed);
-    else plat::Log::Error(std::string("shipped user record ") + kResource + " is not a JSON object; defaults are used");
+    if (auto parsed = plat::ParseJson(*text); parsed && parsed->is_object())
+      readJson = std::move(*parsed);
+    else
+      plat::Log::Error(std::string("shipped user record ") + kResource + " is not a JSON object; defaults are used");
   } else {
     plat::Log::Error(std::string("shipped user record ") + kResource + " is missing; defaults are used");
   }
@@ -79,8 +81,7 @@ void Json_UserData::ReadFromBackend(ReadDone done) {
   if (state_ != TableState::Loaded) state_ = TableState::Loading;
   unreadable_ = false;
   plat::Env::Current().backend->GetUserData(
-      {kKey},
-      Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
+      {kKey}, Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
         OnGetUserDataSuccess(result);
         // An unusable saved record stops the load: shipped values must never pass for the player's.
         if (done) done(state_ != TableState::Failed);
@@ -101,8 +102,10 @@ void Json_UserData::OnGetUserDataSuccess(const std::map<std::string, plat::UserD
   for (const auto& [key, rec] : result) {
     auto parsed = plat::ParseJson(rec.value);
     if (!parsed || !parsed->is_object()) {
-      plat::Log::Error("Saved UserData is not a JSON object; it cannot be read, is kept as it is and nothing is "
-                       "saved over it" + unreadable::KeepCopy(kKey, rec.value));
+      plat::Log::Error(
+          "Saved UserData is not a JSON object; it cannot be read, is kept as it is and nothing is "
+          "saved over it" +
+          unreadable::KeepCopy(kKey, rec.value));
       Parsing();
       state_ = TableState::Failed;
       unreadable_ = true;

@@ -21,8 +21,8 @@ class Json_UserData : public plat::SceneSingleton<Json_UserData>, public SavedTa
   Json_UserData();
 
   std::shared_ptr<Data_User> UserData;  // null until the first parse
-  plat::Json readJson;                   // the shipped default
-  plat::Json localJson;                  // the saved object of the last load
+  plat::Json readJson;                  // the shipped default
+  plat::Json localJson;                 // the saved object of the last load
 
   void Parsing();
   void Parsing_Json_UserData();

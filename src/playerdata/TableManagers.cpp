@@ -49,13 +49,17 @@ void Add(plat::GameObject& holder, const char* name) {
 }
 template <typename Table>
 std::string KeyOf() {
-  if constexpr (requires { Table::Info(); }) return Table::Info().key;
-  else return Table::kKey;
+  if constexpr (requires { Table::Info(); })
+    return Table::Info().key;
+  else
+    return Table::kKey;
 }
 template <typename Table>
 std::string CloudListOf() {
-  if constexpr (requires { Table::Info(); }) return "Cloud_" + Table::Info().cloudName;
-  else return Table::kCloudList;
+  if constexpr (requires { Table::Info(); })
+    return "Cloud_" + Table::Info().cloudName;
+  else
+    return Table::kCloudList;
 }
 template <typename Table>
 constexpr Manager Entry(const char* name, int saveAllPlace) {
@@ -95,7 +99,9 @@ std::vector<const Manager*> SaveAllFirst() {
   std::vector<const Manager*> out;
   for (const Manager& m : kManagers) out.push_back(&m);
   std::stable_sort(out.begin(), out.end(), [](const Manager* a, const Manager* b) {
-    auto place = [](const Manager* m) { return m->saveAllPlace == kNotInSaveAll ? int(kManagers.size()) + 1 : m->saveAllPlace; };
+    auto place = [](const Manager* m) {
+      return m->saveAllPlace == kNotInSaveAll ? int(kManagers.size()) + 1 : m->saveAllPlace;
+    };
     return place(a) < place(b);
   });
   return out;

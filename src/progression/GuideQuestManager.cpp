@@ -53,7 +53,8 @@ constexpr GuideQuestManager::Step kSteps[] = {
      [](int target) {
        auto* guide = Json_GuideQuest::instance;
        const size_t row = GuideQuestManager::kPromoteRow;
-       const int now = guide && guide->List_GuideQuest.size() > row ? int(guide->List_GuideQuest[row]->Guide_Now_Value) : 0;
+       const int now =
+           guide && guide->List_GuideQuest.size() > row ? int(guide->List_GuideQuest[row]->Guide_Now_Value) : 0;
        return Progress{true, now >= target, now};
      }},
     {105, "GuideQuest5_BuyFacility_Third-WoodenMat", Target::Facility, MassageTable(2),
@@ -62,7 +63,8 @@ constexpr GuideQuestManager::Step kSteps[] = {
      [](int target) { return Flag(First_Owned(&Json_MassageObject::List_Massage_Counter), target); }},
     {107, "GuideQuest7_BuyFacility_NormalWindow", Target::Facility, kWindow,
      [](int target) { return Flag(First_Owned(&Json_MassageObject::List_Massage_Window), target); }},
-    {108, "GuideQuest8_BuyFacility_WarmStones", Target::Skill, 3, [](int target) { return Flag(Skill_Learned(3), target); }},
+    {108, "GuideQuest8_BuyFacility_WarmStones", Target::Skill, 3,
+     [](int target) { return Flag(Skill_Learned(3), target); }},
     {109, "GuideQuest9_Collect_Churu30", Target::None, 0,
      [](int target) {
        const int churu = ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0;

@@ -21,7 +21,7 @@ class GuideQuestManager : public plat::SceneSingleton<GuideQuestManager> {
   struct Progress {
     bool known = false;  // an index of the chain
     bool done = false;
-    int now = 0;         // what its progress text counts
+    int now = 0;  // what its progress text counts
   };
   // Where a guide quest sends the player when it is not done yet.
   enum class Target { None, Skill, Facility, Hire };

@@ -51,8 +51,10 @@ namespace {
 // caller saves the claim.
 void Pay(int reward_type, int value, const plat::GameObject* from) {
   Quest_Reward::Kind kind;
-  if (QuestManager::Reward_Kind(reward_type, kind)) Quest_Reward::Grant_From(kind, value, from);
-  else plat::Log::Error("Quest reward kind " + std::to_string(reward_type) + " pays nothing");
+  if (QuestManager::Reward_Kind(reward_type, kind))
+    Quest_Reward::Grant_From(kind, value, from);
+  else
+    plat::Log::Error("Quest reward kind " + std::to_string(reward_type) + " pays nothing");
 }
 
 bool Reached(int count, int max, int complete) { return count >= max && complete == 0; }

@@ -25,7 +25,8 @@ void Show_State(State state, plat::GameObject* button, plat::GameObject* label,
 }
 
 void Show_Progress(plat::GameObject* fill, plat::GameObject* text, int count, int max_count, const std::string& shown) {
-  if (fill && fill->image) fill->image->SetFill(max_count > 0 ? std::clamp(float(count) / float(max_count), 0.f, 1.f) : 1.f);
+  if (fill && fill->image)
+    fill->image->SetFill(max_count > 0 ? std::clamp(float(count) / float(max_count), 0.f, 1.f) : 1.f);
   Set_Label(text, shown);
 }
 

@@ -262,9 +262,9 @@ struct TutorialManager::Step {
   const char* name = "";
   float match = kKeepMatch;  // the fade canvas's width-or-height match
   Overlay overlay = Overlay::Keep;
-  bool move = false;         // the hole glides to its place instead of being placed
-  Pair anchor{}, pivot{};    // of a direct placement
-  Pair size{}, at{};         // the hole's stand-in size and place
+  bool move = false;       // the hole glides to its place instead of being placed
+  Pair anchor{}, pivot{};  // of a direct placement
+  Pair size{}, at{};       // the hole's stand-in size and place
   Hand hand = Hand::Keep;
   Pair handAt{};
   GameObject* (*target)() = nullptr;
@@ -280,74 +280,227 @@ struct TutorialManager::Step {
 
 namespace {
 using S = TutorialManager::Step;
-const S kFacility1{.name = "Tutorial_Facility_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
-                   .anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .size = {140, 140}, .at = {-150, -95},
-                   .hand = Hand::ShowAt, .handAt = {-115, -150}, .target = First_Table};
-const S kFacility2{.name = "Tutorial_Facility_Step2", .move = true, .size = {160, 90}, .at = {140, 55},
-                   .hand = Hand::TweenTo, .handAt = {190, 0}, .target = At<kTableBuy>};
-const S kPromote1{.name = "Tutorial_Promote_Step1", .match = kMatchWidth, .overlay = Overlay::Show,
-                  .anchor = {1, 0}, .pivot = {1, 0}, .size = {155, 200}, .at = {-7, 10},
+const S kFacility1{.name = "Tutorial_Facility_Step1",
+                   .match = kMatchHeight,
+                   .overlay = Overlay::Show,
+                   .anchor = {.5f, .5f},
+                   .pivot = {.5f, .5f},
+                   .size = {140, 140},
+                   .at = {-150, -95},
+                   .hand = Hand::ShowAt,
+                   .handAt = {-115, -150},
+                   .target = First_Table};
+const S kFacility2{.name = "Tutorial_Facility_Step2",
+                   .move = true,
+                   .size = {160, 90},
+                   .at = {140, 55},
+                   .hand = Hand::TweenTo,
+                   .handAt = {190, 0},
+                   .target = At<kTableBuy>};
+const S kPromote1{.name = "Tutorial_Promote_Step1",
+                  .match = kMatchWidth,
+                  .overlay = Overlay::Show,
+                  .anchor = {1, 0},
+                  .pivot = {1, 0},
+                  .size = {155, 200},
+                  .at = {-7, 10},
                   .target = At<kPromoteButton>};
-const S kEmployee1{.name = "Tutorial_Employee_Step1", .match = kMatchWidth, .overlay = Overlay::Show,
-                   .anchor = {1, .5f}, .pivot = {1, 0}, .size = {85, 80}, .at = {-5, -40}, .hand = Hand::PlaceAt,
-                   .handAt = {300, 0}, .target = Right_Arrow};
-const S kEmployee2{.name = "Tutorial_Employee_Step2", .match = kMatchHeight, .overlay = Overlay::Show,
-                   .anchor = {.5f, .5f}, .pivot = {1, 0}, .size = {300, 240}, .at = {165, 170},
-                   .hand = Hand::ShowAt, .handAt = {80, 200}, .target = At<kHireSpot>};
-const S kEmployee3{.name = "Tutorial_Employee_Step3", .match = kMatchHeight, .anchor = {.5f, .5f}, .pivot = {1, 0},
-                   .size = {470, 140}, .at = {235, 110}, .hand = Hand::TweenTo, .handAt = {80, 120},
+const S kEmployee1{.name = "Tutorial_Employee_Step1",
+                   .match = kMatchWidth,
+                   .overlay = Overlay::Show,
+                   .anchor = {1, .5f},
+                   .pivot = {1, 0},
+                   .size = {85, 80},
+                   .at = {-5, -40},
+                   .hand = Hand::PlaceAt,
+                   .handAt = {300, 0},
+                   .target = Right_Arrow};
+const S kEmployee2{.name = "Tutorial_Employee_Step2",
+                   .match = kMatchHeight,
+                   .overlay = Overlay::Show,
+                   .anchor = {.5f, .5f},
+                   .pivot = {1, 0},
+                   .size = {300, 240},
+                   .at = {165, 170},
+                   .hand = Hand::ShowAt,
+                   .handAt = {80, 200},
+                   .target = At<kHireSpot>};
+const S kEmployee3{.name = "Tutorial_Employee_Step3",
+                   .match = kMatchHeight,
+                   .anchor = {.5f, .5f},
+                   .pivot = {1, 0},
+                   .size = {470, 140},
+                   .at = {235, 110},
+                   .hand = Hand::TweenTo,
+                   .handAt = {80, 120},
                    .target = At<kHireButton>};
-const S kEmployee4{.name = "Tutorial_Employee_Step4", .match = kMatchWidth, .overlay = Overlay::Show,
-                   .anchor = {0, .5f}, .size = {80, 80}, .at = {10, -40}, .hand = Hand::Hide, .target = Left_Arrow};
-const S kSkill1{.name = "Tutorial_Skill_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
-                .anchor = {.5f, .5f}, .size = {130, 160}, .at = {-105, 90}, .hand = Hand::ShowAt, .handAt = {0, 93},
+const S kEmployee4{.name = "Tutorial_Employee_Step4",
+                   .match = kMatchWidth,
+                   .overlay = Overlay::Show,
+                   .anchor = {0, .5f},
+                   .size = {80, 80},
+                   .at = {10, -40},
+                   .hand = Hand::Hide,
+                   .target = Left_Arrow};
+const S kSkill1{.name = "Tutorial_Skill_Step1",
+                .match = kMatchHeight,
+                .overlay = Overlay::Show,
+                .anchor = {.5f, .5f},
+                .size = {130, 160},
+                .at = {-105, 90},
+                .hand = Hand::ShowAt,
+                .handAt = {0, 93},
                 .target = At<kSkillBoard>};
-const S kSkill2{.name = "Tutorial_Skill_Step2", .move = true, .size = {165, 165}, .at = {-248, 178},
-                .hand = Hand::TweenTo, .handAt = {-117, 197}, .target = At<kFirstSkill>};
-const S kSkill3{.name = "Tutorial_Skill_Step3", .move = true, .size = {165, 85}, .at = {-84, -225},
-                .hand = Hand::TweenTo, .handAt = {63, -222}, .target = At<kLearnSkill>};
+const S kSkill2{.name = "Tutorial_Skill_Step2",
+                .move = true,
+                .size = {165, 165},
+                .at = {-248, 178},
+                .hand = Hand::TweenTo,
+                .handAt = {-117, 197},
+                .target = At<kFirstSkill>};
+const S kSkill3{.name = "Tutorial_Skill_Step3",
+                .move = true,
+                .size = {165, 85},
+                .at = {-84, -225},
+                .hand = Hand::TweenTo,
+                .handAt = {63, -222},
+                .target = At<kLearnSkill>};
 const S kSkill4{.name = "Tutorial_Skill_Step4", .overlay = Overlay::Hide, .hand = Hand::Hide};
-const S kWorking1{.name = "Tutorial_Working_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
-                  .anchor = {.5f, .5f}, .size = {170, 170}, .at = {-220, -145}, .hand = Hand::ShowAt,
-                  .handAt = {-86, -136}, .target = Tutorial_Guest};
-const S kWorking2{.name = "Tutorial_Working_Step2", .overlay = Overlay::Show, .anchor = {.5f, .5f},
-                  .size = {150, 70}, .at = {-238, -195}, .hand = Hand::ShowAt, .handAt = {-91, -212},
-                  .target = Dropped_Item, .shows = Dropped_Items};
-const S kRest1{.name = "Tutorial_Rest_Step1", .match = kMatchWidth, .overlay = Overlay::Show, .anchor = {1, .5f},
-               .pivot = {1, 0}, .size = {85, 80}, .at = {-5, -40}, .hand = Hand::PlaceAt, .handAt = {290, 0},
+const S kWorking1{.name = "Tutorial_Working_Step1",
+                  .match = kMatchHeight,
+                  .overlay = Overlay::Show,
+                  .anchor = {.5f, .5f},
+                  .size = {170, 170},
+                  .at = {-220, -145},
+                  .hand = Hand::ShowAt,
+                  .handAt = {-86, -136},
+                  .target = Tutorial_Guest};
+const S kWorking2{.name = "Tutorial_Working_Step2",
+                  .overlay = Overlay::Show,
+                  .anchor = {.5f, .5f},
+                  .size = {150, 70},
+                  .at = {-238, -195},
+                  .hand = Hand::ShowAt,
+                  .handAt = {-91, -212},
+                  .target = Dropped_Item,
+                  .shows = Dropped_Items};
+const S kRest1{.name = "Tutorial_Rest_Step1",
+               .match = kMatchWidth,
+               .overlay = Overlay::Show,
+               .anchor = {1, .5f},
+               .pivot = {1, 0},
+               .size = {85, 80},
+               .at = {-5, -40},
+               .hand = Hand::PlaceAt,
+               .handAt = {290, 0},
                .target = Right_Arrow};
-const S kRest2{.name = "Tutorial_Rest_Step2", .match = kMatchHeight, .anchor = {.5f, .5f}, .pivot = {1, 0},
-               .size = {140, 140}, .at = {175, -105}, .hand = Hand::ShowAt, .handAt = {160, -105},
+const S kRest2{.name = "Tutorial_Rest_Step2",
+               .match = kMatchHeight,
+               .anchor = {.5f, .5f},
+               .pivot = {1, 0},
+               .size = {140, 140},
+               .at = {175, -105},
+               .hand = Hand::ShowAt,
+               .handAt = {160, -105},
                .target = First_Cushion};
-const S kRest3{.name = "Tutorial_Rest_Step3", .overlay = Overlay::Show, .move = true, .size = {160, 90},
-               .at = {140, 55}, .hand = Hand::TweenTo, .handAt = {190, 0}, .target = At<kCushionBuy>};
-const S kRest4{.name = "Tutorial_Rest_Step4", .overlay = Overlay::Show, .move = true, .size = {250, 280},
-               .at = {-120, 172}, .hand = Hand::TweenTo, .handAt = {-45, 100}, .target = Rest_Button};
-const S kInstant1{.name = "Tutorial_Rest_Instant_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
-                  .anchor = {.5f, .5f}, .pivot = {1, 0}, .size = {130, 160}, .at = {175, -105},
-                  .hand = Hand::ShowAt, .handAt = {160, -105}, .target = Resting_Cushion};
-const S kInstant2{.name = "Tutorial_Rest_Instant_Step2", .overlay = Overlay::Show, .move = true, .size = {520, 300},
-                  .at = {0, -380}, .hand = Hand::TweenTo, .handAt = {100, -450}, .target = At<kInstantRest>};
-const S kCraft1{.name = "Tutorial_Craft_Wig_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
-                .anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .size = {340, 300}, .at = {70, 230},
-                .hand = Hand::ShowAt, .handAt = {160, 90}, .target = Sale_Stand};
-const S kCraft2{.name = "Tutorial_Craft_Wig_Step2", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
-                .size = {100, 100}, .at = {-185, 120}, .hand = Hand::TweenTo, .handAt = {-145, 55},
+const S kRest3{.name = "Tutorial_Rest_Step3",
+               .overlay = Overlay::Show,
+               .move = true,
+               .size = {160, 90},
+               .at = {140, 55},
+               .hand = Hand::TweenTo,
+               .handAt = {190, 0},
+               .target = At<kCushionBuy>};
+const S kRest4{.name = "Tutorial_Rest_Step4",
+               .overlay = Overlay::Show,
+               .move = true,
+               .size = {250, 280},
+               .at = {-120, 172},
+               .hand = Hand::TweenTo,
+               .handAt = {-45, 100},
+               .target = Rest_Button};
+const S kInstant1{.name = "Tutorial_Rest_Instant_Step1",
+                  .match = kMatchHeight,
+                  .overlay = Overlay::Show,
+                  .anchor = {.5f, .5f},
+                  .pivot = {1, 0},
+                  .size = {130, 160},
+                  .at = {175, -105},
+                  .hand = Hand::ShowAt,
+                  .handAt = {160, -105},
+                  .target = Resting_Cushion};
+const S kInstant2{.name = "Tutorial_Rest_Instant_Step2",
+                  .overlay = Overlay::Show,
+                  .move = true,
+                  .size = {520, 300},
+                  .at = {0, -380},
+                  .hand = Hand::TweenTo,
+                  .handAt = {100, -450},
+                  .target = At<kInstantRest>};
+const S kCraft1{.name = "Tutorial_Craft_Wig_Step1",
+                .match = kMatchHeight,
+                .overlay = Overlay::Show,
+                .anchor = {.5f, .5f},
+                .pivot = {.5f, .5f},
+                .size = {340, 300},
+                .at = {70, 230},
+                .hand = Hand::ShowAt,
+                .handAt = {160, 90},
+                .target = Sale_Stand};
+const S kCraft2{.name = "Tutorial_Craft_Wig_Step2",
+                .match = kMatchHeight,
+                .overlay = Overlay::Show,
+                .move = true,
+                .size = {100, 100},
+                .at = {-185, 120},
+                .hand = Hand::TweenTo,
+                .handAt = {-145, 55},
                 .target = At<kFirstWig>};
-const S kCraft3{.name = "Tutorial_Craft_Wig_Step3", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
-                .size = {170, 100}, .at = {0, -238}, .hand = Hand::TweenTo, .handAt = {65, -300},
+const S kCraft3{.name = "Tutorial_Craft_Wig_Step3",
+                .match = kMatchHeight,
+                .overlay = Overlay::Show,
+                .move = true,
+                .size = {170, 100},
+                .at = {0, -238},
+                .hand = Hand::TweenTo,
+                .handAt = {65, -300},
                 .target = At<kLearnWig>};
-const S kCraft4{.name = "Tutorial_Craft_Wig_Step4", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
-                .size = {170, 65}, .at = {150, -185}, .hand = Hand::TweenTo, .handAt = {215, -230},
+const S kCraft4{.name = "Tutorial_Craft_Wig_Step4",
+                .match = kMatchHeight,
+                .overlay = Overlay::Show,
+                .move = true,
+                .size = {170, 65},
+                .at = {150, -185},
+                .hand = Hand::TweenTo,
+                .handAt = {215, -230},
                 .target = At<kCraftWig>};
-const S kCraft5{.name = "Tutorial_Craft_Wig_Step5", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
-                .size = {170, 90}, .at = {0, -185}, .hand = Hand::TweenTo, .handAt = {60, -230},
+const S kCraft5{.name = "Tutorial_Craft_Wig_Step5",
+                .match = kMatchHeight,
+                .overlay = Overlay::Show,
+                .move = true,
+                .size = {170, 90},
+                .at = {0, -185},
+                .hand = Hand::TweenTo,
+                .handAt = {60, -230},
                 .target = At<kStartCraft>};
-const S kSale1{.name = "Tutorial_Sale_Wig_Step1", .match = kMatchHeight, .overlay = Overlay::Show,
-               .anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .size = {120, 120}, .at = {-180, 280},
-               .hand = Hand::ShowAt, .handAt = {-140, 220}, .target = At<kFirstSlot>};
-const S kSale2{.name = "Tutorial_Sale_Wig_Step2", .match = kMatchHeight, .overlay = Overlay::Show, .move = true,
-               .size = {110, 110}, .at = {-185, 120}, .hand = Hand::TweenTo, .handAt = {-145, 55},
+const S kSale1{.name = "Tutorial_Sale_Wig_Step1",
+               .match = kMatchHeight,
+               .overlay = Overlay::Show,
+               .anchor = {.5f, .5f},
+               .pivot = {.5f, .5f},
+               .size = {120, 120},
+               .at = {-180, 280},
+               .hand = Hand::ShowAt,
+               .handAt = {-140, 220},
+               .target = At<kFirstSlot>};
+const S kSale2{.name = "Tutorial_Sale_Wig_Step2",
+               .match = kMatchHeight,
+               .overlay = Overlay::Show,
+               .move = true,
+               .size = {110, 110},
+               .at = {-185, 120},
+               .hand = Hand::TweenTo,
+               .handAt = {-145, 55},
                .target = At<kFirstWig>};
 const S kFacility3{.name = "Tutorial_Facility_Step3", .overlay = Overlay::Hide, .hand = Hand::Hide};
 }  // namespace
@@ -356,9 +509,7 @@ bool TutorialManager::Undone(List<Data_Tutorial> Json_Tutorial::*group) {
   return Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
 }
 
-AlphaModule* TutorialManager::Spotlight() const {
-  return spotlight_.Of(Tutorial_Alpha);
-}
+AlphaModule* TutorialManager::Spotlight() const { return spotlight_.Of(Tutorial_Alpha); }
 
 void TutorialManager::Run(const Step& step) {
   plat::Log::Info(step.name);

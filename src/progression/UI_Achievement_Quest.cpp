@@ -17,9 +17,7 @@ namespace {
 
 constexpr int kApplesEarned = 1;
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 Data_Achievement* Row(int position) {
   auto* table = Json_Achievement_Quest::instance;
@@ -82,8 +80,10 @@ void UI_Popup_AchievementBonus::Claim(int achievement, int multiplier) {
   if (UI_Quest::instance)
     for (auto* row : UI_Quest::instance->List_Achievemnt)
       if (row && row->Achievement_num == achievement) shown = row;
-  if (shown) shown->Achievement_Complete(multiplier);
-  else QuestManager::Claim_Achievement(achievement, multiplier, nullptr);
+  if (shown)
+    shown->Achievement_Complete(multiplier);
+  else
+    QuestManager::Claim_Achievement(achievement, multiplier, nullptr);
 }
 
 void UI_Popup_AchievementBonus::Cancle() {

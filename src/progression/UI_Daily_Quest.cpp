@@ -9,9 +9,7 @@
 
 namespace {
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 Data_DailtyQuest* Row(int position) {
   auto* daily = Json_Daily_Quest::instance;

@@ -13,7 +13,6 @@
 #include "tables/Json_Dictionary_Staff_Massage.h"
 #include "tables/Json_Staff_Business.h"
 
-
 void UI_DictionaryData::Show_Entry(const std::string& picture, bool revealed, MaskedInt& notice,
                                    const std::function<void()>& save, const std::string& name_key) {
   plat::SetSprite(dictionary_icon, picture);
@@ -43,9 +42,14 @@ void UI_DictionaryData::Open_Card(const char* popup, const std::function<void(pl
 void UI_DictionaryData_Guest::Refresh_Data() {
   if (!data_guest) return;
   const Data_Guest& g = *data_guest;
-  Show_Entry(UI_Dictionary::Guest_Picture(g, UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Guest),
-                                          UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Special_Guest)), int(g.Guest_Get) == 1, data_guest->Guest_Notice,
-             [] { if (Json_Guest::instance) Json_Guest::instance->Save_Json_Guest(); }, g.Guest_Name);
+  Show_Entry(
+      UI_Dictionary::Guest_Picture(g, UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Guest),
+                                   UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Special_Guest)),
+      int(g.Guest_Get) == 1, data_guest->Guest_Notice,
+      [] {
+        if (Json_Guest::instance) Json_Guest::instance->Save_Json_Guest();
+      },
+      g.Guest_Name);
 }
 
 void UI_DictionaryData_Guest::Open_Guest_Info() {
@@ -62,10 +66,13 @@ void UI_DictionaryData_Guest::Open_Guest_Info() {
 void UI_DictionaryData_Staff_Business::Refresh_Data() {
   if (!data_staff_business) return;
   auto& r = *data_staff_business;
-  Show_Entry(book_ui::Sprite_At(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Business), staff_num),
-             int(r.Staff_Business_get) == Json_Staff_Business::kHired, r.Staff_Business_notice,
-             [] { if (Json_Staff_Business::instance) Json_Staff_Business::instance->Save_Json_Staff_Business(); },
-             r.Staff_Business_name);
+  Show_Entry(
+      book_ui::Sprite_At(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Business), staff_num),
+      int(r.Staff_Business_get) == Json_Staff_Business::kHired, r.Staff_Business_notice,
+      [] {
+        if (Json_Staff_Business::instance) Json_Staff_Business::instance->Save_Json_Staff_Business();
+      },
+      r.Staff_Business_name);
 }
 
 void UI_DictionaryData_Staff_Business::Open_Staff_Info() {
@@ -76,7 +83,8 @@ void UI_DictionaryData_Staff_Massage::Refresh_Data() {
   using R = Data_Dictionary_Staff_Massage;
   Show_Staff_Kind(data_staff_massage, staff_num, UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Massage),
                   &R::Dictionary_Staff_Massage_Get, &R::Dictionary_Staff_Massage_Notice,
-                  &R::Dictionary_Staff_Massage_Name, &Json_Dictionary_Staff_Massage::Save_Json_Dictionary_Staff_Massage);
+                  &R::Dictionary_Staff_Massage_Name,
+                  &Json_Dictionary_Staff_Massage::Save_Json_Dictionary_Staff_Massage);
 }
 
 void UI_DictionaryData_Staff_Massage::Open_Staff_Info() {

@@ -47,8 +47,13 @@ class UI_DictionaryData : public plat::Behaviour {
   void Show_Staff_Kind(const std::shared_ptr<Row>& row, int num, const std::vector<std::string>& pictures,
                        MaskedInt Row::*get, MaskedInt Row::*notice, MaskedString Row::*name, void (Table::*save)()) {
     if (!row) return;
-    Show_Entry(num >= 0 && num < int(pictures.size()) ? pictures[size_t(num)] : std::string(), int((*row).*get) == 1,
-               (*row).*notice, [save] { if (Table::instance) (Table::instance->*save)(); }, (*row).*name);
+    Show_Entry(
+        num >= 0 && num < int(pictures.size()) ? pictures[size_t(num)] : std::string(), int((*row).*get) == 1,
+        (*row).*notice,
+        [save] {
+          if (Table::instance) (Table::instance->*save)();
+        },
+        (*row).*name);
   }
 };
 

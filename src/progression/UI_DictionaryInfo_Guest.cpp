@@ -49,32 +49,37 @@ std::string Names(int first, int second, NameOf name_of, MetOf met_of) {
 std::string UI_DictionaryInfo_Guest::GetObjectName(int id) {
   switch (object_band::RoomOf(id)) {
     case object_band::Room::Massage:
-      return Key_Of(Json_MassageObject::instance, &Json_MassageObject::List_Total_Massage_Object,
-                    [](const auto& r) { return std::string(r.Massage_name); }, id);
+      return Key_Of(
+          Json_MassageObject::instance, &Json_MassageObject::List_Total_Massage_Object,
+          [](const auto& r) { return std::string(r.Massage_name); }, id);
     case object_band::Room::Hair:
-      return Key_Of(Json_Hair_Object::instance, &Json_Hair_Object::List_Total_Hair_Object,
-                    [](const auto& r) { return std::string(r.Hair_name); }, id);
+      return Key_Of(
+          Json_Hair_Object::instance, &Json_Hair_Object::List_Total_Hair_Object,
+          [](const auto& r) { return std::string(r.Hair_name); }, id);
     case object_band::Room::Rest:
-      return Key_Of(Json_Rest_Object::instance, &Json_Rest_Object::List_Total_Rest_Object,
-                    [](const auto& r) { return std::string(r.Restroom_name); }, id);
+      return Key_Of(
+          Json_Rest_Object::instance, &Json_Rest_Object::List_Total_Rest_Object,
+          [](const auto& r) { return std::string(r.Restroom_name); }, id);
     case object_band::Room::None: break;
   }
   return {};
 }
 
 std::string UI_DictionaryInfo_Guest::GetMassageSkillName(int id) {
-  return Key_Of(Json_Skill_Massage::instance, &Json_Skill_Massage::List_Skill_Massage,
-                [](const auto& r) { return std::string(r.Skill_Massage_name); }, id);
+  return Key_Of(
+      Json_Skill_Massage::instance, &Json_Skill_Massage::List_Skill_Massage,
+      [](const auto& r) { return std::string(r.Skill_Massage_name); }, id);
 }
 
 std::string UI_DictionaryInfo_Guest::GetWigName(int id) {
-  return Key_Of(Json_Hair_Wig::instance, &Json_Hair_Wig::List_Hair_Wig,
-                [](const auto& r) { return std::string(r.Hair_Wig_name); }, id);
+  return Key_Of(
+      Json_Hair_Wig::instance, &Json_Hair_Wig::List_Hair_Wig,
+      [](const auto& r) { return std::string(r.Hair_Wig_name); }, id);
 }
 
 std::string UI_DictionaryInfo_Guest::GetReportName(int id) {
-  return book_ui::Text(Key_Of(Json_Report::instance, &Json_Report::List_Report,
-                              [](const auto& r) { return std::string(r.Report_Name); }, id));
+  return book_ui::Text(Key_Of(
+      Json_Report::instance, &Json_Report::List_Report, [](const auto& r) { return std::string(r.Report_Name); }, id));
 }
 
 std::string UI_DictionaryInfo_Guest::ColorText(const std::string& text) { return plat::ColorSpan(kUnmetColor, text); }
@@ -127,9 +132,9 @@ void UI_DictionaryInfo_Guest::Show_Info() {
   Show_Line(2, g.Guest_Require_Massage_01 != 0 || g.Guest_Require_Massage_02 != 0, book_ui::Text(g.Guest_Field_02),
             Names(g.Guest_Require_Massage_01, g.Guest_Require_Massage_02, text(&GetMassageSkillName),
                   met(&Json_Guest::Check_Require_MassageSkill)));
-  Show_Line(3, g.Guest_Require_Wig_01 != 0 || g.Guest_Require_Wig_02 != 0, book_ui::Text(g.Guest_Field_03),
-            Names(g.Guest_Require_Wig_01, g.Guest_Require_Wig_02, text(&GetWigName),
-                  met(&Json_Guest::Check_Require_Wig)));
+  Show_Line(
+      3, g.Guest_Require_Wig_01 != 0 || g.Guest_Require_Wig_02 != 0, book_ui::Text(g.Guest_Field_03),
+      Names(g.Guest_Require_Wig_01, g.Guest_Require_Wig_02, text(&GetWigName), met(&Json_Guest::Check_Require_Wig)));
   Show_Line(4, g.Guest_Require_Report != 0, book_ui::Text(g.Guest_Field_04),
             Names(g.Guest_Require_Report, 0, &GetReportName, met(&Json_Guest::Check_Require_Report)));
   Show_Honor_Line();

@@ -18,12 +18,11 @@ void UI_DictionaryInfo_Staff::Show(const std::vector<std::string>& pictures, boo
   book_ui::Set_Text(Staff_Content, hired ? book_ui::Text(content_key) : UI_DictionaryData::kUnknown);
 }
 
-
 void UI_DictionaryInfo_Staff_Business::Show_Info() {
   if (!staff_data) return;
   const auto& r = *staff_data;
-  Show(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Business), int(r.Staff_Business_get) == Json_Staff_Business::kHired,
-       r.Staff_Business_name, r.Staff_Business_content);
+  Show(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Business),
+       int(r.Staff_Business_get) == Json_Staff_Business::kHired, r.Staff_Business_name, r.Staff_Business_content);
 }
 
 void UI_DictionaryInfo_Staff_Massage::Show_Info() {
@@ -36,6 +35,6 @@ void UI_DictionaryInfo_Staff_Massage::Show_Info() {
 void UI_DictionaryInfo_Staff_Hair::Show_Info() {
   if (!staff_data) return;
   const auto& r = *staff_data;
-  Show(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Hair), int(r.Dictionary_Staff_Hair_Get) == 1, r.Dictionary_Staff_Hair_Name,
-       r.Dictionary_Staff_Hair_Content);
+  Show(UI_Dictionary::Pictures(&UI_Dictionary::Sprite_Hair), int(r.Dictionary_Staff_Hair_Get) == 1,
+       r.Dictionary_Staff_Hair_Name, r.Dictionary_Staff_Hair_Content);
 }

@@ -18,7 +18,7 @@ class UI_Popup_Attendance : public plat::SceneSingleton<UI_Popup_Attendance> {
 
   std::vector<UI_Item_Attendance*> List_Attend;  // the seven cells, in day order
   int curAttendNum = -1;
-  plat::GameObject* Btn_Close = nullptr;  // offered only when the card is a look
+  plat::GameObject* Btn_Close = nullptr;       // offered only when the card is a look
   plat::GameObject* Popup_Backdrop = nullptr;  // a tap beside the card closes the look too
 
   // The day the card counts in: the server's calendar day, the device's before the server answered.

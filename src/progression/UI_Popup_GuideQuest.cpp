@@ -46,8 +46,8 @@ void UI_Popup_GuideQuest::Check_Progress() {
   if (GuideQuest_Promote_Icon) GuideQuest_Promote_Icon->SetActive(false);
   const GuideQuestManager::Progress progress = GuideQuestManager::Progress_Of(*cur_Guide);
   if (progress.known) {
-    Set_Label(GuideQuest_Progress, "( " + std::to_string(progress.now) + " / " +
-                                       std::to_string(int(cur_Guide->Guide_Clear_Value)) + " )");
+    Set_Label(GuideQuest_Progress,
+              "( " + std::to_string(progress.now) + " / " + std::to_string(int(cur_Guide->Guide_Clear_Value)) + " )");
     isComplete = progress.done;
   }
   if (GuideQuest_Promote_Icon) GuideQuest_Promote_Icon->SetActive(cur_Guide->index == GuideQuestManager::kPromoteGuide);

@@ -131,7 +131,8 @@ void UI_Massage_Skill::Open_Skill_Info() {
   if (open == 1) {
     if (!plat::Runtime::Current().popups().Show(kInfoPopup)) return;
     if (auto* info = UI_Popup_Massage_Skill_Info::instance) info->Open_Skill_Info(id);
-    if (TutorialManager::Undone(&Json_Tutorial::Tutorial_LearnSkill) && TutorialManager::instance) TutorialManager::instance->Tutorial_Skill_Step3();
+    if (TutorialManager::Undone(&Json_Tutorial::Tutorial_LearnSkill) && TutorialManager::instance)
+      TutorialManager::instance->Tutorial_Skill_Step3();
   } else if (open == 0 && GameManager::instance) {
     GameManager::instance->Send_System_Message_Honor(s->Skill_massage_honor);
   }

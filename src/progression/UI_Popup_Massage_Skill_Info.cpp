@@ -152,7 +152,8 @@ void UI_Popup_Massage_Skill_Info::Learn(int id) {
 void UI_Popup_Massage_Skill_Info::Upgrade_Skill() {
   auto s = UI_Massage_Skill::Skill_At(Id);
   // The button shows only while the gauge is full; a second tap after the level-up finds it empty.
-  if (!s || int(s->Skill_massage_get) != 1 || !UI_Massage_Skill::Full(s->Skill_massage_exp, s->index, s->Skill_massage_lv))
+  if (!s || int(s->Skill_massage_get) != 1 ||
+      !UI_Massage_Skill::Full(s->Skill_massage_exp, s->index, s->Skill_massage_lv))
     return;
   room::Sound(SoundManager::Touch);
   Message("Popup_Massage_Skill_Message_02");
@@ -183,9 +184,10 @@ void UI_Popup_Massage_Skill_Info::Check_AD() {
   const Band band = Ad_Band(resources ? double(resources->Value_Honor) : 0.0);
   if (gap >= band.lower && gap <= band.upper) {
     pending_ad_ = plat::Runtime::Current().Schedule(kAdDelaySeconds, Guard([this] {
-      pending_ad_ = 0;
-      Active_AD();
-    }), false);
+                                                      pending_ad_ = 0;
+                                                      Active_AD();
+                                                    }),
+                                                    false);
   } else {
     room::Show(AD_Object, false);
   }

@@ -37,7 +37,8 @@ void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {
   if (!table || !ResourcesManager::instance) return;
   const double honor = ResourcesManager::instance->Value_Honor;
   for (const auto& skill : table->List_Skill_Massage)
-    if (honor >= int(skill->Skill_massage_honor) && int(skill->Skill_massage_notice) == 0) room::Show(skill_notice, true);
+    if (honor >= int(skill->Skill_massage_honor) && int(skill->Skill_massage_notice) == 0)
+      room::Show(skill_notice, true);
 }
 
 void UI_Popup_Massage_Skill_Open::Open_List(bool scrolls) {

@@ -73,7 +73,8 @@ plat::Co UI_Quest::Banner_After_Opening() {
 
 void UI_Quest::Make_Daily_Rows() {
   if (auto* daily = Json_Daily_Quest::instance)
-    Make_Rows(List_Daily, daily->List_Daily_Quest, Daily_Listed, panel_Daily, Daily_Quest_Row, &UI_Daily_Quest::Daily_num);
+    Make_Rows(List_Daily, daily->List_Daily_Quest, Daily_Listed, panel_Daily, Daily_Quest_Row,
+              &UI_Daily_Quest::Daily_num);
   if (Daily_Complete) Daily_Complete->Init_Data();
 }
 
@@ -84,9 +85,11 @@ void UI_Quest::Make_Achievement_Rows() {
 }
 
 void UI_Quest::FixedUpdate() {
-  if (Quest_Daily_Point) Quest_Daily_Point->SetActive(Json_Daily_Quest::instance && Json_Daily_Quest::instance->isComplete);
+  if (Quest_Daily_Point)
+    Quest_Daily_Point->SetActive(Json_Daily_Quest::instance && Json_Daily_Quest::instance->isComplete);
   if (Quest_Achievement_Point)
-    Quest_Achievement_Point->SetActive(Json_Achievement_Quest::instance && Json_Achievement_Quest::instance->isComplete);
+    Quest_Achievement_Point->SetActive(Json_Achievement_Quest::instance &&
+                                       Json_Achievement_Quest::instance->isComplete);
 }
 
 void UI_Quest::SelectMenu(int tab) {

@@ -82,10 +82,11 @@ void UI_Report_Result::Open_Report_Result() {
 void UI_Report_Result::Report_Arrived_Scale() {
   Report_Effect_Active();
   auto& tweens = plat::Runtime::Current().tweens();
-  auto wait = tweens.Delay(kSettleDelay, Guard([this] {
-    Fly({kCentre, kCentre, 1.1f, 1.0f, 375, 375}, kSettleSeconds, Out_Circ, {});
-    Fly({kCentre, kCentre, 1.0f, 1.0f, 375, 0}, kSettleSeconds, Out_Elastic, [this] { Active_Btns(); });
-  }));
+  auto wait = tweens.Delay(
+      kSettleDelay, Guard([this] {
+        Fly({kCentre, kCentre, 1.1f, 1.0f, 375, 375}, kSettleSeconds, Out_Circ, {});
+        Fly({kCentre, kCentre, 1.0f, 1.0f, 375, 0}, kSettleSeconds, Out_Elastic, [this] { Active_Btns(); });
+      }));
   tweens_.push_back(wait);
 }
 

@@ -41,12 +41,9 @@ void Add_Honor(double honor) {
   if (ResourcesManager::instance) ResourcesManager::instance->Update_Honor("+", honor, 1);
 }
 
-void Sound(int id) {
-  SoundManager::Play(id);
-}
+void Sound(int id) { SoundManager::Play(id); }
 
 void Event(const char* name) { plat::Env::Current().analytics->CustomEvent(name); }
-
 
 bool First_Skill_Used() {
   auto* skills = Json_Skill_Massage::instance;
@@ -63,7 +60,8 @@ std::string Speaker_Name(const Data_Tutorial& page) {
   if (auto* dictionary = Json_Dictionary_Staff_Massage::instance; dictionary && key == kStaffSpeaker) {
     const auto& rows = dictionary->List_Dictionary_Staff_Massage;
     const size_t look = size_t(EmployeeManager::kTutorialLook);
-    if (look < rows.size() && rows[look]) return Json_TextData::Text(std::string(rows[look]->Dictionary_Staff_Massage_Name));
+    if (look < rows.size() && rows[look])
+      return Json_TextData::Text(std::string(rows[look]->Dictionary_Staff_Massage_Name));
   }
   return Json_TextData::Text(key);
 }
@@ -77,11 +75,16 @@ struct GroupList {
   List<Data_Tutorial> Json_Tutorial::*list;
 };
 const GroupList kGroups[] = {
-    {100, &Json_Tutorial::Tutorial_Facility},     {110, &Json_Tutorial::Tutorial_Promote},
-    {120, &Json_Tutorial::Tutorial_EmployeeStaff}, {130, &Json_Tutorial::Tutorial_LearnSkill},
-    {140, &Json_Tutorial::Tutorial_Working},      {150, &Json_Tutorial::Tutorial_Complete},
-    {160, &Json_Tutorial::Tutorial_Rest},         {170, &Json_Tutorial::Tutorial_Rest_Instant},
-    {180, &Json_Tutorial::Tutorial_Craft_Wig},    {190, &Json_Tutorial::Tutorial_Sale_Wig},
+    {100, &Json_Tutorial::Tutorial_Facility},
+    {110, &Json_Tutorial::Tutorial_Promote},
+    {120, &Json_Tutorial::Tutorial_EmployeeStaff},
+    {130, &Json_Tutorial::Tutorial_LearnSkill},
+    {140, &Json_Tutorial::Tutorial_Working},
+    {150, &Json_Tutorial::Tutorial_Complete},
+    {160, &Json_Tutorial::Tutorial_Rest},
+    {170, &Json_Tutorial::Tutorial_Rest_Instant},
+    {180, &Json_Tutorial::Tutorial_Craft_Wig},
+    {190, &Json_Tutorial::Tutorial_Sale_Wig},
     {200, &Json_Tutorial::Tutorial_Salestand_Complete},
 };
 
@@ -115,7 +118,8 @@ void UI_Tutorial::Show_Page() {
   if (!Cur_Tutorial || tutorial_num < 0 || tutorial_num >= int(Cur_Tutorial->size())) return;
   const Data_Tutorial& page = *(*Cur_Tutorial)[size_t(tutorial_num)];
   const int image = page.Tutorial_Image;
-  if (image >= 0 && image < int(tutorial_sprites.size())) plat::SetSprite(Tutorial_NPC, tutorial_sprites[size_t(image)]);
+  if (image >= 0 && image < int(tutorial_sprites.size()))
+    plat::SetSprite(Tutorial_NPC, tutorial_sprites[size_t(image)]);
   plat::SetLabelText(Tutorial_Name, Speaker_Name(page));
   plat::SetLabelText(Tutorial_Message, Json_TextData::Text(page.Tutorial_Content));
   UI_Special_Story::Place_Speaker(Tutorial_NPC, page.Tutorial_Image_Position);
@@ -149,18 +153,32 @@ void UI_Tutorial::End_Group(bool pagedThrough) {
       if (pagedThrough) Event("Tutorial3-2_FocusMat");
       if (steps) steps->Tutorial_Facility_Step1();
       break;
-    case 110: if (steps) steps->Tutorial_Promote_Step1(); break;
-    case 120: if (steps) steps->Tutorial_Employee_Step1(); break;
-    case 130: if (steps) steps->Tutorial_Skill_Step1(); break;
-    case 140: if (steps) steps->Tutorial_Working_Step1(); break;
+    case 110:
+      if (steps) steps->Tutorial_Promote_Step1();
+      break;
+    case 120:
+      if (steps) steps->Tutorial_Employee_Step1();
+      break;
+    case 130:
+      if (steps) steps->Tutorial_Skill_Step1();
+      break;
+    case 140:
+      if (steps) steps->Tutorial_Working_Step1();
+      break;
     case 150: Complete_First_Run(); break;
-    case 160: if (steps) steps->Tutorial_Rest_Step1(); break;
+    case 160:
+      if (steps) steps->Tutorial_Rest_Step1();
+      break;
     case 170:
       if (ScreenControl::instance) ScreenControl::instance->SwipeToRestroom();
       if (steps) steps->Tutorial_Rest_Instant_Step1();
       break;
-    case 180: if (steps) steps->Tutorial_Craft_Wig_Step1(); break;
-    case 190: if (steps) steps->Tutorial_Sale_Wig_Step1(); break;
+    case 180:
+      if (steps) steps->Tutorial_Craft_Wig_Step1();
+      break;
+    case 190:
+      if (steps) steps->Tutorial_Sale_Wig_Step1();
+      break;
     case 200:
       if (Json_Tutorial::instance && !Done(&Json_Tutorial::Tutorial_Salestand_Complete))
         Json_Tutorial::instance->Complete_Tutorial_Salestand_Complete();

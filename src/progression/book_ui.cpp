@@ -8,9 +8,7 @@
 
 namespace book_ui {
 
-std::string Text(const std::string& key) {
-  return Json_TextData::Text(key);
-}
+std::string Text(const std::string& key) { return Json_TextData::Text(key); }
 
 void Set_Text(plat::GameObject* obj, const std::string& text) {
   if (obj) room::Label(*obj).text = text;

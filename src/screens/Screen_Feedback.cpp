@@ -6,9 +6,7 @@
 
 namespace screen {
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 void Message(const char* key) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(Text_Of(key));

@@ -78,9 +78,7 @@ std::string Percent(double share) {
   return buf;
 }
 
-std::string Text(const std::string& key) {
-  return Json_TextData::Text(key);
-}
+std::string Text(const std::string& key) { return Json_TextData::Text(key); }
 
 void System_Message(const std::string& key) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(Text(key));
@@ -94,9 +92,7 @@ void Set_Text(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
 }
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 bool Churu_At_Least(int price) {
   return ResourcesManager::instance && int(ResourcesManager::instance->Value_Churu) >= price;

@@ -35,11 +35,6 @@ std::string Text_Of(const std::string& key) {
 
 // ---- Massage ----
 
-
-
-
-
-
 namespace {
 List<Data_Dictionary_Staff_Massage>* Massage_Dictionary() {
   auto* table = Json_Dictionary_Staff_Massage::instance;
@@ -72,11 +67,6 @@ Data_Massage_Inven Massage_Staff_Kind::Free_Place(int index) { return Data_Massa
 void Massage_Staff_Kind::Seat(Data_Rest_Cushion& cushion, int staff_slot) { cushion.Rest_Staff_Massage(staff_slot); }
 
 // ---- Hair ----
-
-
-
-
-
 
 std::string Hair_Staff_Kind::Name_Key(int type) {
   return Dictionary_Key(Hair_Dictionary(), type, &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Name);

@@ -7,10 +7,7 @@
 
 namespace stand_screens {
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
-
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 void Message(const std::string& key) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));

@@ -13,9 +13,7 @@ using plat::GameObject;
 
 namespace {
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 void Show(GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);
@@ -143,10 +141,10 @@ void UI_Facility_Icon::Go_Menu_Detail() {
     case facility::kMassage: menu->Go_Menu_Detail_Massage(id); break;
     case facility::kRest: menu->Go_Menu_Detail_Restroom(id); break;
     case facility::kHair:
-      if (id == UI_Facility::kSaleStandId && !(User() && int(User()->UserData_Hair_Salestand_Open) == UI_Facility::kSaleStandOpen)) {
+      if (id == UI_Facility::kSaleStandId &&
+          !(User() && int(User()->UserData_Hair_Salestand_Open) == UI_Facility::kSaleStandOpen)) {
         const std::string key = UI_Facility::kSaleStandClosedKey;
-        if (GameManager::instance)
-          GameManager::instance->Send_System_Message(Json_TextData::Text(key));
+        if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
         return;
       }
       menu->Go_Menu_Detail_Hair(id);

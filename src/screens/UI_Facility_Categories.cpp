@@ -163,25 +163,26 @@ std::vector<Item> Items(const Category& category) {
   switch (category.room) {
     case kMassage: {
       using R = Data_MassageObject;
-      static const Fields<R> f{&R::Massage_get,  &R::Massage_set,     &R::Massage_add_ability, &R::Massage_add_honor,
-                               &R::Massage_need_honor, &R::Massage_buy, &R::Massage_name,   &R::Massage_content,
-                               &R::Massage_field_01,   &R::Massage_field_02, &R::Massage_field_03};
+      static const Fields<R> f{&R::Massage_get,       &R::Massage_set,        &R::Massage_add_ability,
+                               &R::Massage_add_honor, &R::Massage_need_honor, &R::Massage_buy,
+                               &R::Massage_name,      &R::Massage_content,    &R::Massage_field_01,
+                               &R::Massage_field_02,  &R::Massage_field_03};
       return Views<Json_MassageObject, R>(Json_MassageObject::instance, category.key, f,
                                           [](const R& row, Item& item) { item.special = row.Massage_special; });
     }
     case kHair: {
       using R = Data_HairObject;
-      static const Fields<R> f{&R::Hair_get,        &R::Hair_set,     &R::Hair_add_ability, &R::Hair_add_honor,
-                               &R::Hair_need_honor, &R::Hair_buy,     &R::Hair_name,        &R::Hair_content,
+      static const Fields<R> f{&R::Hair_get,        &R::Hair_set,      &R::Hair_add_ability, &R::Hair_add_honor,
+                               &R::Hair_need_honor, &R::Hair_buy,      &R::Hair_name,        &R::Hair_content,
                                &R::Hair_field_01,   &R::Hair_field_02, &R::Hair_field_03};
       return Views(Json_Hair_Object::instance, category.key, f);
     }
     case kRest: {
       using R = Data_RestObject;
-      static const Fields<R> f{&R::Restroom_get,        &R::Restroom_set,     &R::Restroom_add_ability,
-                               &R::Restroom_add_honor,  &R::Restroom_need_honor, &R::Restroom_buy,
-                               &R::Restroom_name,       &R::Restroom_content, &R::Restroom_field_01,
-                               &R::Restroom_field_02,   &R::Restroom_field_03};
+      static const Fields<R> f{&R::Restroom_get,       &R::Restroom_set,        &R::Restroom_add_ability,
+                               &R::Restroom_add_honor, &R::Restroom_need_honor, &R::Restroom_buy,
+                               &R::Restroom_name,      &R::Restroom_content,    &R::Restroom_field_01,
+                               &R::Restroom_field_02,  &R::Restroom_field_03};
       return Views<Json_Rest_Object, R>(Json_Rest_Object::instance, category.key, f,
                                         [](const R& row, Item& item) { item.cushionTime = row.Restroom_cushion_time; });
     }

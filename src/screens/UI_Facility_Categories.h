@@ -43,8 +43,8 @@ struct Item {
   MaskedInt* get = nullptr;
   MaskedInt* set = nullptr;
   int index = 0, ability = 0, addHonor = 0, needHonor = 0, price = 0;
-  int special = -1;           // massage rows only
-  double cushionTime = -1;    // rest-room rows only
+  int special = -1;         // massage rows only
+  double cushionTime = -1;  // rest-room rows only
   std::string name, content, field01, field02, field03;
 };
 

@@ -65,9 +65,8 @@ struct Band {
   int massageLow, massageHigh, sharedLow, sharedHigh;
 };
 constexpr Band kBands[] = {
-    {50, 1500, 4000, 1500, 4000},          {100, 3000, 8000, 1500, 8000},
-    {300, 6000, 15000, 3000, 15000},       {500, 10000, 50000, 10000, 50000},
-    {1000, 35000, 100000, 35000, 100000},  {1e300, 75000, 150000, 75000, 150000},
+    {50, 1500, 4000, 1500, 4000},      {100, 3000, 8000, 1500, 8000},        {300, 6000, 15000, 3000, 15000},
+    {500, 10000, 50000, 10000, 50000}, {1000, 35000, 100000, 35000, 100000}, {1e300, 75000, 150000, 75000, 150000},
 };
 
 // The value lines' icons and values are placed from an anchor this many icon
@@ -81,9 +80,7 @@ constexpr LineFactors kAppleSaleStand{-2.5f, -2.5f};
 constexpr LineFactors kHonor{-2.5f, -1.9f};
 constexpr LineFactors kTime{-3.2f, -2.5f};
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 void Show(GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);
@@ -363,7 +360,8 @@ void UI_Facility_Menu_Detail::Button_BuyAndEquip() {
 void UI_Facility_Menu_Detail::Grant_Item(const facility::Category& category, int number) {
   auto rows = Items(category);
   if (number < 0 || size_t(number) >= rows.size()) {
-    plat::Log::Error("No item " + std::to_string(number) + " in facility category " + category.key + "; nothing granted");
+    plat::Log::Error("No item " + std::to_string(number) + " in facility category " + category.key +
+                     "; nothing granted");
     return;
   }
   const bool first = std::none_of(rows.begin(), rows.end(), [](const Item& r) { return *r.get == 1; });
@@ -380,7 +378,8 @@ void UI_Facility_Menu_Detail::Grant_Item(const facility::Category& category, int
   rules.equip(category.key, number);  // saves the table, the owned flag with it
   if (!rules.honorBeforeEquip) honor();
   if (UI_Facility::instance) (UI_Facility::instance->*rules.refill)();
-  if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementFacilityBought, 1);
+  if (Json_Achievement_Quest::instance)
+    Json_Achievement_Quest::instance->Count_Achievement(kAchievementFacilityBought, 1);
 }
 
 void UI_Facility_Menu_Detail::Buy_Detail_item() {

@@ -13,8 +13,8 @@
 
 namespace facility {
 
-inline constexpr const char* kDetailPopups[kRooms] = {
-    "UI-Popup_Facility_Info_Massage", "UI-Popup_Facility_Info_Hair", "UI-Popup_Facility_Info_Restroom"};
+inline constexpr const char* kDetailPopups[kRooms] = {"UI-Popup_Facility_Info_Massage", "UI-Popup_Facility_Info_Hair",
+                                                      "UI-Popup_Facility_Info_Restroom"};
 
 // The item a rewarded video was asked for, fixed when the player took the offer.
 struct Offer {
@@ -128,7 +128,8 @@ class UI_Facility_Menu_Detail_Of : public UI_Facility_Menu_Detail {
 
 class UI_Facility_Menu_Detail_Massage
     : public UI_Facility_Menu_Detail_Of<UI_Facility_Menu_Detail_Massage, facility::kMassage> {};
-class UI_Facility_Menu_Detail_Hair : public UI_Facility_Menu_Detail_Of<UI_Facility_Menu_Detail_Hair, facility::kHair> {};
+class UI_Facility_Menu_Detail_Hair : public UI_Facility_Menu_Detail_Of<UI_Facility_Menu_Detail_Hair, facility::kHair> {
+};
 class UI_Facility_Menu_Detail_Restroom
     : public UI_Facility_Menu_Detail_Of<UI_Facility_Menu_Detail_Restroom, facility::kRest> {};
 

@@ -103,9 +103,8 @@ void UI_Salestand::Entry_StandItem(const std::shared_ptr<Data_Wig>& wig) {
   if (int(slot->Salestand_Item_Index) == -1) {
     // One kind stands on one slot only.
     const auto& slots = Json_Salestand_Item::instance->List_Salestand_Item;
-    const bool elsewhere = std::any_of(slots.begin(), slots.end(), [&](const auto& s) {
-      return int(s->Salestand_Item_Index) == int(wig->index);
-    });
+    const bool elsewhere = std::any_of(slots.begin(), slots.end(),
+                                       [&](const auto& s) { return int(s->Salestand_Item_Index) == int(wig->index); });
     if (elsewhere) return;
     slot->Salestand_Item_Index = int(wig->index);
   } else if (int(slot->Salestand_Item_Index) != int(wig->index)) {

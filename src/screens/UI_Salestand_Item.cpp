@@ -23,9 +23,8 @@ void UI_Salestand_Item_Stand::Init_Stand() {
   const bool empty = int(slot.Salestand_Item_Index) == -1;
   Show(Empty, empty);
   Show(Count, !empty);
-  const std::string picture = empty || !UI_Salestand::instance
-                                  ? std::string()
-                                  : UI_Salestand::instance->Wig_Picture(slot.Salestand_Item_Index);
+  const std::string picture =
+      empty || !UI_Salestand::instance ? std::string() : UI_Salestand::instance->Wig_Picture(slot.Salestand_Item_Index);
   // An image without a picture would draw as a flat box, so it goes instead.
   Show(Stand_Icon, !picture.empty());
   if (Stand_Icon && Stand_Icon->image) Stand_Icon->image->sprite = picture;
@@ -34,13 +33,15 @@ void UI_Salestand_Item_Stand::Init_Stand() {
 
 void UI_Salestand_Item_Stand::Select_Stand() {
   if (UI_Salestand::instance) UI_Salestand::instance->Select_Salestand(stand_id);
-  if (!Done(&Json_Tutorial::Tutorial_Sale_Wig) && TutorialManager::instance) TutorialManager::instance->Tutorial_Sale_Wig_Step2();
+  if (!Done(&Json_Tutorial::Tutorial_Sale_Wig) && TutorialManager::instance)
+    TutorialManager::instance->Tutorial_Sale_Wig_Step2();
 }
 
 void UI_Salestand_Item_Stand::Entry_Stand() {
   Init_Stand();
   auto* tutorial = Json_Tutorial::instance;
-  if (tutorial && !Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig) && Json_Tutorial::IsDone(tutorial->Tutorial_Craft_Wig)) {
+  if (tutorial && !Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig) &&
+      Json_Tutorial::IsDone(tutorial->Tutorial_Craft_Wig)) {
     tutorial->Complete_Tutorial_Sale_Wig();
     Hide_Tutorial_Spotlight();
   }
@@ -74,7 +75,8 @@ void UI_Salestand_Item_Sale::Init_Data() {
 
 void UI_Salestand_Item_Sale::Check_Honor() {
   const double honor = ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0.0;
-  const bool waits_for_tutorial = int(data_wig->index) != kFirstWig && !Done(&Json_Tutorial::Tutorial_Salestand_Complete);
+  const bool waits_for_tutorial =
+      int(data_wig->index) != kFirstWig && !Done(&Json_Tutorial::Tutorial_Salestand_Complete);
   if (honor < int(data_wig->Hair_Wig_Need_Honor) || waits_for_tutorial) {
     Set_Interactable(false);
     Show(Wig_Lock, true);
@@ -92,8 +94,10 @@ void UI_Salestand_Item_Sale::Open_Wig_Detail() {
   UI_Salestand* stand = UI_Salestand::instance;
   if (!stand || !data_wig) return;
   if (stand->isSelect) {
-    if (int(data_wig->Hair_Wig_Get) == 1 && int(data_wig->Hair_Wig_Value) > 0) stand->Entry_StandItem(data_wig);
-    else stand->Entry_Cancle();
+    if (int(data_wig->Hair_Wig_Get) == 1 && int(data_wig->Hair_Wig_Value) > 0)
+      stand->Entry_StandItem(data_wig);
+    else
+      stand->Entry_Cancle();
     return;
   }
   if (int(data_wig->Hair_Wig_Open) != 1) {
@@ -103,13 +107,16 @@ void UI_Salestand_Item_Sale::Open_Wig_Detail() {
   if (Crafting_Icon && Crafting_Icon->activeSelf() && !Done(&Json_Tutorial::Tutorial_Salestand_Complete)) return;
   Open_Detail();
   if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance) {
-    if (int(data_wig->index) == kFirstWig && int(data_wig->Hair_Wig_Get) == 1) TutorialManager::instance->Tutorial_Craft_Wig_Step4();
-    else TutorialManager::instance->Tutorial_Craft_Wig_Step3();
+    if (int(data_wig->index) == kFirstWig && int(data_wig->Hair_Wig_Get) == 1)
+      TutorialManager::instance->Tutorial_Craft_Wig_Step4();
+    else
+      TutorialManager::instance->Tutorial_Craft_Wig_Step3();
   }
 }
 
 void UI_Salestand_Item_Sale::Open_Detail() {
   plat::GameObject* popup = plat::Runtime::Current().popups().Show(UI_Salestand_Wig_Detail::kPopup);
   if (!popup) return;
-  if (auto* detail = popup->GetComponentInChildren<UI_Salestand_Wig_Detail>()) detail->Open_Wig_Detail(data_wig, item_num);
+  if (auto* detail = popup->GetComponentInChildren<UI_Salestand_Wig_Detail>())
+    detail->Open_Wig_Detail(data_wig, item_num);
 }

@@ -99,11 +99,12 @@ void UI_Salestand_Wig_Craft::Button_Craft() {
     return;
   }
   const bool tutorial = !Done(&Json_Tutorial::Tutorial_Craft_Wig);
-  CraftManager::instance->Craft_Wig(*data_wig, tutorial ? kTutorialCraftSeconds : craft_time, craft_count,
-                                    craft_price, craft_material);
+  CraftManager::instance->Craft_Wig(*data_wig, tutorial ? kTutorialCraftSeconds : craft_time, craft_count, craft_price,
+                                    craft_material);
   if (CraftManager::instance->isCraftEnable) {
     if (UI_Salestand_Wig_Detail::instance) UI_Salestand_Wig_Detail::instance->Crafting();
-    if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementCraft, craft_count);
+    if (Json_Achievement_Quest::instance)
+      Json_Achievement_Quest::instance->Count_Achievement(kAchievementCraft, craft_count);
     if (Json_Daily_Quest::instance) Json_Daily_Quest::instance->Count_DailyQuest(kDailyQuestCraft, craft_count);
     if (tutorial && Json_Tutorial::instance) {
       Json_Tutorial::instance->Complete_Tutorial_Craft_Wig();

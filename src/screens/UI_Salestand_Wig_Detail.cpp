@@ -55,7 +55,8 @@ void UI_Salestand_Wig_Detail::Place_Field(const Field& line, Field_Layout at) co
   const float i = Field_Icon_Width;
   if (line.Icon) line.Icon->position.x = Field_Origin_X + w + at.icon * i;
   // The value's label is left-aligned, so its box starts where the value goes.
-  if (line.Value_Text) line.Value_Text->position.x = Field_Origin_X + w + at.value * i + kValueGap + Field_Value_Width / 2;
+  if (line.Value_Text)
+    line.Value_Text->position.x = Field_Origin_X + w + at.value * i + kValueGap + Field_Value_Width / 2;
 }
 
 void UI_Salestand_Wig_Detail::Show_Data() {
@@ -83,7 +84,8 @@ void UI_Salestand_Wig_Detail::Show_Data_Learnend() {
   const int lv = data_wig->Hair_Wig_Lv;
   const int next = lv + 1;
   plat::SetLabelText(Learned_Field[0], Seconds_Text(CalcurationCraftWig::CalcurationCraftWigTime(index, next, 1)));
-  plat::SetLabelText(Learned_Field[1], std::to_string(CalcurationCraftWig::CalcurationCraftWigMaterial(index, next, 1)));
+  plat::SetLabelText(Learned_Field[1],
+                     std::to_string(CalcurationCraftWig::CalcurationCraftWigMaterial(index, next, 1)));
   plat::SetLabelText(Learned_Field[2], std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(index, next, 1)));
   plat::SetLabelText(Learned_Field[3], std::to_string(CalcurationWig::CalcurationWigSellPrice(index, next)));
   const int max = CalcurationWig::CalcurationWigMaxExp(index, lv);
@@ -136,7 +138,8 @@ void UI_Salestand_Wig_Detail::Button_Learing() {
   Refresh();
   if (UI_Salestand::instance) UI_Salestand::instance->Refresh_Wig();
   if (Json_Achievement_Quest::instance) Json_Achievement_Quest::instance->Count_Achievement(kAchievementLearnWig, 1);
-  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance) TutorialManager::instance->Tutorial_Craft_Wig_Step4();
+  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance)
+    TutorialManager::instance->Tutorial_Craft_Wig_Step4();
 }
 
 void UI_Salestand_Wig_Detail::Button_Craft() {
@@ -144,12 +147,14 @@ void UI_Salestand_Wig_Detail::Button_Craft() {
   plat::GameObject* popup = plat::Runtime::Current().popups().Show(kCraftPopup);
   if (!popup) return;
   if (auto* craft = popup->GetComponentInChildren<UI_Salestand_Wig_Craft>()) craft->data_wig = data_wig;
-  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance) TutorialManager::instance->Tutorial_Craft_Wig_Step5();
+  if (!Done(&Json_Tutorial::Tutorial_Craft_Wig) && TutorialManager::instance)
+    TutorialManager::instance->Tutorial_Craft_Wig_Step5();
 }
 
 void UI_Salestand_Wig_Detail::PriceUpgrade() {
   if (!data_wig) return;
-  if (int(data_wig->Hair_Wig_Exp) < CalcurationWig::CalcurationWigMaxExp(data_wig->index, data_wig->Hair_Wig_Lv)) return;
+  if (int(data_wig->Hair_Wig_Exp) < CalcurationWig::CalcurationWigMaxExp(data_wig->index, data_wig->Hair_Wig_Lv))
+    return;
   data_wig->Hair_Wig_Exp = 0;
   data_wig->Hair_Wig_Lv = data_wig->Hair_Wig_Lv + 1;
   if (Json_Hair_Wig::instance) Json_Hair_Wig::instance->Save_Json_Hair_Wig();

@@ -73,11 +73,9 @@ std::vector<Stat> Stats_Of(int index) {
               {&Data_Staff_Business::Staff_Business_field_03,
                [](int lv) { return std::to_string(C::CalcurationBusinessMultipleCraft(lv)); }, Icon::Role},
               {&Data_Staff_Business::Staff_Business_field_04, honor, Icon::Honor}};
-    default:
-      return {};
+    default: return {};
   }
 }
-
 
 void Show_Text(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
@@ -91,9 +89,7 @@ void Show(plat::GameObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 void Message(const char* key) {
   if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
@@ -196,16 +192,18 @@ void UI_Staff_Business_Detail::Show_Data() {
       Show(Field_Employee, false);
       Show(Field_Upgrade, true);
       TimeOn = true;
-      if (lv >= int(MaxLv)) Show(Field_Upgrade, false);
-      else Show_Text(Field_Upgrade_Price, std::to_string(CalcurationBusinessStaff::CalcurationBusinessUpgradePrice(staff.index, lv)));
+      if (lv >= int(MaxLv))
+        Show(Field_Upgrade, false);
+      else
+        Show_Text(Field_Upgrade_Price,
+                  std::to_string(CalcurationBusinessStaff::CalcurationBusinessUpgradePrice(staff.index, lv)));
       break;
     case kAvailable:
       Show(Field_Employee, true);
       Show_Text(Field_Employee_Price, std::to_string(int(staff.Staff_Business_buy)));
       Show(Field_Upgrade, false);
       break;
-    default:
-      break;
+    default: break;
   }
   if (TimeOn) TimeCheck();
 }
@@ -220,7 +218,9 @@ void UI_Staff_Business_Detail::Show_Lines(int lv, bool next) {
     const Stat& stat = stats[n];
     std::string icon;
     switch (stat.icon) {
-      case Icon::Role: icon = size_t(staff_num) < Sprite_Business_Icon.size() ? Sprite_Business_Icon[size_t(staff_num)] : ""; break;
+      case Icon::Role:
+        icon = size_t(staff_num) < Sprite_Business_Icon.size() ? Sprite_Business_Icon[size_t(staff_num)] : "";
+        break;
       case Icon::Time: icon = Sprite_Value_Icon.size() > 0 ? Sprite_Value_Icon[0] : ""; break;
       case Icon::Honor: icon = Sprite_Value_Icon.size() > 1 ? Sprite_Value_Icon[1] : ""; break;
     }
@@ -253,7 +253,8 @@ void UI_Staff_Business_Detail::TimeCheck() {
   float fill = 1;
   std::string label = "MAX";
   if (int(staff.Staff_Business_lv) < int(MaxLv)) {
-    const float T = float(CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(staff.index, staff.Staff_Business_lv));
+    const float T =
+        float(CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(staff.index, staff.Staff_Business_lv));
     fill = Upgrade_Fill(staff);
     if (fill < 1) label = Remain_Text(T - float(double(staff.Staff_Business_time)));
   }
@@ -274,7 +275,8 @@ void UI_Staff_Business_Detail::Buy_BusinessStaff() {
   resources->Update_Honor("+", CalcurationBusinessStaff::CalcurationBusinessHonor(staff.index, 1), 1);
   staff.Staff_Business_get = kHired;
   staff.Staff_Business_rest_time = 0;
-  staff.Staff_Business_work_time = CalcurationBusinessStaff::CalcurationBusinessWorkTime(staff.index, staff.Staff_Business_lv);
+  staff.Staff_Business_work_time =
+      CalcurationBusinessStaff::CalcurationBusinessWorkTime(staff.index, staff.Staff_Business_lv);
   Json_Staff_Business::instance->Save_Json_Staff_Business();
   Get_Data();
   if (UI_Staff::instance) UI_Staff::instance->Refresh_Staff_Business();
@@ -285,11 +287,23 @@ void UI_Staff_Business_Detail::Buy_BusinessStaff() {
     if (ReportManager::instance) ReportManager::instance->Get_Report(id);
   };
   switch (int(staff.index)) {
-    case IdOf(kCounter): if (screen) screen->SwipeToMassage(); break;
-    case IdOf(kPromote): report(kHireReport_Promote); if (screen) screen->SwipeToMassage(); break;
-    case IdOf(kService): if (screen) screen->SwipeToRestroom(); break;
-    case IdOf(kCleaning): report(kHireReport_Cleaning); if (screen) screen->SwipeToRestroom(); break;
-    case IdOf(kWig): if (screen) screen->SwipeToHair(); break;
+    case IdOf(kCounter):
+      if (screen) screen->SwipeToMassage();
+      break;
+    case IdOf(kPromote):
+      report(kHireReport_Promote);
+      if (screen) screen->SwipeToMassage();
+      break;
+    case IdOf(kService):
+      if (screen) screen->SwipeToRestroom();
+      break;
+    case IdOf(kCleaning):
+      report(kHireReport_Cleaning);
+      if (screen) screen->SwipeToRestroom();
+      break;
+    case IdOf(kWig):
+      if (screen) screen->SwipeToHair();
+      break;
     default: break;
   }
   if (EmployeeManager::instance) EmployeeManager::instance->GetReport_StaffCount_10();

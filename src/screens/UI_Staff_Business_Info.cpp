@@ -25,8 +25,8 @@ void UI_Staff_Business_Info::Get_StaffData() {
   Staff_Business = table && current_num >= 0 && current_num < int(table->List_Business_Staff.size())
                        ? table->List_Business_Staff[size_t(current_num)]
                        : nullptr;
-  Staff_Sprites = BusinessManager::instance ? BusinessManager::instance->Sprite_Popup_BusinessStaff
-                                            : std::vector<std::string>{};
+  Staff_Sprites =
+      BusinessManager::instance ? BusinessManager::instance->Sprite_Popup_BusinessStaff : std::vector<std::string>{};
 }
 
 void UI_Staff_Business_Info::Show_Work_Icon(const std::string& sprite, float scale) {
@@ -64,7 +64,8 @@ void UI_Staff_Business_Info::Get_Status() {
 void UI_Staff_Business_Info::TimeCheck() {
   if (!Staff_Business || !Staff_Upgrade) return;
   const auto& staff = *Staff_Business;
-  const float needed = float(CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(staff.index, staff.Staff_Business_lv));
+  const float needed =
+      float(CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(staff.index, staff.Staff_Business_lv));
   Staff_Upgrade->SetActive(needed > 0 && float(double(staff.Staff_Business_time)) / needed >= 1.0f);
 }
 

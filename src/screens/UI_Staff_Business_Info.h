@@ -20,7 +20,6 @@ class UI_Staff_Business_Info : public plat::Behaviour {
   static constexpr float kRestIconScale = 0.5f;
   static constexpr float kLockedShade = 0.5f;
 
-
   int current_num = 0;
   std::shared_ptr<Data_Staff_Business> Staff_Business;
   std::vector<std::string> Staff_Sprites;

@@ -36,7 +36,6 @@ int Slot_Of(const typename Kind::Place* place) {
   return place ? int((*place).*Kind::place_staff) : -1;
 }
 
-
 void Place_Stat(plat::GameObject* label, plat::GameObject* icon, plat::GameObject* value, float a, float b,
                 bool valueOnIconY) {
   if (!label || !label->label || !icon || !value) return;
@@ -275,8 +274,10 @@ template <typename Self, typename Kind>
 void StaffDetail<Self, Kind>::Staff_Fired() {
   if (!data_staff) return;
   // The dismissal's checks and its confirm are the dismissal screens' own.
-  if constexpr (std::is_same_v<Kind, MassageStaffKind>) Staff_Dismissal<Massage_Staff_Kind>::Staff_Fired(staff_num);
-  else Staff_Dismissal<Hair_Staff_Kind>::Staff_Fired(staff_num);
+  if constexpr (std::is_same_v<Kind, MassageStaffKind>)
+    Staff_Dismissal<Massage_Staff_Kind>::Staff_Fired(staff_num);
+  else
+    Staff_Dismissal<Hair_Staff_Kind>::Staff_Fired(staff_num);
 }
 
 template class StaffDetail<UI_Staff_Massage_Detail, MassageStaffKind>;

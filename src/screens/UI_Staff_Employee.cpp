@@ -17,9 +17,7 @@
 
 namespace {
 
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 
 void Message(const char* key) {
   if (GameManager::instance && Json_TextData::instance)
@@ -91,8 +89,10 @@ void UI_Staff_Employee::Get_FreeChuru() {
   Touch();
   user->UserData_Free_Employee = 1;
   // The credit saves the user record, the taken gift with it.
-  if (ResourcesManager::instance) ResourcesManager::instance->Update_Churu("+", kFreeChuru, 0);
-  else if (Json_UserData::instance) Json_UserData::instance->Save_Json_UserData();
+  if (ResourcesManager::instance)
+    ResourcesManager::instance->Update_Churu("+", kFreeChuru, 0);
+  else if (Json_UserData::instance)
+    Json_UserData::instance->Save_Json_UserData();
   Check_FreeChuru();
 }
 
@@ -122,8 +122,10 @@ void UI_Staff_Employee::Hire(const std::string& staff_class, plat::GameObject* o
     plat::Log::Error("No " + staff_class + " candidate could be rolled for place " + std::to_string(position));
     return;
   }
-  if (hair) data_hair_inven = Json_Staff_Hair_Inven::instance->List_Hair_Inven[size_t(position)];
-  else data_massage_inven = Json_Staff_Massage_Inven::instance->List_Massage_Inven[size_t(position)];
+  if (hair)
+    data_hair_inven = Json_Staff_Hair_Inven::instance->List_Hair_Inven[size_t(position)];
+  else
+    data_massage_inven = Json_Staff_Massage_Inven::instance->List_Massage_Inven[size_t(position)];
 
   auto& popups = plat::Runtime::Current().popups();
   plat::GameObject* card = popups.Show(UI_Staff_Employee_Result::kPopup);
@@ -147,7 +149,9 @@ void UI_Employee_Staff_Select::Awake() {
   spot->onPointerExit = [this] { Exit(); };
 }
 
-void UI_Employee_Staff_Select::Open_Employee_Staff() { plat::Runtime::Current().popups().Show(UI_Staff_Employee::kPopup); }
+void UI_Employee_Staff_Select::Open_Employee_Staff() {
+  plat::Runtime::Current().popups().Show(UI_Staff_Employee::kPopup);
+}
 
 void UI_Employee_Staff_Select::Press() {
   auto* gm = GameManager::instance;

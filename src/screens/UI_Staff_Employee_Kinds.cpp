@@ -36,7 +36,8 @@ struct Hair_Kind : HairStaffKind {
   static constexpr auto kCooltime = &Place::Staff_Hair_inven_cooltime;
   static constexpr auto kRowType = &Row::Dictionary_Staff_Hair_Type;
   static constexpr auto kRowGet = &Row::Dictionary_Staff_Hair_Get;
-  static constexpr std::array kGreetings = {&Row::Dictionary_Staff_Hair_Employ_00, &Row::Dictionary_Staff_Hair_Employ_01,
+  static constexpr std::array kGreetings = {&Row::Dictionary_Staff_Hair_Employ_00,
+                                            &Row::Dictionary_Staff_Hair_Employ_01,
                                             &Row::Dictionary_Staff_Hair_Employ_02};
 
   static List<Row>* Dictionary() {

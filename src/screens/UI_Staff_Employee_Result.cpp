@@ -20,10 +20,7 @@
 
 namespace {
 
-void Sound(int id) {
-  SoundManager::Play(id);
-}
-
+void Sound(int id) { SoundManager::Play(id); }
 
 void Show_Text(plat::GameObject* obj, const std::string& text) {
   if (obj && obj->label) obj->label->text = text;
@@ -107,7 +104,8 @@ void UI_Staff_Employee_Result::Employee_Pick() {
 void UI_Staff_Employee_Result::Employee_Repick() {
   Sound(SoundManager::Touch);
   if (!GameManager::instance || !GameManager::instance->isGameInitialize) return Message("Popup_Tutorial_Return_00");
-  if (ADManager::instance) ADManager::instance->ViewAD(ADType::Repick_Employee, &UI_Staff_Employee_Result::Employee_AD_Complete);
+  if (ADManager::instance)
+    ADManager::instance->ViewAD(ADType::Repick_Employee, &UI_Staff_Employee_Result::Employee_AD_Complete);
 }
 
 void UI_Staff_Employee_Result::Employee_AD_Complete() {

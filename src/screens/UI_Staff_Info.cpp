@@ -108,7 +108,8 @@ void StaffRow<Kind>::FixedUpdate() {
   auto bound = Staff_At<Kind>(Data_Inven.get());
   if (!bound) return;
   Show(Staff_Time_icon, true);
-  if (Staff_Time && Staff_Time->label) Staff_Time->label->text = RestManager::CountdownText(double((*bound).*Kind::time));
+  if (Staff_Time && Staff_Time->label)
+    Staff_Time->label->text = RestManager::CountdownText(double((*bound).*Kind::time));
 }
 
 template <typename Kind>

@@ -28,7 +28,6 @@ constexpr std::array<GradeGains, 4> kGains{{
 
 int Between(int min, int max) { return plat::Random::Range(min, max + 1); }
 
-
 }  // namespace
 
 bool Trainable_Grade(int grade) { return grade >= 0 && grade < int(kGains.size()); }
@@ -44,9 +43,7 @@ StaffTrainingGains Draw_Training_Gains(int grade, bool withMaterial) {
   return g;
 }
 
-double Training_Speed_Cap(int grade) {
-  return Trainable_Grade(grade) ? kGains[size_t(grade)].speedCap : -1;
-}
+double Training_Speed_Cap(int grade) { return Trainable_Grade(grade) ? kGains[size_t(grade)].speedCap : -1; }
 
 template <typename Self, typename Kind>
 void StaffTrainingConfirm<Self, Kind>::IsToggle() {
@@ -100,8 +97,7 @@ void StaffTrainingResult<Self, Kind>::ShowData() {
   staff.*Kind::hp = int(staff.*Kind::hp) + g.hp;
   staff.*Kind::training = int(staff.*Kind::training) + 1;
 
-  Show_Values(Field_01_TrainingValue_Text, Field_02_TrainingValue_Text, Field_03_TrainingValue_Text,
-              material_after_);
+  Show_Values(Field_01_TrainingValue_Text, Field_02_TrainingValue_Text, Field_03_TrainingValue_Text, material_after_);
   // Saved now: closing the result any way at all keeps the training.
   Kind::Save_Staff();
 }

@@ -24,8 +24,8 @@ double Training_Speed_Cap(int grade);
 template <typename Self, typename Kind>
 class StaffTrainingConfirm : public plat::SceneSingleton<Self> {
  public:
-  bool toggle = false;                   // on: do not ask again
-  plat::GameObject* Toggle = nullptr;    // shows the toggle's state
+  bool toggle = false;                 // on: do not ask again
+  plat::GameObject* Toggle = nullptr;  // shows the toggle's state
   void IsToggle();
   void Training_Confirm();
 };

@@ -80,7 +80,8 @@ void ADManager::ViewAD(ADType type, std::function<void()> granted) {
   const uint64_t ticket = ++g_nextTicket;
   newest_ = ticket;
   waiting_[ticket] = std::move(request);
-  auto answer = Guard([this, ticket](const PlacementReward& reward, bool completed) { Answer(ticket, reward, completed); });
+  auto answer =
+      Guard([this, ticket](const PlacementReward& reward, bool completed) { Answer(ticket, reward, completed); });
   if (ToolAdsManager::instance) {
     ToolAdsManager::instance->ShowVideoAd(answer, "");
   } else {
@@ -170,8 +171,10 @@ void ADManager::List_Reward_Complete(ADType placement, const std::function<void(
       HidePopup(Guest_Special_Polibear::kPopup);
       break;
     default:
-      if (granted) granted();
-      else plat::Log::Info("Rewarded video watched for " + event + " with no screen waiting for it");
+      if (granted)
+        granted();
+      else
+        plat::Log::Info("Rewarded video watched for " + event + " with no screen waiting for it");
       break;
   }
 }

@@ -11,9 +11,7 @@ namespace {
 const plat::AdPlacement kEmptyPlacement{};
 }
 
-plat::AdService* AdsManager::Service() {
-  return plat::Env::HasCurrent() ? plat::Env::Current().ads.get() : nullptr;
-}
+plat::AdService* AdsManager::Service() { return plat::Env::HasCurrent() ? plat::Env::Current().ads.get() : nullptr; }
 
 bool AdsManager::adReady() const { return Service() && Service()->IsRewardedVideoAvailable(); }
 bool AdsManager::interstitialReady() const { return Service() && Service()->IsInterstitialReady(); }
@@ -26,8 +24,8 @@ KeysFile KeysFile::FromSettings() {
 
 void AdsManager::Awake() {
   const KeysFile keys = KeysFile::FromSettings();
-  platformAppKey = plat::Env::Current().device.platform == "Android" ? keys.Ironsource_AndroidNormal
-                                                                     : keys.Ironsource_IOSNormal;
+  platformAppKey =
+      plat::Env::Current().device.platform == "Android" ? keys.Ironsource_AndroidNormal : keys.Ironsource_IOSNormal;
   plat::AdService* service = Service();
   if (!service) return;
   service->RequestAdvertisingId(Guard([this](const std::string& advertisingId) {
@@ -145,13 +143,12 @@ void AdsManager::OnServiceEvent(const plat::AdEvent& event) {
     case K::OfferwallVideoFailed:
     case K::OfferwallVideoCompleted: break;
     case K::OfferwallOpened: plat::Log::Info("OfferwallOpenedEvent"); break;
-    case K::OfferwallCredited:
-      onOfferwallCreditAvaible.Raise(event.amount, true, "");
-      break;
+    case K::OfferwallCredited: onOfferwallCreditAvaible.Raise(event.amount, true, ""); break;
     case K::OfferwallBalance: plat::Log::Info("OfferwallBalanceEvent"); break;
     case K::OfferwallShowFailed:
     case K::OfferwallCreditsFailed:
-      plat::Log::Info(event.kind == K::OfferwallShowFailed ? "OfferwallShowFailedEvent" : "GetOfferwallCreditsFailedEvent");
+      plat::Log::Info(event.kind == K::OfferwallShowFailed ? "OfferwallShowFailedEvent"
+                                                           : "GetOfferwallCreditsFailedEvent");
       onOfferwallCreditAvaible.Raise(0, false, event.error);
       break;
     case K::OfferwallClosed:
@@ -187,13 +184,17 @@ void AdsManager::ShowBannerAd(bool status) {
 }
 
 void AdsManager::LoadInterstitial() {
-  if (plat::AdService* service = Service()) service->LoadInterstitial();
-  else onInterstitialClosed.Raise(false, "no ad service");
+  if (plat::AdService* service = Service())
+    service->LoadInterstitial();
+  else
+    onInterstitialClosed.Raise(false, "no ad service");
 }
 
 void AdsManager::ShowInsterstitial() {
-  if (plat::AdService* service = Service()) service->ShowInterstitial();
-  else onInterstitialClosed.Raise(false, "no ad service");
+  if (plat::AdService* service = Service())
+    service->ShowInterstitial();
+  else
+    onInterstitialClosed.Raise(false, "no ad service");
 }
 
 void AdsManager::GetOfferWallCredits() {
@@ -201,6 +202,8 @@ void AdsManager::GetOfferWallCredits() {
 }
 
 void AdsManager::ShowOfferwall() {
-  if (offerwallReady()) Service()->ShowOfferwall("");
-  else onOfferwallCreditAvaible.Raise(0, false, "");
+  if (offerwallReady())
+    Service()->ShowOfferwall("");
+  else
+    onOfferwallCreditAvaible.Raise(0, false, "");
 }

@@ -27,7 +27,9 @@ class AdsManagerEvent {
     listeners_.emplace_back(next_, std::move(listener));
     return next_++;
   }
-  void Remove(int id) { std::erase_if(listeners_, [id](const auto& l) { return l.first == id; }); }
+  void Remove(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+  }
   void Raise(Args... args) const {
     auto listeners = listeners_;
     for (auto& [id, listener] : listeners)

@@ -28,15 +28,15 @@ void FBManager::OnFacebookLogin() {
   }
   std::vector<std::string> permissions{"public_profile", "email"};
   social->LogInWithReadPermissions(permissions, Guard([permissions](const plat::SocialLoginResult& r) {
-    if (!r.error.empty()) {
-      plat::Log::Error("Auth Error : " + r.error);
-    } else if (r.cancelled) {
-      plat::Log::Info("User Cancled Login");
-    } else {
-      plat::Log::Info("Facebook Login!!!");
-      for (const auto& p : permissions) plat::Log::Info("permissions : " + p);
-    }
-  }));
+                                     if (!r.error.empty()) {
+                                       plat::Log::Error("Auth Error : " + r.error);
+                                     } else if (r.cancelled) {
+                                       plat::Log::Info("User Cancled Login");
+                                     } else {
+                                       plat::Log::Info("Facebook Login!!!");
+                                       for (const auto& p : permissions) plat::Log::Info("permissions : " + p);
+                                     }
+                                   }));
 }
 
 void FBManager::OnFacebookLogout() {

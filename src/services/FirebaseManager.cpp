@@ -25,8 +25,10 @@ void FirebaseManager::Resolve_Dependencies() {
   if (!plat::Env::Current().push) return;
   plat::Env::Current().push->CheckAndFixDependencies([](const std::string& status) {
     auto& push = plat::Env::Current().push;
-    if (status != plat::PushMessaging::kAvailable) plat::Log::Error("Could not resolve all Firebase dependencies: " + status);
-    else if (push) push->InitDefaultApp();
+    if (status != plat::PushMessaging::kAvailable)
+      plat::Log::Error("Could not resolve all Firebase dependencies: " + status);
+    else if (push)
+      push->InitDefaultApp();
   });
 }
 

@@ -62,8 +62,9 @@ plat::Co List_RankData::GetFBPicture() {
   if (!a.ok || a.image.bytes.size() > kMaxAvatarBytes || !plat::PngSize(a.image.bytes, width, height)) {
     // A row without its picture is not a fault of the game: the avatar stays as it was.
     plat::Log::Info("The avatar of " + playfabId + " is not shown: " +
-                     (!a.ok ? a.error : a.image.bytes.size() > kMaxAvatarBytes ? "the picture is larger than allowed"
-                                                                              : "the picture is not a PNG"));
+                    (!a.ok                                    ? a.error
+                     : a.image.bytes.size() > kMaxAvatarBytes ? "the picture is larger than allowed"
+                                                              : "the picture is not a PNG"));
     co_return;
   }
   auto picture = std::make_shared<plat::WebImage>(a.image);

@@ -22,7 +22,7 @@ class List_RankData : public plat::Behaviour {
   plat::GameObject* Rank_Icon = nullptr;
   std::array<std::string, 3> Rank_Icon_Sprites;
   std::string avataUrl;
-  std::string Guest_Avata;  // the guest player's picture
+  std::string Guest_Avata;        // the guest player's picture
   std::string Placeholder_Avata;  // shown when there is no picture to fetch
   plat::GameObject* Rank_avata = nullptr;
   std::string rank_name;

@@ -43,23 +43,23 @@ void PlayfabCloudSave::CloudUpdate() {
   // The back-end's own clock stamps the snapshot, asked for here and not
   // through TimeManager, so that no pending day-change or offline request
   // loses its type, and no snapshot is stamped before a time is known.
-  plat::Env::Current().backend->GetTime(
-      Guard([this](plat::DateTime serverTime) {
-        if (!AllTablesLoaded()) return;
-        // The user record carries the snapshot's time, which tells the loader how new the snapshot is.
-        if (auto* users = Json_UserData::instance; users && users->UserData) users->UserData->Set_Upload_Time(serverTime);
-        PlayfabUpdateCloudData(SaveCloudData::FromTables(serverTime));
-      }),
-      Guard([this](const plat::BackendError& e) {
-        plat::Log::Error("Snapshot not uploaded: no server time to stamp it with");
-        OnError(e);
-      }));
+  plat::Env::Current().backend->GetTime(Guard([this](plat::DateTime serverTime) {
+                                          if (!AllTablesLoaded()) return;
+                                          // The user record carries the snapshot's time, which tells the loader how new
+                                          // the snapshot is.
+                                          if (auto* users = Json_UserData::instance; users && users->UserData)
+                                            users->UserData->Set_Upload_Time(serverTime);
+                                          PlayfabUpdateCloudData(SaveCloudData::FromTables(serverTime));
+                                        }),
+                                        Guard([this](const plat::BackendError& e) {
+                                          plat::Log::Error("Snapshot not uploaded: no server time to stamp it with");
+                                          OnError(e);
+                                        }));
 }
 
 void PlayfabCloudSave::PlayfabUpdateCloudData(const SaveCloudData& data) {
   plat::Env::Current().backend->UpdateUserData(
-      {{kKey, plat::WriteJson(data.ToJson())}},
-      Guard([] {
+      {{kKey, plat::WriteJson(data.ToJson())}}, Guard([] {
         plat::Log::Debug("Successfully updated Cloud data");
         if (UI_Popup_CloudData::instance) {
           UI_Popup_CloudData::instance->Complete_CloudDate();
@@ -90,8 +90,10 @@ void PlayfabCloudSave::OnGetUserDataSuccess(const std::map<std::string, plat::Us
   plat::Json snapshot;
   if (!ParseSnapshot(result, snapshot)) return;
   std::string dateText = DateOf(snapshot);
-  if (auto date = plat::DateTime::Parse(dateText)) dateText = TimeManager::ConverTimeUTC(*date).ToString();
-  else plat::Log::Error("Snapshot Cloud_Date \"" + dateText + "\" is not a date-time");
+  if (auto date = plat::DateTime::Parse(dateText))
+    dateText = TimeManager::ConverTimeUTC(*date).ToString();
+  else
+    plat::Log::Error("Snapshot Cloud_Date \"" + dateText + "\" is not a date-time");
   if (popup) popup->SetValue_CloudData(SaveCloudData::Honor(snapshot), dateText);
 }
 

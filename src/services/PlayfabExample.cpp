@@ -106,8 +106,7 @@ void PlayfabExample::GetActualFile(const plat::EntityFileMetadata& file) {
     return;
   }
   ++GlobalFileLock;
-  http->Get(file.DownloadUrl,
-            Guard([this, name = file.FileName](const std::string& bytes) {
+  http->Get(file.DownloadUrl, Guard([this, name = file.FileName](const std::string& bytes) {
               if (File* f = Find(name)) f->text = plat::ReadUtf8Lossy(bytes);
               EndFileOperation();
             }),
@@ -128,10 +127,9 @@ bool PlayfabExample::UploadFile(const std::string& fileName) {
   }
   ActiveUploadFileName = fileName;
   ++GlobalFileLock;
-  client->InitiateFileUploads(
-      Entity(), {ActiveUploadFileName},
-      Guard([this](const std::vector<plat::EntityFileUpload>& u) { OnInitFileUpload(u); }),
-      Guard([this](const plat::BackendError& e) { OnInitFailed(e); }));
+  client->InitiateFileUploads(Entity(), {ActiveUploadFileName},
+                              Guard([this](const std::vector<plat::EntityFileUpload>& u) { OnInitFileUpload(u); }),
+                              Guard([this](const plat::BackendError& e) { OnInitFailed(e); }));
   return true;
 }
 
@@ -157,13 +155,12 @@ void PlayfabExample::FinalizeUpload() {
     EndFileOperation();
     return;
   }
-  client->FinalizeFileUploads(
-      Entity(), {ActiveUploadFileName},
-      Guard([this](const std::vector<plat::EntityFileMetadata>& f) { OnUploadSuccess(f); }),
-      Guard([this](const plat::BackendError& e) {
-        OnSharedFailure(e);
-        EndFileOperation();
-      }));
+  client->FinalizeFileUploads(Entity(), {ActiveUploadFileName},
+                              Guard([this](const std::vector<plat::EntityFileMetadata>& f) { OnUploadSuccess(f); }),
+                              Guard([this](const plat::BackendError& e) {
+                                OnSharedFailure(e);
+                                EndFileOperation();
+                              }));
 }
 
 void PlayfabExample::OnUploadSuccess(const std::vector<plat::EntityFileMetadata>&) {
@@ -180,8 +177,7 @@ void PlayfabExample::OnInitFailed(const plat::BackendError& error) {
   }
   const std::string name = ActiveUploadFileName;
   ++GlobalFileLock;
-  client->AbortFileUploads(Entity(), {name},
-                           Guard([this, name] {
+  client->AbortFileUploads(Entity(), {name}, Guard([this, name] {
                              EndFileOperation();
                              UploadFile(name);
                            }),
@@ -191,6 +187,4 @@ void PlayfabExample::OnInitFailed(const plat::BackendError& error) {
                            }));
 }
 
-void PlayfabExample::OnSharedFailure(const plat::BackendError& error) {
-  plat::Log::Error(error.GenerateErrorReport());
-}
+void PlayfabExample::OnSharedFailure(const plat::BackendError& error) { plat::Log::Error(error.GenerateErrorReport()); }

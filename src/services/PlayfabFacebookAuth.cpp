@@ -53,9 +53,7 @@ void PlayfabFacebookAuth::On_Social_Ready() {
   if (TitleScene::instance) TitleScene::instance->Init_Title();
 }
 
-bool PlayfabFacebookAuth::In_Scene(const char* name) const {
-  return plat::Runtime::Current().activeScene() == name;
-}
+bool PlayfabFacebookAuth::In_Scene(const char* name) const { return plat::Runtime::Current().activeScene() == name; }
 
 bool PlayfabFacebookAuth::Check_Internet() {
   if (plat::Env::Current().device.internetReachable) return true;
@@ -64,34 +62,34 @@ bool PlayfabFacebookAuth::Check_Internet() {
 }
 
 void PlayfabFacebookAuth::SetMessage(const std::string& message, bool error) {
-  if (error) plat::Log::Error(message);
-  else plat::Log::Info(message);
+  if (error)
+    plat::Log::Error(message);
+  else
+    plat::Log::Info(message);
 }
 
-void PlayfabFacebookAuth::Log_Error(const plat::BackendError& error) {
-  plat::Log::Error(error.GenerateErrorReport());
-}
+void PlayfabFacebookAuth::Log_Error(const plat::BackendError& error) { plat::Log::Error(error.GenerateErrorReport()); }
 
 void PlayfabFacebookAuth::OnGuestLogin() {
   auto& env = plat::Env::Current();
   const std::string& id = env.device.deviceUniqueIdentifier();
   SetMessage("Guest login with device " + plat::Redact(id));
-  env.backend->LoginWithCustomID(
-      id, true,
-      Guard([this](const plat::LoginResult& result) {
-        auto& env = plat::Env::Current();
-        env.prefs->SetInt("LoginType", 2);
-        SetMessage("PlayFab Guest Login Complete");
-        playfabId = result.playerId;
-        env.backend->UpdateUserTitleDisplayName("Guest_" + playfabId, [] {},
-                                                Guard([this](const plat::BackendError& e) { Log_Error(e); }));
-        env.backend->UpdateAvatarUrl("guest", [] {}, Guard([this](const plat::BackendError& e) { Log_Error(e); }));
-        Get_Login_Time();
-        if (In_Scene("Title") && TitleScene::instance) TitleScene::instance->Skip_Title();
-      }),
-      Guard([](const plat::BackendError& e) {
-        plat::Log::Error("PlayFab Guest Login Failed: " + e.GenerateErrorReport());
-      }));
+  env.backend->LoginWithCustomID(id, true, Guard([this](const plat::LoginResult& result) {
+                                   auto& env = plat::Env::Current();
+                                   env.prefs->SetInt("LoginType", 2);
+                                   SetMessage("PlayFab Guest Login Complete");
+                                   playfabId = result.playerId;
+                                   env.backend->UpdateUserTitleDisplayName(
+                                       "Guest_" + playfabId, [] {},
+                                       Guard([this](const plat::BackendError& e) { Log_Error(e); }));
+                                   env.backend->UpdateAvatarUrl(
+                                       "guest", [] {}, Guard([this](const plat::BackendError& e) { Log_Error(e); }));
+                                   Get_Login_Time();
+                                   if (In_Scene("Title") && TitleScene::instance) TitleScene::instance->Skip_Title();
+                                 }),
+                                 Guard([](const plat::BackendError& e) {
+                                   plat::Log::Error("PlayFab Guest Login Failed: " + e.GenerateErrorReport());
+                                 }));
 }
 
 void PlayfabFacebookAuth::OnFacebookLogin() {
@@ -143,10 +141,9 @@ void PlayfabFacebookAuth::PlayfabLogin() {
     return;
   }
   isLoginConnect = true;
-  env.backend->LoginWithSocial(
-      env.social->AccessToken(), true,
-      Guard([this](const plat::LoginResult& r) { OnPlayfabFacebookAuthComplete(r); }),
-      Guard([this](const plat::BackendError& e) { OnPlayfabFacebookAuthFailed(e); }));
+  env.backend->LoginWithSocial(env.social->AccessToken(), true,
+                               Guard([this](const plat::LoginResult& r) { OnPlayfabFacebookAuthComplete(r); }),
+                               Guard([this](const plat::BackendError& e) { OnPlayfabFacebookAuthFailed(e); }));
 }
 
 void PlayfabFacebookAuth::OnPlayfabFacebookAuthComplete(const plat::LoginResult& result) {
@@ -209,23 +206,24 @@ void PlayfabFacebookAuth::OnFacebookLogout() {
 }
 
 void PlayfabFacebookAuth::OnCheckUserData() {
-  plat::Env::Current().backend->GetUserData(
-      {"UserData"},
-      Guard([this](const std::map<std::string, plat::UserDataRecord>& data) {
-        SetMessage("GetUserData Success");
-        if (data.empty()) {
-          SetMessage("No previous data");
-          return;
-        }
-        SetMessage("previous data");
-        plat::Runtime::Current().LoadScene(kTitleSceneIndex);
-      }),
-      Guard([this](const plat::BackendError& e) { Log_Error(e); }));
+  plat::Env::Current().backend->GetUserData({"UserData"},
+                                            Guard([this](const std::map<std::string, plat::UserDataRecord>& data) {
+                                              SetMessage("GetUserData Success");
+                                              if (data.empty()) {
+                                                SetMessage("No previous data");
+                                                return;
+                                              }
+                                              SetMessage("previous data");
+                                              plat::Runtime::Current().LoadScene(kTitleSceneIndex);
+                                            }),
+                                            Guard([this](const plat::BackendError& e) { Log_Error(e); }));
 }
 
 void PlayfabFacebookAuth::Check_Cloud_Data() {
-  if (PlayfabCloudSave::instance) PlayfabCloudSave::instance->OnCheckCloudData();
-  else CheckCloudDataComplete();
+  if (PlayfabCloudSave::instance)
+    PlayfabCloudSave::instance->OnCheckCloudData();
+  else
+    CheckCloudDataComplete();
 }
 
 void PlayfabFacebookAuth::Finish_Main_Scene_Login() {

@@ -41,22 +41,23 @@ void RemoteAssetDem::CachingClear() {
 void RemoteAssetDem::GetDownloadSize() {
   if (!Assets()) return;
   Assets()->GetDownloadSize(scene, Guard([this](int64_t bytes) {
-    if (downloadSize && downloadSize->label) downloadSize->label->text = Size_Text(bytes);
-  }));
+                              if (downloadSize && downloadSize->label) downloadSize->label->text = Size_Text(bytes);
+                            }));
 }
 
 void RemoteAssetDem::DownloadToAssetBundle() {
   if (!Assets()) return;
   Assets()->GetDownloadSize(scene, Guard([this](int64_t bytes) {
-    plat::Log::Info("Download Size : " + std::to_string(bytes));
-    if (bytes <= 0) {
-      AssetBundleLoadScene();
-      return;
-    }
-    Assets()->ClearCache();
-    assetbundle = Assets()->DownloadDependencies(scene);
-    assetbundle->completed = Guard([this](const plat::AssetOperation& op) { DownloadAssetBundleComplete(op); });
-  }));
+                              plat::Log::Info("Download Size : " + std::to_string(bytes));
+                              if (bytes <= 0) {
+                                AssetBundleLoadScene();
+                                return;
+                              }
+                              Assets()->ClearCache();
+                              assetbundle = Assets()->DownloadDependencies(scene);
+                              assetbundle->completed =
+                                  Guard([this](const plat::AssetOperation& op) { DownloadAssetBundleComplete(op); });
+                            }));
 }
 
 void RemoteAssetDem::DownloadAssetBundleComplete(const plat::AssetOperation& op) {
@@ -84,6 +85,4 @@ void RemoteAssetDem::AssetBundleLoadScene() {
   if (!loadScene) plat::Log::Info("SceneLoad Failed");
 }
 
-void RemoteAssetDem::LoadSceneCompleted() {
-  plat::Log::Info(std::string(kLoadedScene) + " / LoadScene Completed");
-}
+void RemoteAssetDem::LoadSceneCompleted() { plat::Log::Info(std::string(kLoadedScene) + " / LoadScene Completed"); }

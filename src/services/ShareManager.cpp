@@ -12,8 +12,10 @@ std::string ShareManager::Sheet_Text(const std::string& text) {
 }
 
 void ShareManager::Share(const std::string& text) {
-  if (instance) instance->Share_ScreenCapture(text);
-  else plat::Log::Error("Share: no share manager in this scene");
+  if (instance)
+    instance->Share_ScreenCapture(text);
+  else
+    plat::Log::Error("Share: no share manager in this scene");
 }
 
 void ShareManager::Share_ScreenCapture(const std::string& text) {

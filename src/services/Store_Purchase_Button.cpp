@@ -46,8 +46,10 @@ void Store_Purchase_Button::Settle(const std::string& product, const plat::Purch
   const auto& [grant, failed, cancelled] = outcomes;
   if (result.cancelled && !result.completed) {
     plat::Log::Info("Purchase cancelled: " + product);
-    if (cancelled) cancelled();
-    else if (failed) failed();
+    if (cancelled)
+      cancelled();
+    else if (failed)
+      failed();
     return;
   }
   if (!result.completed) {

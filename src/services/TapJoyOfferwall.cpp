@@ -143,12 +143,12 @@ void TapJoyOfferwall::PayCredits() {
   // them again, never loses them. Asked for before the apples' own save is sent.
   auto paid = std::make_shared<bool>(false);
   SaveWatch::AfterNextStored(Json_UserData::kKey, Guard([pending, paid] {
-    if (!*paid) return;
-    paying_ -= pending;
-    auto& prefs = *plat::Env::Current().prefs;
-    prefs.SetInt(kPendingKey, std::max(0, prefs.GetInt(kPendingKey, 0) - pending));
-    plat::Log::Info("Offerwall payment of " + std::to_string(pending) + " stored");
-  }));
+                               if (!*paid) return;
+                               paying_ -= pending;
+                               auto& prefs = *plat::Env::Current().prefs;
+                               prefs.SetInt(kPendingKey, std::max(0, prefs.GetInt(kPendingKey, 0) - pending));
+                               plat::Log::Info("Offerwall payment of " + std::to_string(pending) + " stored");
+                             }));
   if (!ResourcesManager::instance || !ResourcesManager::instance->Update_Apple("+", pending, 1)) {
     plat::Log::Error("The offerwall's apples could not be credited; they keep waiting");
     return;

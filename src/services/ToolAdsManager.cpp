@@ -21,10 +21,10 @@ void ToolAdsManager::Subscribe() {
       if (onVideoAdAvaible) onVideoAdAvaible(status);
     }));
     unsubscribe_.push_back([ads, id] { ads->onAdAvaible.Remove(id); });
-    id = ads->onVideoAdHasEnded.Add(
-        Guard([this](const plat::AdPlacement& placement, bool completed, const std::string& /*error*/) {
-          OnVideoHasFinished({placement.placementName, placement.rewardName, double(placement.rewardAmount)}, completed);
-        }));
+    id = ads->onVideoAdHasEnded.Add(Guard([this](const plat::AdPlacement& placement, bool completed,
+                                                 const std::string& /*error*/) {
+      OnVideoHasFinished({placement.placementName, placement.rewardName, double(placement.rewardAmount)}, completed);
+    }));
     unsubscribe_.push_back([ads, id] { ads->onVideoAdHasEnded.Remove(id); });
     id = ads->onInterstitialLoaded.Add(Guard([this] {
       if (auto loaded = std::exchange(_onInterstitialLoadedCallback, nullptr)) loaded();

@@ -8,9 +8,7 @@
 
 namespace {
 constexpr int kSoundButton = 0;
-void ButtonSound() {
-  SoundManager::Play(kSoundButton);
-}
+void ButtonSound() { SoundManager::Play(kSoundButton); }
 }  // namespace
 
 void UI_Popup_AD_Boostmode::Active_Cancle() {

@@ -17,9 +17,7 @@
 #include "tables/TableRegistry.h"
 
 namespace {
-void Touch() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Touch() { SoundManager::Play(SoundManager::Touch); }
 // The honor held now; without a resource bar (outside the main scene) the user record's.
 double Current_Honor() {
   if (ResourcesManager::instance) return ResourcesManager::instance->Value_Honor;
@@ -80,8 +78,10 @@ void UI_Popup_CloudData::SetValue_CloudData(int honor, const std::string& date) 
     return;
   }
   double age = TimeManager::ConverTimeUTC(now).SecondsSince(*stamp);
-  if (age > kUploadAge) Show_Upload(true, "Popup_Upload_Button_00");
-  else Show_Upload(false, "Popup_Upload_Button_01");
+  if (age > kUploadAge)
+    Show_Upload(true, "Popup_Upload_Button_00");
+  else
+    Show_Upload(false, "Popup_Upload_Button_01");
 }
 
 void UI_Popup_CloudData::Upload_CloudData() {
@@ -97,8 +97,8 @@ void UI_Popup_CloudData::Upload_CloudData() {
 void UI_Popup_CloudData::Keep_Device() {
   Touch();
   if (!choice_) return;
-  plat::Log::Info("The player keeps this game; it replaces the snapshot of " +
-                  std::to_string(int(Value_Cloud_Honor)) + " honor");
+  plat::Log::Info("The player keeps this game; it replaces the snapshot of " + std::to_string(int(Value_Cloud_Honor)) +
+                  " honor");
   Offer_Choice(false);
   Show_Upload(false, "Popup_Upload_Button_01");
   if (PlayfabCloudSave::instance) PlayfabCloudSave::instance->CloudUpdate();

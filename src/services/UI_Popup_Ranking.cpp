@@ -80,8 +80,10 @@ std::function<void(const std::vector<plat::LeaderboardEntry>&)> UI_Popup_Ranking
       plat::Log::Info("An earlier leaderboard answer is dropped; a newer request is on its way");
       return;
     }
-    if (board == Global) GetLeaderboard_Global_Complete(entries);
-    else GetLeaderboard_FB_Friends_Complete(entries);
+    if (board == Global)
+      GetLeaderboard_Global_Complete(entries);
+    else
+      GetLeaderboard_FB_Friends_Complete(entries);
   });
 }
 
@@ -119,8 +121,7 @@ void UI_Popup_Ranking::Build_Board(Board board, const std::vector<plat::Leaderbo
   for (const auto& entry : entries) {
     const int rank = entry.position + 1;
     // The service gives no display name as none; the global board then names the player by id.
-    const std::string name =
-        board == Global && entry.displayName.empty() ? entry.playerId : entry.displayName;
+    const std::string name = board == Global && entry.displayName.empty() ? entry.playerId : entry.displayName;
     if (!panel || !Rank_Template) break;
     plat::GameObject* obj = Rank_Template(*panel);
     if (!obj) break;
@@ -146,9 +147,8 @@ void UI_Popup_Ranking::Request_Own_Row(int board) {
   }
   auto* backend = plat::Env::Current().backend.get();
   if (!backend) return;
-  backend->GetPlayerProfile(
-      Player_Id(), Guard([this, board](const plat::PlayerProfile& p) { Fill_Own_Row(p, board); }),
-      Guard([this](const plat::BackendError& e) { OnError(e); }));
+  backend->GetPlayerProfile(Player_Id(), Guard([this, board](const plat::PlayerProfile& p) { Fill_Own_Row(p, board); }),
+                            Guard([this](const plat::BackendError& e) { OnError(e); }));
 }
 
 void UI_Popup_Ranking::GetPlayerProfileComplete(const plat::PlayerProfile& profile) {

@@ -12,9 +12,8 @@ void UI_Popup_StorePage::Go_Store() {
     plat::Log::Error("No back-end; the store address cannot be read");
     return;
   }
-  env.backend->GetTitleData(
-      {}, Guard([this](const std::map<std::string, std::string>& data) { On_TitleData(data); }),
-      Guard([](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); }));
+  env.backend->GetTitleData({}, Guard([this](const std::map<std::string, std::string>& data) { On_TitleData(data); }),
+                            Guard([](const plat::BackendError& e) { plat::Log::Error(e.GenerateErrorReport()); }));
 }
 
 void UI_Popup_StorePage::On_TitleData(const std::map<std::string, std::string>& data) {

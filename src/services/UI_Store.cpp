@@ -105,8 +105,10 @@ void UI_Store::Grant_BoosterPack() {
 void UI_Store::Granted(int type, int value) {
   Save_Store();
   if (instance) {
-    if (type == 0) instance->Refresh_Apples();
-    else if (type == 1) instance->Refresh_Wool();
+    if (type == 0)
+      instance->Refresh_Apples();
+    else if (type == 1)
+      instance->Refresh_Wool();
     else if (instance->Store_BoostPack)
       if (auto* item = instance->Store_BoostPack->GetComponent<UI_Store_Item_BoosterPack>()) item->Refresh_item();
   }

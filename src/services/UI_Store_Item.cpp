@@ -23,9 +23,7 @@ int Day_Counter() {
   return users && users->UserData ? int(users->UserData->UserData_D_Day) : 1;
 }
 
-void Button_Sound() {
-  SoundManager::Play(SoundManager::Touch);
-}
+void Button_Sound() { SoundManager::Play(SoundManager::Touch); }
 }  // namespace
 
 void UI_Store_Item::Show_Buy_Button(bool on) {
@@ -96,7 +94,8 @@ void UI_Store_Item::FixedUpdate() {
   const double left = data_store->Shop_Remaintime;
   if (left <= 0) return;
   const float t = float(left);
-  std::string shown = std::to_string(TimeManager::GetMinute(t)) + "m " + std::to_string(TimeManager::GetSecond(t)) + "s";
+  std::string shown =
+      std::to_string(TimeManager::GetMinute(t)) + "m " + std::to_string(TimeManager::GetSecond(t)) + "s";
   if (shown != shownCooltime_) {
     shownCooltime_ = std::move(shown);
     store_labels::Set(Store_Price, shownCooltime_);

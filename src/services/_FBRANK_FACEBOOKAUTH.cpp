@@ -16,8 +16,10 @@ void _FBRANK_FACEBOOKAUTH::OnSingletonAwake() { plat::Runtime::Current().DontDes
 
 void _FBRANK_FACEBOOKAUTH::SetMessage(const std::string& message, bool error) {
   _message = message;
-  if (error) plat::Log::Error(message);
-  else plat::Log::Info(message);
+  if (error)
+    plat::Log::Error(message);
+  else
+    plat::Log::Info(message);
 }
 
 void _FBRANK_FACEBOOKAUTH::OnError(const plat::BackendError& error) { plat::Log::Error(error.GenerateErrorReport()); }
@@ -32,8 +34,10 @@ void _FBRANK_FACEBOOKAUTH::Start() {
     On_Social_Ready();
   } else {
     social->Init(Guard([this](bool) {
-      if (!plat::Env::Current().social->IsInitialized()) plat::Log::Error("Failed to initialize the Facebook SDK ");
-      else On_Social_Ready();
+      if (!plat::Env::Current().social->IsInitialized())
+        plat::Log::Error("Failed to initialize the Facebook SDK ");
+      else
+        On_Social_Ready();
     }));
   }
 }
@@ -76,10 +80,9 @@ void _FBRANK_FACEBOOKAUTH::OnFacebookLoggedIn(const plat::SocialLoginResult& res
 void _FBRANK_FACEBOOKAUTH::PlayfabLogin() {
   auto& env = plat::Env::Current();
   if (!env.social) return;
-  env.backend->LoginWithSocial(
-      env.social->AccessToken(), true,
-      Guard([this](const plat::LoginResult& r) { OnPlayfabFacebookAuthComplete(r); }),
-      Guard([this](const plat::BackendError& e) { OnPlayfabFacebookAuthFailed(e); }));
+  env.backend->LoginWithSocial(env.social->AccessToken(), true,
+                               Guard([this](const plat::LoginResult& r) { OnPlayfabFacebookAuthComplete(r); }),
+                               Guard([this](const plat::BackendError& e) { OnPlayfabFacebookAuthFailed(e); }));
 }
 
 void _FBRANK_FACEBOOKAUTH::Take_Login(const plat::LoginResult& result) {
@@ -122,12 +125,11 @@ void _FBRANK_FACEBOOKAUTH::Accountinforesult() {
 
 void _FBRANK_FACEBOOKAUTH::OnGuestLogin() {
   auto& env = plat::Env::Current();
-  env.backend->LoginWithCustomID(
-      env.device.deviceUniqueIdentifier(), true,
-      Guard([this](const plat::LoginResult& r) { OnGuestLoginComplete(r); }),
-      Guard([this](const plat::BackendError& e) {
-        SetMessage("PlayFab Guest Login Failed: " + e.GenerateErrorReport(), true);
-      }));
+  env.backend->LoginWithCustomID(env.device.deviceUniqueIdentifier(), true,
+                                 Guard([this](const plat::LoginResult& r) { OnGuestLoginComplete(r); }),
+                                 Guard([this](const plat::BackendError& e) {
+                                   SetMessage("PlayFab Guest Login Failed: " + e.GenerateErrorReport(), true);
+                                 }));
 }
 
 void _FBRANK_FACEBOOKAUTH::OnGuestLoginComplete(const plat::LoginResult& result) {
@@ -135,8 +137,9 @@ void _FBRANK_FACEBOOKAUTH::OnGuestLoginComplete(const plat::LoginResult& result)
   env.prefs->SetInt("LoginType", 2);
   SetMessage("PlayFab Guest Login Complete");
   Take_Login(result);
-  env.backend->UpdateAvatarUrl("guest", [] { plat::Log::Info("Update Avata URL Complete"); },
-                               Guard([this](const plat::BackendError& e) { OnError(e); }));
+  env.backend->UpdateAvatarUrl(
+      "guest", [] { plat::Log::Info("Update Avata URL Complete"); },
+      Guard([this](const plat::BackendError& e) { OnError(e); }));
   if (_FBRANK_TITLESCENE::instance) _FBRANK_TITLESCENE::instance->Skip_Title();
 }
 

@@ -75,9 +75,13 @@ void _FBRANK_MAIN::OnSingletonAwake() { plat::Runtime::Current().targetFrameRate
 void _FBRANK_MAIN::Start() {
   if (isDuplicate()) return;
   if (fade) {
-    plat::Runtime::Current().tweens().Fade(fade, 0, kMainFadeSeconds)->SetEase(plat::Ease::Linear).OnComplete([f = fade->Ref()] {
-      if (auto* obj = f.get()) obj->SetActive(false);
-    });
+    plat::Runtime::Current()
+        .tweens()
+        .Fade(fade, 0, kMainFadeSeconds)
+        ->SetEase(plat::Ease::Linear)
+        .OnComplete([f = fade->Ref()] {
+          if (auto* obj = f.get()) obj->SetActive(false);
+        });
   }
   Show_Honor();
 }

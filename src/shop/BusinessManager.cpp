@@ -90,14 +90,16 @@ bool BusinessManager::Show_If_Hired(int position, GameObject* staff) {
 // ---- Phases ----
 
 void BusinessManager::Switch_To_Rest(Data_Staff_Business& row) {
-  row.Staff_Business_rest_time = CalcurationBusinessStaff::CalcurationBusinessRestTime(row.index, row.Staff_Business_lv);
+  row.Staff_Business_rest_time =
+      CalcurationBusinessStaff::CalcurationBusinessRestTime(row.index, row.Staff_Business_lv);
   row.Staff_Business_work_time = 0.0;
   row.Staff_Business_work = 0;
   Save_Business();
 }
 
 void BusinessManager::Switch_To_Work(Data_Staff_Business& row) {
-  row.Staff_Business_work_time = CalcurationBusinessStaff::CalcurationBusinessWorkTime(row.index, row.Staff_Business_lv);
+  row.Staff_Business_work_time =
+      CalcurationBusinessStaff::CalcurationBusinessWorkTime(row.index, row.Staff_Business_lv);
   row.Staff_Business_rest_time = 0.0;
   row.Staff_Business_work = 1;
   Save_Business();
@@ -184,7 +186,8 @@ void BusinessManager::Counter_Rest(float dt) {
   business_counter_time += dt;
   if (business_counter_time < kCounterSeconds) return;
   const auto* counters = Json_MassageObject::instance ? &Json_MassageObject::instance->List_Massage_Counter : nullptr;
-  if (plat::Random::OneIn(20) && counters && counters->size() > 1 && int((*counters)[1]->Massage_get) == 1) Report(kReportCounter);
+  if (plat::Random::OneIn(20) && counters && counters->size() > 1 && int((*counters)[1]->Massage_get) == 1)
+    Report(kReportCounter);
   business_counter_time = 0;
 }
 
@@ -226,8 +229,10 @@ void BusinessManager::Active_Promote_Effect() {
 
 void BusinessManager::Active_Promote_Effect_2() {
   if (Business_Staff_Promote_Effect)
-    plat::Runtime::Current().tweens().MoveLocal(Business_Staff_Promote_Effect, {0.05f, 0.45f, 0}, 0.4)->SetEase(
-        plat::Ease::Linear);
+    plat::Runtime::Current()
+        .tweens()
+        .MoveLocal(Business_Staff_Promote_Effect, {0.05f, 0.45f, 0}, 0.4)
+        ->SetEase(plat::Ease::Linear);
 }
 
 void BusinessManager::GetReport_Marketing() { Report(kReportMarketing); }
@@ -236,9 +241,9 @@ void BusinessManager::GetReport_Marketing() { Report(kReportMarketing); }
 
 void BusinessManager::BusinessStaff_Service(float dt) {
   if (!Show_If_Hired(kService, Business_Staff_Service)) return;
-  Run_Phases(*Row(kService), dt,
-             {&BusinessManager::Service_Work, &BusinessManager::Service_Rest, &BusinessManager::Service_End, nullptr,
-              false});
+  Run_Phases(
+      *Row(kService), dt,
+      {&BusinessManager::Service_Work, &BusinessManager::Service_Rest, &BusinessManager::Service_End, nullptr, false});
 }
 
 void BusinessManager::Service_Work(float dt) {
@@ -311,8 +316,8 @@ void BusinessManager::GetRand_Report_TrueCriminal() {
 void BusinessManager::BusinessStaff_Cleaning(float dt) {
   if (!Show_If_Hired(kCleaning, Business_Staff_Cleaning)) return;
   Run_Phases(*Row(kCleaning), dt,
-             {&BusinessManager::Cleaning_Work, &BusinessManager::Cleaning_Rest, &BusinessManager::Cleaning_End,
-              nullptr, true});
+             {&BusinessManager::Cleaning_Work, &BusinessManager::Cleaning_Rest, &BusinessManager::Cleaning_End, nullptr,
+              true});
 }
 
 void BusinessManager::Cleaning_Work(float) {

@@ -52,8 +52,7 @@ void CraftManager::Craft_Wig(const Data_Wig& data, double craft_time, int craft_
   if (!isCraftEnable) {
     room::Sound(kSoundTouch);
     const std::string key = "Popup_Wig_Message_00";
-    if (GameManager::instance)
-      GameManager::instance->Send_System_Message(Json_TextData::Text(key));
+    if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
     return;
   }
   room::Sound(kSoundCraft);

@@ -7,7 +7,9 @@ void Data_Apple::SetSprite() {
   if (image_num >= 0 && image_num < int(apple_sprite.size())) gameObject()->sprite = apple_sprite[image_num];
 }
 
-plat::GameObject* Data_Apple::Icon() const { return ItemManager::instance ? ItemManager::instance->UI_Apple_Icon : nullptr; }
+plat::GameObject* Data_Apple::Icon() const {
+  return ItemManager::instance ? ItemManager::instance->UI_Apple_Icon : nullptr;
+}
 
 plat::GameObject* Data_Apple::Panel() const {
   return Pooling_Item::instance ? Pooling_Item::instance->Panel_Apple : nullptr;

@@ -3,7 +3,9 @@
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
 
-plat::GameObject* Data_Churu::Icon() const { return ItemManager::instance ? ItemManager::instance->UI_Churu_Icon : nullptr; }
+plat::GameObject* Data_Churu::Icon() const {
+  return ItemManager::instance ? ItemManager::instance->UI_Churu_Icon : nullptr;
+}
 
 plat::GameObject* Data_Churu::Panel() const {
   return Pooling_Item::instance ? Pooling_Item::instance->Panel_Churu : nullptr;

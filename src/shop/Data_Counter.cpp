@@ -29,15 +29,14 @@ int Owned_Ability(const std::vector<const List<Row>*>& lists, MaskedInt Row::*ab
 int Data_Counter::Get_AppleValue() {
   int value = 0;
   if (auto* m = Json_MassageObject::instance)
-    value += Owned_Ability<Data_MassageObject>(
-        {&m->List_Massage_Window, &m->List_Massage_Frame, &m->List_Massage_Rug, &m->List_Massage_Pond,
-         &m->List_Massage_Prop},
-        &Data_MassageObject::Massage_add_ability, &Data_MassageObject::Massage_get);
+    value +=
+        Owned_Ability<Data_MassageObject>({&m->List_Massage_Window, &m->List_Massage_Frame, &m->List_Massage_Rug,
+                                           &m->List_Massage_Pond, &m->List_Massage_Prop},
+                                          &Data_MassageObject::Massage_add_ability, &Data_MassageObject::Massage_get);
   if (auto* h = Json_Hair_Object::instance)
-    value += Owned_Ability<Data_HairObject>(
-        {&h->List_Hair_Mirror_01, &h->List_Hair_Mirror_02, &h->List_Hair_Mirror_03, &h->List_Hair_Mirror_04,
-         &h->List_Hair_Prop},
-        &Data_HairObject::Hair_add_ability, &Data_HairObject::Hair_get);
+    value += Owned_Ability<Data_HairObject>({&h->List_Hair_Mirror_01, &h->List_Hair_Mirror_02, &h->List_Hair_Mirror_03,
+                                             &h->List_Hair_Mirror_04, &h->List_Hair_Prop},
+                                            &Data_HairObject::Hair_add_ability, &Data_HairObject::Hair_get);
   if (auto* r = Json_Rest_Object::instance)
     value += Owned_Ability<Data_RestObject>(
         {&r->List_Rest_Bookcase, &r->List_Rest_Snackbar, &r->List_Rest_Rug, &r->List_Rest_FaceRug},

@@ -36,8 +36,8 @@ void Data_Hair_Chair::Set_Tap_Area(bool on) {
   GameObject* self = gameObject();
   self->onPress = on ? std::function<void()>(Guard([this] { Press(); })) : nullptr;
   self->onRelease = on ? std::function<void()>(Guard([this] { Release(); })) : nullptr;
-  self->onPointerExit = on ? std::function<void()>(Guard([this] { room::Unselect_If_Selected(gameObject()); }))
-                           : nullptr;
+  self->onPointerExit =
+      on ? std::function<void()>(Guard([this] { room::Unselect_If_Selected(gameObject()); })) : nullptr;
 }
 
 // ---- Bought state and look ----
@@ -171,8 +171,8 @@ void Data_Hair_Chair::FixedUpdate() {
 }
 
 void Data_Hair_Chair::Hide_Service() {
-  for (GameObject* part : {Timer, Cut_Gown, Cut_Staff, Perm_Gown, Perm_Object, Perm_Smoke, Shampoo_Gown,
-                           Shampoo_Object, Shampoo_Effect, HardWorking_Effect, m_Light})
+  for (GameObject* part : {Timer, Cut_Gown, Cut_Staff, Perm_Gown, Perm_Object, Perm_Smoke, Shampoo_Gown, Shampoo_Object,
+                           Shampoo_Effect, HardWorking_Effect, m_Light})
     room::Show(part, false);
 }
 
@@ -276,8 +276,7 @@ void Data_Hair_Chair::Hard_Working() {
 
 void Data_Hair_Chair::Report_Count() {
   if (Behaviour_Skill_Id != kPerm) return;
-  if (++report_count == kPermTapsForReport && ReportManager::instance)
-    ReportManager::instance->Get_Report(kReportPerm);
+  if (++report_count == kPermTapsForReport && ReportManager::instance) ReportManager::instance->Get_Report(kReportPerm);
 }
 
 // ---- Speech ----

@@ -179,7 +179,7 @@ void Data_Hair_SaleStand::Release() {
       popups.SetBackButtonEnabled(false);
       TutorialManager::instance->Tutorial_Craft_Wig_Step2();
     } else if (tutorial && Json_Tutorial::IsDone(tutorial->Tutorial_Craft_Wig) &&
-        !Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig) && TutorialManager::instance) {
+               !Json_Tutorial::IsDone(tutorial->Tutorial_Sale_Wig) && TutorialManager::instance) {
       popups.SetBackButtonEnabled(false);
       TutorialManager::instance->Show_Tutorial(kTutorialSaleWig);
     }

@@ -23,10 +23,10 @@ class Data_Hair_SaleStand : public plat::Behaviour {
   static constexpr const char* kPopup = "UI-Popup_Salestand";
   static constexpr int kTutorialSaleWig = 190;
 
-  plat::GameObject* SaleStand = nullptr;      // the equipped stand look
-  std::vector<plat::GameObject*> Wig_Stand;   // one per slot, each with a Data_Hair_WigStand
+  plat::GameObject* SaleStand = nullptr;     // the equipped stand look
+  std::vector<plat::GameObject*> Wig_Stand;  // one per slot, each with a Data_Hair_WigStand
   bool isEnable = false;
-  plat::Vec3 OfflineApple_Pos;                // where the proceeds of sales while away land
+  plat::Vec3 OfflineApple_Pos;  // where the proceeds of sales while away land
   std::string Unbought_Sprite = "Table_Placeholder";
   Data_Wig data_wig;  // the wig row of the last sale (a blank wig before any)
 

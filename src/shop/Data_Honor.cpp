@@ -3,7 +3,9 @@
 #include "core/ItemManager.h"
 #include "core/Pooling_Item.h"
 
-plat::GameObject* Data_Honor::Icon() const { return ItemManager::instance ? ItemManager::instance->UI_Honor_Icon : nullptr; }
+plat::GameObject* Data_Honor::Icon() const {
+  return ItemManager::instance ? ItemManager::instance->UI_Honor_Icon : nullptr;
+}
 
 plat::GameObject* Data_Honor::Panel() const {
   return Pooling_Item::instance ? Pooling_Item::instance->Panel_Honor : nullptr;

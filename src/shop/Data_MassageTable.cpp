@@ -42,9 +42,7 @@ bool Working_Tutorial_Pending() {
   return Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Working);
 }
 
-void Sound(int id) {
-  SoundManager::Play(id);
-}
+void Sound(int id) { SoundManager::Play(id); }
 
 bool Popup_Visible() { return plat::Runtime::Current().popups().IsAnyVisible(); }
 
@@ -68,8 +66,8 @@ void Data_MassageTable::Start() {
 void Data_MassageTable::Select_Behaviour(const Data_Guest& guest) {
   const int wishes[] = {guest.Guest_Massage_01, guest.Guest_Massage_02, guest.Guest_Massage_03};
   std::vector<int> draw;
-  const auto& skills = Json_Skill_Massage::instance ? Json_Skill_Massage::instance->List_Skill_Massage
-                                                    : List<Data_Skill_Massage>{};
+  const auto& skills =
+      Json_Skill_Massage::instance ? Json_Skill_Massage::instance->List_Skill_Massage : List<Data_Skill_Massage>{};
   for (size_t p = 0; p < skills.size(); ++p)
     for (int wish : wishes)
       if (int(skills[p]->index) == wish) draw.push_back(int(p));
@@ -115,8 +113,8 @@ void Data_MassageTable::Working_Massage(const std::shared_ptr<Data_Staff_Massage
     skill = table->List_Skill_Massage[size_t(Behaviour_Skill_Id)];
   if (!skill) plat::Log::Error("Data_MassageTable: no skill at wish " + std::to_string(Behaviour_Skill_Id));
   if (Skill_Object) {
-    const auto& icons = MassageManager::instance ? MassageManager::instance->Sprite_Massage_Skill
-                                                 : std::vector<std::string>{};
+    const auto& icons =
+        MassageManager::instance ? MassageManager::instance->Sprite_Massage_Skill : std::vector<std::string>{};
     if (Behaviour_Skill_Id >= 0 && Behaviour_Skill_Id < int(icons.size()))
       Skill_Object->sprite = icons[size_t(Behaviour_Skill_Id)];
   }
@@ -127,7 +125,7 @@ void Data_MassageTable::Working_Massage(const std::shared_ptr<Data_Staff_Massage
   curTime = 0;
 
   float T = skill ? float(CalcurationMassageSkill::CalcurationMassageSkill_MassageTime(int(skill->index),
-                                                                                      int(skill->Skill_massage_lv)))
+                                                                                       int(skill->Skill_massage_lv)))
                   : 0.0f;
   float s = staff ? float(double(staff->Staff_Massage_speed)) : 0.0f;
   float g = guest_time_;

@@ -39,7 +39,7 @@ class Data_MassageTable : public plat::Behaviour {
   int speed = 1;
   plat::GameObject* Cloud_Effect = nullptr;
   plat::GameObject* Behaviour_Massage = nullptr;  // the wish bubble
-  int Behaviour_Skill_Id = -1;                     // position of the wished skill in the skill list
+  int Behaviour_Skill_Id = -1;                    // position of the wished skill in the skill list
   plat::GameObject* Behaviour_Skill = nullptr;
   std::vector<std::string> Behaviour_Skill_Icon;
   plat::GameObject* Mat = nullptr;

@@ -404,7 +404,8 @@ void Data_Rest_Cushion::Release() {
         chooser->Initialize_Popup();
         chooser->Select_Menu(UI_Staff_Rest::kMassageMenu);
       }
-      if (Tutorial_Pending(&Json_Tutorial::Tutorial_Rest) && TutorialManager::instance) TutorialManager::instance->Tutorial_Rest_Step4();
+      if (Tutorial_Pending(&Json_Tutorial::Tutorial_Rest) && TutorialManager::instance)
+        TutorialManager::instance->Tutorial_Rest_Step4();
     } else if (!room::Shown(gm->Tutorial_Canvas)) {
       room::Sound(kSoundOpen);
       Open_Rest_Staff_Detail();
@@ -422,8 +423,10 @@ void Data_Rest_Cushion::Release() {
 
 void Data_Rest_Cushion::Open_Rest_Staff_Detail() const {
   // A staff slot and its place share one number.
-  if (Staff_Type == "Massage") UI_Staff_Massage_Detail::Open(Staff_Id);
-  else if (Staff_Type == "Hair") UI_Staff_Hair_Detail::Open(Staff_Id);
+  if (Staff_Type == "Massage")
+    UI_Staff_Massage_Detail::Open(Staff_Id);
+  else if (Staff_Type == "Hair")
+    UI_Staff_Hair_Detail::Open(Staff_Id);
 }
 
 void Data_Rest_Cushion::Open_Facility_Restroom_Cushion() const {

@@ -50,7 +50,7 @@ class Data_Rest_Cushion : public plat::Behaviour {
   static constexpr int kTutorialRestDone = 170;
   static constexpr const char* kRestChooser = "UI-Popup_Rest_Staff";
 
-  int id = 0;         // position 0..2, row of the cushion table, source of its honor
+  int id = 0;                           // position 0..2, row of the cushion table, source of its honor
   int index = object_band::Cushion(0);  // its category: "Cushion_01" .. "Cushion_03"
   bool isEnable = false;
   bool isEmpty = true;

@@ -21,7 +21,8 @@ struct GradeValues {
   int tip;
   int hp;
 };
-constexpr GradeValues kByGrade[EmployeeManager::kGrades] = {{0.1, 10, 20}, {0.1, 7, 30}, {0.15, 10, 18}, {0.08, 15, 20}};
+constexpr GradeValues kByGrade[EmployeeManager::kGrades] = {
+    {0.1, 10, 20}, {0.1, 7, 30}, {0.15, 10, 18}, {0.08, 15, 20}};
 
 bool Hire_Tutorial_Pending() {
   return !Json_Tutorial::instance || !Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_EmployeeStaff);
@@ -105,10 +106,9 @@ void EmployeeManager::EmployeeData_Staff_Massage() {
     candidate->Staff_Massage_type = kTutorialLook;
     candidate->Staff_Massage_stat = kTutorialGrade;
   } else {
-    candidate->Staff_Massage_type =
-        Random_Look(MassageManager::instance ? MassageManager::instance->Sprite_Popup_MassageStaff
-                                             : std::vector<std::string>{},
-                    Massage_Kinds());
+    candidate->Staff_Massage_type = Random_Look(
+        MassageManager::instance ? MassageManager::instance->Sprite_Popup_MassageStaff : std::vector<std::string>{},
+        Massage_Kinds());
     candidate->Staff_Massage_stat = plat::Random::Range(0, kGrades);
   }
   candidate->Staff_Massage_inven = inven_num;
@@ -134,9 +134,8 @@ void EmployeeManager::EmployeeData_Staff_Hair() {
   const Data_Staff_Hair& slot = *staff->List_Staff_Hair[size_t(inven_num)];
   auto candidate = std::make_shared<Data_Staff_Hair>();
   candidate->index = int(slot.index);
-  candidate->Staff_Hair_type =
-      Random_Look(HairManager::instance ? HairManager::instance->Sprite_Popup_HairStaff : std::vector<std::string>{},
-                  Hair_Kinds());
+  candidate->Staff_Hair_type = Random_Look(
+      HairManager::instance ? HairManager::instance->Sprite_Popup_HairStaff : std::vector<std::string>{}, Hair_Kinds());
   candidate->Staff_Hair_lv = 1;
   candidate->Staff_Hair_stat = plat::Random::Range(0, kGrades);
   candidate->Staff_Hair_inven = inven_num;
@@ -155,8 +154,10 @@ void EmployeeManager::EmployeeData_Staff_Hair() {
 }
 
 void EmployeeManager::Repick_Employee() {
-  if (staff_class == "Massage") EmployeeData_Staff_Massage();
-  else if (staff_class == "Hair") EmployeeData_Staff_Hair();
+  if (staff_class == "Massage")
+    EmployeeData_Staff_Massage();
+  else if (staff_class == "Hair")
+    EmployeeData_Staff_Hair();
 }
 
 bool EmployeeManager::Has_Candidate() const {

@@ -114,9 +114,12 @@ void HairManager::Initialize_HairRoom() {
     break;
   }
   Data_User* user = room::User();
-  if (user && double(user->UserData_TrainAdventure_Time) > 0) room::Show(Object_Hair_Train, false);
-  else if (user && int(user->UserData_TrainAdventure_Reward) != 0) Return_TrainAdventure();
-  else room::Show(Object_Hair_Train, true);
+  if (user && double(user->UserData_TrainAdventure_Time) > 0)
+    room::Show(Object_Hair_Train, false);
+  else if (user && int(user->UserData_TrainAdventure_Reward) != 0)
+    Return_TrainAdventure();
+  else
+    room::Show(Object_Hair_Train, true);
 }
 
 // ---- Equipping ----
@@ -133,7 +136,8 @@ void HairManager::Hair_Initialize_Equip(const std::string& object_type, int obje
       target = chair->gameObject();
     }
   } else if (int m = Place_Number(object_type, "Hair_Mirror_"); m >= 0) {
-    if (m < int(List_Hair_Mirror.size()) && (target = List_Hair_Mirror[size_t(m)])) target->sprite = look(Sprite_Hair_Mirror);
+    if (m < int(List_Hair_Mirror.size()) && (target = List_Hair_Mirror[size_t(m)]))
+      target->sprite = look(Sprite_Hair_Mirror);
   } else if (object_type == "Hair_SaleStand") {
     if (auto* stand = Stand()) {
       stand->Equip_SaleStand();
@@ -169,8 +173,10 @@ void HairManager::Buy_Salestand() {
 }
 
 void HairManager::Buy_Chair(int id) {
-  if (auto* chair = Chair(id)) chair->Buy_Chair();
-  else plat::Log::Error("No hair chair " + std::to_string(id) + " to buy");
+  if (auto* chair = Chair(id))
+    chair->Buy_Chair();
+  else
+    plat::Log::Error("No hair chair " + std::to_string(id) + " to buy");
 }
 
 // ---- The shop and its sale stand ----
@@ -186,8 +192,7 @@ void HairManager::Buy_Hairshop() {
   }
   if (int(resources->Value_Apple) < kShopApples) {
     const std::string key = "Popup_Apple_Message_00";
-    if (GameManager::instance)
-      GameManager::instance->Send_System_Message(Json_TextData::Text(key));
+    if (GameManager::instance) GameManager::instance->Send_System_Message(Json_TextData::Text(key));
     return;
   }
   resources->Update_Apple_DontSave("-", kShopApples, 0);
@@ -266,8 +271,10 @@ void HairManager::Step_Train(float dt) {
 }
 
 void HairManager::Return_TrainAdventure() {
-  if (_Train) _Train->Train_Return();
-  else room::Show(Object_Hair_Train, true);
+  if (_Train)
+    _Train->Train_Return();
+  else
+    room::Show(Object_Hair_Train, true);
 }
 
 void HairManager::Speech() {

@@ -95,12 +95,10 @@ void MassageManager::Equip(const std::string& object_type, int object_num) {
     GameObject* object;
     const std::vector<std::string>* sprites;
   };
-  const Decor decor[] = {{"Massage_Counter", Object_Counter, &Sprite_Counter},
-                         {"Massage_Window", Object_Window, &Sprite_Window},
-                         {"Massage_Frame", Object_Frame, &Sprite_Frame},
-                         {"Massage_Rug", Object_Rug, &Sprite_Rug},
-                         {"Massage_Pond", Object_Pond, &Sprite_Pond},
-                         {"Massage_Prop", Object_Prop, &Sprite_Prop}};
+  const Decor decor[] = {
+      {"Massage_Counter", Object_Counter, &Sprite_Counter}, {"Massage_Window", Object_Window, &Sprite_Window},
+      {"Massage_Frame", Object_Frame, &Sprite_Frame},       {"Massage_Rug", Object_Rug, &Sprite_Rug},
+      {"Massage_Pond", Object_Pond, &Sprite_Pond},          {"Massage_Prop", Object_Prop, &Sprite_Prop}};
   for (const Decor& d : decor) {
     if (object_type != d.name || !d.object) continue;
     if (object_num >= 0 && object_num < int(d.sprites->size())) d.object->sprite = (*d.sprites)[size_t(object_num)];

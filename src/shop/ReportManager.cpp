@@ -16,7 +16,9 @@ void ReportManager::Get_Report_By_Chance(int id) {
   if (plat::Random::OneIn(20) && instance) instance->Get_Report(id);
 }
 
-void ReportManager::OnSingletonAwake() { PlayerDataHooks::Get().reportMet = [this](int id) { Get_Report(id); }; }
+void ReportManager::OnSingletonAwake() {
+  PlayerDataHooks::Get().reportMet = [this](int id) { Get_Report(id); };
+}
 
 void ReportManager::OnSingletonDestroy() { PlayerDataHooks::Get().reportMet = nullptr; }
 

@@ -26,7 +26,6 @@ class ReportManager : public plat::SceneSingleton<ReportManager> {
   // without a report manager, so the random sequence does not depend on it.
   static void Get_Report_By_Chance(int id);
 
-
  protected:
   // Registers (and clears) what the player's tables call back into.
   void OnSingletonAwake() override;

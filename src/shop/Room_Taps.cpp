@@ -17,9 +17,7 @@ void Show(plat::GameObject* obj, bool on) {
 
 bool Shown(const plat::GameObject* obj) { return obj && obj->activeSelf(); }
 
-void Sound(int id) {
-  SoundManager::Play(id);
-}
+void Sound(int id) { SoundManager::Play(id); }
 
 bool Popup_Visible() { return plat::Runtime::Current().popups().IsAnyVisible(); }
 

@@ -21,8 +21,10 @@ struct WorkRest {
 };
 // Any other id, the wig role included, takes the last row.
 constexpr WorkRest kWorkRest[] = {
-    {IdOf(kCounter), {10, 20}, {-5, 180}},   {IdOf(kPromote), {5, 25}, {-5, 180}},
-    {IdOf(kService), {15, 25}, {-15, 365}},  {IdOf(kCleaning), {10, 50}, {-10, 310}},
+    {IdOf(kCounter), {10, 20}, {-5, 180}},
+    {IdOf(kPromote), {5, 25}, {-5, 180}},
+    {IdOf(kService), {15, 25}, {-15, 365}},
+    {IdOf(kCleaning), {10, 50}, {-10, 310}},
     {0, {5, 25}, {-5, 180}},
 };
 
@@ -34,9 +36,9 @@ struct Growth {
 };
 // Any other id takes the last row, which equals the counter role's.
 constexpr Growth kGrowth[] = {
-    {IdOf(kCounter), {3, 0}, {400, 200}, 1500, 3000},     {IdOf(kPromote), {5, 0}, {1500, 300}, 3000, 6000},
-    {IdOf(kService), {7, 1}, {2600, 400}, 12000, 9000},   {IdOf(kCleaning), {8, 4}, {4050, 450}, 27000, 12000},
-    {IdOf(kWig), {10, 3}, {5500, 500}, 40000, 15000},     {0, {3, 0}, {400, 200}, 1500, 3000},
+    {IdOf(kCounter), {3, 0}, {400, 200}, 1500, 3000},   {IdOf(kPromote), {5, 0}, {1500, 300}, 3000, 6000},
+    {IdOf(kService), {7, 1}, {2600, 400}, 12000, 9000}, {IdOf(kCleaning), {8, 4}, {4050, 450}, 27000, 12000},
+    {IdOf(kWig), {10, 3}, {5500, 500}, 40000, 15000},   {0, {3, 0}, {400, 200}, 1500, 3000},
 };
 
 template <typename Row, size_t N>

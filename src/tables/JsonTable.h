@@ -51,8 +51,10 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   void Parsing() {
     readJson = plat::Json::array();
     if (auto text = plat::Resources::LoadText(info().resource)) {
-      if (auto parsed = plat::ParseJson(*text); parsed && parsed->is_array()) readJson = std::move(*parsed);
-      else plat::Log::Error("shipped table " + info().resource + " is not a JSON array; it has no rows");
+      if (auto parsed = plat::ParseJson(*text); parsed && parsed->is_array())
+        readJson = std::move(*parsed);
+      else
+        plat::Log::Error("shipped table " + info().resource + " is not a JSON array; it has no rows");
     } else {
       plat::Log::Error("shipped table " + info().resource + " is missing; it has no rows");
     }
@@ -112,8 +114,10 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     for (const auto& [k, rec] : result) {
       auto parsed = plat::ParseJson(rec.value);
       if (!parsed || !parsed->is_array()) {
-        plat::Log::Error("Saved " + info().key + " cannot be read (it is not a list of rows); it is kept as it is and "
-                         "nothing is saved over it" + unreadable::KeepCopy(info().key, rec.value));
+        plat::Log::Error("Saved " + info().key +
+                         " cannot be read (it is not a list of rows); it is kept as it is and "
+                         "nothing is saved over it" +
+                         unreadable::KeepCopy(info().key, rec.value));
         Parsing();
         state_ = TableState::Failed;
         unreadable_ = true;
@@ -149,9 +153,11 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
         int cat = self().CategoryOf(m);
         if (cat < 0 || size_t(cat) >= lists.size()) continue;
         auto& live = *lists[cat];
-        if (next[cat] < live.size()) *live[next[cat]] = m;
-        else plat::Log::Error("Saved " + info().key + " has more rows in a list than shipped; the extra row " +
-                              std::to_string(int(m.index)) + " is ignored");
+        if (next[cat] < live.size())
+          *live[next[cat]] = m;
+        else
+          plat::Log::Error("Saved " + info().key + " has more rows in a list than shipped; the extra row " +
+                           std::to_string(int(m.index)) + " is ignored");
         ++next[cat];
       }
       return;
@@ -221,18 +227,17 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     auto& env = plat::Env::Current();
     state_ = state_ == TableState::Loaded ? TableState::Loaded : TableState::Loading;
     unreadable_ = false;
-    env.backend->GetUserData(
-        {info().key},
-        this->Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
-          OnGetUserDataSuccess(result);
-          // An unusable saved value stops the load: shipped rows must never pass for the player's.
-          if (done) done(state_ != TableState::Failed);
-        }),
-        this->Guard([this, done](const plat::BackendError& e) {
-          OnError(e);
-          if (state_ != TableState::Loaded) state_ = TableState::Failed;
-          if (done) done(false);
-        }));
+    env.backend->GetUserData({info().key},
+                             this->Guard([this, done](const std::map<std::string, plat::UserDataRecord>& result) {
+                               OnGetUserDataSuccess(result);
+                               // An unusable saved value stops the load: shipped rows must never pass for the player's.
+                               if (done) done(state_ != TableState::Failed);
+                             }),
+                             this->Guard([this, done](const plat::BackendError& e) {
+                               OnError(e);
+                               if (state_ != TableState::Loaded) state_ = TableState::Failed;
+                               if (done) done(false);
+                             }));
   }
 
   void ResetToShipped() override { Reset(); }
@@ -400,6 +405,6 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
 
   TableState state_ = TableState::NotLoaded;
   KeyedWriter writer_;
-  std::vector<Rec> image_;                          // the rows of the last value built
+  std::vector<Rec> image_;                         // the rows of the last value built
   std::shared_ptr<std::vector<SaveData>> stored_;  // the last value stored
 };

@@ -6,7 +6,8 @@ SNUG_STAFF_DICTIONARY_RECORD(Massage);
 
 using SaveData_Dictionary_Staff_Massage = SaveRecord<Data_Dictionary_Staff_Massage>;
 
-class Json_Dictionary_Staff_Massage : public StaffDictionaryTable<Json_Dictionary_Staff_Massage, Data_Dictionary_Staff_Massage> {
+class Json_Dictionary_Staff_Massage
+    : public StaffDictionaryTable<Json_Dictionary_Staff_Massage, Data_Dictionary_Staff_Massage> {
  public:
   List<Data_Dictionary_Staff_Massage> List_Dictionary_Staff_Massage;
   List<Data_Dictionary_Staff_Massage> Local_List_Dictionary_Staff_Massage;

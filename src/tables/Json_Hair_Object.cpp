@@ -22,16 +22,19 @@ const FieldList<Data_HairObject>& Data_HairObject::Fields() {
 }
 
 TableInfo Json_Hair_Object::Info() {
-  return {"00_Json/JsonData_03_object_hair",  "Object_Hair",
-          "Object_Hair",                      "Successfully updated Object_Hair",
-          "Got error setting user data Ancestor to Object_Hair", "Object Hair",
+  return {"00_Json/JsonData_03_object_hair",
+          "Object_Hair",
+          "Object_Hair",
+          "Successfully updated Object_Hair",
+          "Got error setting user data Ancestor to Object_Hair",
+          "Object Hair",
           TableFamily::MatchByIndex};
 }
 
 const std::vector<std::string>& Json_Hair_Object::CategoryNames() {
-  static const std::vector<std::string> names = {
-      "Hair_SaleStand", "HairChair_01",   "HairChair_02",   "HairChair_03", "HairChair_04", "Hair_Mirror_01",
-      "Hair_Mirror_02", "Hair_Mirror_03", "Hair_Mirror_04", "Hair_Prop",    "Hair_Lamp",    "Hair_Train"};
+  static const std::vector<std::string> names = {"Hair_SaleStand", "HairChair_01",   "HairChair_02",   "HairChair_03",
+                                                 "HairChair_04",   "Hair_Mirror_01", "Hair_Mirror_02", "Hair_Mirror_03",
+                                                 "Hair_Mirror_04", "Hair_Prop",      "Hair_Lamp",      "Hair_Train"};
   return names;
 }
 

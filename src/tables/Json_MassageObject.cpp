@@ -64,9 +64,9 @@ std::vector<List<Data_MassageObject>*> Json_MassageObject::MergeLists() {
 }
 
 const std::vector<std::string>& Json_MassageObject::CategoryNames() {
-  static const std::vector<std::string> names = {
-      "Table_01",        "Table_02",       "Table_03",       "Table_04",    "Table_05",     "Table_06",
-      "Massage_Counter", "Massage_Window", "Massage_Frame", "Massage_Rug", "Massage_Pond", "Massage_Prop"};
+  static const std::vector<std::string> names = {"Table_01",      "Table_02",    "Table_03",        "Table_04",
+                                                 "Table_05",      "Table_06",    "Massage_Counter", "Massage_Window",
+                                                 "Massage_Frame", "Massage_Rug", "Massage_Pond",    "Massage_Prop"};
   return names;
 }
 

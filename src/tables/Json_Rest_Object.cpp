@@ -23,14 +23,17 @@ const FieldList<Data_RestObject>& Data_RestObject::Fields() {
 }
 
 TableInfo Json_Rest_Object::Info() {
-  return {"00_Json/JsonData_02_object_restroom", "Object_Rest",
-          "Object_Rest",                         "Successfully updated Object_Rest",
-          "Got error setting user data Ancestor to Object_Rest", "Object Rest",
+  return {"00_Json/JsonData_02_object_restroom",
+          "Object_Rest",
+          "Object_Rest",
+          "Successfully updated Object_Rest",
+          "Got error setting user data Ancestor to Object_Rest",
+          "Object Rest",
           TableFamily::MatchByIndex};
 }
 
 const std::vector<std::string>& Json_Rest_Object::CategoryNames() {
-  static const std::vector<std::string> names = {"Cushion_01",        "Cushion_02",   "Cushion_03",
+  static const std::vector<std::string> names = {"Cushion_01",        "Cushion_02",        "Cushion_03",
                                                  "Restroom_Bookcase", "Restroom_Snackbar", "Restroom_Rug",
                                                  "Restroom_FaceRug"};
   return names;

@@ -7,10 +7,9 @@
 using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
 
 Data_Skill_Massage::Data_Skill_Massage(int id, int lv, int honor, int buy, int open, int get, int exp, int notice,
-                                       const std::string& name, const std::string& content,
-                                       const std::string& field_01, const std::string& field_02,
-                                       const std::string& field_03, const std::string& field_04,
-                                       const std::string& field_05)
+                                       const std::string& name, const std::string& content, const std::string& field_01,
+                                       const std::string& field_02, const std::string& field_03,
+                                       const std::string& field_04, const std::string& field_05)
     : index(id),
       Skill_massage_lv(lv),
       Skill_massage_honor(honor),

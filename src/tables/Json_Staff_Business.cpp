@@ -33,7 +33,8 @@ const FieldList<Data_Staff_Business>& Data_Staff_Business::Fields() {
       {"index", &R::index, true},
       {"Staff_Business_lv", &R::Staff_Business_lv, true,
        ShippedOutside(CalcurationBusinessStaff::kFirstLevel, CalcurationBusinessStaff::kTopLevel)},
-      {"Staff_Business_get", &R::Staff_Business_get, true, ShippedOutside(0, Json_Staff_Business::kHired)},  // locked, free, hired
+      {"Staff_Business_get", &R::Staff_Business_get, true,
+       ShippedOutside(0, Json_Staff_Business::kHired)},  // locked, free, hired
       {"Staff_Business_work", &R::Staff_Business_work, true, ShippedOutside(-1, 1)},
       {"Staff_Business_work_time", &R::Staff_Business_work_time, true, ShippedOutside(0, longest.work)},
       {"Staff_Business_rest_time", &R::Staff_Business_rest_time, true, ShippedOutside(0, longest.rest)},

@@ -6,8 +6,8 @@
 
 Data_Staff_Hair::Data_Staff_Hair(int id, int type, int stat, int inven, int lv, int get, int work, int tired,
                                  double time, int training, double speed, int tip, int material, int honor, int hp,
-                                 const std::string& field_01, const std::string& field_02,
-                                 const std::string& field_03, const std::string& field_04)
+                                 const std::string& field_01, const std::string& field_02, const std::string& field_03,
+                                 const std::string& field_04)
     : index(id),
       Staff_Hair_type(type),
       Staff_Hair_stat(stat),

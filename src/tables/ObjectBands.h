@@ -18,7 +18,7 @@ inline constexpr int kRoomSpan = 10000;
 constexpr int Of(int first, int category) { return first + kWidth * category; }
 
 constexpr int MassageTable(int n) { return Of(kMassage, n); }  // n from 0
-constexpr int HairChair(int n) { return Of(kHair, 1 + n); }     // after the sale stand
+constexpr int HairChair(int n) { return Of(kHair, 1 + n); }    // after the sale stand
 constexpr int Cushion(int n) { return Of(kRest, n); }
 
 enum class Room { None, Massage, Hair, Rest };

@@ -22,7 +22,7 @@ struct FieldRange {
   double min = std::numeric_limits<double>::lowest();
   double max = std::numeric_limits<double>::max();
   size_t maxBytes = std::numeric_limits<size_t>::max();  // texts: cut at a character boundary
-  bool printable = false;  // texts a person reads (a name): control bytes are dropped
+  bool printable = false;                                // texts a person reads (a name): control bytes are dropped
   // A number outside the range keeps the value the field already holds (the
   // shipped row's) instead of the nearest end: a state or a slot number held
   // to an end would name another state or slot.
@@ -72,8 +72,8 @@ inline std::string NumberText(double v) {
 inline double HoldNumber(double v, double lo, double hi, std::string& correction) {
   if (v >= lo && v <= hi) return v;
   double held = v < lo ? lo : hi;
-  correction = NumberText(v) + (v < lo ? " is below " : " is above ") + NumberText(held) + "; " + NumberText(held) +
-               " is used";
+  correction =
+      NumberText(v) + (v < lo ? " is below " : " is above ") + NumberText(held) + "; " + NumberText(held) + " is used";
   return held;
 }
 
@@ -115,8 +115,10 @@ bool ReadField(Rec& rec, const FieldDef<Rec>& f, const plat::Json& value, std::s
           const double lo = std::max(f.range.min, double(std::numeric_limits<int32_t>::min()));
           const double hi = std::min(f.range.max, double(std::numeric_limits<int32_t>::max()));
           std::optional<double> v;
-          if (auto whole = plat::ParseInt32(text)) v = *whole;
-          else if (auto big = plat::ParseDouble(text); big && *big == std::trunc(*big)) v = *big;
+          if (auto whole = plat::ParseInt32(text))
+            v = *whole;
+          else if (auto big = plat::ParseDouble(text); big && *big == std::trunc(*big))
+            v = *big;
           if (!v) return false;
           if (!KeepShipped(*v, f.range, double((rec.*member).Get()), changed))
             rec.*member = static_cast<int32_t>(HoldNumber(*v, lo, hi, changed));
@@ -142,9 +144,12 @@ plat::Json WriteField(const Rec& rec, const FieldDef<Rec>& f) {
   return std::visit(
       [&](auto member) -> plat::Json {
         using M = std::remove_cvref_t<decltype(rec.*member)>;
-        if constexpr (std::is_same_v<M, MaskedString>) return plat::Json((rec.*member).Get());
-        else if constexpr (std::is_same_v<M, MaskedInt>) return plat::Json(int((rec.*member).Get()));
-        else return plat::JsonDouble(double((rec.*member).Get()));
+        if constexpr (std::is_same_v<M, MaskedString>)
+          return plat::Json((rec.*member).Get());
+        else if constexpr (std::is_same_v<M, MaskedInt>)
+          return plat::Json(int((rec.*member).Get()));
+        else
+          return plat::JsonDouble(double((rec.*member).Get()));
       },
       f.member);
 }

@@ -21,4 +21,3 @@ SavedTable* TableRegistry::Find(const std::string& key) {
     if (t->Key() == key) return t;
   return nullptr;
 }
-

@@ -22,8 +22,10 @@ std::string FileSafe(const std::string& text) {
 std::string Stamp(const std::string& dateTime) {
   std::string out;
   for (char c : dateTime) {
-    if (c >= '0' && c <= '9') out += c;
-    else if (c == ' ') out += '-';
+    if (c >= '0' && c <= '9')
+      out += c;
+    else if (c == ' ')
+      out += '-';
   }
   return out;
 }

@@ -48,7 +48,7 @@ class DamagedSavesTest : public GameFixture {
 struct DamageCase {
   const char* name;
   std::function<void(DamagedSavesTest&)> damage;
-  const char* logged;  // the line that tells of the repair
+  const char* logged;                                  // the line that tells of the repair
   std::function<void(DamagedSavesTest&)> checkLoaded;  // what the player has after the boot
   std::function<void(DamagedSavesTest&)> checkStored;  // what is stored after the next save
 };
@@ -80,7 +80,10 @@ const DamageCase kCases[] = {
        EXPECT_EQ((*t.Stored("UserData"))["UserData_StoreName"], std::string(18, 'x')) << "saves work again";
      }},
     {"MultiByteNameCutAtACharacter",
-     [](DamagedSavesTest& t) { ChangeUser(t, "UserData_StoreName", "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80"); },
+     [](DamagedSavesTest& t) {
+       ChangeUser(t, "UserData_StoreName",
+                  "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80");
+     },
      "is 21 bytes, past its limit of 18",
      [](DamagedSavesTest& t) { EXPECT_EQ(t.User().UserData_StoreName.Get().size(), 18u); }, nullptr},
     {"NegativeBalance", [](DamagedSavesTest& t) { ChangeUser(t, "UserData_Apple", -500); },
@@ -286,8 +289,8 @@ TEST(MaskedCounters, WholeNumbersSaturateInsteadOfWrapping) {
     int32_t start, add, expected;
   };
   for (Case c : {Case{kMaxCount, 1, kMaxCount}, Case{kMaxCount - 1, 5, kMaxCount},
-                 Case{std::numeric_limits<int32_t>::min(), -1, std::numeric_limits<int32_t>::min()},
-                 Case{10, -3, 7}, Case{0, kMaxCount, kMaxCount}}) {
+                 Case{std::numeric_limits<int32_t>::min(), -1, std::numeric_limits<int32_t>::min()}, Case{10, -3, 7},
+                 Case{0, kMaxCount, kMaxCount}}) {
     MaskedInt n = c.start;
     n += c.add;
     EXPECT_EQ(int32_t(n), c.expected) << c.start << " + " << c.add;

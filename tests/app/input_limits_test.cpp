@@ -17,8 +17,8 @@ TEST(InputLimits, GameSecondsAreFiniteNonNegativeAndAtMostTenYears) {
     bool accepted;
   };
   for (Case c : {Case{"0", true}, Case{"3600", true}, Case{"315360000", true}, Case{"315360000.5", false},
-                 Case{"1e20", false}, Case{"inf", false}, Case{"nan", false}, Case{"-1", false},
-                 Case{"1e300", false}, Case{"1e12", false}, Case{"soon", false}, Case{"", false}}) {
+                 Case{"1e20", false}, Case{"inf", false}, Case{"nan", false}, Case{"-1", false}, Case{"1e300", false},
+                 Case{"1e12", false}, Case{"soon", false}, Case{"", false}}) {
     std::string why;
     auto v = ParseGameSeconds(c.text, why);
     EXPECT_EQ(v.has_value(), c.accepted) << c.text;
@@ -34,10 +34,10 @@ TEST(InputLimits, DateTimesSaturateWithinYearsOneToNineThousandNineHundredNinety
     double add;
     const char* text;
   };
-  for (Case c : {Case{1e12, "9999-12-31 23:59:59"}, Case{1e300, "9999-12-31 23:59:59"},
-                 Case{std::numeric_limits<double>::infinity(), "9999-12-31 23:59:59"},
-                 Case{-1e300, "0001-01-01 00:00:00"}, Case{std::nan(""), "2026-12-29 10:00:00"},
-                 Case{86400, "2026-12-30 10:00:00"}}) {
+  for (Case c :
+       {Case{1e12, "9999-12-31 23:59:59"}, Case{1e300, "9999-12-31 23:59:59"},
+        Case{std::numeric_limits<double>::infinity(), "9999-12-31 23:59:59"}, Case{-1e300, "0001-01-01 00:00:00"},
+        Case{std::nan(""), "2026-12-29 10:00:00"}, Case{86400, "2026-12-30 10:00:00"}}) {
     std::string text = now.AddSeconds(c.add).ToString();
     EXPECT_EQ(text, c.text) << c.add;
     auto back = plat::DateTime::Parse(text);
@@ -53,9 +53,9 @@ TEST(InputLimits, HonorTextWritesHugeHonorInFullAndNothingForNonFinite) {
     double honor;
     const char* text;
   };
-  for (Case c : {Case{1e19, "10000000000000000000"}, Case{-1e19, "-10000000000000000000"},
-                 Case{9.3e18, "9300000000000000000"}, Case{std::numeric_limits<double>::infinity(), ""},
-                 Case{std::nan(""), ""}, Case{12.5, "12.5"}})
+  for (Case c :
+       {Case{1e19, "10000000000000000000"}, Case{-1e19, "-10000000000000000000"}, Case{9.3e18, "9300000000000000000"},
+        Case{std::numeric_limits<double>::infinity(), ""}, Case{std::nan(""), ""}, Case{12.5, "12.5"}})
     EXPECT_EQ(ResourcesManager::Honor_Text(c.honor), c.text) << c.honor;
   EXPECT_EQ(ResourcesManager::Honor_Text(std::numeric_limits<double>::max()).size(), 309u);
 }
@@ -65,9 +65,9 @@ TEST(InputLimits, ScriptNumbersOutOfRangeAreRefusedAsInputBeforeTheGameRuns) {
     const char* text;
     bool badNumber;
   };
-  for (Case c : {Case{"wait 1e20\n", true}, Case{"pause 1e300\n", true}, Case{"pause 1e12\n", true},
-                 Case{"clock +1e20\n", true}, Case{"wait -1\n", true}, Case{"wait soon\n", true},
-                 Case{"key enter\n", false}}) {
+  for (Case c :
+       {Case{"wait 1e20\n", true}, Case{"pause 1e300\n", true}, Case{"pause 1e12\n", true}, Case{"clock +1e20\n", true},
+        Case{"wait -1\n", true}, Case{"wait soon\n", true}, Case{"key enter\n", false}}) {
     ScenarioResult error;
     EXPECT_FALSE(ScenarioScript::Parse(c.text, error).has_value()) << c.text;
     EXPECT_EQ(error.line, 1) << c.text;

@@ -102,7 +102,8 @@ TEST_F(Composition, TheHudSitsOnItsBarsAndTheButtonsStandApart) {
   for (const char* name : {"Btn_Facility", "Btn_Staff", "Btn_Promote", "Btn_Menu"}) buttons.push_back(Ui(name));
   for (size_t i = 0; i < buttons.size(); ++i) {
     EXPECT_TRUE(buttons[i].Within(0, menuTop, plat::kScreenWidth, plat::kScreenHeight)) << buttons[i];
-    for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << buttons[i] << buttons[j];
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << buttons[i] << buttons[j];
   }
   // The amounts do not run into the next slot's icon.
   EXPECT_LE(Ui("Text_Apple").x1, Ui("Icon_Honor").x0);
@@ -159,15 +160,16 @@ TEST_F(Composition, TheCountersTotalShowsBelowTheHudBar) {
 
 TEST_F(Composition, TheMassageRoomsFurnitureStandsBetweenTheBarsWithoutOverlapping) {
   std::vector<Box> pieces = Tables();
-  for (const char* name : {"Object_Counter", "Object_Window", "Object_Frame", "Object_Pond", "Object_Prop",
-                           "MassageDoor_Light"}) {
+  for (const char* name :
+       {"Object_Counter", "Object_Window", "Object_Frame", "Object_Pond", "Object_Prop", "MassageDoor_Light"}) {
     GameObject* o = rt.FindActive(name);
     ASSERT_TRUE(o) << name;
     pieces.push_back(World(*o));
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
     EXPECT_TRUE(pieces[i].Within(0, hudBottom, plat::kScreenWidth, menuTop)) << pieces[i];
-    for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << pieces[i] << pieces[j];
+    for (size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << pieces[i] << pieces[j];
   }
 }
 
@@ -176,13 +178,14 @@ TEST_F(Composition, TheWaitingLineStaysClearOfTheTables) {
   GameObject* body = Pooling_Guest::instance->List_Guest.front()->Find("Body");
   ASSERT_TRUE(body);
   const float guest = body->size * DrawnScale(*body).y;
-  EXPECT_EQ(body->animController.rfind("Guest_", 0), 0u) << "the body carries the guest's look: " << body->animController;
+  EXPECT_EQ(body->animController.rfind("Guest_", 0), 0u)
+      << "the body carries the guest's look: " << body->animController;
   const std::vector<Box> tables = Tables();
   for (size_t place = 0; place < 30; ++place) {
     for (float x : {WaitingManager::kLineMinX, WaitingManager::kLineMaxX}) {
       for (float y : {WaitingManager::PlaceY(place, true), WaitingManager::PlaceY(place, false)}) {
-        const Box g = World("guest at place " + std::to_string(place),
-                            {x + WaitingManager::ColumnOffset(place), y, 0}, guest, guest);
+        const Box g = World("guest at place " + std::to_string(place), {x + WaitingManager::ColumnOffset(place), y, 0},
+                            guest, guest);
         for (const Box& t : tables) EXPECT_FALSE(g.Overlaps(t)) << g << t;
         EXPECT_GE(g.y0, hudBottom) << g;
       }
@@ -212,7 +215,8 @@ TEST_F(Composition, ALongWaitingLineStaysReadableOnTheFloor) {
   auto check = [&](const std::string& when) {
     std::vector<Box> boxes;
     for (GameObject* g : waiting)
-      if (std::find(line.begin(), line.end(), g) != line.end()) boxes.push_back(World(g->name, g->WorldPosition(), guest, guest));
+      if (std::find(line.begin(), line.end(), g) != line.end())
+        boxes.push_back(World(g->name, g->WorldPosition(), guest, guest));
     for (size_t i = 0; i < boxes.size(); ++i) {
       const Box& g = boxes[i];
       EXPECT_TRUE(g.Within(0, hudBottom, plat::kScreenWidth, menuTop)) << when << g;
@@ -264,7 +268,8 @@ TEST_F(Composition, NoRoomPieceSitsInTheBoostOffersBand) {
   EXPECT_GT(seen, 30);
   // Pieces a shop buys later keep clear of it too.
   ASSERT_TRUE(HairManager::instance && RestManager::instance);
-  const float hairX = ScreenControl::Room_X(ScreenControl::kHairRoom), restX = ScreenControl::Room_X(ScreenControl::kRestRoom);
+  const float hairX = ScreenControl::Room_X(ScreenControl::kHairRoom),
+              restX = ScreenControl::Room_X(ScreenControl::kRestRoom);
   for (auto [piece, roomX] : {std::pair{HairManager::instance->Object_Hair_Train, hairX},
                               std::pair{HairManager::instance->Object_Hair_Rail, hairX},
                               std::pair{HairManager::instance->Object_Hair_Prop, hairX},

@@ -31,8 +31,8 @@ std::map<std::string, std::string> PopupNamesInSources() {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
       for (auto m = std::sregex_iterator(line.begin(), line.end(), name); m != std::sregex_iterator(); ++m)
-        found.emplace((*m)[1].str(), std::filesystem::relative(entry.path(), kSources).string() + ":" +
-                                         std::to_string(number));
+        found.emplace((*m)[1].str(),
+                      std::filesystem::relative(entry.path(), kSources).string() + ":" + std::to_string(number));
   }
   return found;
 }

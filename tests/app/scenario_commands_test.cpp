@@ -49,7 +49,11 @@ class ScenarioCommandsTest : public ::testing::Test {
 
 TEST_F(ScenarioCommandsTest, QuotedWordsKeepBlanksAndMayBeEmpty) {
   ScenarioResult error;
-  auto script = ScenarioScript::Parse(R"(setting "a key" "")" "\n" R"(type "say \"hi\"")" "\n", error);
+  auto script = ScenarioScript::Parse(R"(setting "a key" "")"
+                                      "\n"
+                                      R"(type "say \"hi\"")"
+                                      "\n",
+                                      error);
   ASSERT_TRUE(script) << error.message;
   EXPECT_EQ(script->commands()[0].args, (std::vector<std::string>{"a key", ""}));
   EXPECT_EQ(script->commands()[1].args[0], "say \"hi\"");
@@ -74,7 +78,10 @@ TEST_F(ScenarioCommandsTest, TextsActiveObjectsPreferencesAndOptions) {
 }
 
 TEST_F(ScenarioCommandsTest, TheLogIsCheckedSinceTheLastMatchAndEachStartOpensAScope) {
-  auto sayIn = [this](double s, const char* line) { host.rt.Schedule(s, [line] { plat::Log::Info(line); }, false); };
+  auto sayIn = [this](double s, const char* line) {
+    host.rt.Schedule(
+        s, [line] { plat::Log::Info(line); }, false);
+  };
   sayIn(1, "Scene loaded: Main");
   Check({{"wait 2\nexpect-log Scene loaded: Main\nexpect-no-log Scene loaded: Main\n", true, 0}});
   sayIn(1, "Game Data Save !!");
@@ -90,21 +97,30 @@ TEST_F(ScenarioCommandsTest, TheLogIsCheckedSinceTheLastMatchAndEachStartOpensAS
 // found, and one matched before it is not matched again.
 TEST_F(ScenarioCommandsTest, ATrimOfTheLogMovesNoMark) {
   plat::Log::SetCapacity(10);
-  host.rt.Schedule(1, [] {
-    for (int i = 0; i < 5; ++i) plat::Log::Info("filler");
-    plat::Log::Info("Guest arrived");
-  }, false);
-  host.rt.Schedule(2.5, [] {
-    for (int i = 0; i < 4; ++i) plat::Log::Info("filler");
-    plat::Log::Info("Guest served at massage table 0");  // the log is trimmed here
-  }, false);
-  Check({{"wait 1.5\nexpect-log Guest arrived\nwait 2\nexpect-log Guest served at massage table 0\n"
-          "expect-no-log Guest arrived\n", true, 0}});
+  host.rt.Schedule(
+      1,
+      [] {
+        for (int i = 0; i < 5; ++i) plat::Log::Info("filler");
+        plat::Log::Info("Guest arrived");
+      },
+      false);
+  host.rt.Schedule(
+      2.5,
+      [] {
+        for (int i = 0; i < 4; ++i) plat::Log::Info("filler");
+        plat::Log::Info("Guest served at massage table 0");  // the log is trimmed here
+      },
+      false);
+  Check(
+      {{"wait 1.5\nexpect-log Guest arrived\nwait 2\nexpect-log Guest served at massage table 0\n"
+        "expect-no-log Guest arrived\n",
+        true, 0}});
   plat::Log::SetCapacity(200000);
 }
 
 TEST_F(ScenarioCommandsTest, WaitUntilLogRunsTheGameUntilTheLineOrItsLimit) {
-  host.rt.Schedule(3.0, [] { plat::Log::Info("Day changed"); }, false);
+  host.rt.Schedule(
+      3.0, [] { plat::Log::Info("Day changed"); }, false);
   Check({{"wait-until-log \"Day changed\" 5\n", true, 0}});
   EXPECT_NEAR(host.rt.unscaledTime(), 3.0, 0.1) << "it stops at the line, not at the limit";
   Check({{"wait-until-log \"Never said\" 2\n", false, 1}});
@@ -131,13 +147,13 @@ TEST_F(ScenarioCommandsTest, GrantTakesAKnownKindWithAnAmountOnlyWhereOneIsCount
     bool badNumber;
   };
   const Case cases[] = {
-      {"grant apples 500\n", true, false},        {"grant honor 1000000\n", true, false},
-      {"grant everything\n", true, false},        {"grant hair-shop\n", true, false},
-      {"grant apples\n", false, false},           {"grant hair-shop 3\n", false, false},
-      {"grant bananas 3\n", false, false},        {"grant pple 3\n", false, false},
-      {"grant apples 0\n", false, true},          {"grant apples -5\n", false, true},
-      {"grant honor 1000001\n", false, true},     {"grant wool 2.5\n", false, true},
-      {"autoplay 60\n", true, false},             {"autoplay 1e20\n", false, true},
+      {"grant apples 500\n", true, false},    {"grant honor 1000000\n", true, false},
+      {"grant everything\n", true, false},    {"grant hair-shop\n", true, false},
+      {"grant apples\n", false, false},       {"grant hair-shop 3\n", false, false},
+      {"grant bananas 3\n", false, false},    {"grant pple 3\n", false, false},
+      {"grant apples 0\n", false, true},      {"grant apples -5\n", false, true},
+      {"grant honor 1000001\n", false, true}, {"grant wool 2.5\n", false, true},
+      {"autoplay 60\n", true, false},         {"autoplay 1e20\n", false, true},
   };
   for (const Case& c : cases) {
     ScenarioResult error;
@@ -193,7 +209,8 @@ TEST(ScenarioScroll, ScrollMovesAListAsThePlayerWouldAndRefusesWhatCannotScroll)
   }
   EXPECT_FLOAT_EQ(list->offset(), list->MaxOffset());
 
-  for (const char* bad : {"scroll List 2.5\n", "scroll List lots\n", "scroll List 1000001\n", "scroll List -1000001\n"}) {
+  for (const char* bad :
+       {"scroll List 2.5\n", "scroll List lots\n", "scroll List 1000001\n", "scroll List -1000001\n"}) {
     ScenarioResult error;
     EXPECT_FALSE(ScenarioScript::Parse(bad, error)) << bad;
     EXPECT_TRUE(error.badNumber) << bad;
@@ -208,16 +225,35 @@ TEST(ScenarioNumbers, EveryNumberIsPlainDecimalAndEveryRefusalIsABadNumber) {
     const char* line;
     bool ok;
   };
-  for (Case c : {Case{"wait 90", true}, Case{"wait 0.5", true}, Case{"clock +3600", true}, Case{"scroll List -500", true}, Case{"scroll List +500", true},
-                 Case{"grant apples 1000", true}, Case{"clock set 2031-03-10 23:58:00", true},
-                 Case{"wait 1e400", false}, Case{"wait inf", false}, Case{"wait nan", false}, Case{"wait 0x10", false},
-                 Case{"wait 1e3", false}, Case{"wait +5", false}, Case{"wait -1", false}, Case{"wait .5", false},
-                 Case{"wait 5.", false}, Case{"wait 315360001", false}, Case{"clock +", false},
-                 Case{"clock +0x10", false}, Case{"grant apples 0x5", false}, Case{"grant apples +5", false},
-                 Case{"grant apples 99999999999999999999", false}, Case{"scroll List 1e3", false},
-                 Case{"scroll List --5", false}, Case{"clock set 2031-3-10 23:58:00", false},
-                 Case{"clock set +031-03-10 23:58:00", false}, Case{"wait-until-log \"x\" 0x10", false},
-                 Case{"tap Btn_Buy#x", false}, Case{"tap Btn_Buy#-1", false}}) {
+  for (Case c : {Case{"wait 90", true},
+                 Case{"wait 0.5", true},
+                 Case{"clock +3600", true},
+                 Case{"scroll List -500", true},
+                 Case{"scroll List +500", true},
+                 Case{"grant apples 1000", true},
+                 Case{"clock set 2031-03-10 23:58:00", true},
+                 Case{"wait 1e400", false},
+                 Case{"wait inf", false},
+                 Case{"wait nan", false},
+                 Case{"wait 0x10", false},
+                 Case{"wait 1e3", false},
+                 Case{"wait +5", false},
+                 Case{"wait -1", false},
+                 Case{"wait .5", false},
+                 Case{"wait 5.", false},
+                 Case{"wait 315360001", false},
+                 Case{"clock +", false},
+                 Case{"clock +0x10", false},
+                 Case{"grant apples 0x5", false},
+                 Case{"grant apples +5", false},
+                 Case{"grant apples 99999999999999999999", false},
+                 Case{"scroll List 1e3", false},
+                 Case{"scroll List --5", false},
+                 Case{"clock set 2031-3-10 23:58:00", false},
+                 Case{"clock set +031-03-10 23:58:00", false},
+                 Case{"wait-until-log \"x\" 0x10", false},
+                 Case{"tap Btn_Buy#x", false},
+                 Case{"tap Btn_Buy#-1", false}}) {
     ScenarioResult error;
     bool parsed = ScenarioScript::Parse(std::string(c.line) + "\n", error).has_value();
     EXPECT_EQ(parsed, c.ok) << c.line;
@@ -252,9 +288,11 @@ TEST(ScenarioObjectNames, TheKthMatchAndTheMatchInsideAParent) {
   hiddenRow->SetActive(false);
   host.rt.Step();
 
-  EXPECT_TRUE(RunText(host, "tap Btn_Buy\ntap Btn_Buy#2\ntap Row_1/Btn_Buy\ntap List/Btn_Buy#1\ntap Card/Btn_B*#2\n").ok);
+  EXPECT_TRUE(
+      RunText(host, "tap Btn_Buy\ntap Btn_Buy#2\ntap Row_1/Btn_Buy\ntap List/Btn_Buy#1\ntap Card/Btn_B*#2\n").ok);
   EXPECT_EQ(tapped, (std::vector<std::string>{"row 0", "row 2", "row 1", "row 1", "row 2"}));
-  for (const char* missing : {"tap Btn_Buy#3", "tap Row_Hidden/Btn_Buy", "tap Row_0/Btn_Buy#1", "expect-active Nobody/Btn_Buy"}) {
+  for (const char* missing :
+       {"tap Btn_Buy#3", "tap Row_Hidden/Btn_Buy", "tap Row_0/Btn_Buy#1", "expect-active Nobody/Btn_Buy"}) {
     ScenarioResult r = RunText(host, missing);
     EXPECT_FALSE(r.ok) << missing;
     EXPECT_NE(r.message.find("no active object named"), std::string::npos) << missing << " -> " << r.message;

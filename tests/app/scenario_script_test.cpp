@@ -12,8 +12,8 @@ TEST(ScenarioScript, BrokenLinesFailWithTheirLineNumberBeforeAnythingRuns) {
     int line;
   };
   for (Case c : {Case{"wait 1\njump 3\n", 2}, Case{"# note\n\nwait soon\n", 3}, Case{"key enter\n", 1},
-                 Case{"expect-saved UserData UserData_Apple ~ 3\n", 1}, Case{"clock 30\n", 1},
-                 Case{"restart now\n", 1}, Case{"wait -1\n", 1}}) {
+                 Case{"expect-saved UserData UserData_Apple ~ 3\n", 1}, Case{"clock 30\n", 1}, Case{"restart now\n", 1},
+                 Case{"wait -1\n", 1}}) {
     FakeHost host;
     ScenarioResult r = RunText(host, c.text);
     EXPECT_FALSE(r.ok) << c.text;
@@ -32,7 +32,8 @@ TEST(ScenarioScript, WaitsTapsAndChecksTheLogSinceTheLastCheck) {
     ++clicks;
     plat::Log::Info("started the service");
   });
-  ScenarioResult r = RunText(host, "wait 2\ntap Button_Start*\nexpect-log started the service\nexpect-log started the service\n");
+  ScenarioResult r =
+      RunText(host, "wait 2\ntap Button_Start*\nexpect-log started the service\nexpect-log started the service\n");
   EXPECT_EQ(clicks, 1);
   EXPECT_NEAR(host.rt.unscaledTime(), 2.0 + 1.0 / 60, 1e-6);
   EXPECT_FALSE(r.ok);  // the second check finds no new line

@@ -78,9 +78,13 @@ TEST_F(Texts, EveryAuthoredPlaceholderHasACallerThatFillsIt) {
     for (const auto& [key, marks] : found)
       EXPECT_TRUE(known.count(key)) << table << ": \"" << key << "\" has " << *marks.begin()
                                     << " but no code fills it: author the text without one";
-    for (const Formatted& f : kFormatted) EXPECT_TRUE(found.count(f.key)) << table << " lost the placeholder of " << f.key << ", which " << f.filledBy << " fills";
-    if (first.empty()) first = found;
-    else EXPECT_EQ(found, first) << "both languages carry the same placeholders under the same keys";
+    for (const Formatted& f : kFormatted)
+      EXPECT_TRUE(found.count(f.key)) << table << " lost the placeholder of " << f.key << ", which " << f.filledBy
+                                      << " fills";
+    if (first.empty())
+      first = found;
+    else
+      EXPECT_EQ(found, first) << "both languages carry the same placeholders under the same keys";
   }
 }
 
@@ -151,8 +155,8 @@ bool Fits(const plat::UiLabel& label, float w, float h, float scaleY) {
   return lines * font * 1.25f <= h + 0.5f;
 }
 
-void CheckLabels(const GameObject& root, const std::string& where, const Json_TextData& texts,
-                 const GameObject* panel, std::vector<Problem>& problems) {
+void CheckLabels(const GameObject& root, const std::string& where, const Json_TextData& texts, const GameObject* panel,
+                 std::vector<Problem>& problems) {
   for (GameObject* o : plat::Runtime::Current().AllActiveObjects()) {
     bool under = false;
     for (const GameObject* a = o; a && !under; a = a->parent()) under = a == &root;
@@ -219,10 +223,11 @@ TEST_P(BothLanguages, TheTitleAndLoadingLabelsShowTheirTexts) {
     const char* name;
     std::vector<std::pair<const char*, const char*>> labels;  // object, text key
   };
-  for (const Screen& screen : {Screen{kTitleSceneIndex, "Title",
-                                      {{"Text_GameName", "Title_GameName"},
-                                       {"Text_GuestLogin", "Title_Button_GuestLogin"}}},
-                               Screen{kLoadingSceneIndex, "Loading", {{"Text_Loading", "Loading_Text"}}}}) {
+  for (const Screen& screen :
+       {Screen{kTitleSceneIndex,
+               "Title",
+               {{"Text_GameName", "Title_GameName"}, {"Text_GuestLogin", "Title_Button_GuestLogin"}}},
+        Screen{kLoadingSceneIndex, "Loading", {{"Text_Loading", "Loading_Text"}}}}) {
     rt.LoadScene(screen.scene);
     rt.Step();
     rt.Step();

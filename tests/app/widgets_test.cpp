@@ -41,7 +41,7 @@ class WidgetKit : public ::testing::Test {
 struct PressCase {
   const char* name;
   bool interactable;
-  bool lift;   // release (a click) rather than leaving the button
+  bool lift;  // release (a click) rather than leaving the button
   bool clicks;
 };
 
@@ -65,8 +65,10 @@ TEST_P(ButtonPress, DarkensWhileHeldAndKeepsTheGamesOwnHandlers) {
   } else {
     EXPECT_FLOAT_EQ(b->color.g, 0.5f) << "a disabled button does not react to the press";
   }
-  if (c.lift) rt.Release(b);
-  else rt.PointerExit(b);
+  if (c.lift)
+    rt.Release(b);
+  else
+    rt.PointerExit(b);
   EXPECT_EQ(b->color, (Color{1, 0.5f, 1, 0.9f})) << "back to its own colour";
   EXPECT_EQ(ownPresses, 1);
   EXPECT_EQ(ownReleases, c.lift ? 1 : 0);
@@ -156,7 +158,8 @@ TEST_F(WidgetKit, ALookIsSteppedOnlyAfterItsButtonChanged) {
   };
   auto* switcher = canvas->AddComponent<Switcher>();
   std::vector<GameObject*> buttons;
-  for (int i = 0; i < 40; ++i) buttons.push_back(Button(*canvas, "Btn_" + std::to_string(i), {}, {100, 60}, kNeutral.sprite, {}));
+  for (int i = 0; i < 40; ++i)
+    buttons.push_back(Button(*canvas, "Btn_" + std::to_string(i), {}, {100, 60}, kNeutral.sprite, {}));
   switcher->button = buttons[7];
   rt.Step();
   rt.Step();
@@ -196,7 +199,8 @@ class LabelBox : public WidgetKit, public ::testing::WithParamInterface<BoxCase>
 
 TEST_P(LabelBox, CaptionKeepsItsPixelBoxAndFontOnAnyPlate) {
   const BoxCase c = GetParam();
-  GameObject* b = LabelButton(*canvas, "Btn", "OK", {}, {c.w, c.h}, kNeutral, {}, TextStyle{}.Sized(c.fontPx, c.fontPx));
+  GameObject* b =
+      LabelButton(*canvas, "Btn", "OK", {}, {c.w, c.h}, kNeutral, {}, TextStyle{}.Sized(c.fontPx, c.fontPx));
   const Vec3 s = DrawnScale(*b);
   EXPECT_NEAR(b->size * 100 * s.x, c.w, 0.01) << "the plate fills the box";
   EXPECT_NEAR(b->size * 100 * s.y, c.h, 0.01);
@@ -262,7 +266,8 @@ TEST_F(WidgetKit, SliderKeepsItsValueInRangeAndItsLookFollows) {
     float set, value;
     bool tells;
   };
-  for (Step st : {Step{0.75f, 0.75f, true}, Step{0.75f, 0.75f, false}, Step{3.0f, 1.0f, true}, Step{-1.0f, 0.0f, true}}) {
+  for (Step st :
+       {Step{0.75f, 0.75f, true}, Step{0.75f, 0.75f, false}, Step{3.0f, 1.0f, true}, Step{-1.0f, 0.0f, true}}) {
     const size_t before = told.size();
     SetSliderValue(*s, st.set);
     EXPECT_FLOAT_EQ(s->slider->value, st.value) << st.set;

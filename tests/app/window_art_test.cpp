@@ -102,15 +102,12 @@ struct SvgCase {
 
 class SvgProblemTest : public ::testing::TestWithParam<SvgCase> {};
 
-TEST_P(SvgProblemTest, NamesWhatIsWrong) {
-  EXPECT_EQ(SvgProblem(GetParam().text), GetParam().problem);
-}
+TEST_P(SvgProblemTest, NamesWhatIsWrong) { EXPECT_EQ(SvgProblem(GetParam().text), GetParam().problem); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SvgProblemTest,
     ::testing::Values(
-        SvgCase{"Empty", "  \n", "empty"},
-        SvgCase{"NotSvg", "<html><body>hello</body></html>", "no viewBox or size"},
+        SvgCase{"Empty", "  \n", "empty"}, SvgCase{"NotSvg", "<html><body>hello</body></html>", "no viewBox or size"},
         SvgCase{"NoSize", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"4\"/></svg>",
                 "no viewBox or size"},
         SvgCase{"Transparent",
@@ -227,8 +224,8 @@ TEST(TextFit, WrapsAndShrinksIntoTheBox) {
     const char* text;
     int size, least, boxW, boxH;
     bool wrap, shrink;
-    bool fits;       // the block is inside the box
-    bool shrunk;     // a smaller size than asked
+    bool fits;    // the block is inside the box
+    bool shrunk;  // a smaller size than asked
     bool severalLines;
   };
   const Case cases[] = {
@@ -236,8 +233,8 @@ TEST(TextFit, WrapsAndShrinksIntoTheBox) {
       {"WrapsEnglish", "The massage table is ready for the next guest", 28, 12, 220, 200, true, true, true, false,
        true},
       {"WrapsKorean", "마사지 침대가 다음 손님을 위해 준비되었습니다", 28, 12, 220, 200, true, true, true, false, true},
-      {"ShrinksToFitHeight", "A long message that needs several lines to say what it has to say", 40, 10, 300, 60,
-       true, true, true, true, true},
+      {"ShrinksToFitHeight", "A long message that needs several lines to say what it has to say", 40, 10, 300, 60, true,
+       true, true, true, true},
       {"OneLineShrinksToWidth", "Congratulations on your new shop", 40, 8, 200, 0, false, true, true, true, false},
       {"LongWordBreaks", "Supercalifragilisticexpialidocious", 30, 30, 120, 400, true, false, true, false, true},
       {"NoShrinkOverflows", "Far too long to fit in a tiny box", 40, 12, 100, 30, true, false, false, false, true},
@@ -323,20 +320,19 @@ TEST_P(MotionTest, FollowsTheAnimatorAndTheWalk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MotionTest,
-    ::testing::Values(
-        MotionCase{"Idle", [](GameObject&) {}, 0, Activity::Idle, 0.02f, 0.03f, false, false, false},
-        MotionCase{"WalksRight", [](GameObject&) {}, 0.02f, Activity::Walk, 0, 0.001f, true, true, false},
-        MotionCase{"WalksLeft", [](GameObject&) {}, -0.02f, Activity::Walk, 0, 0.001f, true, true, true},
-        MotionCase{"WalkBool", [](GameObject& o) { o.SetBool("Walk", true); }, 0, Activity::Walk, 0, 0.001f, true,
-                   true, false},
-        MotionCase{"Massage", [](GameObject& o) { o.SetBool("Massage", true); }, 0, Activity::Work, 0.015f, 0.025f,
-                   true, false, false},
-        MotionCase{"FastAnimator", [](GameObject& o) { o.animSpeed = 3; }, 0, Activity::Work, 0.015f, 0.025f, true,
-                   false, false},
-        MotionCase{"Sleep", [](GameObject& o) { o.SetBool("Sleep", true); }, 0, Activity::Sleep, 0.025f, 0.035f,
-                   false, false, false},
-        MotionCase{"NoController", [](GameObject& o) { o.animController.clear(); }, 0.02f, Activity::Still, 0, 0,
-                   false, false, false}),
+    ::testing::Values(MotionCase{"Idle", [](GameObject&) {}, 0, Activity::Idle, 0.02f, 0.03f, false, false, false},
+                      MotionCase{"WalksRight", [](GameObject&) {}, 0.02f, Activity::Walk, 0, 0.001f, true, true, false},
+                      MotionCase{"WalksLeft", [](GameObject&) {}, -0.02f, Activity::Walk, 0, 0.001f, true, true, true},
+                      MotionCase{"WalkBool", [](GameObject& o) { o.SetBool("Walk", true); }, 0, Activity::Walk, 0,
+                                 0.001f, true, true, false},
+                      MotionCase{"Massage", [](GameObject& o) { o.SetBool("Massage", true); }, 0, Activity::Work,
+                                 0.015f, 0.025f, true, false, false},
+                      MotionCase{"FastAnimator", [](GameObject& o) { o.animSpeed = 3; }, 0, Activity::Work, 0.015f,
+                                 0.025f, true, false, false},
+                      MotionCase{"Sleep", [](GameObject& o) { o.SetBool("Sleep", true); }, 0, Activity::Sleep, 0.025f,
+                                 0.035f, false, false, false},
+                      MotionCase{"NoController", [](GameObject& o) { o.animController.clear(); }, 0.02f,
+                                 Activity::Still, 0, 0, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Motion, WorkBobsFasterThanIdleBreathesAndATriggerPops) {
@@ -373,8 +369,7 @@ TEST(Motion, WorkBobsFasterThanIdleBreathesAndATriggerPops) {
 TEST(SpriteAtlas, ASecondStartReadsTheCacheAndAChangedSvgDrawsAgain) {
   Canvas canvas;
   const auto art = FreshScratch("art/art"), cache = FreshScratch("art/cache");
-  for (const char* f : {"Fixture_Cat.svg", "Fixture_Box.svg"})
-    std::filesystem::copy_file(FixtureArt() / f, art / f);
+  for (const char* f : {"Fixture_Cat.svg", "Fixture_Box.svg"}) std::filesystem::copy_file(FixtureArt() / f, art / f);
 
   canvas.UseArt(art, cache);
   ASSERT_TRUE(canvas.atlas().Get("Fixture_Cat", 120, 120));
@@ -464,8 +459,8 @@ TEST_P(SpriteDrawTest, DrawsAsTheBookSays) {
   canvas.Draw(rt, c.seconds);
   for (const Probe& p : c.probes) {
     SDL_Color got = canvas.At(p.x, p.y);
-    EXPECT_LT(Distance(got, p.colour), 16) << c.name << " at " << p.x << "," << p.y << ": " << Show(got)
-                                           << ", expected " << Show(p.colour);
+    EXPECT_LT(Distance(got, p.colour), 16)
+        << c.name << " at " << p.x << "," << p.y << ": " << Show(got) << ", expected " << Show(p.colour);
   }
 }
 
@@ -474,9 +469,15 @@ const SDL_Color kPlaceholder = SceneRenderer::PlaceholderColour("No_Such_Sprite"
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteDrawTest,
     ::testing::Values(
-        DrawCase{"ContainKeepsTheShape", [](GameObject& c) { Image(c, "Fixture_Tall", 2); }, 0,
+        DrawCase{"ContainKeepsTheShape",
+                 [](GameObject& c) { Image(c, "Fixture_Tall", 2); },
+                 0,
                  {{360, 640, kBlue}, {400, 560, kBlue}, {290, 640, kBack}, {430, 640, kBack}}},
-        DrawCase{"TintMultiplies", [](GameObject& c) { Image(c, "Fixture_Box", 2)->color = {0.5f, 1, 1, 1}; }, 0,
+        DrawCase{"TintMultiplies",
+                 [](GameObject& c) {
+                   Image(c, "Fixture_Box", 2)->color = {0.5f, 1, 1, 1};
+                 },
+                 0,
                  {{360, 640, {114, 72, 63, 255}}}},
         DrawCase{"GroupAlphaFades",
                  [](GameObject& c) {
@@ -484,17 +485,34 @@ INSTANTIATE_TEST_SUITE_P(
                    group->groupAlpha = 0.5f;
                    Image(*group, "Fixture_Box", 2);
                  },
-                 0, {{360, 640, {137, 62, 63, 255}}}},
-        DrawCase{"FillFromTheLeft", [](GameObject& c) { Image(c, "Fixture_Box", 2)->image->fillAmount = 0.5f; }, 0,
+                 0,
+                 {{360, 640, {137, 62, 63, 255}}}},
+        DrawCase{"FillFromTheLeft",
+                 [](GameObject& c) { Image(c, "Fixture_Box", 2)->image->fillAmount = 0.5f; },
+                 0,
                  {{300, 640, kRed}, {350, 640, kRed}, {380, 640, kBack}, {440, 640, kBack}}},
-        DrawCase{"NegativeScaleMirrors", [](GameObject& c) { Image(c, "Fixture_Arrow", 2)->scale = {-1, 1, 1}; }, 0,
+        DrawCase{"NegativeScaleMirrors",
+                 [](GameObject& c) {
+                   Image(c, "Fixture_Arrow", 2)->scale = {-1, 1, 1};
+                 },
+                 0,
                  {{300, 640, kGreen}, {420, 640, kRed}}},
-        DrawCase{"UnmirroredForComparison", [](GameObject& c) { Image(c, "Fixture_Arrow", 2); }, 0,
+        DrawCase{"UnmirroredForComparison",
+                 [](GameObject& c) { Image(c, "Fixture_Arrow", 2); },
+                 0,
                  {{300, 640, kRed}, {420, 640, kGreen}}},
         DrawCase{"NineSliceKeepsItsBorders",
-                 [](GameObject& c) { Image(c, "Fixture_Panel", 1)->scale = {3, 1.5f, 1}; }, 0,
-                 {{215, 640, kInk}, {505, 640, kInk}, {360, 570, kInk}, {360, 640, kCream}, {250, 590, kCream},
-                  {225, 640, kCream}, {205, 640, kBack}}},
+                 [](GameObject& c) {
+                   Image(c, "Fixture_Panel", 1)->scale = {3, 1.5f, 1};
+                 },
+                 0,
+                 {{215, 640, kInk},
+                  {505, 640, kInk},
+                  {360, 570, kInk},
+                  {360, 640, kCream},
+                  {250, 590, kCream},
+                  {225, 640, kCream},
+                  {205, 640, kBack}}},
         DrawCase{"SolidFillsTheBox",
                  [](GameObject& c) {
                    GameObject* o = c.AddChild("Dim");
@@ -502,20 +520,29 @@ INSTANTIATE_TEST_SUITE_P(
                    o->size = 2;
                    o->color = {0.2f, 0.4f, 0.6f, 1};
                  },
-                 0, {{270, 560, {51, 102, 153, 255}}, {450, 720, {51, 102, 153, 255}}, {250, 640, kBack}}},
-        DrawCase{"PlaceholderIsPlainWithoutAName", [](GameObject& c) { Image(c, "No_Such_Sprite", 2); }, 0,
-                 {{360, 640, kPlaceholder}, {360, 560, kPlaceholder}, {300, 570, kPlaceholder},
-                  {420, 600, kPlaceholder}, {360, 700, kPlaceholder}}},
+                 0,
+                 {{270, 560, {51, 102, 153, 255}}, {450, 720, {51, 102, 153, 255}}, {250, 640, kBack}}},
+        DrawCase{"PlaceholderIsPlainWithoutAName",
+                 [](GameObject& c) { Image(c, "No_Such_Sprite", 2); },
+                 0,
+                 {{360, 640, kPlaceholder},
+                  {360, 560, kPlaceholder},
+                  {300, 570, kPlaceholder},
+                  {420, 600, kPlaceholder},
+                  {360, 700, kPlaceholder}}},
         DrawCase{"FirstFrame", [](GameObject& c) { Image(c, "Fixture_Blink", 1); }, 0.2, {{360, 640, kYellow}}},
         DrawCase{"SecondFrame", [](GameObject& c) { Image(c, "Fixture_Blink", 1); }, 0.7, {{360, 640, kSky}}},
-        DrawCase{"RotationTurnsAboutThePivot", [](GameObject& c) { Image(c, "Fixture_Tall", 2)->rotation = 90; },
-                 0, {{250, 740, kBlue}, {180, 720, kBlue}, {360, 600, kBack}, {420, 740, kBack}}},
+        DrawCase{"RotationTurnsAboutThePivot",
+                 [](GameObject& c) { Image(c, "Fixture_Tall", 2)->rotation = 90; },
+                 0,
+                 {{250, 740, kBlue}, {180, 720, kBlue}, {360, 600, kBack}, {420, 740, kBack}}},
         DrawCase{"AnimatorArtWins",
                  [](GameObject& c) {
                    GameObject* o = Image(c, "No_Such_Sprite", 2);
                    o->animController = "Fixture_Box";
                  },
-                 0, {{360, 640, kRed}}}),
+                 0,
+                 {{360, 640, kRed}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A nine-slice smaller than its borders, at a fractional place (a small caption
@@ -526,7 +553,8 @@ TEST(NineSlice, PiecesMeetWithoutAGapAtFractionalPlaces) {
   struct Place {
     float x, y, w, h;
   };
-  for (Place p : {Place{0.3f, 0.4f, 74.6f, 23.3f}, Place{-120.45f, 300.7f, 21.5f, 40.3f}, Place{7.5f, -3.5f, 50.2f, 17.7f}}) {
+  for (Place p :
+       {Place{0.3f, 0.4f, 74.6f, 23.3f}, Place{-120.45f, 300.7f, 21.5f, 40.3f}, Place{7.5f, -3.5f, 50.2f, 17.7f}}) {
     Runtime rt;
     GameObject* ui = rt.CreateObject("Canvas");
     ui->sortingLayer = "UI";
@@ -538,7 +566,8 @@ TEST(NineSlice, PiecesMeetWithoutAGapAtFractionalPlaces) {
     int gaps = 0;
     for (int y = int(std::ceil(r.y)) + 1; y < int(r.y + r.h) - 1; ++y)
       for (int x = int(std::ceil(r.x)) + 1; x < int(r.x + r.w) - 1; ++x) gaps += Distance(canvas.At(x, y), kBack) == 0;
-    EXPECT_EQ(gaps, 0) << "the plate at " << p.x << "," << p.y << " (" << p.w << " x " << p.h << ") shows the background";
+    EXPECT_EQ(gaps, 0) << "the plate at " << p.x << "," << p.y << " (" << p.w << " x " << p.h
+                       << ") shows the background";
   }
 }
 
@@ -712,7 +741,8 @@ TEST(ButtonContrast, EveryPlatesCaptionInkReadsOnItsPlate) {
       double worst = 100;
       for (int y = 128 * 3 / 10; y < 128 * 7 / 10; ++y)
         for (int x = 256 / 5; x < 256 * 4 / 5; ++x) {
-          const Uint32 p = static_cast<const Uint32*>(raster->pixels)[size_t(y) * size_t(raster->pitch / 4) + size_t(x)];
+          const Uint32 p =
+              static_cast<const Uint32*>(raster->pixels)[size_t(y) * size_t(raster->pitch / 4) + size_t(x)];
           if ((p >> 24) < 250) continue;
           const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
           worst = std::min(worst, Contrast(Luminance(plate.ink), Luminance(r, g, b)));

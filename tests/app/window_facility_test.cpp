@@ -2,7 +2,6 @@
 // the mouse, buys a massage table's look and then equips another.
 #include <gtest/gtest.h>
 
-
 #include "core/ResourcesManager.h"
 #include "platform/popup.h"
 #include "platform/screen_capture.h"

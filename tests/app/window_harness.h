@@ -110,7 +110,9 @@ inline size_t InkPixels(const Picture& area, int distance = 120) {
 }
 
 // A few sprites of the tests' own, and the art the game ships.
-inline std::filesystem::path FixtureArt() { return std::filesystem::path(SNUGSHOP_GOLDEN_DIR).parent_path() / "art_fixture"; }
+inline std::filesystem::path FixtureArt() {
+  return std::filesystem::path(SNUGSHOP_GOLDEN_DIR).parent_path() / "art_fixture";
+}
 inline std::filesystem::path ShippedArt() { return Resources::Root() / "art"; }
 
 inline Picture FromImage(const ScreenImage& image) { return Picture{image.width, image.height, image.rgb}; }
@@ -156,8 +158,8 @@ class Xvfb {
       std::string fd = std::to_string(fds[1]);
       int devnull = open("/dev/null", O_WRONLY);
       dup2(devnull, 2);
-      execl(bin.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp", "-noreset",
-            static_cast<char*>(nullptr));
+      execl(bin.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+            "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -188,8 +190,7 @@ class Xvfb {
 // removed when the process ends so that runs do not fill the disk.
 inline std::filesystem::path ProcessScratch() {
   struct Scratch {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("snug_window_" + std::to_string(getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("snug_window_" + std::to_string(getpid()));
     Scratch() { std::filesystem::create_directories(dir); }
     ~Scratch() {
       std::error_code ec;

@@ -111,7 +111,10 @@ TEST_F(WindowIdleTest, AStillSceneIsNotDrawnAgainAndEachKindOfChangeIs) {
       {"a fade", true, [&] { s.cat->color.a = 0.5f; }},
       {"an object shown", false, [&] { s.box->SetActive(true); }},
       {"a turn", true, [&] { s.box->rotation = 10; }},
-      {"a caption moved over the cat", true, [&] { s.caption->position = {0, -40, 0}; }},
+      {"a caption moved over the cat", true,
+       [&] {
+         s.caption->position = {0, -40, 0};
+       }},
       {"the cat faded out", true, [&] { s.cat->color.a = 0; }},
       {"the box gone", false, [&] { s.box->SetActive(false); }},
   };
@@ -149,7 +152,7 @@ TEST_F(WindowIdleTest, BreathingDrawsOnlyWhereItMovedAndTheResultIsTheWholePictu
   Still s = BuildStill(rt);
   s.cat->animController = "Fixture_Cat";
   s.cat->size = 4.0f;
-  s.cat->rotation = 8;  // turned, so that its reach is wider than its box
+  s.cat->rotation = 8;                // turned, so that its reach is wider than its box
   s.caption->position = {0, -60, 0};  // over the cat
   s.box->SetActive(true);
   auto fe = OpenStill();
@@ -191,7 +194,8 @@ TEST_F(WindowIdleTest, TheLoopKeepsToTheDisplaysRateAndTheGameToTheWallClock) {
   };
   s.cat->AddComponent<Mover>(s.cat);
   constexpr double kWall = 2.0;
-  rt.Schedule(kWall, [this] { rt.Quit(); }, true);
+  rt.Schedule(
+      kWall, [this] { rt.Quit(); }, true);
   const double gameBefore = rt.unscaledTime();
   const auto start = std::chrono::steady_clock::now();
   const uint64_t framesBefore = fe->frameStats().frames;
@@ -325,8 +329,8 @@ TEST(SpriteCache, PruningKeepsTheMostRecentlyReadWithinItsBudgetAndAge) {
     bool kept;
   };
   const File files[] = {
-      {"fresh_a.px", hours(0), 400, true},    {"fresh_b.px", hours(1), 400, true},
-      {"older.px", hours(48), 400, false},    // over the budget once the two fresher ones count
+      {"fresh_a.px", hours(0), 400, true},        {"fresh_b.px", hours(1), 400, true},
+      {"older.px", hours(48), 400, false},      // over the budget once the two fresher ones count
       {"stale.px", hours(24 * 40), 10, false},  // past the age, however small
       {"cut_short.px.part", hours(5), 10, false}, {"writing.px.part", hours(0), 10, true},
       {"notes.txt", hours(24 * 400), 10, true},

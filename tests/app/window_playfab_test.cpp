@@ -46,9 +46,12 @@ TEST_F(WindowPlayfabTest, AFileIsCreatedAndLoadedWithTheMouseAndTheKeyboard) {
   const struct {
     const char* name;
     Rect rect;
-  } drawn[] = {{"LogOut", {0, 0, 100, 30}},           {"(re)Load Files", {100, 0, 100, 30}},
-               {"Label notes.json", {0, 60, 100, 30}}, {"TextField 0", {0, 90, 100, 30}},
-               {"Save notes.json", {0, 120, 100, 30}}, {"TextField 1", {100, 60, 100, 30}},
+  } drawn[] = {{"LogOut", {0, 0, 100, 30}},
+               {"(re)Load Files", {100, 0, 100, 30}},
+               {"Label notes.json", {0, 60, 100, 30}},
+               {"TextField 0", {0, 90, 100, 30}},
+               {"Save notes.json", {0, 120, 100, 30}},
+               {"TextField 1", {100, 60, 100, 30}},
                {"Create notes.json", {100, 90, 100, 60}}};
   for (const auto& d : drawn) {
     const GameObject* o = game.rt.FindActive(d.name);

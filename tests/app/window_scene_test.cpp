@@ -104,19 +104,34 @@ TEST_F(WindowSceneTest, EveryLookTheRoomsCanShowHasArt) {
   const HairManager& h = *HairManager::instance;
   const RestManager& r = *RestManager::instance;
   const std::map<std::string, const std::vector<std::string>*> lists = {
-      {"Sprite_Mat", &m.Sprite_Mat}, {"Sprite_Counter", &m.Sprite_Counter}, {"Sprite_Window", &m.Sprite_Window},
-      {"Sprite_Frame", &m.Sprite_Frame}, {"Sprite_Rug", &m.Sprite_Rug}, {"Sprite_Pond", &m.Sprite_Pond},
-      {"Anim_Pond", &m.Anim_Pond}, {"Sprite_Prop", &m.Sprite_Prop},
-      {"Sprite_Popup_MassageStaff", &m.Sprite_Popup_MassageStaff}, {"Anims_MassageStaff", &m.Anims_MassageStaff},
-      {"Sprite_Massage_Skill", &m.Sprite_Massage_Skill}, {"Sprite_Massage_Rest", &m.Sprite_Massage_Rest},
-      {"Anims_Massage_Rest", &m.Anims_Massage_Rest}, {"Sprite_SaleStand", &h.Sprite_SaleStand},
-      {"Sprite_Hair_Chair", &h.Sprite_Hair_Chair}, {"Sprite_Hair_Mirror", &h.Sprite_Hair_Mirror},
-      {"Sprite_Hair_Prop", &h.Sprite_Hair_Prop}, {"Sprite_Hair_Lamp", &h.Sprite_Hair_Lamp},
-      {"Sprite_Hair_Train", &h.Sprite_Hair_Train}, {"Sprite_Popup_HairStaff", &h.Sprite_Popup_HairStaff},
-      {"Anims_HairStaff", &h.Anims_HairStaff}, {"Sprite_Hair_Rest", &h.Sprite_Hair_Rest},
-      {"Wig_Sprites", &h.Wig_Sprites}, {"Sprite_Cushion", &r.Sprite_Cushion},
-      {"Sprite_Bookcase", &r.Sprite_Bookcase}, {"Sprite_Snackbar", &r.Sprite_Snackbar},
-      {"Sprite_Restroom_Rug", &r.Sprite_Restroom_Rug}, {"Sprite_Restroom_FaceRug", &r.Sprite_Restroom_FaceRug},
+      {"Sprite_Mat", &m.Sprite_Mat},
+      {"Sprite_Counter", &m.Sprite_Counter},
+      {"Sprite_Window", &m.Sprite_Window},
+      {"Sprite_Frame", &m.Sprite_Frame},
+      {"Sprite_Rug", &m.Sprite_Rug},
+      {"Sprite_Pond", &m.Sprite_Pond},
+      {"Anim_Pond", &m.Anim_Pond},
+      {"Sprite_Prop", &m.Sprite_Prop},
+      {"Sprite_Popup_MassageStaff", &m.Sprite_Popup_MassageStaff},
+      {"Anims_MassageStaff", &m.Anims_MassageStaff},
+      {"Sprite_Massage_Skill", &m.Sprite_Massage_Skill},
+      {"Sprite_Massage_Rest", &m.Sprite_Massage_Rest},
+      {"Anims_Massage_Rest", &m.Anims_Massage_Rest},
+      {"Sprite_SaleStand", &h.Sprite_SaleStand},
+      {"Sprite_Hair_Chair", &h.Sprite_Hair_Chair},
+      {"Sprite_Hair_Mirror", &h.Sprite_Hair_Mirror},
+      {"Sprite_Hair_Prop", &h.Sprite_Hair_Prop},
+      {"Sprite_Hair_Lamp", &h.Sprite_Hair_Lamp},
+      {"Sprite_Hair_Train", &h.Sprite_Hair_Train},
+      {"Sprite_Popup_HairStaff", &h.Sprite_Popup_HairStaff},
+      {"Anims_HairStaff", &h.Anims_HairStaff},
+      {"Sprite_Hair_Rest", &h.Sprite_Hair_Rest},
+      {"Wig_Sprites", &h.Wig_Sprites},
+      {"Sprite_Cushion", &r.Sprite_Cushion},
+      {"Sprite_Bookcase", &r.Sprite_Bookcase},
+      {"Sprite_Snackbar", &r.Sprite_Snackbar},
+      {"Sprite_Restroom_Rug", &r.Sprite_Restroom_Rug},
+      {"Sprite_Restroom_FaceRug", &r.Sprite_Restroom_FaceRug},
       {"Trash_Sprites", &ItemManager::instance->Trash_Sprites}};
   Findings missing;
   size_t checked = 0;
@@ -253,8 +268,7 @@ TEST_P(WindowTitleTest, TheFirstFrameShowsTheNameOnTheLogoAndTheLoginCaption) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTitleTest,
                          ::testing::Values(TitleCase{"Korean", SystemLanguage::Korean, "스너그 숍", "게스트로 시작"},
-                                           TitleCase{"English", SystemLanguage::English, "Snug Shop",
-                                                     "Play as guest"}),
+                                           TitleCase{"English", SystemLanguage::English, "Snug Shop", "Play as guest"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLabelTest,
@@ -357,17 +371,17 @@ bool ToLanguageChoice(GameOnDisk& game, WindowFrontEnd& fe) {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowGoldenTest,
-    ::testing::Values(GoldenCase{"title", SystemLanguage::Korean, ToTitle},
-                      GoldenCase{"loading", SystemLanguage::Korean, ToLoading},
-                      GoldenCase{"new_shop_kr", SystemLanguage::Korean, ToNewShop},
-                      GoldenCase{"new_shop_en", SystemLanguage::English, ToNewShop},
-                      GoldenCase{"an_hour_in", SystemLanguage::Korean, ToAnHourIn},
-                      GoldenCase{"menu", SystemLanguage::English, ToMenu},
-                      GoldenCase{"menu_options_language", SystemLanguage::Korean, ToLanguageChoice},
-                      GoldenCase{"report_card", SystemLanguage::Korean, ToReportCard}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WindowGoldenTest,
+                         ::testing::Values(GoldenCase{"title", SystemLanguage::Korean, ToTitle},
+                                           GoldenCase{"loading", SystemLanguage::Korean, ToLoading},
+                                           GoldenCase{"new_shop_kr", SystemLanguage::Korean, ToNewShop},
+                                           GoldenCase{"new_shop_en", SystemLanguage::English, ToNewShop},
+                                           GoldenCase{"an_hour_in", SystemLanguage::Korean, ToAnHourIn},
+                                           GoldenCase{"menu", SystemLanguage::English, ToMenu},
+                                           GoldenCase{"menu_options_language", SystemLanguage::Korean,
+                                                      ToLanguageChoice},
+                                           GoldenCase{"report_card", SystemLanguage::Korean, ToReportCard}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A pay's floating text and a collected item in flight are drawn over every
 // room object, the guest they leave included.

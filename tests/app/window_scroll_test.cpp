@@ -37,10 +37,8 @@ void BuildList(Runtime& rt, ListDemo& d) {
   d.list = widgets::MakeScrollList(*d.canvas, "List", {0, 200, 0}, {500, 300}, 100);
   for (int i = 0; i < kRows; ++i) {
     GameObject* row = d.list->AddRow("Row_" + std::to_string(i));
-    d.buttons.push_back(
-        widgets::Button(*row, "Row_Button_" + std::to_string(i), {}, {480, 90}, "Popup_Button", [&d, i] {
-          ++d.clicks[size_t(i)];
-        }));
+    d.buttons.push_back(widgets::Button(*row, "Row_Button_" + std::to_string(i), {}, {480, 90}, "Popup_Button",
+                                        [&d, i] { ++d.clicks[size_t(i)]; }));
   }
 }
 
@@ -144,8 +142,7 @@ class WindowScrollTest : public WindowHarness {
   // Press at `from`, move there in a few steps and release.
   void Drag(WindowFrontEnd& fe, SDL_Point from, SDL_Point to) {
     PushButton(fe, SDL_MOUSEBUTTONDOWN, from);
-    for (int k = 1; k <= 4; ++k)
-      PushMotion(fe, {from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
+    for (int k = 1; k <= 4; ++k) PushMotion(fe, {from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
     PushButton(fe, SDL_MOUSEBUTTONUP, to);
     fe.Frame(0);
   }
@@ -184,7 +181,7 @@ struct DragCase {
   const char* name;
   bool scrollable;
   float fromX, fromY, toX, toY;
-  float offset;  // where the list ends
+  float offset;       // where the list ends
   const char* swipe;  // empty: none
 };
 
@@ -204,18 +201,17 @@ TEST_P(WindowListDrag, ADragOnAListScrollsItWithoutAClickAndElsewhereSwipes) {
   EXPECT_FALSE(fe->input().pointerDown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowListDrag,
-    ::testing::Values(
-        // From row 1 up by 150: the rows follow the pointer.
-        DragCase{"UpOnARow", true, 360, 440, 360, 290, 150, ""},
-        DragCase{"DownPastTheTop", true, 360, 440, 360, 580, 0, ""},
-        // A short drag still scrolls rather than clicking.
-        DragCase{"ShortOnARow", true, 360, 440, 360, 420, 20, ""},
-        DragCase{"SwitchedOff", false, 360, 440, 360, 290, 0, "N"},
-        DragCase{"SidewaysOnTheList", true, 360, 440, 160, 450, 0, "W"},
-        DragCase{"OutsideTheList", true, 360, 900, 360, 700, 0, "N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowListDrag,
+                         ::testing::Values(
+                             // From row 1 up by 150: the rows follow the pointer.
+                             DragCase{"UpOnARow", true, 360, 440, 360, 290, 150, ""},
+                             DragCase{"DownPastTheTop", true, 360, 440, 360, 580, 0, ""},
+                             // A short drag still scrolls rather than clicking.
+                             DragCase{"ShortOnARow", true, 360, 440, 360, 420, 20, ""},
+                             DragCase{"SwitchedOff", false, 360, 440, 360, 290, 0, "N"},
+                             DragCase{"SidewaysOnTheList", true, 360, 440, 160, 450, 0, "W"},
+                             DragCase{"OutsideTheList", true, 360, 900, 360, 700, 0, "N"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowScrollTest, AShortWobbleOnARowIsStillAClick) {
   auto fe = OpenList();

@@ -244,13 +244,12 @@ TEST_P(WindowTapTest, MouseButtonsBecomeTaps) {
   expectTaps(demo.buttonTaps, c.button, "button");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowTapTest,
-    ::testing::Values(TapCase{"WorldClick", false, true, {1, 1, 0, 0}, {}},
-                      TapCase{"WorldReleaseElsewhere", false, false, {1, 0, 1, 0}, {}},
-                      TapCase{"ButtonClick", true, true, {}, {1, 1, 0, 1}},
-                      TapCase{"ButtonReleaseElsewhere", true, false, {}, {1, 0, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowTapTest,
+                         ::testing::Values(TapCase{"WorldClick", false, true, {1, 1, 0, 0}, {}},
+                                           TapCase{"WorldReleaseElsewhere", false, false, {1, 0, 1, 0}, {}},
+                                           TapCase{"ButtonClick", true, true, {}, {1, 1, 0, 1}},
+                                           TapCase{"ButtonReleaseElsewhere", true, false, {}, {1, 0, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, LabelOnAButtonPassesTheTapToIt) {
   BuildDemo(rt, demo);
@@ -305,8 +304,8 @@ TEST_P(WindowSwipeTest, DragBecomesSwipeAndNoClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WindowSwipeTest,
-                         ::testing::Values(SwipeCase{200, 10, "E"}, SwipeCase{-200, -10, "W"},
-                                           SwipeCase{10, -200, "N"}, SwipeCase{-10, 200, "S"}),
+                         ::testing::Values(SwipeCase{200, 10, "E"}, SwipeCase{-200, -10, "W"}, SwipeCase{10, -200, "N"},
+                                           SwipeCase{-10, 200, "S"}),
                          [](const auto& info) { return std::string(info.param.direction); });
 
 TEST_F(WindowTest, KeysReachTheStep) {
@@ -450,7 +449,10 @@ TEST_F(WindowTest, GameQuitEndsTheLoopAfterPausing) {
 TEST_F(WindowTest, ScreenshotRunWritesAfterThatMuchGameTime) {
   BuildDemo(rt, demo);
   double shownAt = -1;
-  rt.Schedule(0.5, [&] { demo.korean->label->text = "반가워요"; shownAt = rt.unscaledTime(); });
+  rt.Schedule(0.5, [&] {
+    demo.korean->label->text = "반가워요";
+    shownAt = rt.unscaledTime();
+  });
   auto fe = Open();
   auto file = TempFile("after.png");
   std::filesystem::remove(file);
@@ -634,9 +636,9 @@ TEST(FrameLayout, DrawsByLayerThenOrderWithUiOnTop) {
   auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
   std::vector<std::string> order;
   for (auto& it : layout.items()) order.push_back(it.object->name);
-  EXPECT_EQ(order, (std::vector<std::string>{"Floor", "Guest", "Room", "Table", "Odd", "Canvas", "InCanvas",
-                                             "FlyingApple", "Canvas_SystemMessage", "Banner", "Tutorial",
-                                             "Tutorial_Canvas", "Dialogue"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Floor", "Guest", "Room", "Table", "Odd", "Canvas", "InCanvas", "FlyingApple",
+                                      "Canvas_SystemMessage", "Banner", "Tutorial", "Tutorial_Canvas", "Dialogue"}));
   EXPECT_TRUE(layout.Find(canvas)->ui);
   EXPECT_TRUE(layout.Find(rt.FindActive("Banner"))->ui);
   EXPECT_FALSE(layout.Find(rt.FindActive("FlyingApple"))->ui) << "a world sprite on the UI layer stays in the world";
@@ -677,8 +679,8 @@ TEST(FrameLayout, SameLayerAndOrderDrawBackToFrontByHeightAndTapsFollow) {
   auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
   std::vector<std::string> order;
   for (auto& it : layout.items()) order.push_back(it.object->name);
-  EXPECT_EQ(order, (std::vector<std::string>{"FloorA", "FloorB", "Body_3", "Body_2", "Cushion", "Staff", "Body_1",
-                                             "Body_0"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"FloorA", "FloorB", "Body_3", "Body_2", "Cushion", "Staff", "Body_1", "Body_0"}));
   // Where two neighbours overlap, the tap reaches the one in front, the lower one.
   const DrawItem* front = layout.Find(rt.FindActive("Body_0"));
   const DrawItem* behind = layout.Find(rt.FindActive("Body_1"));
@@ -755,9 +757,12 @@ TEST(FrameLayout, TapsReachTheFrontmostTakerUiFirst) {
   farWorld->position = {0, -4, 0};
 
   auto layout = FrameLayout::Build(rt, CameraView{}, nullptr);
-  struct Case { float x, y; GameObject* want; };
-  for (auto c : {Case{360, 640, front}, Case{360 + 150, 640, back}, Case{360, 240, button},
-                 Case{362, 242, button}, Case{360, 1040, nullptr}, Case{700, 20, nullptr}})
+  struct Case {
+    float x, y;
+    GameObject* want;
+  };
+  for (auto c : {Case{360, 640, front}, Case{360 + 150, 640, back}, Case{360, 240, button}, Case{362, 242, button},
+                 Case{360, 1040, nullptr}, Case{700, 20, nullptr}})
     EXPECT_EQ(layout.HitTest(c.x, c.y), c.want) << c.x << "," << c.y;
 }
 

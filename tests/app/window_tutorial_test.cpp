@@ -32,7 +32,8 @@ TEST_F(WindowTutorialTest, OnlyTheSpotlightsHoleLetsATapThrough) {
   GameObject* table = MassageManager::instance->List_Massage[0];
   const DrawItem* shown = fe.layout().Find(table);
   ASSERT_TRUE(shown);
-  EXPECT_EQ(fe.layout().HitTest(shown->rect.CentreX(), shown->rect.CentreY()), table) << "the hole shows the first table";
+  EXPECT_EQ(fe.layout().HitTest(shown->rect.CentreX(), shown->rect.CentreY()), table)
+      << "the hole shows the first table";
   for (const char* elsewhere : {"Btn_Menu", "Btn_Staff", "Spot_Massage_Table_1"}) {
     GameObject* obj = game.rt.FindActive(elsewhere);
     const DrawItem* item = fe.layout().Find(obj);

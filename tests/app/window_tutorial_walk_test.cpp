@@ -58,7 +58,8 @@ float Area(const Rect& r) { return r.Empty() ? 0 : r.w * r.h; }
 Rect Drawn(const FrameLayout& layout, const GameObject* obj) {
   Rect all;
   for (const DrawItem& item : layout.items())
-    if (Within(item.object.get(), obj) && !item.rect.Empty()) all = Union(all, item.clip ? item.clip->Intersect(item.rect) : item.rect);
+    if (Within(item.object.get(), obj) && !item.rect.Empty())
+      all = Union(all, item.clip ? item.clip->Intersect(item.rect) : item.rect);
   return all;
 }
 
@@ -140,12 +141,12 @@ class TutorialWalkFixture : public WindowHarness {
     const Rect shown = Drawn(layout, target);
     ASSERT_FALSE(hole.Empty()) << step;
     ASSERT_FALSE(shown.Empty()) << step << ": " << target->name << " is not drawn";
-    EXPECT_GE(Area(hole.Intersect(shown)), 0.9f * Area(shown)) << step << ": the hole shows too little of "
-                                                               << target->name;
+    EXPECT_GE(Area(hole.Intersect(shown)), 0.9f * Area(shown))
+        << step << ": the hole shows too little of " << target->name;
     EXPECT_TRUE(hole.Contains(shown.CentreX(), shown.CentreY())) << step << ": " << target->name << "'s middle is dark";
     GameObject* hit = layout.HitTest(shown.CentreX(), shown.CentreY());
     EXPECT_TRUE(LeadsOn(hit, target)) << step << ": a click in the hole reaches " << (hit ? hit->name : "nothing")
-                                     << ", not " << target->name;
+                                      << ", not " << target->name;
     // Panels that meet on a fraction of a pixel overlap when drawn: a dark line across the screen.
     for (size_t i = 0; i < spotlight->Side_Panel.size(); ++i) {
       const Rect a = layout.Find(spotlight->Side_Panel[i])->rect;
@@ -246,16 +247,17 @@ TEST_P(WindowTutorialWalkTest, ANewcomerClicksThroughTheWholeTutorialToTheNormal
   ASSERT_TRUE(game.Boot(false));
   auto* gm = GameManager::instance;
   Walk walk{fe, game.rt, pause, "walk" + std::to_string(int(pause)) + "_"};
-  Follow(walk, [gm] { return !gm->isGameInitialize; }, 600 + 60 * pause);
+  Follow(
+      walk, [gm] { return !gm->isGameInitialize; }, 600 + 60 * pause);
   ASSERT_TRUE(gm->isGameInitialize) << "stuck at " << TutorialManager::instance->Current_Step() << " after "
                                     << walk.clicks << " clicks";
   EXPECT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Complete));
   EXPECT_FALSE(game.rt.FindActive("Btn_Allskip"));
   const std::vector<std::string> lessons = {
-      "Tutorial_Facility_Step1", "Tutorial_Facility_Step2", "Tutorial_Promote_Step1",  "Tutorial_Employee_Step1",
-      "Tutorial_Employee_Step2", "Tutorial_Employee_Step3", "Tutorial_Employee_Step4", "Tutorial_Skill_Step1",
-      "Tutorial_Skill_Step2",    "Tutorial_Skill_Step3",    "Tutorial_Working_Step1",  "Tutorial_Working_Step2",
-      "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",     "Tutorial_Rest_Step3",     "Tutorial_Rest_Step2",
+      "Tutorial_Facility_Step1", "Tutorial_Facility_Step2",     "Tutorial_Promote_Step1",     "Tutorial_Employee_Step1",
+      "Tutorial_Employee_Step2", "Tutorial_Employee_Step3",     "Tutorial_Employee_Step4",    "Tutorial_Skill_Step1",
+      "Tutorial_Skill_Step2",    "Tutorial_Skill_Step3",        "Tutorial_Working_Step1",     "Tutorial_Working_Step2",
+      "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",         "Tutorial_Rest_Step3",        "Tutorial_Rest_Step2",
       "Tutorial_Rest_Step4",     "Tutorial_Rest_Instant_Step1", "Tutorial_Rest_Instant_Step2"};
   EXPECT_EQ(walk.steps, lessons);
   // The skill's "learned" message comes up with the next lines.
@@ -291,12 +293,12 @@ TEST_F(WindowWigLessonsTest, AShopkeeperClicksThroughThemFromTheStandToTheFirstW
   ASSERT_EQ(UI_Tutorial::instance->Group(), 180);
 
   Walk walk{fe, game.rt, 1.0, "wigs_"};
-  Follow(walk, [] { return TutorialManager::Undone(&Json_Tutorial::Tutorial_Salestand_Complete); }, 300);
+  Follow(
+      walk, [] { return TutorialManager::Undone(&Json_Tutorial::Tutorial_Salestand_Complete); }, 300);
   EXPECT_FALSE(TutorialManager::Undone(&Json_Tutorial::Tutorial_Salestand_Complete));
-  const std::vector<std::string> lessons = {"Tutorial_Craft_Wig_Step1", "Tutorial_Craft_Wig_Step2",
-                                            "Tutorial_Craft_Wig_Step3", "Tutorial_Craft_Wig_Step4",
-                                            "Tutorial_Craft_Wig_Step5", "Tutorial_Sale_Wig_Step1",
-                                            "Tutorial_Sale_Wig_Step2"};
+  const std::vector<std::string> lessons = {
+      "Tutorial_Craft_Wig_Step1", "Tutorial_Craft_Wig_Step2", "Tutorial_Craft_Wig_Step3", "Tutorial_Craft_Wig_Step4",
+      "Tutorial_Craft_Wig_Step5", "Tutorial_Sale_Wig_Step1",  "Tutorial_Sale_Wig_Step2"};
   EXPECT_EQ(walk.steps, lessons);
   Keep(fe, walk.tag + "done");
 }

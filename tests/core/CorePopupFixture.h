@@ -17,9 +17,7 @@ class CorePopupFixture : public GameFixture {
     return obj ? obj->GetComponentInChildren<T>() : nullptr;
   }
   // The banner's text now.
-  std::string Banner() const {
-    return GameManager::instance->SystemMessage->Find("Text_Message")->label->text;
-  }
+  std::string Banner() const { return GameManager::instance->SystemMessage->Find("Text_Message")->label->text; }
   // A popup of another part of the game, as an empty stand-in.
   void Stand_In(const std::string& popup) {
     popups().Register(popup, [](plat::GameObject&) {});

@@ -28,8 +28,7 @@ TEST_F(FrameCheckerTest, TheWorstRateReadsZeroUntilTheFirstResetThenTheLowestRat
   EXPECT_EQ(Line(), "16.7ms (60.0) // worst : 0.0");
   rt.RunFor(0.2);
   EXPECT_EQ(Line(), "16.7ms (60.0) // worst : 60.0");
-  EXPECT_EQ(label->label->text.substr(label->label->text.find('\n')),
-            "\nWidth : 720 / Height : 1280\nBuild Name : ");
+  EXPECT_EQ(label->label->text.substr(label->label->text.find('\n')), "\nWidth : 720 / Height : 1280\nBuild Name : ");
 }
 
 TEST_F(FrameCheckerTest, TheLabelIsAHundredthOfTheScreenHighPerTwoFontPoints) {

@@ -18,19 +18,13 @@ TEST(GameManagerStart, TheFirstMatchingRowOfTheResumeTableDecides) {
     StartAction expected;
   };
   const Case cases[] = {
-      {{1, 0, 0, 0, 0, 0}, StartAction::NormalStart},
-      {{1, 1, 1, 1, 1, 1}, StartAction::NormalStart},
-      {{0, 0, 0, 0, 0, 0}, StartAction::Tutorial_100},
-      {{0, 0, 0, 7, 1, 1}, StartAction::Tutorial_100},
-      {{0, 1, 0, 0, 0, 0}, StartAction::Tutorial_110},
-      {{0, 1, 0, 1, 0, 0}, StartAction::Tutorial_Guest},
-      {{0, 1, 0, 2, 0, 0}, StartAction::Nothing},
-      {{0, 0, 1, 0, 0, 0}, StartAction::Tutorial_160},
-      {{0, 1, 1, 1, 0, 1}, StartAction::Tutorial_170},
-      {{0, 1, 1, 1, 0, 2}, StartAction::Nothing},
+      {{1, 0, 0, 0, 0, 0}, StartAction::NormalStart},    {{1, 1, 1, 1, 1, 1}, StartAction::NormalStart},
+      {{0, 0, 0, 0, 0, 0}, StartAction::Tutorial_100},   {{0, 0, 0, 7, 1, 1}, StartAction::Tutorial_100},
+      {{0, 1, 0, 0, 0, 0}, StartAction::Tutorial_110},   {{0, 1, 0, 1, 0, 0}, StartAction::Tutorial_Guest},
+      {{0, 1, 0, 2, 0, 0}, StartAction::Nothing},        {{0, 0, 1, 0, 0, 0}, StartAction::Tutorial_160},
+      {{0, 1, 1, 1, 0, 1}, StartAction::Tutorial_170},   {{0, 1, 1, 1, 0, 2}, StartAction::Nothing},
       {{0, 0, 1, 0, 1, 0}, StartAction::FinishTutorial},  // outside the table
-      {{0, 2, 0, 0, 0, 0}, StartAction::FinishTutorial},
-      {{0, 1, 2, 0, 0, 0}, StartAction::FinishTutorial},
+      {{0, 2, 0, 0, 0, 0}, StartAction::FinishTutorial}, {{0, 1, 2, 0, 0, 0}, StartAction::FinishTutorial},
       {{2, 1, 1, 1, 1, 1}, StartAction::FinishTutorial},
   };
   for (const auto& c : cases) {

@@ -38,8 +38,8 @@ TEST_F(RewardTest, TheCounterThrowsItemsByItsFillInPerCentAndCreditsItsApplesOnc
     double share;
     int fewest, most;
   };
-  for (Case c : {Case{0, 2, 3}, Case{0.2, 2, 3}, Case{0.29, 2, 3}, Case{0.5, 5, 10}, Case{0.7, 20, 24},
-                 Case{1, 20, 24}}) {
+  for (Case c :
+       {Case{0, 2, 3}, Case{0.2, 2, 3}, Case{0.29, 2, 3}, Case{0.5, 5, 10}, Case{0.7, 20, 24}, Case{1, 20, 24}}) {
     const int stored = int(c.share * capacity);
     User().UserData_Counter_Apple = stored;
     const int before = res->Value_Apple;

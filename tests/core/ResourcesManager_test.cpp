@@ -120,9 +120,18 @@ TEST_F(ResourcesTest, ACreditPastTheLargestAmountStopsThere) {
 // The HUD's balances: written out below a million, then tenths of the unit, cut, never rounded up.
 TEST(CountText, ShortensLargeBalancesAsIdleGamesDo) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},           {999999, "999999"}, {1000000, "1M"},     {4999999, "4.9M"},   {4950000, "4.9M"},
-      {12345678, "12.3M"}, {999999999, "999.9M"}, {1000000000, "1B"}, {2147483647, "2.1B"}, {3.2e12, "3.2T"},
-      {-4900000, "-4.9M"}, {-12, "-12"},
+      {0, "0"},
+      {999999, "999999"},
+      {1000000, "1M"},
+      {4999999, "4.9M"},
+      {4950000, "4.9M"},
+      {12345678, "12.3M"},
+      {999999999, "999.9M"},
+      {1000000000, "1B"},
+      {2147483647, "2.1B"},
+      {3.2e12, "3.2T"},
+      {-4900000, "-4.9M"},
+      {-12, "-12"},
   };
   for (const auto& [amount, shown] : cases) EXPECT_EQ(ResourcesManager::Count_Text(amount), shown) << amount;
   EXPECT_EQ(ResourcesManager::Shown_Honor(12.5), "12.5") << "small honor keeps its tenth";

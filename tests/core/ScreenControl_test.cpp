@@ -40,8 +40,8 @@ TEST_F(ScreenControlTest, SwipesWalkTheRoomsAndTheArrowsShowWhatLiesBeyond) {
       {"W", 1, 10.8f, true, false},  {"W", 1, 10.8f, true, false},  // nothing right of the rest room
       {"E", 0, 0.0f, true, true},    {"E", 2, -10.8f, false, true},
       {"E", 2, -10.8f, false, true},  // the water park is locked
-      {"N", 2, -10.8f, false, true}, {"S", 2, -10.8f, false, true}, {"X", 2, -10.8f, false, true},
-      {"W", 0, 0.0f, true, true},
+      {"N", 2, -10.8f, false, true}, {"S", 2, -10.8f, false, true},
+      {"X", 2, -10.8f, false, true}, {"W", 0, 0.0f, true, true},
   };
   for (const Step& s : steps) {
     Swipe(s.dir);

@@ -33,9 +33,8 @@ TEST_F(SetCameraSizeTest, TheSizeFollowsTheScreenOnRequestOnly) {
     float size;
   };
   const Case cases[] = {
-      {721, 1280, 6.8f},  {1079, 3200, 6.8f}, {720, 1280, 6.4f},  {360, 3000, 6.4f},
-      {1080, 2560, 6.4f}, {1080, 1920, 6.4f}, {1080, 2561, 6.8f}, {1440, 2960, 6.8f},
-      {1080, 2961, 7.0f}, {1440, 3200, 7.0f},
+      {721, 1280, 6.8f},  {1079, 3200, 6.8f}, {720, 1280, 6.4f},  {360, 3000, 6.4f},  {1080, 2560, 6.4f},
+      {1080, 1920, 6.4f}, {1080, 2561, 6.8f}, {1440, 2960, 6.8f}, {1080, 2961, 7.0f}, {1440, 3200, 7.0f},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Set_CameraSize::Size_For(c.width, c.height), c.size) << c.width << " x " << c.height;

@@ -106,9 +106,9 @@ TEST_F(TextManagerTest, AmountsOfTenUnitsGetTheHudSizeLongerOnesKeepTheirs) {
     const char* text;
     int before, after;
   };
-  for (Case c : {Case{"123456789", 40, 28}, Case{"1234567890", 40, 28}, Case{"12345678901", 40, 40},
-                 Case{"12345678901234", 28, 28}, Case{"명예명예명예명예명예", 40, 28},
-                 Case{"명예명예명예명예명예명", 40, 40}}) {
+  for (Case c :
+       {Case{"123456789", 40, 28}, Case{"1234567890", 40, 28}, Case{"12345678901", 40, 40},
+        Case{"12345678901234", 28, 28}, Case{"명예명예명예명예명예", 40, 28}, Case{"명예명예명예명예명예명", 40, 40}}) {
     plat::UiLabel label;
     label.text = c.text;
     label.fontSize = c.before;

@@ -32,9 +32,9 @@ TEST_F(FloatingTextTest, ShowsThePlusSignAndTheAmountInItsFormat) {
     bool asInt;
     const char* text;
   };
-  for (Case c : {Case{0, true, "+ 0"}, Case{37, true, "+ 37"}, Case{0.0, false, "+ "}, Case{0.04, false, "+ "},
-                 Case{3.0, false, "+ 3"}, Case{2.5, false, "+ 2.5"}, Case{0.5, false, "+ .5"},
-                 Case{3.75, false, "+ 3.8"}})
+  for (Case c :
+       {Case{0, true, "+ 0"}, Case{37, true, "+ 37"}, Case{0.0, false, "+ "}, Case{0.04, false, "+ "},
+        Case{3.0, false, "+ 3"}, Case{2.5, false, "+ 2.5"}, Case{0.5, false, "+ .5"}, Case{3.75, false, "+ 3.8"}})
     EXPECT_EQ(Show(c.value, c.asInt)->label->text, c.text) << c.value;
 }
 

@@ -224,7 +224,8 @@ TEST_F(CheatTest, EachSpecialGuestButtonBringsThatGuestInAsItsSpecialRowAndClose
     float minX, maxX, y;
   };
   const Case cases[] = {
-      {"Btn_HumanBird", &Pooling_Guest::Special_Guest_HumanBird, &Row_Of<Guest_Special_HumanBird>, 5, -1.85f, -1.55f, 3.5f},
+      {"Btn_HumanBird", &Pooling_Guest::Special_Guest_HumanBird, &Row_Of<Guest_Special_HumanBird>, 5, -1.85f, -1.55f,
+       3.5f},
       {"Btn_EmperorNyang", &Pooling_Guest::Special_Guest_EmperorNyang, &Row_Of<Guest_Special_EmperorNyang>, 1, -1.85f,
        -1.55f, 3.5f},
       {"Btn_Hotdog", &Pooling_Guest::Special_Guest_Hotdog, &Row_Of<Guest_Special_Hotdog>, 9, -1.85f, -1.55f, 3.5f},

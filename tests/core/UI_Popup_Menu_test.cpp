@@ -24,9 +24,12 @@ class MenuTest : public CorePopupFixture {
   }
   int Submitted_Honor() {
     int value = -1;
-    backend->GetPlayerStatistics({UI_Popup_Menu::kStatistic}, [&](const std::map<std::string, int>& stats) {
-      if (auto it = stats.find(UI_Popup_Menu::kStatistic); it != stats.end()) value = it->second;
-    }, [](const plat::BackendError&) {});
+    backend->GetPlayerStatistics(
+        {UI_Popup_Menu::kStatistic},
+        [&](const std::map<std::string, int>& stats) {
+          if (auto it = stats.find(UI_Popup_Menu::kStatistic); it != stats.end()) value = it->second;
+        },
+        [](const plat::BackendError&) {});
     RunFor(0.5);
     return value;
   }

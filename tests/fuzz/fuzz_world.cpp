@@ -16,7 +16,8 @@ FuzzWorld::FuzzWorld() {
   backend = be.get();
   backend->SetLatency(0);
   env.backend = std::move(be);
-  backend->LoginWithCustomID("fuzz", true, [this](const plat::LoginResult& r) { player = r.playerId; }, nullptr);
+  backend->LoginWithCustomID(
+      "fuzz", true, [this](const plat::LoginResult& r) { player = r.playerId; }, nullptr);
   rt.Step();
   AddTableManagers(*rt.CreateObject("TableManagers"));
   rt.Step();

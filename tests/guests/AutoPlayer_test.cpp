@@ -185,7 +185,9 @@ TEST_F(AutoPlayerTest, HonorACushionDropsIsCollectedLikeAGuestsApples) {
   const double start = Json_UserData::instance->UserData->UserData_Honor;
   RestManager::instance->Cushion(0)->Drop_Honor();
   auto& honor = Pooling_Item::instance->List_Item_Honor;
-  auto shown = [&] { return std::count_if(honor.begin(), honor.end(), [](auto* h) { return h->activeInHierarchy(); }); };
+  auto shown = [&] {
+    return std::count_if(honor.begin(), honor.end(), [](auto* h) { return h->activeInHierarchy(); });
+  };
   ASSERT_EQ(shown(), 1) << "a honor pickup lies on the floor";
 
   player.PlayFor(30);
@@ -322,7 +324,9 @@ TEST_F(AutoPlayerShopTest, ThePileOfASaleMadeWhileAwayIsPickedUp) {
   slot.Salestand_Item_Value = 1;
   ASSERT_TRUE(HairManager::instance->Stand()->Offline_BuyWig());
   auto& piles = Pooling_Item::instance->List_Item_AppleOfflineSaleWig;
-  auto shown = [&] { return std::count_if(piles.begin(), piles.end(), [](auto* p) { return p->activeInHierarchy(); }); };
+  auto shown = [&] {
+    return std::count_if(piles.begin(), piles.end(), [](auto* p) { return p->activeInHierarchy(); });
+  };
   ASSERT_EQ(shown(), 1);
   int value = 0;
   for (auto* pile : piles)
@@ -451,9 +455,8 @@ TEST_F(AutoPlayerGrowthTest, AReachedDailyQuestIsClaimedOnceThroughTheQuestPopup
 
   // The shop goes on growing, which may reach an achievement: only then is the menu opened again.
   int menus = 0;
-  UIManager::instance->Btn_Menu->button->AddListener([&menus] {
-    menus += !Json_Daily_Quest::instance->isComplete && !Json_Achievement_Quest::instance->isComplete;
-  });
+  UIManager::instance->Btn_Menu->button->AddListener(
+      [&menus] { menus += !Json_Daily_Quest::instance->isComplete && !Json_Achievement_Quest::instance->isComplete; });
   player.PlayFor(120);
   EXPECT_EQ(menus, 0) << "nothing left to claim: the quests are not looked at again";
 }
@@ -541,7 +544,8 @@ class AutoPlayerStandTest : public AutoPlayerGrowthTest {
 TEST_F(AutoPlayerStandTest, WhileSavingForTheStandOnlyTheFirstHairChairIsBought) {
   const facility::Category* chair = facility::Category_Of("HairChair_01");
   ASSERT_TRUE(chair && !Owned(*chair));
-  // More than any other place, furnishing or skill asks, and the honor for all of them, but an apple short of the space.
+  // More than any other place, furnishing or skill asks, and the honor for all of them, but an apple short of the
+  // space.
   Set_Purse(UI_Salestand_Popup_Buy::kFieldApples - 1, 5000, 0);
   std::vector<int> before = Owned_Looks();
   AutoPlayer player(rt);
@@ -656,8 +660,10 @@ TEST_F(AutoPlayerStandTest, OnceTheLessonsAreOverTheStandIsStockedAndAWigOutOfSt
   Data_Wig& sold_out = *wigs[1];
   for (Data_Wig* wig : {&stocked, &sold_out}) wig->Hair_Wig_Get = 1, wig->Hair_Wig_Open = 1, wig->Hair_Wig_Lv = 1;
   // No further kind to learn and nothing else to buy: the apples go to the crafting.
-  for (size_t k = 2; k < wigs.size(); ++k) wigs[k]->Hair_Wig_Get = 1, wigs[k]->Hair_Wig_Open = 1, wigs[k]->Hair_Wig_Lv = 1;
-  for (auto& staff : Json_Staff_Business::instance->List_Business_Staff) staff->Staff_Business_get = Json_Staff_Business::kHired;
+  for (size_t k = 2; k < wigs.size(); ++k)
+    wigs[k]->Hair_Wig_Get = 1, wigs[k]->Hair_Wig_Open = 1, wigs[k]->Hair_Wig_Lv = 1;
+  for (auto& staff : Json_Staff_Business::instance->List_Business_Staff)
+    staff->Staff_Business_get = Json_Staff_Business::kHired;
   Own_Every_Item_And_Skill();
   const int made = UI_Salestand::kPlaceAtOnce + 2;
   stocked.Hair_Wig_Value = made;
@@ -748,8 +754,9 @@ TEST_F(AutoPlayerGrowthTest, AnItemsNextLevelIsBoughtOnlyWithWhatTheNextRoomsRes
     bool bought;
   };
   // With the honor that opens the hair shop, its apples are held back from everything else.
-  for (const Case& c : {Case{"the hair shop's apples kept back", HairManager::kShopApples - 1, double(HairManager::kShopHonor), false},
-                        Case{"nothing to keep back", next.price, double(next.needHonor), true}}) {
+  for (const Case& c :
+       {Case{"the hair shop's apples kept back", HairManager::kShopApples - 1, double(HairManager::kShopHonor), false},
+        Case{"nothing to keep back", next.price, double(next.needHonor), true}}) {
     SCOPED_TRACE(c.what);
     Set_Purse(c.apples, c.honor, 0);
     AutoPlayer player(rt);
@@ -790,7 +797,8 @@ TEST_F(AutoPlayerGrowthTest, ASkillPastTheBoardsFirstPageIsLearnedAndAFullOneLev
   // A learned skill whose gauge is full is levelled, for free.
   Data_Skill_Massage& full = *skills[2];
   const int lv = full.Skill_massage_lv;
-  full.Skill_massage_exp = Calcuration_Data_Massage_Skill::CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(full.index, lv);
+  full.Skill_massage_exp =
+      Calcuration_Data_Massage_Skill::CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(full.index, lv);
   for (int beat = 0; beat < 90 && int(full.Skill_massage_lv) == lv; ++beat) player.PlayFor(AutoPlayer::kBeatSeconds);
   player.PlayFor(2 * AutoPlayer::kBeatSeconds);
   EXPECT_EQ(int(full.Skill_massage_lv), lv + 1);
@@ -828,7 +836,8 @@ TEST_F(AutoPlayerTest, ItsSummaryNamesEachScreenAndRoadWithItsFirstTimeAndCount)
   player.PlayFor(300);
   ASSERT_FALSE(player.Uses().empty());
   const auto& [some_feature, some_use] = *player.Uses().begin();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("autoplay_summary_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("autoplay_summary_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(player.Write_Summary(folder));
   auto text = plat::ReadFile(folder / "autoplay_summary.json");
@@ -845,7 +854,8 @@ TEST_F(AutoPlayerTest, ItsSummaryNamesEachScreenAndRoadWithItsFirstTimeAndCount)
     ++rows;
   }
   EXPECT_EQ(rows, player.Uses().size());
-  EXPECT_EQ(CountLogged("Automatic player used " + some_feature + ": first at 0h"), 1) << "one line a feature in the log";
+  EXPECT_EQ(CountLogged("Automatic player used " + some_feature + ": first at 0h"), 1)
+      << "one line a feature in the log";
   EXPECT_GE(some_use.count, 1);
 }
 
@@ -860,10 +870,10 @@ TEST_F(AutoPlayerTest, TheMenusScreensAreEachLeftByTheirOwnWayOutAndTheShopIsNam
   // Every screen of the menu's round, one each visit twenty minutes apart, after the first ten.
   player.PlayFor(600 + 8 * 1200 + 60);
   const auto& uses = player.Uses();
-  for (const char* feature : {"language", "rename", "exit popup", "declined ranking login", "login",
-                              "screen UI-Popup_Option_Language", "screen UI-Popup_AD_Rename",
-                              "screen UI-Popup_StoreName", "screen UI-Popup_GameExit",
-                              "screen UI-Popup_FB_LoginByRank", "screen UI-Popup_FB_LoginByOption"})
+  for (const char* feature :
+       {"language", "rename", "exit popup", "declined ranking login", "login", "screen UI-Popup_Option_Language",
+        "screen UI-Popup_AD_Rename", "screen UI-Popup_StoreName", "screen UI-Popup_GameExit",
+        "screen UI-Popup_FB_LoginByRank", "screen UI-Popup_FB_LoginByOption"})
     EXPECT_TRUE(uses.count(feature)) << feature;
   for (const auto& [feature, use] : uses) EXPECT_FALSE(feature.starts_with("no way out of ")) << feature;
   if (uses.count("declined ranking login") && uses.count("login"))

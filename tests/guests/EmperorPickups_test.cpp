@@ -35,9 +35,9 @@ TEST_F(EmperorPickupsTest, PastWhatTheRoomHoldsEachDropIsCreditedAtOnceAndThePoo
     int apples_out, honor_out;
     bool credited;
   };
-  for (const Case& c : {Case{"room to spare", 0, 0, false},
-                        Case{"the room full", Guest_Special_EmperorNyang::kMaxApplesOut,
-                             Guest_Special_EmperorNyang::kMaxHonorOut, true}}) {
+  for (const Case& c :
+       {Case{"room to spare", 0, 0, false}, Case{"the room full", Guest_Special_EmperorNyang::kMaxApplesOut,
+                                                 Guest_Special_EmperorNyang::kMaxHonorOut, true}}) {
     SCOPED_TRACE(c.what);
     for (auto* list : {&pool->List_Item_AppleByEmperor, &pool->List_Item_HonorByEmperor})
       for (plat::GameObject* obj : *list) obj->SetActive(false);
@@ -50,7 +50,8 @@ TEST_F(EmperorPickupsTest, PastWhatTheRoomHoldsEachDropIsCreditedAtOnceAndThePoo
     constexpr int kDrops = 40;  // some of them honor
     for (int n = 0; n < kDrops; ++n) emperor->Drop_Item();
     RunFor(0.1);
-    const int dropped = Out(pool->List_Item_AppleByEmperor) - c.apples_out + Out(pool->List_Item_HonorByEmperor) - c.honor_out;
+    const int dropped =
+        Out(pool->List_Item_AppleByEmperor) - c.apples_out + Out(pool->List_Item_HonorByEmperor) - c.honor_out;
     EXPECT_EQ(pool->List_Item_AppleByEmperor.size(), apple_pool);
     EXPECT_EQ(pool->List_Item_HonorByEmperor.size(), honor_pool);
     if (c.credited) {

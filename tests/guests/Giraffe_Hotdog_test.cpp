@@ -120,17 +120,16 @@ TEST_P(DriveOutTest, TwentyHitsDriveItOutAndTheFirstVisitTellsTheStory) {
   EXPECT_FALSE(guest->gameObject()->activeSelf()) << "it left through the door";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DriveOutTest,
-    ::testing::Values(DriveOutCase{"Giraffe19Taps", true, 19, 0, false, false, false},
-                      DriveOutCase{"Giraffe20TapsFirstVisit", true, 20, 0, false, true, true},
-                      DriveOutCase{"Giraffe20TapsStoryHeard", true, 20, 0, true, true, false},
-                      DriveOutCase{"GiraffeThreeTapsFourBlows", true, 3, 4, false, false, false},
-                      DriveOutCase{"GiraffeFiveBlows", true, 0, 5, true, true, false},
-                      DriveOutCase{"Hotdog19Taps", false, 19, 0, false, false, false},
-                      DriveOutCase{"Hotdog20TapsFirstVisit", false, 20, 0, false, true, true},
-                      DriveOutCase{"HotdogFourBlowsFourTaps", false, 4, 4, true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DriveOutTest,
+                         ::testing::Values(DriveOutCase{"Giraffe19Taps", true, 19, 0, false, false, false},
+                                           DriveOutCase{"Giraffe20TapsFirstVisit", true, 20, 0, false, true, true},
+                                           DriveOutCase{"Giraffe20TapsStoryHeard", true, 20, 0, true, true, false},
+                                           DriveOutCase{"GiraffeThreeTapsFourBlows", true, 3, 4, false, false, false},
+                                           DriveOutCase{"GiraffeFiveBlows", true, 0, 5, true, true, false},
+                                           DriveOutCase{"Hotdog19Taps", false, 19, 0, false, false, false},
+                                           DriveOutCase{"Hotdog20TapsFirstVisit", false, 20, 0, false, true, true},
+                                           DriveOutCase{"HotdogFourBlowsFourTaps", false, 4, 4, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiraffeHotdogTest, AGiraffeWokenByTheBearDuringAnotherStoryLeavesWithoutTellingItsOwn) {
   Tables(1);

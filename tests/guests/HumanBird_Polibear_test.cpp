@@ -30,8 +30,10 @@ constexpr int kBlow = 4;  // hits a blow of the bear counts
 template <typename T>
 void Aim(T*& field, int n) {
   plat::GameObject* spot = n < 0 ? nullptr : MassageManager::instance->List_Massage[size_t(n)];
-  if constexpr (std::is_same_v<T, Data_MassageTable>) field = spot ? spot->GetComponent<Data_MassageTable>() : nullptr;
-  else field = spot;
+  if constexpr (std::is_same_v<T, Data_MassageTable>)
+    field = spot ? spot->GetComponent<Data_MassageTable>() : nullptr;
+  else
+    field = spot;
 }
 
 class BirdBearTest : public SpecialGuestFixture {
@@ -160,9 +162,9 @@ TEST_F(BirdBearTest, AMissingOfferPopupSendsTheGuestAwayAsOnDecline) {
 
 struct ChanceCase {
   const char* name;
-  int gate;           // the report whose state decides
-  bool counterAt99;   // the gate's counter at 99 (bird) or the gate got (bear)
-  bool guard;         // the bear's guard, else the bird's promotion
+  int gate;          // the report whose state decides
+  bool counterAt99;  // the gate's counter at 99 (bird) or the gate got (bear)
+  bool guard;        // the bear's guard, else the bird's promotion
   int report;
   bool granted;
 };
@@ -173,7 +175,8 @@ class ReportChanceTest : public BirdBearTest, public ::testing::WithParamInterfa
 TEST_P(ReportChanceTest, AStartRollsItsReportOnlyPastItsGate) {
   const ChanceCase& c = GetParam();
   auto& gate = *Json_Report::instance->List_Report[size_t(c.gate)];
-  if (c.guard) gate.Report_Get = c.counterAt99 ? 1 : 0;
+  if (c.guard)
+    gate.Report_Get = c.counterAt99 ? 1 : 0;
   else {
     gate.Report_Max_Num = 1000;
     gate.Report_Check_num = c.counterAt99 ? 99 : 0;
@@ -181,20 +184,21 @@ TEST_P(ReportChanceTest, AStartRollsItsReportOnlyPastItsGate) {
   const std::string line = "Get_Report " + std::to_string(c.report);
   const int before = CountLogged(line);
   for (int start = 0; start < 200; ++start) {
-    if (c.guard) Manager().Special_Polibear();
-    else Manager().Special_Promote();
+    if (c.guard)
+      Manager().Special_Polibear();
+    else
+      Manager().Special_Promote();
     HideAll();
   }
   EXPECT_EQ(CountLogged(line) > before, c.granted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gates, ReportChanceTest,
-    ::testing::Values(ChanceCase{"PromotionRollsReport52", 51, false, false, 52, true},
-                      ChanceCase{"Report51At99StopsReport52", 51, true, false, 52, false},
-                      ChanceCase{"GuardWithReport7RollsReport56", 7, true, true, 56, true},
-                      ChanceCase{"GuardBeforeReport7NeverRolls56", 7, false, true, 56, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gates, ReportChanceTest,
+                         ::testing::Values(ChanceCase{"PromotionRollsReport52", 51, false, false, 52, true},
+                                           ChanceCase{"Report51At99StopsReport52", 51, true, false, 52, false},
+                                           ChanceCase{"GuardWithReport7RollsReport56", 7, true, true, 56, true},
+                                           ChanceCase{"GuardBeforeReport7NeverRolls56", 7, false, true, 56, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OfferCase {
   const char* name;
@@ -234,19 +238,20 @@ TEST_P(OfferTest, BothStoriesThenTheOfferAndADeclineSendsItAwayUnrecorded) {
   EXPECT_FALSE(rt.popups().IsVisible(c.popup));
   EXPECT_EQ(Game().SpecialGuest_Count, counted);
   EXPECT_FALSE(Manager().isSpecial_Promote || Manager().isSpecial_Polibear);
-  if (c.coolsDown) EXPECT_GT(Game().HumanbirdCoolTime, Guest_Special_HumanBird::kCoolSeconds - 1);
-  else EXPECT_LE(Game().HumanbirdCoolTime, 0);
+  if (c.coolsDown)
+    EXPECT_GT(Game().HumanbirdCoolTime, Guest_Special_HumanBird::kCoolSeconds - 1);
+  else
+    EXPECT_LE(Game().HumanbirdCoolTime, 0);
   RunFor(25);
   EXPECT_FALSE(obj->activeSelf());
   EXPECT_EQ(int(Row(c.figure)->Guest_Get), 0);
   EXPECT_FALSE(rt.popups().IsVisible(SpecialGuestManager::kDictionaryPopup));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guests, OfferTest,
-    ::testing::Values(OfferCase{"HumanBird", 5, "Special_Guest_HumanBird", kBirdPopup, true},
-                      OfferCase{"Polibear", 12, "Special_Guest_Polibear", kBearPopup, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Guests, OfferTest,
+                         ::testing::Values(OfferCase{"HumanBird", 5, "Special_Guest_HumanBird", kBirdPopup, true},
+                                           OfferCase{"Polibear", 12, "Special_Guest_Polibear", kBearPopup, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BirdBearTest, AWatchedVideoBuysAGuardOfThreeHundredSecondsThenTheBearLeavesMet) {
   Row(12)->Guest_Open = 1;

@@ -37,7 +37,8 @@ class SpecialGuestTest : public SpecialGuestFixture {
   }
   int EmperorPickupsOut() {
     int out = 0;
-    for (auto* list : {&Pooling_Item::instance->List_Item_AppleByEmperor, &Pooling_Item::instance->List_Item_HonorByEmperor})
+    for (auto* list :
+         {&Pooling_Item::instance->List_Item_AppleByEmperor, &Pooling_Item::instance->List_Item_HonorByEmperor})
       for (auto* item : *list) out += item->activeSelf() ? 1 : 0;
     return out;
   }
@@ -122,14 +123,16 @@ TEST_F(SpecialGuestTest, WithEveryEmperorPickupLyingAboutATapIsCreditedAtOnce) {
   auto* emperor = InviteEmperor();
   ASSERT_NE(emperor, nullptr);
   emperor->Emperor_Active();
-  for (auto* list : {&Pooling_Item::instance->List_Item_AppleByEmperor, &Pooling_Item::instance->List_Item_HonorByEmperor})
+  for (auto* list :
+       {&Pooling_Item::instance->List_Item_AppleByEmperor, &Pooling_Item::instance->List_Item_HonorByEmperor})
     for (auto* item : *list) item->SetActive(true);
   const int out = EmperorPickupsOut();
   const int apples = ResourcesManager::instance->Value_Apple;
   const double honor = ResourcesManager::instance->Value_Honor;
   emperor->Drop_Item();
   EXPECT_EQ(EmperorPickupsOut(), out) << "the room holds no more";
-  EXPECT_TRUE(int(ResourcesManager::instance->Value_Apple) > apples || double(ResourcesManager::instance->Value_Honor) > honor);
+  EXPECT_TRUE(int(ResourcesManager::instance->Value_Apple) > apples ||
+              double(ResourcesManager::instance->Value_Honor) > honor);
 }
 
 struct LineCase {
@@ -156,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, StoryLineTest,
 TEST_F(SpecialGuestTest, ASpeakerPlacementOtherThanLeftOrRightKeepsThePreviousLines) {
   auto* story = Story();
   auto line = [](int image, int position) {
-    return std::make_shared<Data_Special_Story>(9000, 1, "Story_Name_Manager", "Story_1001_Content", image, position, 0);
+    return std::make_shared<Data_Special_Story>(9000, 1, "Story_Name_Manager", "Story_1001_Content", image, position,
+                                                0);
   };
   Canvas()->SetActive(true);
   story->Cur_SpecialStory = {line(8, 1), line(1, 2), line(2, 0)};

@@ -35,8 +35,10 @@ TEST_F(WaterparkManagerTest, GuestsComeInAndLeaveInListOrderAndAFullOrEmptyParkI
   };
   for (Case c : {Case{false, "000"}, Case{true, "100"}, Case{true, "110"}, Case{true, "111"}, Case{true, "111"},
                  Case{false, "011"}, Case{true, "111"}, Case{false, "011"}, Case{false, "001"}, Case{false, "000"}}) {
-    if (c.spawn) park->Spawn_TestGuest();
-    else park->Off_TestGuest();
+    if (c.spawn)
+      park->Spawn_TestGuest();
+    else
+      park->Off_TestGuest();
     EXPECT_EQ(In(), c.after) << (c.spawn ? "spawn" : "release");
   }
 }

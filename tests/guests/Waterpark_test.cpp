@@ -91,18 +91,18 @@ TEST_P(PoolRuleTest, APoolSideGuestGoesForTheWaterWhileItHasRoomAndNobodyDoesOnc
   EXPECT_LE(intoPool, c.maxPool);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PoolRuleTest,
-    ::testing::Values(PoolRuleCase{"Chair01WithRoom", From::Chair_01, Place::Chair_01, 4, 60, 60},
-                      PoolRuleCase{"Deco02WithRoom", From::Deco_02, Place::Deco_02, 0, 60, 60},
-                      PoolRuleCase{"Chair02Full", From::Chair_02, Place::Chair_02, 5, 0, 0},
-                      PoolRuleCase{"Deco01Full", From::Deco_01, Place::Deco_01, 5, 0, 0},
-                      PoolRuleCase{"BaseFull", From::Base, Place::Base, 5, 0, 0},
-                      PoolRuleCase{"BottomTreeFull", From::Bottom_Tree, Place::Bottom_Tree, 5, 0, 0},
-                      // one entry in seven; a draw that never finds the pool would be a fault
-                      PoolRuleCase{"BaseWithRoom", From::Base, Place::Base, 0, 2, 20},
-                      PoolRuleCase{"BottomHasNoPoolEntry", From::Bottom, Place::Bottom, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, PoolRuleTest,
+                         ::testing::Values(PoolRuleCase{"Chair01WithRoom", From::Chair_01, Place::Chair_01, 4, 60, 60},
+                                           PoolRuleCase{"Deco02WithRoom", From::Deco_02, Place::Deco_02, 0, 60, 60},
+                                           PoolRuleCase{"Chair02Full", From::Chair_02, Place::Chair_02, 5, 0, 0},
+                                           PoolRuleCase{"Deco01Full", From::Deco_01, Place::Deco_01, 5, 0, 0},
+                                           PoolRuleCase{"BaseFull", From::Base, Place::Base, 5, 0, 0},
+                                           PoolRuleCase{"BottomTreeFull", From::Bottom_Tree, Place::Bottom_Tree, 5, 0,
+                                                        0},
+                                           // one entry in seven; a draw that never finds the pool would be a fault
+                                           PoolRuleCase{"BaseWithRoom", From::Base, Place::Base, 0, 2, 20},
+                                           PoolRuleCase{"BottomHasNoPoolEntry", From::Bottom, Place::Bottom, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaterparkTest, AChairGuestSlidesAndADecorationGuestDivesIntoTheWater) {
   for (From from : {From::Chair_01, From::Deco_01}) {

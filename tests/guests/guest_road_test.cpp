@@ -207,7 +207,8 @@ TEST_F(GuestRoadTest, MoreThanFourPiecesOfTrashMakeArrivingGuestsRefuseTheirSeat
     Buy_Table(c.table);
     Guest_BehaviourTree* guest = Guest_At(c.table);
     ASSERT_NE(guest, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return guest->GS == Guest_State::None || guest->GS == Guest_State::Massage_Prepared; }, 30));
+    ASSERT_TRUE(
+        RunUntil([&] { return guest->GS == Guest_State::None || guest->GS == Guest_State::Massage_Prepared; }, 30));
     RunFor(0.6);
     EXPECT_EQ(Banner().rfind("The guest left because of all the trash", 0) == 0, c.refused) << Banner();
     EXPECT_EQ(guest->GS, c.refused ? Guest_State::None : Guest_State::Massage_Prepared);

@@ -79,7 +79,10 @@ TEST_F(AudioTest, HigherPitchEndsSooner) {
 }
 
 TEST_F(AudioTest, UnknownClipLogsAndPlaysNothing) {
-  struct Case { AudioClip clip; const char* line; };
+  struct Case {
+    AudioClip clip;
+    const char* line;
+  };
   for (auto c : {Case{Audio::Effect(35), "no effect clip 35"}, Case{Audio::Effect(-1), "no effect clip -1"},
                  Case{Audio::Music(3), "no music clip 3"}}) {
     Log::Clear();

@@ -22,7 +22,8 @@ struct Offline {
   std::string player;
   Offline() {
     be.SetReachability([this] { return online; });
-    be.LoginWithCustomID("device-offline", true, [this](const LoginResult& r) { player = r.playerId; }, nullptr);
+    be.LoginWithCustomID(
+        "device-offline", true, [this](const LoginResult& r) { player = r.playerId; }, nullptr);
     rt.RunFor(0.5);
   }
 };
@@ -35,18 +36,38 @@ struct CallCase {
 const std::vector<CallCase>& Calls() {
   static const std::vector<CallCase> calls = {
       {"LoginWithCustomID",
-       [](Backend& b, auto ok, auto err) { b.LoginWithCustomID("another-device", true, [ok](auto&) { ok(); }, err); }},
-      {"GetUserData", [](Backend& b, auto ok, auto err) { b.GetUserData({}, [ok](auto&) { ok(); }, err); }},
-      {"UpdateUserData", [](Backend& b, auto ok, auto err) { b.UpdateUserData({{"UserData", "offline"}}, ok, err); }},
+       [](Backend& b, auto ok, auto err) {
+         b.LoginWithCustomID(
+             "another-device", true, [ok](auto&) { ok(); }, err);
+       }},
+      {"GetUserData",
+       [](Backend& b, auto ok, auto err) {
+         b.GetUserData(
+             {}, [ok](auto&) { ok(); }, err);
+       }},
+      {"UpdateUserData",
+       [](Backend& b, auto ok, auto err) {
+         b.UpdateUserData({{"UserData", "offline"}}, ok, err);
+       }},
       {"GetTime", [](Backend& b, auto ok, auto err) { b.GetTime([ok](DateTime) { ok(); }, err); }},
-      {"GetTitleData", [](Backend& b, auto ok, auto err) { b.GetTitleData({}, [ok](auto&) { ok(); }, err); }},
+      {"GetTitleData",
+       [](Backend& b, auto ok, auto err) {
+         b.GetTitleData(
+             {}, [ok](auto&) { ok(); }, err);
+       }},
       {"UpdatePlayerStatistics",
-       [](Backend& b, auto ok, auto err) { b.UpdatePlayerStatistics({{"Honor", 5}}, ok, err); }},
+       [](Backend& b, auto ok, auto err) {
+         b.UpdatePlayerStatistics({{"Honor", 5}}, ok, err);
+       }},
       {"GetLeaderboard",
-       [](Backend& b, auto ok, auto err) { b.GetLeaderboard("Honor", 0, 10, [ok](auto&) { ok(); }, err); }},
+       [](Backend& b, auto ok, auto err) {
+         b.GetLeaderboard(
+             "Honor", 0, 10, [ok](auto&) { ok(); }, err);
+       }},
       {"UpdateUserTitleDisplayName",
        [](Backend& b, auto ok, auto err) { b.UpdateUserTitleDisplayName("Offline_me", ok, err); }},
-      {"WritePlayerEvent", [](Backend& b, auto ok, auto err) { b.WritePlayerEvent("offline_event", Json::object(), ok, err); }},
+      {"WritePlayerEvent",
+       [](Backend& b, auto ok, auto err) { b.WritePlayerEvent("offline_event", Json::object(), ok, err); }},
   };
   return calls;
 }
@@ -60,7 +81,8 @@ TEST(BackendOffline, EveryCallIsAnsweredLaterWithTheNetworkErrorAndChangesNothin
     o.online = false;
     int ok = 0, failed = 0;
     BackendError error;
-    c.call(o.be, [&] { ++ok; }, [&](const BackendError& e) { ++failed, error = e; });
+    c.call(
+        o.be, [&] { ++ok; }, [&](const BackendError& e) { ++failed, error = e; });
     EXPECT_EQ(failed, 0) << "answered inside the call";
     o.rt.RunFor(0.5);
     EXPECT_EQ(ok, 0);
@@ -74,7 +96,8 @@ TEST(BackendOffline, EveryCallIsAnsweredLaterWithTheNetworkErrorAndChangesNothin
 
     // Back online, the same call goes through.
     o.online = true;
-    c.call(o.be, [&] { ++ok; }, [&](const BackendError& e) { ++failed, error = e; });
+    c.call(
+        o.be, [&] { ++ok; }, [&](const BackendError& e) { ++failed, error = e; });
     o.rt.RunFor(0.5);
     EXPECT_EQ(ok, 1) << error.GenerateErrorReport();
   }
@@ -84,7 +107,8 @@ TEST(BackendOffline, GoingOfflineWhileACallIsOnItsWayFailsItAndWritesNothing) {
   Offline o;
   o.be.SetLatency(1.0);
   int ok = 0, failed = 0;
-  o.be.UpdateUserData({{"UserData", "late"}}, [&] { ++ok; }, [&](const BackendError&) { ++failed; });
+  o.be.UpdateUserData(
+      {{"UserData", "late"}}, [&] { ++ok; }, [&](const BackendError&) { ++failed; });
   o.rt.RunFor(0.5);
   o.online = false;
   o.rt.RunFor(1.0);

@@ -27,7 +27,8 @@ struct Outcome {
 
 std::string Login(Runtime& rt, Backend& be, const std::string& id) {
   std::string player;
-  be.LoginWithCustomID(id, true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
+  be.LoginWithCustomID(
+      id, true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   return player;
 }
@@ -38,8 +39,7 @@ TEST(Sha256, KnownVectors) {
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
             "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-  EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')),
-            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+  EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(MemoryBackend, AnswersComeLaterOnTheLoopNeverInsideTheCall) {
@@ -47,7 +47,8 @@ TEST(MemoryBackend, AnswersComeLaterOnTheLoopNeverInsideTheCall) {
   MemoryBackend be(kStart);
   bool answered = false;
   LoginResult result;
-  be.LoginWithCustomID("device-1", true, [&](const LoginResult& r) { answered = true, result = r; }, nullptr);
+  be.LoginWithCustomID(
+      "device-1", true, [&](const LoginResult& r) { answered = true, result = r; }, nullptr);
   EXPECT_FALSE(answered);
   EXPECT_FALSE(be.IsLoggedIn());
   rt.Step();  // default latency is a few tens of ms: not yet
@@ -77,7 +78,8 @@ TEST(MemoryBackend, CallsNeedALoginAndUnknownAccountsAreNotCreatedUnasked) {
   EXPECT_EQ(o.error.error, "NotLoggedIn");
 
   Outcome l;
-  be.LoginWithCustomID("nobody", false, [&](const LoginResult&) { ++l.ok; }, l.Err());
+  be.LoginWithCustomID(
+      "nobody", false, [&](const LoginResult&) { ++l.ok; }, l.Err());
   rt.RunFor(0.5);
   EXPECT_EQ(l.ok, 0);
   EXPECT_EQ(l.error.error, "AccountNotFound");
@@ -87,8 +89,8 @@ TEST(MemoryBackend, CallsNeedALoginAndUnknownAccountsAreNotCreatedUnasked) {
   std::string first = Login(rt, be, "dev");
   bool again = true;
   std::string second;
-  be.LoginWithCustomID("dev", false, [&](const LoginResult& r) { again = r.newlyCreated, second = r.playerId; },
-                       nullptr);
+  be.LoginWithCustomID(
+      "dev", false, [&](const LoginResult& r) { again = r.newlyCreated, second = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_FALSE(again);
   EXPECT_EQ(second, first);
@@ -105,20 +107,23 @@ TEST(MemoryBackend, UserDataRoundTripWithServerStamps) {
   rt.RunFor(0.5);
   EXPECT_EQ(o.ok, 1);
   std::map<std::string, UserDataRecord> got;
-  be.GetUserData({"UserData", "Missing"}, [&](const auto& d) { got = d; }, nullptr);
+  be.GetUserData(
+      {"UserData", "Missing"}, [&](const auto& d) { got = d; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got["UserData"].value, "{\"apple\":1}");
   EXPECT_GE(got["UserData"].lastUpdated, kStart);
   EXPECT_LE(got["UserData"].lastUpdated, kStart.AddSeconds(5));
-  be.GetUserData({}, [&](const auto& d) { got = d; }, nullptr);
+  be.GetUserData(
+      {}, [&](const auto& d) { got = d; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_EQ(got.size(), 2u);
 
   // Peek and poke bypass the calls.
   EXPECT_EQ(be.PeekUserData(me, "Tutorial")->value, "[]");
   EXPECT_TRUE(be.PokeUserData(me, "CloudData", "snap", kStart.AddSeconds(-100)));
-  be.GetUserData({"CloudData"}, [&](const auto& d) { got = d; }, nullptr);
+  be.GetUserData(
+      {"CloudData"}, [&](const auto& d) { got = d; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_EQ(got["CloudData"].value, "snap");
   EXPECT_EQ(got["CloudData"].lastUpdated, kStart.AddSeconds(-100));
@@ -178,7 +183,8 @@ TEST(MemoryBackend, LinksMoveALoginToTheSameAccount) {
 
   be.Logout();
   std::string viaSocial;
-  be.LoginWithSocial("token-1", false, [&](const LoginResult& r) { viaSocial = r.playerId; }, nullptr);
+  be.LoginWithSocial(
+      "token-1", false, [&](const LoginResult& r) { viaSocial = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_EQ(viaSocial, guest);
 
@@ -297,7 +303,8 @@ TEST(MemoryBackend, LeaderboardsProfilesAndEvents) {
   ASSERT_EQ(link.ok, 1);
 
   std::vector<LeaderboardEntry> board;
-  be.GetLeaderboard("Ranking Honor", 0, 3, [&](const auto& b) { board = b; }, nullptr);
+  be.GetLeaderboard(
+      "Ranking Honor", 0, 3, [&](const auto& b) { board = b; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_EQ(board.size(), 3u);
   EXPECT_EQ(board[0].playerId, ids[4]);
@@ -306,13 +313,15 @@ TEST(MemoryBackend, LeaderboardsProfilesAndEvents) {
   EXPECT_EQ(board[2].displayName, "Guest_" + ids[2]);
 
   Login(rt, be, "dev0");  // the lowest
-  be.GetLeaderboardAroundPlayer("Ranking Honor", 3, [&](const auto& b) { board = b; }, nullptr);
+  be.GetLeaderboardAroundPlayer(
+      "Ranking Honor", 3, [&](const auto& b) { board = b; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_EQ(board.size(), 3u);
   EXPECT_EQ(board.back().playerId, ids[0]);
   EXPECT_EQ(board.back().position, 4);
 
-  be.GetFriendLeaderboard("Ranking Honor", 50, [&](const auto& b) { board = b; }, nullptr);
+  be.GetFriendLeaderboard(
+      "Ranking Honor", 50, [&](const auto& b) { board = b; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_EQ(board.size(), 2u);  // the social player and the player
   EXPECT_EQ(board[0].playerId, ids[4]);
@@ -324,7 +333,8 @@ TEST(MemoryBackend, LeaderboardsProfilesAndEvents) {
   EXPECT_EQ(bad.error.error, "InvalidParams");
 
   PlayerProfile p;
-  be.GetPlayerProfile(ids[3], [&](const PlayerProfile& pr) { p = pr; }, nullptr);
+  be.GetPlayerProfile(
+      ids[3], [&](const PlayerProfile& pr) { p = pr; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_EQ(p.displayName, "Guest_" + ids[3]);
 
@@ -348,7 +358,8 @@ TEST(MemoryBackend, AnswersAfterDestructionAreDropped) {
   bool answered = false;
   {
     MemoryBackend be(kStart);
-    be.LoginWithCustomID("dev", true, [&](const LoginResult&) { answered = true; }, nullptr);
+    be.LoginWithCustomID(
+        "dev", true, [&](const LoginResult&) { answered = true; }, nullptr);
   }
   rt.RunFor(0.5);
   EXPECT_FALSE(answered);

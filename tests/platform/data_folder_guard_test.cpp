@@ -40,8 +40,8 @@ std::string PlayShop(const fs::path& data, const std::string& saved = "{\"apple\
   Env env;
   LocalBackend* be = WireDataFolder(env, data, Resources::Root());
   std::string player;
-  be->LoginWithCustomID(env.device.deviceUniqueIdentifier(), true, [&](const LoginResult& r) { player = r.playerId; },
-                        nullptr);
+  be->LoginWithCustomID(
+      env.device.deviceUniqueIdentifier(), true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   be->UpdateUserData({{"UserData", saved}}, nullptr, nullptr);
   rt.RunFor(0.5);
@@ -72,8 +72,8 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
   LocalBackend* be = WireDataFolder(first, data, Resources::Root());
   ASSERT_TRUE(be->StorageReady()) << be->StorageProblem();
   std::string player;
-  be->LoginWithCustomID(first.device.deviceUniqueIdentifier(), false, [&](const LoginResult& r) { player = r.playerId; },
-                        nullptr);
+  be->LoginWithCustomID(
+      first.device.deviceUniqueIdentifier(), false, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_FALSE(player.empty());
   first.prefs->SetInt("LoginType", 2);
@@ -94,8 +94,9 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
     second.prefs->SetInt("LoginType", 1);
     second.prefs->SetString("GiveCredits", "1000000");
     std::string answer;
-    other->LoginWithCustomID(first.device.deviceUniqueIdentifier(), true, [&](const LoginResult&) { answer = "in"; },
-                             [&](const BackendError& e) { answer = e.error; });
+    other->LoginWithCustomID(
+        first.device.deviceUniqueIdentifier(), true, [&](const LoginResult&) { answer = "in"; },
+        [&](const BackendError& e) { answer = e.error; });
     rt.RunFor(0.5);
     EXPECT_EQ(answer, "ServiceUnavailable");
     EXPECT_NE(second.device.deviceUniqueIdentifier(), first.device.deviceUniqueIdentifier());
@@ -107,7 +108,8 @@ TEST(DataFolderGuard, ASecondCopyOnTheFolderRefusesAndTouchesNothing) {
 
   // The first copy still holds the folder and saves as before.
   std::string answer;
-  be->UpdateUserData({{"UserData", "{\"apple\":43}"}}, [&] { answer = "stored"; }, nullptr);
+  be->UpdateUserData(
+      {{"UserData", "{\"apple\":43}"}}, [&] { answer = "stored"; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_EQ(answer, "stored");
   EXPECT_EQ(be->PeekUserData(player, "UserData")->value, "{\"apple\":43}");
@@ -192,7 +194,8 @@ TEST(DataFolderGuard, OneFlippedBitInAnIndexIsADamagedDatabase) {
     const size_t begin = size_t((page - 1) * pageSize), end = begin + size_t(pageSize);
     size_t at = end;
     for (size_t i = end; i-- > begin + 100;)
-      if (std::isxdigit(static_cast<unsigned char>(bytes[i])) && std::isxdigit(static_cast<unsigned char>(bytes[i - 1])) &&
+      if (std::isxdigit(static_cast<unsigned char>(bytes[i])) &&
+          std::isxdigit(static_cast<unsigned char>(bytes[i - 1])) &&
           std::isxdigit(static_cast<unsigned char>(bytes[i - 2]))) {
         at = i;
         break;
@@ -354,15 +357,15 @@ TEST(DataFolderGuard, ASaveTheDiskRefusedIsAnsweredAsAFailureAndSavingResumesWit
     Runtime rt;
     LocalBackend be(file);
     std::string player;
-    be.LoginWithCustomID("0123456789abcdef0123456789abcdef", true, [&](const LoginResult& r) { player = r.playerId; },
-                         nullptr);
+    be.LoginWithCustomID(
+        "0123456789abcdef0123456789abcdef", true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
     rt.RunFor(0.5);
     if (player.empty()) return 10;
     std::string answer;
     const auto save = [&](const std::string& value) {
       answer.clear();
-      be.UpdateUserData({{"UserData", value}}, [&] { answer = "stored"; },
-                        [&](const BackendError& e) { answer = e.error; });
+      be.UpdateUserData(
+          {{"UserData", value}}, [&] { answer = "stored"; }, [&](const BackendError& e) { answer = e.error; });
       rt.RunFor(0.5);
     };
     save("{\"apple\":1}");
@@ -447,7 +450,8 @@ TEST(DataFolderGuard, ALoginTypeTheTitleDoesNotKnowIsRepairedFromTheAccount) {
     const char* logged;
   };
   const Case cases[] = {
-      {"an unknown number", [](Prefs& p) { p.SetInt("LoginType", 99); }, 2, "LoginType 99 in prefs.json is not a login type"},
+      {"an unknown number", [](Prefs& p) { p.SetInt("LoginType", 99); }, 2,
+       "LoginType 99 in prefs.json is not a login type"},
       {"a text", [](Prefs& p) { p.SetString("LoginType", "x"); }, 2, "is not a login type; LoginType 2"},
       {"a social login on a guest's folder", [](Prefs& p) { p.SetInt("LoginType", 1); }, 2,
        "the social identity has no account"},

@@ -45,7 +45,8 @@ Shop PlayShop(const fs::path& data) {
   Env env;
   LocalBackend* be = WireDataFolder(env, data, Resources::Root());
   Shop shop{env.device.deviceUniqueIdentifier(), {}};
-  be->LoginWithCustomID(shop.deviceId, true, [&](const LoginResult& r) { shop.playerId = r.playerId; }, nullptr);
+  be->LoginWithCustomID(
+      shop.deviceId, true, [&](const LoginResult& r) { shop.playerId = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   be->UpdateUserData({{"UserData", "{\"apple\":42}"}}, nullptr, nullptr);
   rt.RunFor(0.5);
@@ -66,7 +67,7 @@ struct StorageCase {
   BackendStorageProblem problem;
   const char* reported;  // in the problem text and the log; empty when none
   Id id;
-  const char* logged;  // a log line that must appear; empty when none
+  const char* logged;             // a log line that must appear; empty when none
   bool databaseUntouched = true;  // the database's bytes are the same after the boot
 };
 
@@ -103,8 +104,7 @@ const std::vector<StorageCase>& Cases() {
          Sql(db(data), "CREATE TABLE recipes(name TEXT PRIMARY KEY, steps TEXT);");
        },
        BackendStorageProblem::WrongSchema, "holds other tables (recipes)", Id::Kept, ""},
-      {"a database of a newer version",
-       [db](const fs::path& data, auto&) { Sql(db(data), "PRAGMA user_version=7;"); },
+      {"a database of a newer version", [db](const fs::path& data, auto&) { Sql(db(data), "PRAGMA user_version=7;"); },
        BackendStorageProblem::WrongSchema, "newer version", Id::Kept, ""},
       {"a database that cannot be read (a folder in its place)",
        [db](const fs::path& data, auto&) {
@@ -112,8 +112,7 @@ const std::vector<StorageCase>& Cases() {
          fs::create_directory(db(data));
        },
        BackendStorageProblem::Unopenable, "cannot be", Id::Kept, ""},
-      {"a garbled identifier file",
-       [](const fs::path& data, auto&) { WriteText(data / "device_id", "%%garbled%%\n"); },
+      {"a garbled identifier file", [](const fs::path& data, auto&) { WriteText(data / "device_id", "%%garbled%%\n"); },
        BackendStorageProblem::None, "", Id::Kept, "is damaged; repaired from the copy kept by the back-end", false},
       {"a missing identifier file", [](const fs::path& data, auto&) { fs::remove(data / "device_id"); },
        BackendStorageProblem::None, "", Id::Kept, "is missing; repaired from the copy kept by the back-end", false},

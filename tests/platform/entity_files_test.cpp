@@ -46,7 +46,8 @@ class Client {
 
   EntityKey Login(const std::string& device) {
     EntityKey key;
-    be_.LoginWithCustomID(device, true, [&](const LoginResult& r) { key = r.entity; }, nullptr);
+    be_.LoginWithCustomID(
+        device, true, [&](const LoginResult& r) { key = r.entity; }, nullptr);
     rt_.RunFor(0.5);
     return key;
   }
@@ -65,24 +66,28 @@ class Client {
     return Ask<std::vector<EntityFileUpload>>([&](auto ok, auto err) { be_.InitiateFileUploads(e, names, ok, err); });
   }
   Answer<std::vector<EntityFileMetadata>> Finish(const EntityKey& e, const std::vector<std::string>& names) {
-    return Ask<std::vector<EntityFileMetadata>>(
-        [&](auto ok, auto err) { be_.FinalizeFileUploads(e, names, ok, err); });
+    return Ask<std::vector<EntityFileMetadata>>([&](auto ok, auto err) { be_.FinalizeFileUploads(e, names, ok, err); });
   }
   Answer<bool> Abort(const EntityKey& e, const std::vector<std::string>& names) {
-    return Ask<bool>([&](auto ok, auto err) { be_.AbortFileUploads(e, names, [ok] { ok(true); }, err); });
+    return Ask<bool>([&](auto ok, auto err) {
+      be_.AbortFileUploads(
+          e, names, [ok] { ok(true); }, err);
+    });
   }
   // The transfer's bytes (a GET) or "" (a PUT); the error text when it failed.
   Answer<std::string> Get(const std::string& address) {
     Answer<std::string> a;
-    http_.Get(address, [&](const std::string& b) { a.answered = true, a.value = b; },
-              [&](const std::string& e) { a.answered = true, a.error.errorMessage = e; });
+    http_.Get(
+        address, [&](const std::string& b) { a.answered = true, a.value = b; },
+        [&](const std::string& e) { a.answered = true, a.error.errorMessage = e; });
     rt_.RunFor(0.5);
     return a;
   }
   Answer<std::string> Put(const std::string& address, const std::string& bytes) {
     Answer<std::string> a;
-    http_.Put(address, bytes, [&] { a.answered = true, a.value = ""; },
-              [&](const std::string& e) { a.answered = true, a.error.errorMessage = e; });
+    http_.Put(
+        address, bytes, [&] { a.answered = true, a.value = ""; },
+        [&](const std::string& e) { a.answered = true, a.error.errorMessage = e; });
     rt_.RunFor(0.5);
     return a;
   }
@@ -120,7 +125,8 @@ TEST_P(EntityFiles, ASaveIsStartedPutAndFinalisedAndItsBytesComeBackWhole) {
   const std::string bytes = std::string("{\"note\":\"caf\xC3\xA9\"}\n") + '\0' + "tail";
 
   bool answeredInside = false;
-  be->InitiateFileUploads(me, {"notes.json"}, [&](const auto&) { answeredInside = true; }, nullptr);
+  be->InitiateFileUploads(
+      me, {"notes.json"}, [&](const auto&) { answeredInside = true; }, nullptr);
   EXPECT_FALSE(answeredInside) << "answers come later, on the loop";
   rt.RunFor(0.5);
   ASSERT_TRUE(answeredInside);
@@ -189,7 +195,10 @@ TEST_P(EntityFiles, AnEntitysFilesAreReachedOnlyByItsOwnPlayer) {
       {"start", [&] { return client.Start(me, {"secret.txt"}).error; }},
       {"finish", [&] { return client.Finish(me, {"secret.txt"}).error; }},
       {"abort", [&] { return client.Abort(me, {"secret.txt"}).error; }},
-      {"another type", [&] { return client.List({other.id, "title"}).error; }},
+      {"another type",
+       [&] {
+         return client.List({other.id, "title"}).error;
+       }},
   };
   for (const Case& c : cases) EXPECT_EQ(c.call().error, "NotAuthorized") << c.name;
   EXPECT_FALSE(be->HasPendingUpload(me, "secret.txt"));
@@ -320,8 +329,9 @@ TEST(HttpStandin, AnswersLaterAndNotAtAllOnceGone) {
   {
     HttpStandin http([&] { return &be; });
     http.FailNext(1);
-    http.Put("https://files.backend.invalid/upload/x", "b", [&] { answered = true; },
-             [&](const std::string&) { answered = true; });
+    http.Put(
+        "https://files.backend.invalid/upload/x", "b", [&] { answered = true; },
+        [&](const std::string&) { answered = true; });
   }
   rt.RunFor(0.5);
   EXPECT_FALSE(answered) << "a gone stand-in answers nothing";
@@ -379,7 +389,8 @@ TEST(EntityFilesLocal, ADatabaseFromBeforeEntityFilesOpensWithItsDataAndGainsThe
   {
     Runtime rt;
     LocalBackend be(file);
-    be.LoginWithCustomID("device-1", true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
+    be.LoginWithCustomID(
+        "device-1", true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
     rt.RunFor(0.5);
     be.UpdateUserData({{"UserData", "{\"apple\":42}"}}, nullptr, nullptr);
     rt.RunFor(0.5);

@@ -14,9 +14,9 @@ TEST(DateTime, RoundTripsItsOneTextForm) {
     const char* text;
     bool valid;
   };
-  for (Case c : {Case{"2026-12-29 05:55:09", true}, Case{"2024-02-29 23:59:59", true},
-                 Case{"2025-02-29 00:00:00", false}, Case{"12/29/2026 5:55:09 AM", false}, Case{"", false},
-                 Case{"2026-12-29 05:55:09 trailing", false}}) {
+  for (Case c :
+       {Case{"2026-12-29 05:55:09", true}, Case{"2024-02-29 23:59:59", true}, Case{"2025-02-29 00:00:00", false},
+        Case{"12/29/2026 5:55:09 AM", false}, Case{"", false}, Case{"2026-12-29 05:55:09 trailing", false}}) {
     auto t = DateTime::Parse(c.text);
     EXPECT_EQ(t.has_value(), c.valid) << c.text;
     if (t) {

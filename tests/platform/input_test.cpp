@@ -7,10 +7,13 @@
 using namespace plat;
 
 TEST(Input, SwipeDirectionFollowsTheFinger) {
-  struct Case { Vec3 to; std::string dir; };
+  struct Case {
+    Vec3 to;
+    std::string dir;
+  };
   const Vec3 from{300, 600, 0};
-  for (auto c : {Case{{420, 620, 0}, "E"}, Case{{180, 590, 0}, "W"}, Case{{310, 480, 0}, "N"},
-                 Case{{290, 720, 0}, "S"}, Case{{340, 610, 0}, ""}, Case{{300, 600, 0}, ""}})
+  for (auto c : {Case{{420, 620, 0}, "E"}, Case{{180, 590, 0}, "W"}, Case{{310, 480, 0}, "N"}, Case{{290, 720, 0}, "S"},
+                 Case{{340, 610, 0}, ""}, Case{{300, 600, 0}, ""}})
     EXPECT_EQ(Input::SwipeDirectionOf(from, c.to), c.dir) << c.to.x << "," << c.to.y;
 }
 
@@ -31,9 +34,12 @@ TEST(Input, NewestInputIsCurrentAndDeliversSwipes) {
 TEST(Camera, MapsWorldToReferenceScreen) {
   CameraView view{{10.8f, 0, -10}, 6.4f};
   EXPECT_FLOAT_EQ(view.PixelsPerUnit(), 100.0f);
-  struct Case { Vec3 world; Vec3 screen; };
-  for (auto c : {Case{{10.8f, 0, 0}, {360, 640, 0}}, Case{{11.8f, 1, 0}, {460, 540, 0}},
-                 Case{{7.2f, -6.4f, 0}, {0, 1280, 0}}}) {
+  struct Case {
+    Vec3 world;
+    Vec3 screen;
+  };
+  for (auto c :
+       {Case{{10.8f, 0, 0}, {360, 640, 0}}, Case{{11.8f, 1, 0}, {460, 540, 0}}, Case{{7.2f, -6.4f, 0}, {0, 1280, 0}}}) {
     Vec3 s = view.WorldToScreenPoint(c.world);
     EXPECT_NEAR(s.x, c.screen.x, 1e-3);
     EXPECT_NEAR(s.y, c.screen.y, 1e-3);

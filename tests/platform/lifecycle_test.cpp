@@ -150,8 +150,8 @@ const std::vector<LifecycleCase>& Cases() {
          a->enabled = true;
          rt.Step();
        },
-       {"a:awake", "a:enable", "a:disable", "enable it", "a:enable", "a:start", "a:step@2", "a:disable",
-        "a:enable", "a:step@3"}},
+       {"a:awake", "a:enable", "a:disable", "enable it", "a:enable", "a:start", "a:step@2", "a:disable", "a:enable",
+        "a:step@3"}},
 
       {"disabled on an inactive object: no calls until the object activates, then none until enabled",
        [](Runtime& rt, Record& r) {

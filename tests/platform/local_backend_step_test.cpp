@@ -67,9 +67,12 @@ TEST(LocalBackendStep, AStepsWritesLandTogetherAtItsEndAndAFailedCallWritesNothi
   for (int part = 0; part < 3; ++part) {
     std::map<std::string, std::string> data;
     for (int i = 0; i < 8; ++i) data["Part" + std::to_string(part) + "_" + std::to_string(i)] = "v" + std::to_string(i);
-    be.UpdateUserData(data, [&] {
-      if (answered++ == 0) seenAtFirstAnswer = RowsSeenFromOutside(file);
-    }, nullptr);
+    be.UpdateUserData(
+        data,
+        [&] {
+          if (answered++ == 0) seenAtFirstAnswer = RowsSeenFromOutside(file);
+        },
+        nullptr);
   }
   be.UpdateUserData(Save(11, "too many"), nullptr, [&](const BackendError&) { ++refused; });
   ASSERT_TRUE(rt.RunUntil([&] { return answered == 3; }, 1.0));
@@ -92,7 +95,8 @@ TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
   LocalBackend be(file);
   LogIn(rt, be, "device-same");
   int ok = 0;
-  be.UpdateUserData(Save(10, "same"), [&] { ++ok; }, nullptr);
+  be.UpdateUserData(
+      Save(10, "same"), [&] { ++ok; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_EQ(ok, 1);
   auto before = be.PeekUserData(be.LoggedInPlayerId(), "Key_3");
@@ -100,7 +104,8 @@ TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
 
   be.AdvanceServerTime(3600);
   off_t walBefore = SizeOf(file.string() + "-wal");  // the clock's own note is written now, not by the save
-  be.UpdateUserData(Save(10, "same"), [&] { ++ok; }, nullptr);
+  be.UpdateUserData(
+      Save(10, "same"), [&] { ++ok; }, nullptr);
   rt.RunFor(0.5);
   EXPECT_EQ(ok, 2) << "an unchanged save is still a success";
   EXPECT_EQ(SizeOf(file.string() + "-wal"), walBefore) << "an unchanged save wrote to the file";
@@ -108,7 +113,8 @@ TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
   ASSERT_TRUE(after);
   EXPECT_EQ(after->lastUpdated, before->lastUpdated);
 
-  be.UpdateUserData({{"Key_3", "changed"}}, [&] { ++ok; }, nullptr);
+  be.UpdateUserData(
+      {{"Key_3", "changed"}}, [&] { ++ok; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_EQ(ok, 3);
   after = be.PeekUserData(be.LoggedInPlayerId(), "Key_3");
@@ -130,13 +136,15 @@ TEST(LocalBackendStep, AProcessKilledBetweenTwoStepsKeepsEveryWriteOfTheEarlierS
               for (int part = 0; part < 3; ++part) {
                 std::map<std::string, std::string> data;
                 for (int i = 0; i < 8; ++i) data["Part" + std::to_string(part) + "_" + std::to_string(i)] = "first";
-                be->UpdateUserData(data, [&] { ++answered; }, nullptr);
+                be->UpdateUserData(
+                    data, [&] { ++answered; }, nullptr);
               }
               if (!rt.RunUntil([&] { return answered == 3; }, 1.0)) return 3;
               rt.Step();  // the step that answered has ended; the next one begins clean
               be->UpdateUserData({{"Part0_0", "second"}, {"Later", "second"}}, nullptr, nullptr);
               // Killed in the step that does that save's work, before the step's end stores it.
-              rt.Schedule(be->latency(), [] { _exit(0); }, true);
+              rt.Schedule(
+                  be->latency(), [] { _exit(0); }, true);
               rt.RunFor(1.0);
               return 4;
             }),
@@ -144,8 +152,7 @@ TEST(LocalBackendStep, AProcessKilledBetweenTwoStepsKeepsEveryWriteOfTheEarlierS
 
   auto rows = RowsSeenFromOutside(file);
   for (int part = 0; part < 3; ++part)
-    for (int i = 0; i < 8; ++i)
-      EXPECT_EQ(rows["Part" + std::to_string(part) + "_" + std::to_string(i)], "first");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(rows["Part" + std::to_string(part) + "_" + std::to_string(i)], "first");
   // The step cut short was never committed: none of its writes is there.
   EXPECT_EQ(rows.count("Later"), 0u);
   EXPECT_EQ(rows.size(), 24u);

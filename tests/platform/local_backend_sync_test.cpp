@@ -42,15 +42,19 @@ struct SyncedBackend {
   }
   void Write(const std::string& value) {
     bool ok = false;
-    be.UpdateUserData({{"UserData", value}}, [&] { ok = true; }, nullptr);
+    be.UpdateUserData(
+        {{"UserData", value}}, [&] { ok = true; }, nullptr);
     rt.RunFor(0.2);
     ASSERT_TRUE(ok);
   }
   std::string Read() {
     std::string value = "<none>";
-    be.GetUserData({"UserData"}, [&](const auto& d) {
-      if (auto it = d.find("UserData"); it != d.end()) value = it->second.value;
-    }, nullptr);
+    be.GetUserData(
+        {"UserData"},
+        [&](const auto& d) {
+          if (auto it = d.find("UserData"); it != d.end()) value = it->second.value;
+        },
+        nullptr);
     rt.RunFor(0.2);
     return value;
   }

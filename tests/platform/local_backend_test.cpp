@@ -21,17 +21,23 @@ namespace fs = std::filesystem;
 namespace {
 bool LoginAs(Runtime& rt, Backend& be, const std::string& id, bool create, BackendError* error = nullptr) {
   bool ok = false;
-  be.LoginWithCustomID(id, create, [&](const LoginResult&) { ok = true; },
-                       [&](const BackendError& e) { if (error) *error = e; });
+  be.LoginWithCustomID(
+      id, create, [&](const LoginResult&) { ok = true; },
+      [&](const BackendError& e) {
+        if (error) *error = e;
+      });
   rt.RunFor(0.5);
   return ok;
 }
 
 std::optional<std::string> Read(Runtime& rt, Backend& be, const std::string& key) {
   std::optional<std::string> value;
-  be.GetUserData({key}, [&](const auto& d) {
-    if (auto it = d.find(key); it != d.end()) value = it->second.value;
-  }, nullptr);
+  be.GetUserData(
+      {key},
+      [&](const auto& d) {
+        if (auto it = d.find(key); it != d.end()) value = it->second.value;
+      },
+      nullptr);
   rt.RunFor(0.5);
   return value;
 }
@@ -51,7 +57,8 @@ TEST(LocalBackend, AWriteSurvivesReopeningTheDatabase) {
     ASSERT_TRUE(be.StorageReady());
     ASSERT_TRUE(LoginAs(rt, be, "device-secret-1234", true));
     bool ok = false;
-    be.UpdateUserData({{"UserData", "{\"apple\":5}"}}, [&] { ok = true; }, nullptr);
+    be.UpdateUserData(
+        {{"UserData", "{\"apple\":5}"}}, [&] { ok = true; }, nullptr);
     be.UpdateUserTitleDisplayName("Guest_me", nullptr, nullptr);
     rt.RunFor(0.5);
     ASSERT_TRUE(ok);
@@ -81,7 +88,8 @@ TEST(LocalBackend, ACommittedUpdateSurvivesAKilledProcess) {
               bool ok = false;
               be->LoginWithCustomID("dev-kill", true, nullptr, nullptr);
               rt.RunFor(0.5);
-              be->UpdateUserData({{"UserData", "after-kill"}}, [&] { ok = true; }, nullptr);
+              be->UpdateUserData(
+                  {{"UserData", "after-kill"}}, [&] { ok = true; }, nullptr);
               rt.RunFor(0.5);
               return ok ? 0 : 3;
             }),
@@ -153,7 +161,8 @@ TEST(LocalBackend, ACorruptFileFailsCallsWithALogLineAndNoCrash) {
     Runtime r2;
     LocalBackend good(damaged);
     LoginAs(r2, good, "dev", true);
-    for (int i = 0; i < 10; ++i) good.PokeUserData(good.LoggedInPlayerId(), "k" + std::to_string(i), std::string(5000, 'v'));
+    for (int i = 0; i < 10; ++i)
+      good.PokeUserData(good.LoggedInPlayerId(), "k" + std::to_string(i), std::string(5000, 'v'));
   }
   fs::remove(damaged.string() + "-wal");
   {
@@ -165,9 +174,10 @@ TEST(LocalBackend, ACorruptFileFailsCallsWithALogLineAndNoCrash) {
   Runtime r3;
   LocalBackend be3(damaged);
   int answers = 0;
-  be3.LoginWithCustomID("dev", false, [&](const LoginResult&) { ++answers; },
-                        [&](const BackendError&) { ++answers; });
-  be3.GetUserData({}, [&](const auto&) { ++answers; }, [&](const BackendError&) { ++answers; });
+  be3.LoginWithCustomID(
+      "dev", false, [&](const LoginResult&) { ++answers; }, [&](const BackendError&) { ++answers; });
+  be3.GetUserData(
+      {}, [&](const auto&) { ++answers; }, [&](const BackendError&) { ++answers; });
   r3.RunFor(0.5);
   EXPECT_EQ(answers, 2);  // each call answered, one way or the other
 }
@@ -191,7 +201,8 @@ TEST(LocalBackend, SqlTextInInputIsJustData) {
   const std::string evil = "x'); DROP TABLE user_data; --";
   ASSERT_TRUE(LoginAs(rt, be, evil, true));
   bool ok = false;
-  be.UpdateUserData({{evil, evil}}, [&] { ok = true; }, nullptr);
+  be.UpdateUserData(
+      {{evil, evil}}, [&] { ok = true; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_TRUE(ok);
   EXPECT_EQ(Read(rt, be, evil), evil);

@@ -13,8 +13,8 @@ namespace {
 class ScreenCaptureTest : public ::testing::Test {
  protected:
   void TearDown() override { ScreenCapture::SetSource({}); }
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("snug_capture_" + std::to_string(::getpid())) / "shared img.png";
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("snug_capture_" + std::to_string(::getpid())) / "shared img.png";
 };
 }  // namespace
 

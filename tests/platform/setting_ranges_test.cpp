@@ -40,7 +40,8 @@ TEST(SettingRanges, AnOverrideOfTheWrongShapeOrRangeKeepsTheShippedValue) {
       {"table_read_timeout_seconds", 0, false, "Setting table_read_timeout_seconds 0 is outside 1"},
       {"offerwall_connect_key", 42, false, "Setting offerwall_connect_key is not a text; the shipped value"},
       {"social_standin_display_name", "Snug Pal", true, ""},
-      {"remote_asset_sha256_Sample_Room", Json::array(), false, "Setting remote_asset_sha256_Sample_Room is not a text"},
+      {"remote_asset_sha256_Sample_Room", Json::array(), false,
+       "Setting remote_asset_sha256_Sample_Room is not a text"},
       {"purchases_catalogue", "all of it", false, "Setting purchases_catalogue is not a list"},
       {"store_address_hosts", Json::array({"example.org"}), true, ""},
   };
@@ -53,8 +54,10 @@ TEST(SettingRanges, AnOverrideOfTheWrongShapeOrRangeKeepsTheShippedValue) {
     settings.LoadFromJson({{c.key, c.value}});
     const Json expected = c.taken ? c.value : shipped.value(c.key, Json());  // none shipped: the game's own
     EXPECT_EQ(settings.GetJson(c.key), expected);
-    if (c.taken) EXPECT_FALSE(Log::Contains("Setting " + std::string(c.key)));
-    else EXPECT_TRUE(Log::Contains(c.logged)) << "expected a log line containing: " << c.logged;
+    if (c.taken)
+      EXPECT_FALSE(Log::Contains("Setting " + std::string(c.key)));
+    else
+      EXPECT_TRUE(Log::Contains(c.logged)) << "expected a log line containing: " << c.logged;
   }
 }
 

@@ -56,7 +56,8 @@ TEST(SocialStandin, LoginHandsOutAFreshTokenTheBackendAccepts) {
   EXPECT_EQ(first.find("fb-42"), std::string::npos);
 
   std::string player;
-  be.LoginWithSocial(first, true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
+  be.LoginWithSocial(
+      first, true, [&](const LoginResult& r) { player = r.playerId; }, nullptr);
   rt.RunFor(0.5);
   ASSERT_FALSE(player.empty());
   EXPECT_EQ(be.PlayerIdForSocialUser("fb-42"), player);

@@ -32,17 +32,16 @@ TEST_P(ColorRunsTest, SplitsTheTextIntoRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, ColorRunsTest,
-    ::testing::Values(
-        MarkupCase{"Plain", "Needs: Table", {{"Needs: Table", {}}}},
-        MarkupCase{"OneSpan", "Needs: <color=#ce2f13>Table</color>", {{"Needs: ", {}}, {"Table", kRed}}},
-        MarkupCase{"UpperCaseHex", "<color=#CE2F13>A</color>, B", {{"A", kRed}, {", B", {}}}},
-        MarkupCase{"TwoSpans",
-                   "<color=#ce2f13>A</color>, <color=#ce2f13>B</color>",
-                   {{"A", kRed}, {", ", {}}, {"B", kRed}}},
-        MarkupCase{"UnclosedIsText", "<color=#ce2f13>A", {{"<color=#ce2f13>A", {}}}},
-        MarkupCase{"BadDigitsAreText", "<color=#zz2f13>A</color>", {{"<color=#zz2f13>A</color>", {}}}},
-        MarkupCase{"ShortColourIsText", "<color=#fff>A</color>", {{"<color=#fff>A</color>", {}}}},
-        MarkupCase{"Empty", "", {}}),
+    ::testing::Values(MarkupCase{"Plain", "Needs: Table", {{"Needs: Table", {}}}},
+                      MarkupCase{"OneSpan", "Needs: <color=#ce2f13>Table</color>", {{"Needs: ", {}}, {"Table", kRed}}},
+                      MarkupCase{"UpperCaseHex", "<color=#CE2F13>A</color>, B", {{"A", kRed}, {", B", {}}}},
+                      MarkupCase{"TwoSpans",
+                                 "<color=#ce2f13>A</color>, <color=#ce2f13>B</color>",
+                                 {{"A", kRed}, {", ", {}}, {"B", kRed}}},
+                      MarkupCase{"UnclosedIsText", "<color=#ce2f13>A", {{"<color=#ce2f13>A", {}}}},
+                      MarkupCase{"BadDigitsAreText", "<color=#zz2f13>A</color>", {{"<color=#zz2f13>A</color>", {}}}},
+                      MarkupCase{"ShortColourIsText", "<color=#fff>A</color>", {{"<color=#fff>A</color>", {}}}},
+                      MarkupCase{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorSpan, WrapsTextSoItParsesBack) {

@@ -24,15 +24,13 @@ TEST_P(Utf8Test, ChecksAndReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, Utf8Test,
-    ::testing::Values(Utf8Case{"Ascii", "shop", true, "shop"},
-                      Utf8Case{"Hangul", "\xEA\xB0\x80", true, "\xEA\xB0\x80"},
+    ::testing::Values(Utf8Case{"Ascii", "shop", true, "shop"}, Utf8Case{"Hangul", "\xEA\xB0\x80", true, "\xEA\xB0\x80"},
                       Utf8Case{"FourBytes", "\xF0\x9F\x90\xB1", true, "\xF0\x9F\x90\xB1"},
                       Utf8Case{"Overlong", "\xC0\xAF", false, kFffd + kFffd},
                       Utf8Case{"Surrogate", "\xED\xA0\x80", false, kFffd + kFffd + kFffd},
                       Utf8Case{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false, kFffd + kFffd + kFffd + kFffd},
                       Utf8Case{"CutShort", "a\xEA\xB0", false, "a" + kFffd + kFffd},
-                      Utf8Case{"LoneContinuation", "\x80z", false, kFffd + "z"},
-                      Utf8Case{"Empty", "", true, ""}),
+                      Utf8Case{"LoneContinuation", "\x80z", false, kFffd + "z"}, Utf8Case{"Empty", "", true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8, DecodesCodePoints) {

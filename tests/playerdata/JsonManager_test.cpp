@@ -22,15 +22,15 @@ class ProbeTable : public plat::Behaviour, public SavedTable {
   const std::string& Key() const override { return key_; }
   void ReadFromBackend(ReadDone done) override {
     calls.push_back("read");
-    plat::Env::Current().backend->GetUserData(
-        {key_}, Guard([this, done](const std::map<std::string, plat::UserDataRecord>&) {
-          state_ = TableState::Loaded;
-          done(true);
-        }),
-        Guard([this, done](const plat::BackendError&) {
-          state_ = TableState::Failed;
-          done(false);
-        }));
+    plat::Env::Current().backend->GetUserData({key_},
+                                              Guard([this, done](const std::map<std::string, plat::UserDataRecord>&) {
+                                                state_ = TableState::Loaded;
+                                                done(true);
+                                              }),
+                                              Guard([this, done](const plat::BackendError&) {
+                                                state_ = TableState::Failed;
+                                                done(false);
+                                              }));
   }
   void ResetToShipped() override {
     calls.push_back("reset");
@@ -62,9 +62,9 @@ class LoaderTest : public PlayerDataTest {
     loader = title->AddComponent<JsonManager>();
     rt.popups().Register(JsonManager::kRetryPopup, [](plat::GameObject&) {});
     // Stored by the back-end at the time its upload stamp says.
-    EXPECT_TRUE(backend->PokeUserData(player, "UserData",
-                                      R"({"UserData_StoreName":"Saved Shop","UserData_Upload_Time":"2024-05-01 10:00:00"})",
-                                      plat::DateTime::FromCivil(2024, 5, 1, 10, 0, 0)));
+    EXPECT_TRUE(backend->PokeUserData(
+        player, "UserData", R"({"UserData_StoreName":"Saved Shop","UserData_Upload_Time":"2024-05-01 10:00:00"})",
+        plat::DateTime::FromCivil(2024, 5, 1, 10, 0, 0)));
   }
 
   void SetPrefs(int loginType, std::optional<int> guestConnected, std::optional<int> loadCloud) {
@@ -152,16 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PathCase{"KnownGuest", 2, 1, Snapshot::Newer, 0, "read", "read", "Saved Shop", 1, 0, false},
         PathCase{"NewGuest", 2, std::nullopt, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0, false, false},
-        PathCase{"GuestFlagLostOnAPlayedAccount", 2, std::nullopt, Snapshot::Newer, 0, "read", "read", "Saved Shop",
-                 1, 0, false},
-        PathCase{"StartOverChosenOnAPlayedAccount", 2, 0, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0,
-                 false},
+        PathCase{"GuestFlagLostOnAPlayedAccount", 2, std::nullopt, Snapshot::Newer, 0, "read", "read", "Saved Shop", 1,
+                 0, false},
+        PathCase{"StartOverChosenOnAPlayedAccount", 2, 0, Snapshot::Newer, 0, "reset", "reset", "Mirello", 1, 0, false},
         PathCase{"SocialWithoutSnapshot", 1, std::nullopt, Snapshot::None, 0, "read", "read", "Saved Shop", 0, 1,
                  false},
-        PathCase{"SocialAlreadyDecided", 1, std::nullopt, Snapshot::Newer, 1, "read", "read", "Saved Shop", 0, 1,
-                 true},
-        PathCase{"SocialRestore", 1, std::nullopt, Snapshot::Newer, std::nullopt, "restore", "restore", "Cloud Shop",
-                 0, 1, true},
+        PathCase{"SocialAlreadyDecided", 1, std::nullopt, Snapshot::Newer, 1, "read", "read", "Saved Shop", 0, 1, true},
+        PathCase{"SocialRestore", 1, std::nullopt, Snapshot::Newer, std::nullopt, "restore", "restore", "Cloud Shop", 0,
+                 1, true},
         PathCase{"SocialSnapshotOlderThanSavedTables", 1, std::nullopt, Snapshot::Older, 0, "read", "read",
                  "Saved Shop", 0, 1, true},
         PathCase{"SnapshotLackingATableReadsThatTable", 1, std::nullopt, Snapshot::NewerWithoutReport, 0, "read",

@@ -16,7 +16,8 @@ class OptionDataTest : public ::testing::Test {
  protected:
   OptionDataTest() {
     dir = std::filesystem::temp_directory_path() /
-          ("snug_options_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("snug_options_" + std::to_string(::getpid()) + "_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     env.dataDir = dir;
     plat::Log::Clear();
@@ -38,12 +39,11 @@ TEST_F(OptionDataTest, FirstStartTakesTheLanguageFromTheSystemAndCreatesTheFile)
     plat::SystemLanguage system;
     int language;
   };
-  for (auto [system, language] : {Case{plat::SystemLanguage::Korean, 0}, Case{plat::SystemLanguage::English, 1},
-                                   Case{plat::SystemLanguage::Japanese, 2},
-                                   Case{plat::SystemLanguage::ChineseSimplified, 3},
-                                   Case{plat::SystemLanguage::ChineseTraditional, 4},
-                                   Case{plat::SystemLanguage::Chinese, 1}, Case{plat::SystemLanguage::French, 1},
-                                   Case{plat::SystemLanguage::Unknown, 1}}) {
+  for (auto [system, language] :
+       {Case{plat::SystemLanguage::Korean, 0}, Case{plat::SystemLanguage::English, 1},
+        Case{plat::SystemLanguage::Japanese, 2}, Case{plat::SystemLanguage::ChineseSimplified, 3},
+        Case{plat::SystemLanguage::ChineseTraditional, 4}, Case{plat::SystemLanguage::Chinese, 1},
+        Case{plat::SystemLanguage::French, 1}, Case{plat::SystemLanguage::Unknown, 1}}) {
     std::filesystem::remove_all(dir);
     env.device.systemLanguage = system;
     Json_OptionData options;

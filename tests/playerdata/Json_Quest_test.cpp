@@ -11,8 +11,8 @@ namespace {
 
 std::string Achievement(int index, int type, int count, int max, int complete) {
   return "{\"index\":" + std::to_string(index) + ",\"Achievement_Quest_Type\":" + std::to_string(type) +
-         ",\"Achievement_Quest_Count\":" + std::to_string(count) + ",\"Achievement_Quest_Max_Count\":" +
-         std::to_string(max) +
+         ",\"Achievement_Quest_Count\":" + std::to_string(count) +
+         ",\"Achievement_Quest_Max_Count\":" + std::to_string(max) +
          ",\"Achievement_Quest_Reward\":0,\"Achievement_Quest_Reward_Value\":1,\"Achievement_Quest_Reward_Ad\":0,"
          "\"Achievement_Quest_Complete\":" +
          std::to_string(complete) + ",\"Achievement_Quest_Content\":\"k\"}";
@@ -140,9 +140,9 @@ TEST_F(QuestTest, HonorOpensDailyRowsAtEveryParseAndSavedRowsNeverDo) {
     int closedRowOpen;
   };
   const Case cases[] = {{100.0, 1}, {99.9, 0}, {0.0, 0}};
-  ShipResource("00_Json/JsonData_99_Daily_Quest_List",
-               "[" + Daily(100, 0, 0, 0, 0, 5, 0, 0) + "," + Daily(101, 1, 0, 100, 0, 5, 0, 0) + "," +
-                   Daily(102, 1, 1, 500, 0, 5, 0, 0) + "]");
+  ShipResource("00_Json/JsonData_99_Daily_Quest_List", "[" + Daily(100, 0, 0, 0, 0, 5, 0, 0) + "," +
+                                                           Daily(101, 1, 0, 100, 0, 5, 0, 0) + "," +
+                                                           Daily(102, 1, 1, 500, 0, 5, 0, 0) + "]");
   // A saved open flag is not part of the save record and must be ignored.
   Poke("Quest_Daily", "[{\"index\":101,\"Daily_Quest_Open\":1,\"Daily_Quest_Count\":2}]");
   auto* table = AddTable<Json_Daily_Quest>();
@@ -229,7 +229,8 @@ TEST_F(QuestTest, ShippedQuestTablesCoverEveryTypeCode) {
   for (int t = 0; t <= 18; ++t) EXPECT_TRUE(achTypes.count(t)) << "achievement type " << t;
   for (int t = 0; t <= 9; ++t) EXPECT_TRUE(dailyTypes.count(t)) << "daily type " << t;
   int openAtStart = 0;
-  for (size_t i = 1; i < daily->List_Daily_Quest.size(); ++i) openAtStart += daily->List_Daily_Quest[i]->Daily_Quest_Open;
+  for (size_t i = 1; i < daily->List_Daily_Quest.size(); ++i)
+    openAtStart += daily->List_Daily_Quest[i]->Daily_Quest_Open;
   EXPECT_GE(openAtStart, 5) << "a new player draws five dailies";
   EXPECT_EQ(int(daily->List_Daily_Quest[0]->index), 100);
 }

@@ -155,8 +155,9 @@ TEST_F(PlayerDataTest, StoryFlagsComeBackByIndexAndACompletionMarksOnlyItsStory)
                "[" + Line(1000) + "," + Line(1001) + "," + Line(1100) + "," + Line(7000) + "," + Line(7001) + "]");
   auto* story = AddTable<Json_Special_Story>();
   // A snapshot in any order, lacking some lines.
-  auto snapshot = plat::ParseJson("{\"Cloud_Special_Story\":[{\"index\":1001,\"Story_Get\":1},"
-                                  "{\"index\":1000,\"Story_Get\":1}]}");
+  auto snapshot = plat::ParseJson(
+      "{\"Cloud_Special_Story\":[{\"index\":1001,\"Story_Get\":1},"
+      "{\"index\":1000,\"Story_Get\":1}]}");
   ASSERT_TRUE(story->RestoreFromCloud(*snapshot));
   Settle();
   EXPECT_EQ(int(story->List_Special_Humanbird_Story[0]->Story_Get), 1);

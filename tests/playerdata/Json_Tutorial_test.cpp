@@ -14,10 +14,9 @@ std::string Page(int index, int get = 0, const std::string& content = "c") {
 }
 
 // One page per group, plus a page below 100 and one past the last range.
-const std::string kSmallTable = "[" + Page(95) + "," + Page(100) + "," + Page(110) + "," + Page(120) + "," +
-                                Page(130) + "," + Page(140) + "," + Page(150) + "," + Page(160) + "," +
-                                Page(170) + "," + Page(180) + "," + Page(190) + "," + Page(200) + "," +
-                                Page(210) + "]";
+const std::string kSmallTable = "[" + Page(95) + "," + Page(100) + "," + Page(110) + "," + Page(120) + "," + Page(130) +
+                                "," + Page(140) + "," + Page(150) + "," + Page(160) + "," + Page(170) + "," +
+                                Page(180) + "," + Page(190) + "," + Page(200) + "," + Page(210) + "]";
 
 std::vector<int> Indexes(const plat::Json& saved) {
   std::vector<int> out;
@@ -48,8 +47,7 @@ TEST_F(TutorialTest, PagesSplitByIndexAndSaveInDeclarationOrder) {
   auto saved = Saved("Tutorial");
   ASSERT_TRUE(saved);
   // Rest and Rest_Instant are saved before Complete; 210 belongs to no group.
-  EXPECT_EQ(Indexes(*saved),
-            (std::vector<int>{95, 100, 110, 120, 130, 140, 160, 170, 150, 180, 190, 200}));
+  EXPECT_EQ(Indexes(*saved), (std::vector<int>{95, 100, 110, 120, 130, 140, 160, 170, 150, 180, 190, 200}));
   EXPECT_EQ((*saved)[0].dump(), Page(95));
 }
 
@@ -62,8 +60,7 @@ TEST_F(TutorialTest, EachCompletionSetsItsGroupSendsItsEventAndSaves) {
   const Case cases[] = {
       {&Json_Tutorial::Complete_Tutorial_Facility, &Json_Tutorial::Tutorial_Facility, "Tutorial3_BuyMat"},
       {&Json_Tutorial::Complete_Tutorial_Promote, &Json_Tutorial::Tutorial_Promote, "Tutorial4_Promote"},
-      {&Json_Tutorial::Complete_Tutorial_EmployeeStaff, &Json_Tutorial::Tutorial_EmployeeStaff,
-       "Tutorial5_FirstHire"},
+      {&Json_Tutorial::Complete_Tutorial_EmployeeStaff, &Json_Tutorial::Tutorial_EmployeeStaff, "Tutorial5_FirstHire"},
       {&Json_Tutorial::Complete_Tutorial_LearnSkill, &Json_Tutorial::Tutorial_LearnSkill, "Tutorial6_BuyFirstOil"},
       {&Json_Tutorial::Complete_Tutorial_Working, &Json_Tutorial::Tutorial_Working, "Tutorial8_FirstRecollect"},
       {&Json_Tutorial::Complete_Tutorial_Complete, &Json_Tutorial::Tutorial_Complete, nullptr},
@@ -89,8 +86,7 @@ TEST_F(TutorialTest, EachCompletionSetsItsGroupSendsItsEventAndSaves) {
     Settle();
     EXPECT_TRUE(Json_Tutorial::IsDone(group));
     for (auto& page : group) EXPECT_EQ(int(page->Tutorial_Get), 1);
-    EXPECT_EQ(DoneCount(), doneBefore + int(group.size()))
-        << "only its own group changes";
+    EXPECT_EQ(DoneCount(), doneBefore + int(group.size())) << "only its own group changes";
     const auto& sent = env.analytics->Sent();
     if (c.event) {
       ASSERT_EQ(sent.size(), eventsBefore + 2);

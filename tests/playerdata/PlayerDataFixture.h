@@ -34,8 +34,8 @@ class PlayerDataTest : public ::testing::Test {
     auto be = std::make_unique<plat::MemoryBackend>(kStart);
     backend = be.get();
     env.backend = std::move(be);
-    backend->LoginWithCustomID("tester", true, [this](const plat::LoginResult& r) { player = r.playerId; },
-                               nullptr);
+    backend->LoginWithCustomID(
+        "tester", true, [this](const plat::LoginResult& r) { player = r.playerId; }, nullptr);
     Settle();
   }
   ~PlayerDataTest() override {
@@ -82,8 +82,8 @@ class PlayerDataTest : public ::testing::Test {
   void ShipResource(const std::string& path, const std::string& text) {
     if (fixtureRoot_.empty()) {
       shippedRoot_ = plat::Resources::Root();
-      fixtureRoot_ = std::filesystem::temp_directory_path() /
-                     ("snug_pd_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+      fixtureRoot_ = std::filesystem::temp_directory_path() / ("snug_pd_" + std::to_string(::getpid()) + "_" +
+                                                               std::to_string(reinterpret_cast<uintptr_t>(this)));
       std::filesystem::create_directories(fixtureRoot_);
       plat::Resources::SetRoot(fixtureRoot_);
     }

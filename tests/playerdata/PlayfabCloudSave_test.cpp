@@ -31,8 +31,8 @@ class CloudSaveTest : public PlayerDataTest {
   void SetHonor(double honor) { users->UserData->UserData_Honor = honor; }
 
   std::string Snapshot(double honor, plat::DateTime date) {
-    return "{\"Cloud_User\":[{\"UserData_Honor\":" + plat::WriteJson(plat::JsonDouble(honor)) +
-           "}],\"Cloud_Date\":\"" + date.ToString() + "\"}";
+    return "{\"Cloud_User\":[{\"UserData_Honor\":" + plat::WriteJson(plat::JsonDouble(honor)) + "}],\"Cloud_Date\":\"" +
+           date.ToString() + "\"}";
   }
 };
 
@@ -103,7 +103,7 @@ TEST(AutoUploadRule, OldSnapshotsWithLowerHonorAreReplaced) {
     bool upload;
   };
   const Case cases[] = {
-      {13.0, 12, 1799, false}, {13.0, 12, 1800, true}, {12.0, 12, 5000, false},
+      {13.0, 12, 1799, false}, {13.0, 12, 1800, true},  {12.0, 12, 5000, false},
       {12.5, 12, 5000, true},  {11.0, 12, 5000, false}, {13.0, 12, -60, false},
   };
   for (const auto& c : cases)

@@ -28,8 +28,8 @@ TEST_P(SnapshotClockTest, TheSnapshotAgeIsJudgedOnTheBackEndsClock) {
   ASSERT_TRUE(backend->PokeUserData(
       player, "UserData",
       R"({"UserData_StoreName":"Saved Shop","UserData_Upload_Time":")" + c.uploadField.ToString() + "\"}", c.storedAt));
-  Poke("CloudData", R"({"Cloud_User":[{"UserData_StoreName":"Cloud Shop"}],"Cloud_Date":")" + c.snapshotAt.ToString() +
-                        "\"}");
+  Poke("CloudData",
+       R"({"Cloud_User":[{"UserData_StoreName":"Cloud Shop"}],"Cloud_Date":")" + c.snapshotAt.ToString() + "\"}");
   auto* loader = rt.CreateObject("JsonManager")->AddComponent<JsonManager>();
   rt.popups().Register(JsonManager::kRetryPopup, [](plat::GameObject&) {});
   loader->Load_PlayerData();

@@ -14,11 +14,28 @@ namespace {
 using Keys = std::vector<std::string>;
 
 TEST(TableManagersTest, TheSaveAllWritesItsTwentyTwoTablesInItsOwnOrder) {
-  const Keys expected = {"UserData",      "Tutorial",       "Object_Massage", "Object_Hair",   "Object_Rest",
-                         "Hair_Wig",      "Salestand_Item", "Staff_Business", "Staff_Massage", "Staff_Hair",
-                         "Skill_Massage", "Rest_Cushion",   "Inven_Massage",  "Inven_Hair",    "Guest",
-                         "Report",        "Dictionary_Staff_Massage", "Dictionary_Staff_Hair",
-                         "Quest_Achievement", "Quest_Daily", "Special_Story", "Store"};
+  const Keys expected = {"UserData",
+                         "Tutorial",
+                         "Object_Massage",
+                         "Object_Hair",
+                         "Object_Rest",
+                         "Hair_Wig",
+                         "Salestand_Item",
+                         "Staff_Business",
+                         "Staff_Massage",
+                         "Staff_Hair",
+                         "Skill_Massage",
+                         "Rest_Cushion",
+                         "Inven_Massage",
+                         "Inven_Hair",
+                         "Guest",
+                         "Report",
+                         "Dictionary_Staff_Massage",
+                         "Dictionary_Staff_Hair",
+                         "Quest_Achievement",
+                         "Quest_Daily",
+                         "Special_Story",
+                         "Store"};
   EXPECT_EQ(SaveAllOrder(), expected);
 }
 

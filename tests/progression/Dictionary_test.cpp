@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kGuest1006 = 6;     // needs skill 1004, report 1000 and 35 honor; massages sooner
-constexpr int kSkill1004 = 4;     // its position in the skill table
-constexpr int kHumanBird = 9;     // a special guest whose third line is "null"
+constexpr int kGuest1006 = 6;  // needs skill 1004, report 1000 and 35 honor; massages sooner
+constexpr int kSkill1004 = 4;  // its position in the skill table
+constexpr int kHumanBird = 9;  // a special guest whose third line is "null"
 
 class DictionaryTest : public ReturningShop {
  protected:
@@ -119,7 +119,7 @@ TEST_F(DictionaryTest, AnUnmetGuestsCardListsItsNeedsWithTheUnmetOnesInRed) {
   struct Line {
     bool shown, red;
   };
-  const Line want[] = {{false, false}, {true, true},  {false, false}, {true, false},
+  const Line want[] = {{false, false}, {true, true},   {false, false}, {true, false},
                        {true, true},   {false, false}, {true, false}};
   const auto lines = card->Lines();
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -127,7 +127,8 @@ TEST_F(DictionaryTest, AnUnmetGuestsCardListsItsNeedsWithTheUnmetOnesInRed) {
     EXPECT_EQ(line->activeSelf(), want[i].shown) << "line " << i + 1;
     if (!want[i].shown) continue;
     const std::string& text = line->label->text;
-    const bool red = text.find(std::string("<color=") + UI_DictionaryInfo_Guest::kUnmetColor + ">") != std::string::npos;
+    const bool red =
+        text.find(std::string("<color=") + UI_DictionaryInfo_Guest::kUnmetColor + ">") != std::string::npos;
     EXPECT_EQ(red, want[i].red) << "line " << i + 1 << ": " << text;
     EXPECT_EQ(line->label->textColor, plat::UiLabel{}.textColor) << "the line's own ink stays; only names are red";
   }

@@ -31,8 +31,10 @@ class MassageSkillTest : public ReturningShop {
   int Apples() { return ResourcesManager::instance->Value_Apple; }
   void Set_Apples(int n) {
     auto* r = ResourcesManager::instance;
-    if (n > Apples()) r->Update_Apple("+", n - Apples(), 0);
-    else if (n < Apples()) r->Update_Apple("-", Apples() - n, 0);
+    if (n > Apples())
+      r->Update_Apple("+", n - Apples(), 0);
+    else if (n < Apples())
+      r->Update_Apple("-", Apples() - n, 0);
   }
   void Unlearned(int k) {
     Skill(k).Skill_massage_open = 1;

@@ -70,9 +70,9 @@ class TutorialSkipTest : public GameFixture {
   }
   static bool FirstRunDone() {
     auto* t = Json_Tutorial::instance;
-    for (auto* group : {&t->Tutorial_Facility, &t->Tutorial_Promote, &t->Tutorial_EmployeeStaff,
-                        &t->Tutorial_LearnSkill, &t->Tutorial_Working, &t->Tutorial_Rest, &t->Tutorial_Rest_Instant,
-                        &t->Tutorial_Complete})
+    for (auto* group :
+         {&t->Tutorial_Facility, &t->Tutorial_Promote, &t->Tutorial_EmployeeStaff, &t->Tutorial_LearnSkill,
+          &t->Tutorial_Working, &t->Tutorial_Rest, &t->Tutorial_Rest_Instant, &t->Tutorial_Complete})
       if (!Json_Tutorial::IsDone(*group)) return false;
     return true;
   }

@@ -75,19 +75,33 @@ class TutorialTest : public GameFixture {
   }
 };
 
-const std::vector<std::string> kMainChain = {
-    "",  // the first lines, before any step
-    "Tutorial_Facility_Step1", "Tutorial_Facility_Step2", "Tutorial_Facility_Step3", "Tutorial_Promote_Step1",
-    "Tutorial_Employee_Step1", "Tutorial_Employee_Step2", "Tutorial_Employee_Step3", "Tutorial_Employee_Step4",
-    "Tutorial_Skill_Step1",    "Tutorial_Skill_Step2",    "Tutorial_Skill_Step3",    "Tutorial_Skill_Step4",
-    "Tutorial_Working_Step1",  "Tutorial_Working_Step2",  "Tutorial_Rest_Step1",     "Tutorial_Rest_Step2",
-    "Tutorial_Rest_Step3",     "Tutorial_Rest_Step2",     "Tutorial_Rest_Step4",     "Tutorial_Rest_Instant_Step1",
-    "Tutorial_Rest_Instant_Step2"};
+const std::vector<std::string> kMainChain = {"",  // the first lines, before any step
+                                             "Tutorial_Facility_Step1",
+                                             "Tutorial_Facility_Step2",
+                                             "Tutorial_Facility_Step3",
+                                             "Tutorial_Promote_Step1",
+                                             "Tutorial_Employee_Step1",
+                                             "Tutorial_Employee_Step2",
+                                             "Tutorial_Employee_Step3",
+                                             "Tutorial_Employee_Step4",
+                                             "Tutorial_Skill_Step1",
+                                             "Tutorial_Skill_Step2",
+                                             "Tutorial_Skill_Step3",
+                                             "Tutorial_Skill_Step4",
+                                             "Tutorial_Working_Step1",
+                                             "Tutorial_Working_Step2",
+                                             "Tutorial_Rest_Step1",
+                                             "Tutorial_Rest_Step2",
+                                             "Tutorial_Rest_Step3",
+                                             "Tutorial_Rest_Step2",
+                                             "Tutorial_Rest_Step4",
+                                             "Tutorial_Rest_Instant_Step1",
+                                             "Tutorial_Rest_Instant_Step2"};
 
 const std::vector<std::string> kHairChain = {
     "Tutorial_Rest_Instant_Step2",  // where the first-run chain left the spotlight
-    "Tutorial_Craft_Wig_Step1", "Tutorial_Craft_Wig_Step2", "Tutorial_Craft_Wig_Step3", "Tutorial_Craft_Wig_Step4",
-    "Tutorial_Craft_Wig_Step5", "Tutorial_Sale_Wig_Step1",  "Tutorial_Sale_Wig_Step2"};
+    "Tutorial_Craft_Wig_Step1",    "Tutorial_Craft_Wig_Step2", "Tutorial_Craft_Wig_Step3", "Tutorial_Craft_Wig_Step4",
+    "Tutorial_Craft_Wig_Step5",    "Tutorial_Sale_Wig_Step1",  "Tutorial_Sale_Wig_Step2"};
 
 TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryGroupToTheNormalGameAndLaterThroughTheWigLessons) {
   ASSERT_TRUE(BootIntoTutorial());
@@ -114,11 +128,11 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryGroupToTheNormalGameAndLaterThro
                     steps()->Tutorial_BuyCushion, steps()->Tutorial_ScreenMove, steps()->Tutorial_MassageSkill})
     EXPECT_FALSE(flag);
   const auto& events = env.analytics->Sent();
-  const std::vector<std::string> funnel = {"Tutorial2_Welcome",  "Tutorial3-1_NextTutorial", "Tutorial3-2_FocusMat",
-                                           "Tutorial3-3_OpenFacility", "Tutorial3_BuyMat", "Tutorial4_Promote",
-                                           "Tutorial5_FirstHire", "Tutorial6_BuyFirstOil", "Tutorial7_FirstMassage",
-                                           "Tutorial8_FirstRecollect", "Tutorial9_BuyFirstCushion",
-                                           "Tutorial10_CatRested (edited)"};
+  const std::vector<std::string> funnel = {
+      "Tutorial2_Welcome",        "Tutorial3-1_NextTutorial",  "Tutorial3-2_FocusMat",
+      "Tutorial3-3_OpenFacility", "Tutorial3_BuyMat",          "Tutorial4_Promote",
+      "Tutorial5_FirstHire",      "Tutorial6_BuyFirstOil",     "Tutorial7_FirstMassage",
+      "Tutorial8_FirstRecollect", "Tutorial9_BuyFirstCushion", "Tutorial10_CatRested (edited)"};
   auto at = events.begin();
   for (const std::string& event : funnel) {
     at = std::find(at, events.end(), event);
@@ -211,21 +225,25 @@ TEST_P(TutorialResumeCases, ATutorialLeftHalfWayGoesOnFromItsStage) {
 using J = Json_Tutorial;
 INSTANTIATE_TEST_SUITE_P(
     Stages, TutorialResumeCases,
-    ::testing::Values(ResumeCase{"MatBought", {&J::Tutorial_Facility}, 110, false, 0, false},
-                      ResumeCase{"Promoted", {&J::Tutorial_Facility, &J::Tutorial_Promote}, 0, true, 120, false},
-                      ResumeCase{"Hired", {&J::Tutorial_Facility, &J::Tutorial_Promote, &J::Tutorial_EmployeeStaff},
-                                 0, true, 130, false},
-                      ResumeCase{"SkillLearned",
-                                 {&J::Tutorial_Facility, &J::Tutorial_Promote, &J::Tutorial_EmployeeStaff,
-                                  &J::Tutorial_LearnSkill},
-                                 0, true, 140, false},
-                      ResumeCase{"Served", {&J::Tutorial_Facility, &J::Tutorial_Working}, 160, false, 0, false},
-                      ResumeCase{"Rested", {&J::Tutorial_Facility, &J::Tutorial_Working, &J::Tutorial_Rest}, 170,
-                                 false, 0, false},
-                      ResumeCase{"InstantRested",
-                                 {&J::Tutorial_Facility, &J::Tutorial_Working, &J::Tutorial_Rest,
-                                  &J::Tutorial_Rest_Instant},
-                                 0, false, 0, true}),
+    ::testing::Values(
+        ResumeCase{"MatBought", {&J::Tutorial_Facility}, 110, false, 0, false},
+        ResumeCase{"Promoted", {&J::Tutorial_Facility, &J::Tutorial_Promote}, 0, true, 120, false},
+        ResumeCase{
+            "Hired", {&J::Tutorial_Facility, &J::Tutorial_Promote, &J::Tutorial_EmployeeStaff}, 0, true, 130, false},
+        ResumeCase{"SkillLearned",
+                   {&J::Tutorial_Facility, &J::Tutorial_Promote, &J::Tutorial_EmployeeStaff, &J::Tutorial_LearnSkill},
+                   0,
+                   true,
+                   140,
+                   false},
+        ResumeCase{"Served", {&J::Tutorial_Facility, &J::Tutorial_Working}, 160, false, 0, false},
+        ResumeCase{"Rested", {&J::Tutorial_Facility, &J::Tutorial_Working, &J::Tutorial_Rest}, 170, false, 0, false},
+        ResumeCase{"InstantRested",
+                   {&J::Tutorial_Facility, &J::Tutorial_Working, &J::Tutorial_Rest, &J::Tutorial_Rest_Instant},
+                   0,
+                   false,
+                   0,
+                   true}),
     [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
 
 // Every pooled guest is out when the promote lesson ends: the tutorial guest
@@ -241,7 +259,8 @@ TEST_F(TutorialResumeTest, TheTutorialGuestWaitsForAFreePooledGuestAndThenComes)
   EXPECT_TRUE(steps()->Guest_Waiting());
   EXPECT_FALSE(Logged("Show_Tutorial 120"));
   guests.back()->SetActive(false);
-  EXPECT_TRUE(RunUntil([this] { return Logged("Show_Tutorial 120"); }, 120)) << "the guest sat down and the hire lesson began";
+  EXPECT_TRUE(RunUntil([this] { return Logged("Show_Tutorial 120"); }, 120))
+      << "the guest sat down and the hire lesson began";
   EXPECT_FALSE(steps()->Guest_Waiting());
 }
 
@@ -309,8 +328,10 @@ TEST_F(TutorialDialogueTest, ThePopupsTargetIsTheButtonOfTheCardShownNow) {
   plat::GameObject* mat = MassageManager::instance->List_Massage[0];
   ASSERT_EQ(steps()->Spotlight_Target(), mat);
   for (int showing = 0; showing < 2; ++showing) {
-    if (showing == 0) rt.Tap(mat);
-    else rt.popups().Show(kInfo);  // a fresh copy of the card, the step unchanged
+    if (showing == 0)
+      rt.Tap(mat);
+    else
+      rt.popups().Show(kInfo);  // a fresh copy of the card, the step unchanged
     RunFor(0.5);
     plat::GameObject* card = rt.popups().Visible(kInfo);
     ASSERT_TRUE(card) << showing;

@@ -29,8 +29,8 @@ TEST_F(AttendanceTest, EightCalendarDaysPayTheCardInOrderAndTheEighthStartsANewC
     std::vector<int> card;
   };
   const Day days[] = {
-      {true, 0, {1, 0, 0, 0, 0, 0, 0}},  {false, 50, {1, 1, 0, 0, 0, 0, 0}}, {true, 0, {1, 1, 1, 0, 0, 0, 0}},
-      {false, 50, {1, 1, 1, 1, 0, 0, 0}}, {true, 0, {1, 1, 1, 1, 1, 0, 0}},  {false, 50, {1, 1, 1, 1, 1, 1, 0}},
+      {true, 0, {1, 0, 0, 0, 0, 0, 0}},   {false, 50, {1, 1, 0, 0, 0, 0, 0}}, {true, 0, {1, 1, 1, 0, 0, 0, 0}},
+      {false, 50, {1, 1, 1, 1, 0, 0, 0}}, {true, 0, {1, 1, 1, 1, 1, 0, 0}},   {false, 50, {1, 1, 1, 1, 1, 1, 0}},
       {true, 50, {1, 1, 1, 1, 1, 1, 1}},  {true, 0, {1, 0, 0, 0, 0, 0, 0}},
   };
   for (size_t d = 0; d < std::size(days); ++d) {
@@ -79,7 +79,8 @@ TEST_F(AttendanceTest, TodaysClaimIsKeptWithTheCardSoANewDeviceCannotClaimAgain)
 // starts the new card and pays its first day, not day 1 of the old one again.
 TEST_F(AttendanceTest, AFullCardAfterTheDayTurnsStartsANewCardFromTheMenu) {
   const int yesterday = int(UI_Popup_Attendance::Today() - 1);
-  for (auto& day : Json_Attendance::instance->List_AttendData) day->Attend_Reward_Get = 1, day->Attend_Reward_Day = yesterday;
+  for (auto& day : Json_Attendance::instance->List_AttendData)
+    day->Attend_Reward_Get = 1, day->Attend_Reward_Day = yesterday;
   env.prefs->SetInt(UI_Popup_Attendance::kClaimedPref, 0);
   const int apples = Apples(), pay = Day_Apples();
 

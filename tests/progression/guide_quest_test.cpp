@@ -19,7 +19,9 @@ namespace {
 class GuideQuestTest : public QuestFixture {
  protected:
   static List<Data_GuideQuest>& Chain() { return Json_GuideQuest::instance->List_GuideQuest; }
-  static int Current() { return GuideQuestManager::instance->cur_Guide ? int(GuideQuestManager::instance->cur_Guide->index) : 0; }
+  static int Current() {
+    return GuideQuestManager::instance->cur_Guide ? int(GuideQuestManager::instance->cur_Guide->index) : 0;
+  }
 };
 
 TEST_F(GuideQuestTest, ADoneGuideQuestIsPaidOnceAndTheNextOneBecomesCurrent) {
@@ -71,8 +73,8 @@ TEST_F(GuideQuestTest, PromoteTapsCountTowardTheirQuestOnlyWhileItIsCurrentAndAr
 // Where each quest's Go leads, and that the player can do the quest there.
 struct Landing {
   int quest;
-  const char* popup;  // null: Go cannot be pressed
-  int skill = -1;     // the skill detail shows this skill
+  const char* popup;               // null: Go cannot be pressed
+  int skill = -1;                  // the skill detail shows this skill
   const char* category = nullptr;  // the facility detail shows this category's first item
   int item = 0;
 };

@@ -39,9 +39,7 @@ class QuestTest : public QuestFixture {
     }
     return -1;
   }
-  bool Open_Achievements() {
-    return From_Menu("Btn_Quest") && player.Tap("UI-Popup_Quest/Btn_Achievement");
-  }
+  bool Open_Achievements() { return From_Menu("Btn_Quest") && player.Tap("UI-Popup_Quest/Btn_Achievement"); }
   static int Flying(const std::vector<plat::GameObject*>& tokens) {
     int n = 0;
     for (auto* t : tokens) n += t->activeSelf();

@@ -23,9 +23,7 @@ class HireFixture : public GameFixture {
   }
 
   static int Churu() { return ResourcesManager::instance->Value_Churu; }
-  static void Set_Churu(int value) {
-    ResourcesManager::instance->Update_Churu("+", value - Churu(), 0);
-  }
+  static void Set_Churu(int value) { ResourcesManager::instance->Update_Churu("+", value - Churu(), 0); }
   static int Apples() { return ResourcesManager::instance->Value_Apple; }
   static void Set_Apples(int value) { ResourcesManager::instance->Update_Apple("+", value - Apples(), 0); }
   // Every place empty and off its cool-down, every staff record free.

@@ -64,8 +64,9 @@ TEST_F(StaffPopupTest, TheRestLeftReadsInWholeHoursMinutesAndSeconds) {
     double seconds;
     std::string text;
   };
-  const Case cases[] = {{25 * 3600, "25h "}, {25 * 3600 + 60, "25h 1m"}, {3600, "1h "},  {3660, "1h 1m"},
-                        {90, "1m 30s"},      {60, "1m "},              {59, "59s"}};
+  const Case cases[] = {
+      {25 * 3600, "25h "}, {25 * 3600 + 60, "25h 1m"}, {3600, "1h "}, {3660, "1h 1m"}, {90, "1m 30s"}, {60, "1m "},
+      {59, "59s"}};
   Open_Staff_Popup();
   for (const Case& c : cases) {
     Massage(0).Staff_Massage_work = 2;

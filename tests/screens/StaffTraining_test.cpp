@@ -23,20 +23,20 @@ TEST_F(StaffTrainingTest, TheTrainingButtonAsksTrainsOrRefusesByFlagCountAndChur
     Outcome outcome;
   };
   const Case cases[] = {
-      {false, 0, 0, 0, 1, 50, Asks},          // exactly the price: the confirm opens
-      {false, 0, 0, 9, 2, 299, NoChuru},      // level 2 costs 300
-      {false, 1, 0, 3, 3, 800, Trains},       // level 3 costs 800; no confirm asked
-      {false, 1, 0, 3, 0, 49, NoChuru},       // level 0 costs 50, paid only when held
+      {false, 0, 0, 0, 1, 50, Asks},      // exactly the price: the confirm opens
+      {false, 0, 0, 9, 2, 299, NoChuru},  // level 2 costs 300
+      {false, 1, 0, 3, 3, 800, Trains},   // level 3 costs 800; no confirm asked
+      {false, 1, 0, 3, 0, 49, NoChuru},   // level 0 costs 50, paid only when held
       {false, 0, 0, 10, 1, 1000, FullyTrained},
       {false, 1, 0, 10, 1, 1000, FullyTrained},
       {false, 2, 0, 0, 1, 1000, FullyTrained},  // a flag neither 0 nor 1 trains nothing
-      {true, 1, 0, 0, 1, 50, Asks},           // the massage flag leaves hair staff asking
+      {true, 1, 0, 0, 1, 50, Asks},             // the massage flag leaves hair staff asking
       {true, 0, 1, 0, 1, 50, Trains},
       {true, 0, 1, 10, 1, 1000, FullyTrained},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.hair ? "hair" : "massage") << " flags " << c.massageFlag << "/"
-                                    << c.hairFlag << " trained " << c.trained << " lv " << c.lv << " churu " << c.churu);
+    SCOPED_TRACE(testing::Message() << (c.hair ? "hair" : "massage") << " flags " << c.massageFlag << "/" << c.hairFlag
+                                    << " trained " << c.trained << " lv " << c.lv << " churu " << c.churu);
     User().UserData_Massage_Training = c.massageFlag;
     User().UserData_Hair_Training = c.hairFlag;
     Set_Churu(c.churu);

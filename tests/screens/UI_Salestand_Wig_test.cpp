@@ -20,8 +20,8 @@ TEST(WigCraftTimeText, ShowsTheHoursMinutesOrSecondsAndEveryHourOfALongBatch) {
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{3720, "1h 2m"}, {3600, "1h"}, {59, "59s"}, {90.7, "1m 30s"}, {120, "2m"},
-                        {0, "0s"},       {30 * 3600.0, "30h"}, {25 * 3600.0 + 60, "25h 1m"}};
+  const Case cases[] = {{3720, "1h 2m"}, {3600, "1h"}, {59, "59s"},          {90.7, "1m 30s"},
+                        {120, "2m"},     {0, "0s"},    {30 * 3600.0, "30h"}, {25 * 3600.0 + 60, "25h 1m"}};
   for (const Case& c : cases) EXPECT_EQ(UI_Salestand_Wig_Craft::Time_Text(c.seconds), c.text) << c.seconds;
 }
 
@@ -126,7 +126,8 @@ TEST_F(WigScreensTest, TheFirstCraftOfTheTutorialIsFreeTakesHalfASecondAndEndsTh
   EXPECT_EQ(craft->craft_price, 0);
   ASSERT_TRUE(player.Tap("UI-Popup_Sale_Craft_Item/Button_Craft"));
   EXPECT_EQ(int(ResourcesManager::instance->Value_Apple), apples);
-  EXPECT_EQ(int(ResourcesManager::instance->Value_Wool), wool - CalcurationCraftWig::CalcurationCraftWigMaterial(102, 1, 3));
+  EXPECT_EQ(int(ResourcesManager::instance->Value_Wool),
+            wool - CalcurationCraftWig::CalcurationCraftWigMaterial(102, 1, 3));
   EXPECT_TRUE(Json_Tutorial::IsDone(Json_Tutorial::instance->Tutorial_Craft_Wig));
   RunFor(0.7);
   EXPECT_EQ(int(Wigs()[2]->Hair_Wig_Value), 3);
@@ -165,8 +166,10 @@ TEST_F(WigScreensTest, AFullGaugeLevelsUpForNothingAndTheValuesFollowTheLevel) {
   RunFor(0.1);
   UI_Salestand_Wig_Detail* detail = UI_Salestand_Wig_Detail::instance;
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->Text_Field[2].Value_Text->label->text, std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(105, 3, 1)));
-  EXPECT_EQ(detail->Learned_Field[2]->label->text, std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(105, 4, 1)));
+  EXPECT_EQ(detail->Text_Field[2].Value_Text->label->text,
+            std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(105, 3, 1)));
+  EXPECT_EQ(detail->Learned_Field[2]->label->text,
+            std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(105, 4, 1)));
   EXPECT_EQ(detail->Upgrade_Btn_Image->image->sprite, detail->Upgrade_Btn_Sprite[0]);
   ASSERT_TRUE(player.Tap("UI-Popup_Sale_Item_Detail/Upgrade_Btn"));
   EXPECT_EQ(int(wig.Hair_Wig_Lv), 3) << "a gauge short of full does nothing";
@@ -178,7 +181,8 @@ TEST_F(WigScreensTest, AFullGaugeLevelsUpForNothingAndTheValuesFollowTheLevel) {
   EXPECT_EQ(int(wig.Hair_Wig_Lv), 4);
   EXPECT_EQ(int(wig.Hair_Wig_Exp), 0);
   EXPECT_EQ(int(ResourcesManager::instance->Value_Apple), apples);
-  EXPECT_EQ(detail->Text_Field[2].Value_Text->label->text, std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(105, 4, 1)));
+  EXPECT_EQ(detail->Text_Field[2].Value_Text->label->text,
+            std::to_string(CalcurationCraftWig::CalcurationCraftWigPrice(105, 4, 1)));
 }
 
 }  // namespace

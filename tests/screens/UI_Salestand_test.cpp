@@ -104,8 +104,8 @@ TEST_F(SalestandTest, TheFirstWigUnlocksOnHonorAloneAndTheOthersAlsoWaitForTheSt
     bool tutorial_done;
     bool opens;
   };
-  const Case cases[] = {{0, -0.5, true, false}, {0, 0, false, true}, {1, 0, false, false},
-                        {1, 0, true, true},     {1, -0.5, true, false}};
+  const Case cases[] = {
+      {0, -0.5, true, false}, {0, 0, false, true}, {1, 0, false, false}, {1, 0, true, true}, {1, -0.5, true, false}};
   for (const Case& c : cases) {
     for (auto& wig : Wigs()) wig->Hair_Wig_Open = 0;
     auto& group = Json_Tutorial::instance->Tutorial_Salestand_Complete;
@@ -157,7 +157,8 @@ TEST_F(SalestandTest, TheFirstPlacementEndsTheWigChaptersWithoutHoldingTheShopIn
   EXPECT_FALSE(GameManager::instance->isTutorial);
   EXPECT_TRUE(rt.popups().backButtonEnabled());
   ASSERT_TRUE(Open_Stand());
-  EXPECT_FALSE(UI_Salestand::instance->List_Sale_Item[1]->Wig_Lock->activeSelf()) << "the next kinds unlock by honor now";
+  EXPECT_FALSE(UI_Salestand::instance->List_Sale_Item[1]->Wig_Lock->activeSelf())
+      << "the next kinds unlock by honor now";
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST_F(BusinessDetailTest, TheRemainingTimeNamesOnlyThePartsAboveZero) {
     float seconds;
     const char* text;
   };
-  for (Case c : {Case{3605, "1h 5s "}, Case{0.5f, ""}, Case{90061, "1d 1h 1m 1s "}, Case{59, "59s "}, Case{3600, "1h "}})
+  for (Case c :
+       {Case{3605, "1h 5s "}, Case{0.5f, ""}, Case{90061, "1d 1h 1m 1s "}, Case{59, "59s "}, Case{3600, "1h "}})
     EXPECT_EQ(UI_Staff_Business_Detail::Remain_Text(c.seconds), c.text) << c.seconds;
 }
 
@@ -140,7 +141,8 @@ TEST_F(BusinessDetailTest, LevelNineteenToTwentyEndsTheLevelUpAndTheNextValues) 
   EXPECT_TRUE(detail->Field_02.Next->activeInHierarchy());
   ASSERT_TRUE(player.Tap(std::string(kDetail) + "/Btn_Upgrade"));
   EXPECT_EQ(int(Role(0).Staff_Business_lv), 20);
-  const int gain = CalcurationBusinessStaff::CalcurationBusinessHonor(10, 20) - CalcurationBusinessStaff::CalcurationBusinessHonor(10, 19);
+  const int gain = CalcurationBusinessStaff::CalcurationBusinessHonor(10, 20) -
+                   CalcurationBusinessStaff::CalcurationBusinessHonor(10, 19);
   EXPECT_DOUBLE_EQ(double(ResourcesManager::instance->Value_Honor), honor + gain);
   rt.Step();
   EXPECT_FALSE(detail->Field_Upgrade->activeInHierarchy());

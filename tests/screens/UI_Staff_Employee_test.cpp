@@ -99,12 +99,14 @@ TEST_F(HireTest, RefusalsSayWhyAndPayNothing) {
       {"every place taken", "Massage", 100,
        [] {
          int n = 0;
-         for (auto& place : Json_Staff_Massage_Inven::instance->List_Massage_Inven) place->Staff_Massage_inven_index = n++;
+         for (auto& place : Json_Staff_Massage_Inven::instance->List_Massage_Inven)
+           place->Staff_Massage_inven_index = n++;
        },
        "Popup_Employ_Message_00"},
       {"every place cooling down", "Massage", 100,
        [] {
-         for (auto& place : Json_Staff_Massage_Inven::instance->List_Massage_Inven) place->Staff_Massage_inven_cooltime = 60;
+         for (auto& place : Json_Staff_Massage_Inven::instance->List_Massage_Inven)
+           place->Staff_Massage_inven_cooltime = 60;
        },
        "Popup_Employ_Message_00"},
       // The places are free but no staff record is: nothing may be paid for a hire that cannot be written.
@@ -135,9 +137,9 @@ TEST_F(HireTest, RefusalsSayWhyAndPayNothing) {
 TEST_F(HireTest, APlaceAndItsStaffRecordShareOneNumber) {
   struct Case {
     const char* name;
-    int named;            // the place the staff row names, -1 none
-    int takenRecord;      // a record already taken while its place is empty
-    int coolingPlace;     // a place on its cool-down
+    int named;         // the place the staff row names, -1 none
+    int takenRecord;   // a record already taken while its place is empty
+    int coolingPlace;  // a place on its cool-down
     int expected;
   };
   for (Case c : {Case{"first free place whose record is free", -1, 0, -1, 1},
@@ -146,7 +148,8 @@ TEST_F(HireTest, APlaceAndItsStaffRecordShareOneNumber) {
                  Case{"a named place later in the list", 3, 1, -1, 3}}) {
     Empty_Staff();
     Set_Churu(100);
-    if (c.takenRecord >= 0) Json_Staff_Massage::instance->List_Massage_Staff[size_t(c.takenRecord)]->Staff_Massage_get = 1;
+    if (c.takenRecord >= 0)
+      Json_Staff_Massage::instance->List_Massage_Staff[size_t(c.takenRecord)]->Staff_Massage_get = 1;
     if (c.coolingPlace >= 0) Places()[size_t(c.coolingPlace)]->Staff_Massage_inven_cooltime = 60;
     Open_Hire(c.named);
     ASSERT_TRUE(Tap_Hire("Massage")) << c.name;

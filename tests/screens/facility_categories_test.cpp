@@ -39,9 +39,9 @@ TEST(ObjectBands, TheRoomOfAnIdIsItsTenThousands) {
     object_band::Room room;
   };
   using R = object_band::Room;
-  for (Case c : {Case{-10100, R::None}, Case{0, R::None}, Case{9999, R::None}, Case{10000, R::Massage},
-                 Case{19999, R::Massage}, Case{20000, R::Hair}, Case{30100, R::Rest}, Case{39999, R::Rest},
-                 Case{40000, R::None}})
+  for (Case c :
+       {Case{-10100, R::None}, Case{0, R::None}, Case{9999, R::None}, Case{10000, R::Massage}, Case{19999, R::Massage},
+        Case{20000, R::Hair}, Case{30100, R::Rest}, Case{39999, R::Rest}, Case{40000, R::None}})
     EXPECT_EQ(object_band::RoomOf(c.id), c.room) << c.id;
   EXPECT_EQ(object_band::MassageTable(5), 10600);
   EXPECT_EQ(object_band::HairChair(0), 20200);

@@ -107,8 +107,7 @@ struct BuyCase {
   int item;
 };
 
-class FacilityBuying : public FacilityScreens,
-                       public ::testing::WithParamInterface<std::tuple<RoomCase, BuyCase>> {};
+class FacilityBuying : public FacilityScreens, public ::testing::WithParamInterface<std::tuple<RoomCase, BuyCase>> {};
 
 TEST_P(FacilityBuying, TheBuyOrEquipButtonDoesWhatTheHoldingsAllow) {
   const auto& [room, buy] = GetParam();
@@ -162,7 +161,7 @@ TEST_P(FacilityBuying, TheBuyOrEquipButtonDoesWhatTheHoldingsAllow) {
       EXPECT_FALSE(Place_Built(room.room));
       EXPECT_TRUE(rt.popups().IsVisible(kDetailPopups[room.room])) << "the popup stays for another try";
       EXPECT_NE(Message().find(buy.holding == Holding::OneAppleShort ? Authored("Popup_Apple_Message_00")
-                                                                      : std::to_string(row.needHonor)),
+                                                                     : std::to_string(row.needHonor)),
                 std::string::npos)
           << Message();
       break;
@@ -181,13 +180,13 @@ std::string BuyName(const ::testing::TestParamInfo<std::tuple<RoomCase, BuyCase>
   return std::string(std::get<0>(info.param).key) + "_" + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, FacilityBuying,
-    ::testing::Combine(::testing::ValuesIn(kRooms),
-                       ::testing::Values(BuyCase{"Afford", Holding::Enough, 1}, BuyCase{"OneAppleShort", Holding::OneAppleShort, 1},
-                                         BuyCase{"OneHonorShort", Holding::OneHonorShort, 1},
-                                         BuyCase{"AlreadyOwned", Holding::OwnedBefore, 1})),
-    BuyName);
+INSTANTIATE_TEST_SUITE_P(Rooms, FacilityBuying,
+                         ::testing::Combine(::testing::ValuesIn(kRooms),
+                                            ::testing::Values(BuyCase{"Afford", Holding::Enough, 1},
+                                                              BuyCase{"OneAppleShort", Holding::OneAppleShort, 1},
+                                                              BuyCase{"OneHonorShort", Holding::OneHonorShort, 1},
+                                                              BuyCase{"AlreadyOwned", Holding::OwnedBefore, 1})),
+                         BuyName);
 
 // ---- What a purchase counts and builds ----
 

@@ -130,7 +130,9 @@ TEST_F(ADManagerTest, EveryPlacementGrantsItsOwnRewardOnce) {
          EXPECT_FALSE(plat::Runtime::Current().popups().IsVisible(Guest_Special_Spacerabbit::kReplayPopup));
          EXPECT_FALSE(plat::Runtime::Current().popups().IsVisible(UI_Minigame_SpaceRabbit::kPopup));
        }},
-      {ADType::Special_Polibear, "RewardAds_Special_Polibear", {},
+      {ADType::Special_Polibear,
+       "RewardAds_Special_Polibear",
+       {},
        [] { EXPECT_TRUE(SpecialGuestManager::instance->isSpecial_Polibear); }},
       {ADType::Achievement_Bonus, "RewardAds_AchievementBonus", {}, {}},
       {ADType::TrainReward, "RewardAds_TrainReward", {}, {}},

@@ -72,8 +72,10 @@ TEST_F(CloudDataTest, TheUploadIsOfferedOnlyWhenItLosesNothing) {
                  Case{-1, 40, 0, true, false, "Popup_Upload_Button_00"}}) {
     SCOPED_TRACE(testing::Message() << "snapshot " << c.cloud << ", honor " << c.honor << ", age " << c.age);
     Set_Honor(c.honor);
-    if (c.cloud < 0) ASSERT_TRUE(backend->EraseUserData(Me(), PlayfabCloudSave::kKey));
-    else Put_Snapshot(c.cloud, c.age);
+    if (c.cloud < 0)
+      ASSERT_TRUE(backend->EraseUserData(Me(), PlayfabCloudSave::kKey));
+    else
+      Put_Snapshot(c.cloud, c.age);
     UI_Popup_CloudData* popup = Show();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Upload_On(popup), c.upload);
@@ -81,8 +83,10 @@ TEST_F(CloudDataTest, TheUploadIsOfferedOnlyWhenItLosesNothing) {
     EXPECT_EQ(popup->Btn_TakeCloud->activeInHierarchy(), c.choice);
     EXPECT_EQ(popup->T_Upload->label->text, Text(c.key));
     EXPECT_EQ(popup->T_Cloud_Honor->label->text, std::to_string(c.cloud < 0 ? 0 : c.cloud));
-    if (c.cloud < 0) EXPECT_EQ(popup->T_Cloud_Date->label->text, "Not Cloud Data");
-    else EXPECT_EQ(popup->T_Cloud_Date->label->text, now.AddSeconds(-c.age).ToString());
+    if (c.cloud < 0)
+      EXPECT_EQ(popup->T_Cloud_Date->label->text, "Not Cloud Data");
+    else
+      EXPECT_EQ(popup->T_Cloud_Date->label->text, now.AddSeconds(-c.age).ToString());
     popups().Hide(kPopup);
     RunFor(0.1);
   }

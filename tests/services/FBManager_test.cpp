@@ -35,8 +35,7 @@ TEST_P(FBManagerTest, LoginOutcomesAreLoggedAndLogoutEndsTheSession) {
   fb->OnFacebookLogin();
   rt.RunFor(0.5);
   std::vector<std::string> lines(plat::Log::Lines().begin() + long(mark), plat::Log::Lines().end());
-  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                         [&](const std::string& l) { return l.rfind(c.logged, 0) == 0; }),
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.logged, 0) == 0; }),
             lines.end())
       << c.logged;
   EXPECT_EQ(standin->lastPermissions(), (std::vector<std::string>{"public_profile", "email"}));

@@ -48,7 +48,8 @@ class LeaderboardTest : public CorePopupFixture {
   }
   std::string Me() const { return PlayfabFacebookAuth::instance->playfabId; }
   void Submit(int honor) {
-    backend->UpdatePlayerStatistics({{kStat, honor}}, [] {}, [](const plat::BackendError&) {});
+    backend->UpdatePlayerStatistics(
+        {{kStat, honor}}, [] {}, [](const plat::BackendError&) {});
     RunFor(0.2);
   }
   UI_Popup_Ranking* Show() {
@@ -59,9 +60,7 @@ class LeaderboardTest : public CorePopupFixture {
   static List_RankData& Row(const std::vector<plat::ObjRef>& rows, size_t i) {
     return *rows.at(i)->GetComponentInChildren<List_RankData>();
   }
-  static bool Medal(const List_RankData& row) {
-    return row.Rank_Icon->activeSelf() && !row.T_Rank_no->activeSelf();
-  }
+  static bool Medal(const List_RankData& row) { return row.Rank_Icon->activeSelf() && !row.T_Rank_no->activeSelf(); }
 
   TempDir mirror{"cloud_avatars"};
   NotingImages* images = nullptr;
@@ -88,8 +87,10 @@ TEST_F(LeaderboardTest, EachEntryIsARowWithMedalsForTheTopThreeAndThePlayerHasTh
     EXPECT_EQ(row.T_Rank_name->label->text, want[i].name);
     EXPECT_EQ(row.T_Rank_honor->label->text, std::to_string(want[i].honor));
     EXPECT_EQ(Medal(row), want[i].rank <= 3);
-    if (want[i].rank <= 3) EXPECT_EQ(row.Rank_Icon->image->sprite, "Rank_Medal_" + std::to_string(want[i].rank));
-    else EXPECT_EQ(row.T_Rank_no->label->text, "4");
+    if (want[i].rank <= 3)
+      EXPECT_EQ(row.Rank_Icon->image->sprite, "Rank_Medal_" + std::to_string(want[i].rank));
+    else
+      EXPECT_EQ(row.T_Rank_no->label->text, "4");
   }
   const List_RankData& own = *popup->RankData_Global_MyRanking;
   EXPECT_EQ(own.rank_no, 3);
@@ -169,7 +170,8 @@ TEST_F(LeaderboardTest, ATabAskedAgainBeforeItsAnswerFillsItsBoardOnce) {
 }
 
 TEST_F(LeaderboardTest, ABoardFilledAgainStartsAtItsTopRowsAndNotWhereTheOldRowsWereScrolledTo) {
-  for (int i = 0; i < 20; ++i) backend->AddPlayer("p-" + std::to_string(i), "P" + std::to_string(i), "", {{kStat, 100 + i}});
+  for (int i = 0; i < 20; ++i)
+    backend->AddPlayer("p-" + std::to_string(i), "P" + std::to_string(i), "", {{kStat, 100 + i}});
   UI_Popup_Ranking* popup = Show();
   auto* list = popup->Panel_Rank_Global->parent()->GetComponent<widgets::ScrollList>();
   ASSERT_NE(list, nullptr);
@@ -200,7 +202,8 @@ TEST_F(LeaderboardTest, OnlyHttpsAvatarsWithinTheLimitAreFetchedAndAnythingElseS
   Write_Png(mirror.path / "pics.test" / "small.png", 8);
   Write_Png(mirror.path / "pics.test" / "huge.png", 400);  // stored PNG: 640 kB, over the limit
   const std::string fake = "not a png";
-  ASSERT_TRUE(plat::WriteFileBytes(mirror.path / "pics.test" / "fake.png", std::vector<uint8_t>(fake.begin(), fake.end())));
+  ASSERT_TRUE(
+      plat::WriteFileBytes(mirror.path / "pics.test" / "fake.png", std::vector<uint8_t>(fake.begin(), fake.end())));
   struct Case {
     const char* url;
     bool asked;

@@ -38,7 +38,8 @@ class PlayfabExampleTest : public GameFixture {
   // A file stored as another client of the same player would store it.
   void Store(const std::string& name, const std::string& bytes) {
     std::string url;
-    backend->InitiateFileUploads(Entity(), {name}, [&](const auto& u) { url = u.front().UploadUrl; }, nullptr);
+    backend->InitiateFileUploads(
+        Entity(), {name}, [&](const auto& u) { url = u.front().UploadUrl; }, nullptr);
     RunFor(0.2);
     http->Put(url, bytes, nullptr, nullptr);
     RunFor(0.2);

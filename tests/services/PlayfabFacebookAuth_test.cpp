@@ -120,8 +120,7 @@ TEST_F(LoginTest, ASocialPlayerLogsInAndGetsThePaddedNameAndAvatar) {
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile->displayName, "Bo   ");
   EXPECT_FALSE(profile->avatarUrl.empty());
-  for (const auto& line : plat::Log::Lines())
-    EXPECT_EQ(line.find(social->AccessToken()), std::string::npos) << line;
+  for (const auto& line : plat::Log::Lines()) EXPECT_EQ(line.find(social->AccessToken()), std::string::npos) << line;
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ class RankingPrototypeTest : public GameFixture {
   std::map<std::string, int> Statistics() {
     std::map<std::string, int> got;
     bool done = false;
-    env.backend->GetPlayerStatistics({kLive, kOwn}, [&](const std::map<std::string, int>& s) { got = s, done = true; },
-                                     [&](const plat::BackendError&) { done = true; });
+    env.backend->GetPlayerStatistics(
+        {kLive, kOwn}, [&](const std::map<std::string, int>& s) { got = s, done = true; },
+        [&](const plat::BackendError&) { done = true; });
     RunUntil([&] { return done; }, 5);
     return got;
   }

@@ -61,7 +61,8 @@ TEST_F(ShareTest, TwoSharesInOneFrameEachCarryTheirOwnTextAndPicture) {
 TEST_F(ShareTest, TheCallersTextReachesTheSheetWithTheLinkAfterIt) {
   struct Case {
     std::string link, expected;
-  } cases[] = {{"", "새로운 직원이에요"}, {"https://page.example/snug", "새로운 직원이에요\nhttps://page.example/snug"}};
+  } cases[] = {{"", "새로운 직원이에요"},
+               {"https://page.example/snug", "새로운 직원이에요\nhttps://page.example/snug"}};
   int n = 0;
   for (const Case& c : cases) {
     env.settings.Set(ShareManager::kLinkSetting, c.link);

@@ -182,8 +182,8 @@ TEST_F(StoreTest, APacksFirstPurchaseGivesDouble) {
 struct OutcomeCase {
   const char* name;
   plat::PurchaseOutcome outcome;
-  bool cancel;        // the person closes the sheet instead of paying
-  bool keyMissing;    // the installation has no receipt key
+  bool cancel;      // the person closes the sheet instead of paying
+  bool keyMissing;  // the installation has no receipt key
   bool granted;
   const char* logged;
 };
@@ -214,8 +214,7 @@ TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
   EXPECT_EQ(Visible(UI_Store::kFailedPopup), !c.granted && !c.cancel);
   if (c.cancel) {
     EXPECT_TRUE(GameManager::instance->Canvas_SystemMessage->activeSelf());
-    EXPECT_EQ(GameManager::instance->SystemMessage->Find("Text_Message")->label->text,
-              Text(UI_Store::kCancelledKey));
+    EXPECT_EQ(GameManager::instance->SystemMessage->Find("Text_Message")->label->text, Text(UI_Store::kCancelledKey));
   }
   EXPECT_TRUE(Logged(c.logged)) << c.logged;
   if (c.granted) {
@@ -231,15 +230,16 @@ TEST_P(StorePurchaseTest, GoodsComeOnlyWithAReceiptThatChecks) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, StorePurchaseTest,
-    ::testing::Combine(::testing::Values(
-        OutcomeCase{"Completed", plat::PurchaseOutcome::Completed, false, false, true, "Purchase complete: snugshop.wool_2"},
-        OutcomeCase{"Declined", plat::PurchaseOutcome::Failed, false, false, false, "declined"},
-        OutcomeCase{"Cancelled", plat::PurchaseOutcome::Completed, true, false, false, "cancelled"},
-        OutcomeCase{"BadReceipt", plat::PurchaseOutcome::BadReceipt, false, false, false,
-                    "does not check (the signature does not match)"},
-        OutcomeCase{"NoReceiptKey", plat::PurchaseOutcome::Completed, false, true, false,
-                    "does not check (no receipt key is set)"}),
-                       ::testing::Bool()),
+    ::testing::Combine(
+        ::testing::Values(OutcomeCase{"Completed", plat::PurchaseOutcome::Completed, false, false, true,
+                                      "Purchase complete: snugshop.wool_2"},
+                          OutcomeCase{"Declined", plat::PurchaseOutcome::Failed, false, false, false, "declined"},
+                          OutcomeCase{"Cancelled", plat::PurchaseOutcome::Completed, true, false, false, "cancelled"},
+                          OutcomeCase{"BadReceipt", plat::PurchaseOutcome::BadReceipt, false, false, false,
+                                      "does not check (the signature does not match)"},
+                          OutcomeCase{"NoReceiptKey", plat::PurchaseOutcome::Completed, false, true, false,
+                                      "does not check (no receipt key is set)"}),
+        ::testing::Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_StoreClosed" : "");
     });
@@ -311,13 +311,13 @@ TEST_P(StoreClosedVideoTest, TheVideoPaysWhatTheOfferShowedOnce) {
   }
   EXPECT_EQ(Shown(Item(c.tab, 0, "AD_Count")), c.granted ? "(1 / 5)" : "(0 / 5)");
 }
-INSTANTIATE_TEST_SUITE_P(Outcomes, StoreClosedVideoTest,
-                         ::testing::Values(ClosedVideoCase{"AppleWatched", "Apple", plat::AdVideoOutcome::Completed, true},
-                                           ClosedVideoCase{"WoolWatched", "Wool", plat::AdVideoOutcome::Completed, true},
-                                           ClosedVideoCase{"AppleSkipped", "Apple", plat::AdVideoOutcome::Skipped, false},
-                                           ClosedVideoCase{"WoolNoReward", "Wool",
-                                                           plat::AdVideoOutcome::EndedWithoutReward, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, StoreClosedVideoTest,
+    ::testing::Values(ClosedVideoCase{"AppleWatched", "Apple", plat::AdVideoOutcome::Completed, true},
+                      ClosedVideoCase{"WoolWatched", "Wool", plat::AdVideoOutcome::Completed, true},
+                      ClosedVideoCase{"AppleSkipped", "Apple", plat::AdVideoOutcome::Skipped, false},
+                      ClosedVideoCase{"WoolNoReward", "Wool", plat::AdVideoOutcome::EndedWithoutReward, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A receipt made for one product does not buy another.
 TEST_F(StoreTest, AReceiptForAnotherProductGrantsNothing) {
@@ -427,8 +427,8 @@ TEST(BoosterPackTime, TheRunningPriceShowsTheTwoLargestUnits) {
     double seconds;
     const char* shown;
   };
-  for (Case c : {Case{3 * 86400 + 4 * 3600 + 59, "3d 4h"}, Case{2 * 3600 + 5 * 60 + 7, "2h 5m"}, Case{4 * 60 + 9, "4m 9s"},
-                 Case{59, "59s"}, Case{0.5, ""}})
+  for (Case c : {Case{3 * 86400 + 4 * 3600 + 59, "3d 4h"}, Case{2 * 3600 + 5 * 60 + 7, "2h 5m"},
+                 Case{4 * 60 + 9, "4m 9s"}, Case{59, "59s"}, Case{0.5, ""}})
     EXPECT_EQ(UI_Store_Item_BoosterPack::Remain_Text(c.seconds), c.shown) << c.seconds;
 }
 

@@ -137,8 +137,8 @@ TEST_F(BusinessTest, TheLevelUpTimerStopsWithinAStepPastTheLevelUpTime) {
 }
 
 TEST_F(BusinessTest, AStaffMemberNotHiredIsNotInTheShop) {
-  for (int role : {BusinessManager::kCounter, BusinessManager::kPromote, BusinessManager::kService,
-                   BusinessManager::kCleaning})
+  for (int role :
+       {BusinessManager::kCounter, BusinessManager::kPromote, BusinessManager::kService, BusinessManager::kCleaning})
     Row(role).Staff_Business_get = 0;
   RunFor(0.1);
   EXPECT_FALSE(BusinessManager::instance->Business_Staff_Counter->activeSelf());

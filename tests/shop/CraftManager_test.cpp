@@ -36,7 +36,8 @@ TEST_F(CraftManagerTest, TheWigStaffMembersLevelSetsHowManyKindsCraftAtOnce) {
   struct Case {
     int get, lv, limit;
   };
-  for (Case c : {Case{0, 1, 1}, Case{1, 7, 1}, Case{2, 1, 2}, Case{2, 4, 2}, Case{2, 5, 3}, Case{2, 14, 4}, Case{3, 9, 0}}) {
+  for (Case c :
+       {Case{0, 1, 1}, Case{1, 7, 1}, Case{2, 1, 2}, Case{2, 4, 2}, Case{2, 5, 3}, Case{2, 14, 4}, Case{3, 9, 0}}) {
     WigStaff().Staff_Business_get = c.get;
     WigStaff().Staff_Business_lv = c.lv;
     EXPECT_EQ(CraftManager::Craft_Limit(), c.limit) << c.get << " lv " << c.lv;

@@ -33,16 +33,16 @@ TEST_F(RestCushionTest, RestTimeFollowsTirednessBandsLevelAndOwnedObjectsWithAFi
     double expected;
   };
   const Case cases[] = {
-      {0, 20, 1, {}, 300},                // fresh: the floor
-      {6, 20, 2, {}, 600},                // fill 0.30: 300 a level
-      {12, 20, 1, {}, 600},               // fill 0.60
-      {61, 100, 1, {}, 1200},             // fill 0.61
-      {20, 20, 2, {}, 7200},              // fill 1.0: 3600 a level
-      {30, 20, 1, {}, 3600},              // over the top
-      {5, 0, 2, {}, 7200},                // no hit points but tired: the top band
-      {0, 0, 3, {}, 300},                 // 0 / 0: no band at all, the floor
-      {20, 20, 1, {0.25, 0.25}, 1800},    // owned objects add up
-      {20, 20, 1, {0.6, 0.5}, 300},       // a whole rest's worth: the floor
+      {0, 20, 1, {}, 300},              // fresh: the floor
+      {6, 20, 2, {}, 600},              // fill 0.30: 300 a level
+      {12, 20, 1, {}, 600},             // fill 0.60
+      {61, 100, 1, {}, 1200},           // fill 0.61
+      {20, 20, 2, {}, 7200},            // fill 1.0: 3600 a level
+      {30, 20, 1, {}, 3600},            // over the top
+      {5, 0, 2, {}, 7200},              // no hit points but tired: the top band
+      {0, 0, 3, {}, 300},               // 0 / 0: no band at all, the floor
+      {20, 20, 1, {0.25, 0.25}, 1800},  // owned objects add up
+      {20, 20, 1, {0.6, 0.5}, 300},     // a whole rest's worth: the floor
   };
   for (const Case& c : cases) {
     Own_Fractions(c.owned);
@@ -71,8 +71,10 @@ TEST_F(RestCushionTest, ASeatedMemberRestsThroughTheStepsAndComesBackFreshAndIdl
   for (Case c : {Case{"Massage"}, Case{"Hair"}}) {
     const bool massage = std::string(c.kind) == "Massage";
     const int achievements = AchievementCount(Data_Rest_Cushion::kAchievementRest);
-    if (massage) Cushion(0)->Rest_Staff_Massage(0);
-    else Cushion(0)->Rest_Staff_Hair(0);
+    if (massage)
+      Cushion(0)->Rest_Staff_Massage(0);
+    else
+      Cushion(0)->Rest_Staff_Hair(0);
     const double rest = Row(0).Cushion_time;
     EXPECT_GE(rest, Data_Rest_Cushion::kMinRestSeconds) << c.kind;
     EXPECT_EQ(int(Row(0).Cushion_staff), 0) << c.kind;

@@ -15,9 +15,8 @@ TEST(RestCountdownText, ShowsTheTwoLargestUnitsAndWholeHoursPastADay) {
     double t;
     const char* text;
   };
-  const Case cases[] = {{90, "1m 30s"},  {3600, "1h "},    {59.9, "59s"},     {0.5, "0s"},
-                        {8100, "2h 15m"}, {330, "5m 30s"}, {120, "2m "},      {90000, "25h "},
-                        {176400, "49h "}, {-0.2, "0s"}};
+  const Case cases[] = {{90, "1m 30s"},  {3600, "1h "}, {59.9, "59s"},   {0.5, "0s"},      {8100, "2h 15m"},
+                        {330, "5m 30s"}, {120, "2m "},  {90000, "25h "}, {176400, "49h "}, {-0.2, "0s"}};
   for (const Case& c : cases) EXPECT_EQ(RestManager::CountdownText(c.t), c.text) << c.t;
 }
 
@@ -29,8 +28,10 @@ TEST_F(RestManagerTest, TimeAwayComesOffEveryRunningRestAndARestItOverrunsEndsOn
   struct Case {
     double left, away, expected;
   };
-  const Case cases[] = {{1000, 400, 600}, {1000, 1000, Data_Rest_Cushion::kFinishSoon},
-                        {1000, 2.6e6, Data_Rest_Cushion::kFinishSoon}, {0, 500, 0}};
+  const Case cases[] = {{1000, 400, 600},
+                        {1000, 1000, Data_Rest_Cushion::kFinishSoon},
+                        {1000, 2.6e6, Data_Rest_Cushion::kFinishSoon},
+                        {0, 500, 0}};
   for (const Case& c : cases) {
     Row(0).Cushion_time = c.left;
     TimeManager::instance->offline_time = c.away;

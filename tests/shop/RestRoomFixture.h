@@ -31,9 +31,7 @@ class RestRoomFixture : public GameFixture {
   Data_Cushion& Row(int n) { return *Json_Rest_Cushion::instance->List_Cushions[size_t(n)]; }
   Data_Staff_Massage& Massage(int row) { return *Json_Staff_Massage::instance->List_Massage_Staff[size_t(row)]; }
   Data_Staff_Hair& Hair(int row) { return *Json_Staff_Hair::instance->List_Staff_Hair[size_t(row)]; }
-  List<Data_RestObject>& Category(int n) {
-    return *Json_Rest_Object::instance->Lists()[size_t(n)];
-  }
+  List<Data_RestObject>& Category(int n) { return *Json_Rest_Object::instance->Lists()[size_t(n)]; }
   // Owned in the table (as the facility screen records it) and bought in the room.
   void Own_Cushion(int n) {
     Category(n).front()->Restroom_get = 1;

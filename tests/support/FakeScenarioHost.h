@@ -59,4 +59,3 @@ inline ScenarioResult RunText(FakeHost& host, const std::string& text) {
   if (!script) return error;
   return script->Run(host);
 }
-

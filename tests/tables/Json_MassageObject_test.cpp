@@ -18,8 +18,8 @@ std::string Row(int index, int ability, int get = 0, int set = 0) {
 // Table_01 out of index order (10050 lies below the first band and still
 // belongs to it), two counters, three rugs, and a row of no category.
 const std::string kShipped = "[" + Row(10101, 60, 1) + "," + Row(10100, 20) + "," + Row(10050, 5) + "," +
-                             Row(10700, 300) + "," + Row(10701, 500) + "," + Row(11000, 3) + "," + Row(11001, 6) +
-                             "," + Row(11002, 14) + "," + Row(11300, 9) + "]";
+                             Row(10700, 300) + "," + Row(10701, 500) + "," + Row(11000, 3) + "," + Row(11001, 6) + "," +
+                             Row(11002, 14) + "," + Row(11300, 9) + "]";
 
 std::vector<int> Indexes(const List<Data_MassageObject>& list) {
   std::vector<int> out;

@@ -6,10 +6,11 @@ namespace {
 
 std::string Skill(int index, int lv, int get, int exp, int honor = 0) {
   const std::string id = std::to_string(index);
-  return "{\"index\":" + id + ",\"Skill_massage_lv\":" + std::to_string(lv) + ",\"Skill_massage_honor\":" +
-         std::to_string(honor) + ",\"Skill_massage_buy\":100,\"Skill_massage_open\":0,\"Skill_massage_get\":" +
-         std::to_string(get) + ",\"Skill_massage_exp\":" + std::to_string(exp) +
-         ",\"Skill_massage_notice\":0,\"Skill_Massage_name\":\"S" + id +
+  return "{\"index\":" + id + ",\"Skill_massage_lv\":" + std::to_string(lv) +
+         ",\"Skill_massage_honor\":" + std::to_string(honor) +
+         ",\"Skill_massage_buy\":100,\"Skill_massage_open\":0,\"Skill_massage_get\":" + std::to_string(get) +
+         ",\"Skill_massage_exp\":" + std::to_string(exp) + ",\"Skill_massage_notice\":0,\"Skill_Massage_name\":\"S" +
+         id +
          "\",\"Skill_Massage_content\":\"c\",\"Skill_Massage_field_01\":\"1\",\"Skill_Massage_field_02\":\"2\","
          "\"Skill_Massage_field_03\":\"3\",\"Skill_Massage_field_04\":\"4\",\"Skill_Massage_field_05\":\"5\"}";
 }
@@ -41,9 +42,8 @@ TEST_F(SkillMassageTest, NewShopKnowsEveryFormulaSkillAndHasLearnedNone) {
   EXPECT_EQ(table->Count_MassageSkill(), 0);
   auto saved = Saved("Skill_Massage");
   ASSERT_TRUE(saved);
-  EXPECT_EQ((*saved)[0].dump(),
-            R"({"index":1000,"Skill_massage_lv":1,"Skill_massage_open":0,"Skill_massage_get":0,)"
-            R"("Skill_massage_exp":0,"Skill_massage_notice":0})");
+  EXPECT_EQ((*saved)[0].dump(), R"({"index":1000,"Skill_massage_lv":1,"Skill_massage_open":0,"Skill_massage_get":0,)"
+                                R"("Skill_massage_exp":0,"Skill_massage_notice":0})");
 
   table->GetAll_Skill();
   Settle();
@@ -71,8 +71,8 @@ TEST_F(SkillMassageTest, LoadSortsByIndexAndTakesThresholdsFromTheShippedTable) 
 }
 
 TEST_F(SkillMassageTest, CountsOnlyLearnedSkills) {
-  const std::string shipped = "[" + Skill(1000, 1, 1, 0) + "," + Skill(1001, 1, -1, 0) + "," +
-                              Skill(1002, 1, 0, 0) + "," + Skill(1003, 1, 2, 0) + "]";
+  const std::string shipped = "[" + Skill(1000, 1, 1, 0) + "," + Skill(1001, 1, -1, 0) + "," + Skill(1002, 1, 0, 0) +
+                              "," + Skill(1003, 1, 2, 0) + "]";
   Make(&shipped);
   EXPECT_EQ(table->Count_MassageSkill(), 1);
 }
@@ -84,11 +84,8 @@ TEST_F(SkillMassageTest, UpgradeableOnceAnySkillReachesItsExperienceCap) {
   };
   // Caps: 1000 at level 1 needs 30; 1013 at level 3 needs 83.
   const Case cases[] = {
-      {1000, 1, 1, 30, true},
-      {1000, 1, 1, 29, false},
-      {1013, 3, 1, 83, true},
-      {1013, 3, 1, 82, false},
-      {1013, 3, 0, 90, true},  // not yet learned still counts
+      {1000, 1, 1, 30, true},  {1000, 1, 1, 29, false}, {1013, 3, 1, 83, true},
+      {1013, 3, 1, 82, false}, {1013, 3, 0, 90, true},  // not yet learned still counts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " lv " << c.lv << " exp " << c.exp);

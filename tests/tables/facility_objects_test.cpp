@@ -45,8 +45,7 @@ TEST_F(FacilityObjectTest, EquipShowsExactlyTheNamedVariantAndAnythingElseOnlySa
     int position;
     std::vector<int> lampsShown;
   } cases[] = {
-      {"Hair_Lamp", 2, {0, 0, 1}},
-      {"Hair_Lamp", 0, {1, 0, 0}},
+      {"Hair_Lamp", 2, {0, 0, 1}}, {"Hair_Lamp", 0, {1, 0, 0}},
       {"Table_01", 0, {0, 1, 1}},   // a massage-room name is no hair-room category
       {"Lamp", 1, {0, 1, 1}},       // nor is the bare word
       {"Hair_Lamp", 3, {0, 1, 1}},  // past the list: nothing moves
@@ -133,12 +132,12 @@ TEST_F(FacilityObjectTest, IdBandsPickTheCategoryAndRowsOutsideThemLiveInTheTota
   auto row = [](int index, int get) {
     return "{\"index\":" + std::to_string(index) +
            ",\"Hair_add_ability\":1,\"Hair_add_honor\":1,\"Hair_need_honor\":0,\"Hair_buy\":\"10\",\"Hair_get\":" +
-           std::to_string(get) + ",\"Hair_set\":0,\"Hair_name\":\"N\",\"Hair_content\":\"C\",\"Hair_field_01\":\"F\","
+           std::to_string(get) +
+           ",\"Hair_set\":0,\"Hair_name\":\"N\",\"Hair_content\":\"C\",\"Hair_field_01\":\"F\","
            "\"Hair_field_02\":\"F\",\"Hair_field_03\":\"F\"}";
   };
-  ShipResource("00_Json/JsonData_03_object_hair",
-               "[" + row(20099, 1) + "," + row(20199, 0) + "," + row(20200, 0) + "," + row(21299, 0) + "," +
-                   row(21300, 1) + "]");
+  ShipResource("00_Json/JsonData_03_object_hair", "[" + row(20099, 1) + "," + row(20199, 0) + "," + row(20200, 0) +
+                                                      "," + row(21299, 0) + "," + row(21300, 1) + "]");
   auto* hair = Fresh<Json_Hair_Object>();
   ASSERT_EQ(hair->List_Hair_SaleStand.size(), 1u);
   EXPECT_EQ(hair->List_Hair_SaleStand[0]->index, 20199);

@@ -26,8 +26,10 @@ plat::Json Changed(plat::Json row) {
       if (f.name == member) range = &f.range;
     const double next = value.template get<double>() + (value.is_number_integer() ? 1 : 0.5);
     const double held = range && next > range->max ? range->min : next;
-    if (value.is_number_integer()) value = int(held);
-    else value = held;
+    if (value.is_number_integer())
+      value = int(held);
+    else
+      value = held;
   }
   return row;
 }
@@ -45,7 +47,11 @@ struct TableCase {
 template <typename T>
 TableCase Case(const std::string& key, const std::string& snapshotList, bool byIndex, const std::string& resource,
                const std::string& successLog) {
-  return {key, snapshotList, byIndex, resource, successLog,
+  return {key,
+          snapshotList,
+          byIndex,
+          resource,
+          successLog,
           [](plat::Runtime& rt) { return rt.CreateObject(typeid(T).name())->AddComponent<T>(); },
           Changed<typename T::Record>};
 }
@@ -96,25 +102,25 @@ TEST_P(FamilyTest, ResetWritesShippedRowsLoadLaysSavedRowsOverThemRestoreWritesT
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FamilyTest,
-    ::testing::Values(
-        Case<Json_Hair_Object>("Object_Hair", "Cloud_Object_Hair", kByIndex, "JsonData_03_object_hair",
-                               "Successfully updated Object_Hair"),
-        Case<Json_Rest_Object>("Object_Rest", "Cloud_Object_Rest", kByIndex, "JsonData_02_object_restroom",
-                               "Successfully updated Object_Rest"),
-        Case<Json_Hair_Wig>("Hair_Wig", "Cloud_Hair_Wig", kByIndex, "JsonData_09_Hair_Wig",
-                            "Successfully updated hair_wig data"),
-        Case<Json_Salestand_Item>("Salestand_Item", "Cloud_Salestand_Item", kByPosition,
-                                  "JsonData_10_Salestand_Item", "Successfully updated  Salestand_Item"),
-        Case<Json_Staff_Business>("Staff_Business", "Cloud_Staff_Business", kByIndex,
-                                  "JsonData_04_staff_business", "Successfully updated Staff_Business data"),
-        Case<Json_Rest_Cushion>("Rest_Cushion", "Cloud_Rest_Cushion", kByPosition, "JsonData_08_cushion_restroom",
-                                "Successfully updated Rest_Cushion data"),
-        Case<Json_Dictionary_Staff_Massage>("Dictionary_Staff_Massage", "Cloud_Dictionray_Staff_Massage", kByIndex,
-                                            "JsonData_16_Dictionary_Staff_Massage",
-                                            "Successfully updated Dictionary_Staff_Massage data"),
-        Case<Json_Dictionary_Staff_Hair>("Dictionary_Staff_Hair", "Cloud_Dictionray_Staff_Hair", kByIndex,
-                                         "JsonData_17_Dictionary_Staff_Hair",
-                                         "Successfully updated Dictionary_Staff_Hair data")),
+    ::testing::Values(Case<Json_Hair_Object>("Object_Hair", "Cloud_Object_Hair", kByIndex, "JsonData_03_object_hair",
+                                             "Successfully updated Object_Hair"),
+                      Case<Json_Rest_Object>("Object_Rest", "Cloud_Object_Rest", kByIndex,
+                                             "JsonData_02_object_restroom", "Successfully updated Object_Rest"),
+                      Case<Json_Hair_Wig>("Hair_Wig", "Cloud_Hair_Wig", kByIndex, "JsonData_09_Hair_Wig",
+                                          "Successfully updated hair_wig data"),
+                      Case<Json_Salestand_Item>("Salestand_Item", "Cloud_Salestand_Item", kByPosition,
+                                                "JsonData_10_Salestand_Item", "Successfully updated  Salestand_Item"),
+                      Case<Json_Staff_Business>("Staff_Business", "Cloud_Staff_Business", kByIndex,
+                                                "JsonData_04_staff_business",
+                                                "Successfully updated Staff_Business data"),
+                      Case<Json_Rest_Cushion>("Rest_Cushion", "Cloud_Rest_Cushion", kByPosition,
+                                              "JsonData_08_cushion_restroom", "Successfully updated Rest_Cushion data"),
+                      Case<Json_Dictionary_Staff_Massage>("Dictionary_Staff_Massage", "Cloud_Dictionray_Staff_Massage",
+                                                          kByIndex, "JsonData_16_Dictionary_Staff_Massage",
+                                                          "Successfully updated Dictionary_Staff_Massage data"),
+                      Case<Json_Dictionary_Staff_Hair>("Dictionary_Staff_Hair", "Cloud_Dictionray_Staff_Hair", kByIndex,
+                                                       "JsonData_17_Dictionary_Staff_Hair",
+                                                       "Successfully updated Dictionary_Staff_Hair data")),
     [](const auto& info) { return info.param.key; });
 
 TEST_F(PlayerDataTest, WigCraftingIsUnderWayOnlyWhileSomeCraftTimeIsAboveZero) {

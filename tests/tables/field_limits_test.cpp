@@ -34,12 +34,18 @@ struct Case {
 
 TEST(FieldLimits, ValuesPastTheirLimitsAreHeldAndSaid) {
   const Case cases[] = {
-      {0, "3000000000", true, "2147483647", true},  {0, "-3000000000", true, "-2147483648", true},
-      {0, "12", true, "12", false},                 {0, "12.5", false, "0", false},
-      {0, "\"many\"", false, "0", false},           {1, "-5", true, "0", true},
-      {1, "7", true, "7", false},                   {2, "1e300", true, "3.4028234663852886e+38", true},
-      {3, "-1.5", true, "0.0", true},               {3, "1e200", true, "100.0", true},
-      {3, "42.5", true, "42.5", false},             {4, "\"abcdef\"", true, "abcd", true},
+      {0, "3000000000", true, "2147483647", true},
+      {0, "-3000000000", true, "-2147483648", true},
+      {0, "12", true, "12", false},
+      {0, "12.5", false, "0", false},
+      {0, "\"many\"", false, "0", false},
+      {1, "-5", true, "0", true},
+      {1, "7", true, "7", false},
+      {2, "1e300", true, "3.4028234663852886e+38", true},
+      {3, "-1.5", true, "0.0", true},
+      {3, "1e200", true, "100.0", true},
+      {3, "42.5", true, "42.5", false},
+      {4, "\"abcdef\"", true, "abcd", true},
       {4, "\"ab\xC3\xA9\xC3\xA9\"", true, "ab\xC3\xA9", true},  // never half a character
       {4, "\"abc\"", true, "abc", false},
   };

@@ -50,8 +50,8 @@ TEST(WigFormulas, WoolPerWigStepsEveryThreeLevels) {
 TEST(WigFormulas, LargestAffordableOrder) {
   struct {
     int id, lv, apples, most;
-  } cases[] = {{100, 1, 1000, 5},   {100, 1, 100000, 99}, {100, 1, 199, 0},
-               {115, 2, 40000, 9},  {100, 1, 0, 0},       {100, -1, 5000, 0}};
+  } cases[] = {{100, 1, 1000, 5},  {100, 1, 100000, 99}, {100, 1, 199, 0},
+               {115, 2, 40000, 9}, {100, 1, 0, 0},       {100, -1, 5000, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(CalcurationCraftWig::CalcurationCraftMaximum(c.id, c.lv, c.apples), c.most)
         << c.id << " lv " << c.lv << " with " << c.apples;
@@ -61,9 +61,8 @@ TEST(WigFormulas, SalePriceExperienceAndLevelUpPrice) {
   struct {
     int id, lv, sale, maxExp, upgrade;
   } cases[] = {
-      {100, 1, 400, 50, 5000},    {115, 1, 15000, 50, 5000},    {110, 5, 10990, 1150, 25000},
-      {105, 2, 2350, 175, 10000}, {111, 4, 6900, 725, 20000}, {100, 0, 200, 25, 0},
-      {99, 3, 800, 400, 0},       {116, 1, 400, 50, 0},
+      {100, 1, 400, 50, 5000},    {115, 1, 15000, 50, 5000}, {110, 5, 10990, 1150, 25000}, {105, 2, 2350, 175, 10000},
+      {111, 4, 6900, 725, 20000}, {100, 0, 200, 25, 0},      {99, 3, 800, 400, 0},         {116, 1, 400, 50, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("wig " + std::to_string(c.id) + " lv " + std::to_string(c.lv));

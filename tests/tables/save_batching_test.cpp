@@ -71,8 +71,7 @@ TEST_F(SaveBatchingTest, AnUnchangedTableIsNotWrittenAndStillCountsAsStored) {
 }
 
 TEST_F(SaveBatchingTest, AFailedWriteIsSentAgainAtTheNextSaveThoughNothingChanged) {
-  backend->FailNext(1, plat::BackendCall::UpdateUserData,
-                    plat::BackendError{"ServiceUnavailable", "the disk is full"});
+  backend->FailNext(1, plat::BackendCall::UpdateUserData, plat::BackendError{"ServiceUnavailable", "the disk is full"});
   Row(0).Staff_Massage_tired = 7;
   table->Save_Json_Staff_Massage();
   Settle();
@@ -116,7 +115,8 @@ TEST_F(SaveBatchingTest, ASaveOfEverythingAsksForAFullSyncOnceInTheStepAfterItsW
   SyncAskingBackend* be = asking.get();
   env.backend = std::move(asking);
   backend = be;
-  be->LoginWithCustomID("tester", true, [this](const plat::LoginResult& r) { player = r.playerId; }, nullptr);
+  be->LoginWithCustomID(
+      "tester", true, [this](const plat::LoginResult& r) { player = r.playerId; }, nullptr);
   Settle();
   Row(0).Staff_Massage_tired = 3;
   table->SaveTable();

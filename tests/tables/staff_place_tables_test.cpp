@@ -40,10 +40,11 @@ TEST_F(StaffPlaceTest, SavedPlacesKeepFractionalCoolDownsAndFallBackToTheSamePos
 
   table->Save_Json_Massage_Inven();
   Settle();
-  EXPECT_EQ(*SavedText("Inven_Massage"),
-            R"([{"index":0,"Staff_Massage_inven_get":0,"Staff_Massage_inven_cooltime":60.0,"Staff_Massage_inven_index":3},)"
-            R"({"index":1,"Staff_Massage_inven_get":1,"Staff_Massage_inven_cooltime":60.5,"Staff_Massage_inven_index":-1},)"
-            R"({"index":2,"Staff_Massage_inven_get":0,"Staff_Massage_inven_cooltime":0.0,"Staff_Massage_inven_index":4}])");
+  EXPECT_EQ(
+      *SavedText("Inven_Massage"),
+      R"([{"index":0,"Staff_Massage_inven_get":0,"Staff_Massage_inven_cooltime":60.0,"Staff_Massage_inven_index":3},)"
+      R"({"index":1,"Staff_Massage_inven_get":1,"Staff_Massage_inven_cooltime":60.5,"Staff_Massage_inven_index":-1},)"
+      R"({"index":2,"Staff_Massage_inven_get":0,"Staff_Massage_inven_cooltime":0.0,"Staff_Massage_inven_index":4}])");
   EXPECT_TRUE(plat::Log::Contains("Successfully updated Staff_Massage_Inven data"));
 }
 

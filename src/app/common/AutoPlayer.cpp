@@ -218,29 +218,29 @@ bool AutoPlayer::Close_Popup() {
 namespace {
 // How long after starting an errand the same errand is thought of again.
 constexpr std::array<double, 23> kErrandPause = {
-    20,    // buying a place
-    60,    // opening the hair shop
-    60,    // the sale stand
-    120,   // a video off the stand's build
-    60,    // the stand's wigs
-    20,    // hiring
-    600,   // the daily churu
-    45,    // training
-    30,    // a skill
-    3,     // seating a tired member
-    20,    // a quest
-    30,    // the guide quest
-    1800,  // the report book
-    20,    // a facility item
-    60,    // business staff
-    60,    // a skill's level
-    21600, // dismissing a lesser member
-    300,   // the boost (as long as it lasts)
-    300,   // an instant rest
-    7200,  // the store
-    21600, // the offerwall
-    1200,  // a screen of the menu
-    3600,  // the store's daily wool
+    20,     // buying a place
+    60,     // opening the hair shop
+    60,     // the sale stand
+    120,    // a video off the stand's build
+    60,     // the stand's wigs
+    20,     // hiring
+    600,    // the daily churu
+    45,     // training
+    30,     // a skill
+    3,      // seating a tired member
+    20,     // a quest
+    30,     // the guide quest
+    1800,   // the report book
+    20,     // a facility item
+    60,     // business staff
+    60,     // a skill's level
+    21600,  // dismissing a lesser member
+    300,    // the boost (as long as it lasts)
+    300,    // an instant rest
+    7200,   // the store
+    21600,  // the offerwall
+    1200,   // a screen of the menu
+    3600,   // the store's daily wool
 };
 }  // namespace
 
@@ -260,9 +260,7 @@ bool AutoPlayer::Run_Errand() {
         errand_.pop_front();
         patience_ = 0;
         return true;
-      case Outcome::Again:
-        patience_ = 0;
-        return true;
+      case Outcome::Again: patience_ = 0; return true;
       case Outcome::Skipped:
         errand_.pop_front();
         patience_ = 0;
@@ -270,8 +268,7 @@ bool AutoPlayer::Run_Errand() {
       case Outcome::Waiting:
         if (++patience_ <= kPatienceBeats) return true;
         break;
-      case Outcome::Gone:
-        break;
+      case Outcome::Gone: break;
     }
     // Whatever the chain left open is closed by the rest of the beat.
     errand_.clear();
@@ -375,9 +372,9 @@ AutoPlayer::Step AutoPlayer::Tap_First(std::string popup, std::string name) {
 bool AutoPlayer::Tap_Dropped_Item() {
   auto* pool = Pooling_Item::instance;
   if (!pool) return false;
-  for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor,
-                     &pool->List_Item_AppleOfflineSaleWig, &pool->List_Item_AppleByEmperor,
-                     &pool->List_Item_HonorByEmperor}) {
+  for (auto* list :
+       {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor,
+        &pool->List_Item_AppleOfflineSaleWig, &pool->List_Item_AppleByEmperor, &pool->List_Item_HonorByEmperor}) {
     for (plat::GameObject* item : *list) {
       if (!item->activeInHierarchy()) continue;
       auto* pickup = item->GetComponent<Pickup_Flight>();

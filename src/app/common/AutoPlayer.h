@@ -29,7 +29,7 @@ class Data_Rest_Cushion;
 
 class AutoPlayer {
  public:
-  static constexpr double kBeatSeconds = 1.0;       // a person's pace between two taps
+  static constexpr double kBeatSeconds = 1.0;        // a person's pace between two taps
   static constexpr double kRetryGuestSeconds = 8.0;  // before tapping a guest that refused again
   // Between two emptyings of the counter: each payout's video pauses the game, so it is let fill a while.
   static constexpr double kCounterSeconds = 600;
@@ -166,8 +166,30 @@ class AutoPlayer {
   };
   using Step = std::function<Outcome()>;
   enum Errand : int {
-    kBuy, kHairShop, kStand, kStandVideo, kWigs, kHire, kGift, kTrain, kSkill, kRest, kQuest, kGuide, kReport,
-    kUpgrade, kBusiness, kSkillLevel, kDismiss, kBoost, kInstantRest, kStore, kOfferwall, kMenu, kStoreWool, kErrands
+    kBuy,
+    kHairShop,
+    kStand,
+    kStandVideo,
+    kWigs,
+    kHire,
+    kGift,
+    kTrain,
+    kSkill,
+    kRest,
+    kQuest,
+    kGuide,
+    kReport,
+    kUpgrade,
+    kBusiness,
+    kSkillLevel,
+    kDismiss,
+    kBoost,
+    kInstantRest,
+    kStore,
+    kOfferwall,
+    kMenu,
+    kStoreWool,
+    kErrands
   };
   // Starts the chain unless the same errand ran too recently; true when started.
   bool Start(Errand errand, std::vector<Step> steps);
@@ -258,8 +280,8 @@ class AutoPlayer {
   double replanAt_ = 0;
   bool shared_ = false;
   plat::ObjRef storeButton_;  // the HUD's store button, found once per scene
-  int menuVisit_ = 0;  // which of the menu's screens is visited next
-  int dictionaryVisit_ = 0;  // which page of the dictionary is looked at next
+  int menuVisit_ = 0;         // which of the menu's screens is visited next
+  int dictionaryVisit_ = 0;   // which page of the dictionary is looked at next
   bool renamed_ = false;
   int storeVisit_ = 0;
   // How many beats each visible popup has shown with no way out the player knows.

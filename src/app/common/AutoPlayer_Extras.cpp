@@ -206,13 +206,15 @@ bool AutoPlayer::Visit_Store() {
     return Outcome::Tapped;
   };
   if (purchase && storeVisit_++ == 0)
-    return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, cancel, Done("store purchase cancelled")});
+    return Start(kStore,
+                 {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, cancel, Done("store purchase cancelled")});
   if (purchase)
     return Start(kStore, {open, Tap_In(UI_Store::kPopup, "Button_Apple"), buy, pay, Done("store purchase")});
   // The daily offer is taken until it is used up; then the same button opens the offerwall.
   constexpr int kDailyTaps = 10;
   auto wall = [this, buy, taps = 0]() mutable {
-    if (rt_.popups().Visible(TapJoyOfferwall::kOfferPopup)) return Try_Tap(TapJoyOfferwall::kOfferPopup, "Btn_Open", false);
+    if (rt_.popups().Visible(TapJoyOfferwall::kOfferPopup))
+      return Try_Tap(TapJoyOfferwall::kOfferPopup, "Btn_Open", false);
     if (!rt_.popups().Visible(UI_Store::kPopup) || ++taps > kDailyTaps) return Outcome::Gone;
     const Outcome tapped = buy();
     return tapped == Outcome::Tapped ? Outcome::Again : tapped;
@@ -269,7 +271,7 @@ std::string Shop_Name_To_Type() {
   const std::string current = user ? std::string(user->UserData_StoreName) : std::string();
   const std::string cleaned = UI_Popup_Storename::Clean_Name(current);
   const size_t limit = UI_Popup_Storename::Has_Korean(cleaned) ? UI_Popup_Storename::kKoreanByteLimit
-                                                                : UI_Popup_Storename::kLatinByteLimit;
+                                                               : UI_Popup_Storename::kLatinByteLimit;
   return !cleaned.empty() && cleaned.size() <= limit ? cleaned : kPlainName;
 }
 }  // namespace
@@ -395,8 +397,7 @@ bool AutoPlayer::Visit_Menu() {
       steps.push_back(Done("exit popup"));
       break;
     }
-    case kVisits:
-      break;
+    case kVisits: break;
   }
   return Start(kMenu, std::move(steps));
 }

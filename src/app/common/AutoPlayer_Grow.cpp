@@ -48,7 +48,8 @@ bool AutoPlayer::Grow_Business_Staff() {
       button = "Btn_Employ", feature = "hire business staff";
     } else if (get == Json_Staff_Business::kHired && int(staff.Staff_Business_lv) < UI_Staff_Business_Detail::kMaxLv &&
                UI_Staff_Business_Detail::Upgrade_Fill(staff) >= 1 &&
-               CalcurationBusinessStaff::CalcurationBusinessUpgradePrice(staff.index, staff.Staff_Business_lv) <= spare) {
+               CalcurationBusinessStaff::CalcurationBusinessUpgradePrice(staff.index, staff.Staff_Business_lv) <=
+                   spare) {
       button = "Btn_Upgrade", feature = "level business staff";
     } else {
       continue;

@@ -59,10 +59,10 @@ bool AutoPlayer::Meet_Specials() {
   auto* pool = Pooling_Guest::instance;
   auto* gm = GameManager::instance;
   if (!pool || !gm || !gm->isGameInitialize || gm->isTutorial || gm->isStory) return false;
-  for (plat::GameObject* guest : {pool->Special_Guest_HumanBird, pool->Special_Guest_EmperorNyang,
-                                  pool->Special_Guest_Hotdog, pool->Special_Guest_Giraffe,
-                                  pool->Special_Guest_SpaceRabbit, pool->Special_Guest_Polibear,
-                                  pool->Special_Guest_Cricket}) {
+  for (plat::GameObject* guest :
+       {pool->Special_Guest_HumanBird, pool->Special_Guest_EmperorNyang, pool->Special_Guest_Hotdog,
+        pool->Special_Guest_Giraffe, pool->Special_Guest_SpaceRabbit, pool->Special_Guest_Polibear,
+        pool->Special_Guest_Cricket}) {
     if (!guest || !guest->activeInHierarchy() || !guest->onRelease) continue;
     nextSpecialTap_ = rt_.time() + kSpecialTapSeconds;
     Tap(guest);

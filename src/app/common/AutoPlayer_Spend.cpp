@@ -79,7 +79,9 @@ std::optional<Purchase> Next_Place_Of(facility::Room room) {
 plat::GameObject* Place_Spot(const facility::Category& place) {
   const std::vector<plat::GameObject*>* spots = nullptr;
   switch (place.room) {
-    case facility::kMassage: spots = MassageManager::instance ? &MassageManager::instance->List_Massage : nullptr; break;
+    case facility::kMassage:
+      spots = MassageManager::instance ? &MassageManager::instance->List_Massage : nullptr;
+      break;
     case facility::kHair: spots = HairManager::instance ? &HairManager::instance->List_Hair_Chair : nullptr; break;
     case facility::kRest: spots = RestManager::instance ? &RestManager::instance->List_Cushions : nullptr; break;
   }
@@ -228,10 +230,11 @@ bool AutoPlayer::Upgrade_Facility() {
   if (!best || Spare_Apples() < best->price) return false;
   const facility::Category& category = *best->category;
   const std::string detail = facility::kDetailPopups[category.room];
-  return Start(kUpgrade, {Tap_Object(UIManager::instance->Btn_Facility), Tap_In(kFacilityPopup, kFacilityTabs[category.room]),
-                          Tap_In(kFacilityPopup, std::string("Icon_") + category.key),
-                          Tap_In(detail, "Item_" + std::to_string(best->number)), Tap_In(detail, "Button_Buy"),
-                          Done(best->number == 0 ? "buy furnishing" : "upgrade facility")});
+  return Start(kUpgrade,
+               {Tap_Object(UIManager::instance->Btn_Facility), Tap_In(kFacilityPopup, kFacilityTabs[category.room]),
+                Tap_In(kFacilityPopup, std::string("Icon_") + category.key),
+                Tap_In(detail, "Item_" + std::to_string(best->number)), Tap_In(detail, "Button_Buy"),
+                Done(best->number == 0 ? "buy furnishing" : "upgrade facility")});
 }
 
 bool AutoPlayer::Open_Hair_Shop() {
@@ -261,9 +264,12 @@ bool AutoPlayer::Hire_Staff() {
   }
   if (place < 0) return false;
   const std::string select = UI_Staff_Employee::kPopup;
-  std::vector<Step> steps = {Tap_Object(UIManager::instance->Btn_Staff), Tap_In(kStaffPopup, page->tab),
-                             Tap_In(kStaffPopup, page->row + std::to_string(place)), Take_Gift(),
-                             Tap_In(select, page->hireButton), Repick_Lesser()};
+  std::vector<Step> steps = {Tap_Object(UIManager::instance->Btn_Staff),
+                             Tap_In(kStaffPopup, page->tab),
+                             Tap_In(kStaffPopup, page->row + std::to_string(place)),
+                             Take_Gift(),
+                             Tap_In(select, page->hireButton),
+                             Repick_Lesser()};
   // Once, and only where there is a screen to capture, the new member's card is shared.
   if (!shared_ && plat::ScreenCapture::Available()) {
     shared_ = true;
@@ -293,7 +299,8 @@ AutoPlayer::Step AutoPlayer::Repick_Lesser() {
     const auto candidate = hire_kinds::Current_Candidate();
     plat::GameObject* repick = First_Pressable(card, "Btn_Repick");
     // Tutorial hires keep their newcomer.
-    if (asked || !candidate || candidate->grade == kBestGrade || !repick || TutorialManager::Undone(&Json_Tutorial::Tutorial_EmployeeStaff))
+    if (asked || !candidate || candidate->grade == kBestGrade || !repick ||
+        TutorialManager::Undone(&Json_Tutorial::Tutorial_EmployeeStaff))
       return Outcome::Skipped;
     asked = true;
     Note("repick hire");
@@ -405,7 +412,8 @@ bool AutoPlayer::Level_Skill() {
   int full = -1;
   for (int k = 0; k < int(skills.size()) && full < 0; ++k) {
     const Data_Skill_Massage& skill = *skills[size_t(k)];
-    if (int(skill.Skill_massage_get) == 1 && UI_Massage_Skill::Full(skill.Skill_massage_exp, skill.index, skill.Skill_massage_lv))
+    if (int(skill.Skill_massage_get) == 1 &&
+        UI_Massage_Skill::Full(skill.Skill_massage_exp, skill.index, skill.Skill_massage_lv))
       full = k;
   }
   if (full < 0 || !Skill_Board_Found()) return false;

@@ -88,7 +88,8 @@ bool AutoPlayer::Buy_Salestand() {
   if (state != kBuilt || stand.owned || Apples() < stand.apples + First_Wig_Price() || Honor() < stand.honor)
     return false;
   // The stand not bought yet opens the facility popup on its own page.
-  return Start(kStand, {Tap_Object(hair->Object_SaleStand), Tap_In(facility::kDetailPopups[facility::kHair], "Button_Buy")});
+  return Start(kStand,
+               {Tap_Object(hair->Object_SaleStand), Tap_In(facility::kDetailPopups[facility::kHair], "Button_Buy")});
 }
 
 bool AutoPlayer::Shorten_Salestand_Build() {
@@ -158,7 +159,8 @@ bool AutoPlayer::Stock_Salestand() {
   // A kind whose crafts have filled its experience goes up a level on its card: its wigs sell dearer.
   for (int k = 0; k < int(wigs->List_Hair_Wig.size()); ++k) {
     const Data_Wig& wig = *wigs->List_Hair_Wig[size_t(k)];
-    if (int(wig.Hair_Wig_Get) != 1 || int(wig.Hair_Wig_Exp) < CalcurationWig::CalcurationWigMaxExp(wig.index, wig.Hair_Wig_Lv))
+    if (int(wig.Hair_Wig_Get) != 1 ||
+        int(wig.Hair_Wig_Exp) < CalcurationWig::CalcurationWigMaxExp(wig.index, wig.Hair_Wig_Lv))
       continue;
     return Start(kWigs, {Tap_Object(hair->Object_SaleStand), Tap_In(shelf, "Sale_Item_" + std::to_string(k)),
                          Tap_In(UI_Salestand_Wig_Detail::kPopup, "Upgrade_Btn"), Done("level wig")});
@@ -211,4 +213,3 @@ int AutoPlayer::Kind_To_Craft(int spare) {
   }
   return best;
 }
-

@@ -88,15 +88,33 @@ constexpr double kDefaultLogWait = 60.0;
 
 const std::map<std::string, Arity>& Verbs() {
   static const std::map<std::string, Arity> verbs = {
-      {"wait", {1, 1}},           {"tap", {1, 1}},           {"key", {1, 1}},
-      {"pause", {1, 1}},          {"internet", {1, 1}},      {"clock", {1, 3}},
-      {"restart", {0, 0}},        {"quit", {0, 0}},          {"start", {0, 0}},
-      {"expect-log", {1, kMany}}, {"expect-no-log", {1, kMany}}, {"wait-until-log", {1, kMany}},
-      {"expect-popup", {1, 1}},   {"expect-no-popup", {1, 1}}, {"expect-saved", {4, 4}},
-      {"dump", {1, 1}},           {"expect-text", {2, kMany}}, {"expect-active", {1, 1}},
-      {"expect-inactive", {1, 1}}, {"setting", {2, 2}},       {"expect-pref", {3, 3}},
-      {"save", {0, 0}},           {"type", {1, kMany}},      {"expect-option", {3, 3}},
-      {"grant", {1, 2}},          {"autoplay", {1, 1}},      {"scroll", {2, 2}},
+      {"wait", {1, 1}},
+      {"tap", {1, 1}},
+      {"key", {1, 1}},
+      {"pause", {1, 1}},
+      {"internet", {1, 1}},
+      {"clock", {1, 3}},
+      {"restart", {0, 0}},
+      {"quit", {0, 0}},
+      {"start", {0, 0}},
+      {"expect-log", {1, kMany}},
+      {"expect-no-log", {1, kMany}},
+      {"wait-until-log", {1, kMany}},
+      {"expect-popup", {1, 1}},
+      {"expect-no-popup", {1, 1}},
+      {"expect-saved", {4, 4}},
+      {"dump", {1, 1}},
+      {"expect-text", {2, kMany}},
+      {"expect-active", {1, 1}},
+      {"expect-inactive", {1, 1}},
+      {"setting", {2, 2}},
+      {"expect-pref", {3, 3}},
+      {"save", {0, 0}},
+      {"type", {1, kMany}},
+      {"expect-option", {3, 3}},
+      {"grant", {1, 2}},
+      {"autoplay", {1, 1}},
+      {"scroll", {2, 2}},
   };
   return verbs;
 }
@@ -199,8 +217,9 @@ bool NamesAnObject(const std::string& verb) {
 std::optional<ArgFault> CheckArgs(const ScenarioCommand& c) {
   const auto& a = c.args;
   if (NamesAnObject(c.verb) && !ParseObjectName(a[0]))
-    return ArgFault{"names an object as NAME, PREFIX*, PARENT/NAME or any of them with #K (K from 0 to 1000000), got " + a[0],
-                    a[0].find('#') != std::string::npos};
+    return ArgFault{
+        "names an object as NAME, PREFIX*, PARENT/NAME or any of them with #K (K from 0 to 1000000), got " + a[0],
+        a[0].find('#') != std::string::npos};
   if (c.verb == "wait" || c.verb == "pause" || c.verb == "autoplay") {
     return CheckSeconds(a[0]);
   } else if (c.verb == "key") {
@@ -238,8 +257,8 @@ plat::Json SettingValue(const ScenarioCommand& c) {
 }
 
 bool NeedsRunningGame(const std::string& verb) {
-  static const std::vector<std::string> offline = {"clock",         "start",        "expect-log", "expect-no-log",
-                                                   "expect-pref",   "expect-option", "setting",   "internet"};
+  static const std::vector<std::string> offline = {"clock",       "start",         "expect-log", "expect-no-log",
+                                                   "expect-pref", "expect-option", "setting",    "internet"};
   return std::find(offline.begin(), offline.end(), verb) == offline.end();
 }
 
@@ -343,7 +362,8 @@ class ScriptRun {
     const auto& a = c.args;
     if (c.verb == "wait") return Wait(*Seconds(a[0]));
     if (c.verb == "autoplay") return Autoplay(*Seconds(a[0]));
-    if (c.verb == "grant") return GrantToShop(a[0], a.size() > 1 ? int(*ParseWholeNumber(a[1], 1, GrantLimit(a[0]))) : 0);
+    if (c.verb == "grant")
+      return GrantToShop(a[0], a.size() > 1 ? int(*ParseWholeNumber(a[1], 1, GrantLimit(a[0]))) : 0);
     if (c.verb == "tap") return Tap(a[0]);
     if (c.verb == "scroll") return Scroll(a[0], float(*ParseWholeNumber(a[1], -kMaxScrollPixels, kMaxScrollPixels)));
     if (c.verb == "key") {
@@ -590,10 +610,16 @@ bool CompareJson(const plat::Json& value, const std::string& op, const std::stri
   auto a = plat::ParseDouble(actual);
   auto e = plat::ParseDouble(expected);
   int order;
-  if (a && e) order = *a < *e ? -1 : *a > *e ? 1 : 0;
-  else order = actual.compare(expected) < 0 ? -1 : actual.compare(expected) > 0 ? 1 : 0;
-  bool ok = op == "=" ? order == 0 : op == "!=" ? order != 0 : op == ">" ? order > 0 : op == ">=" ? order >= 0
-          : op == "<" ? order < 0 : order <= 0;
+  if (a && e)
+    order = *a < *e ? -1 : *a > *e ? 1 : 0;
+  else
+    order = actual.compare(expected) < 0 ? -1 : actual.compare(expected) > 0 ? 1 : 0;
+  bool ok = op == "="    ? order == 0
+            : op == "!=" ? order != 0
+            : op == ">"  ? order > 0
+            : op == ">=" ? order >= 0
+            : op == "<"  ? order < 0
+                         : order <= 0;
   if (!ok) why = "is " + actual + ", expected " + op + " " + expected;
   return ok;
 }

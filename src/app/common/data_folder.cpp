@@ -23,13 +23,13 @@ std::filesystem::path DefaultDataDir() {
 namespace {
 // Another copy holds the folder: this one runs on nothing of it, so it
 // changes nothing there, and says why.
-plat::LocalBackend* WireInUse(plat::Env& env, const std::filesystem::path& data,
-                              const std::filesystem::path& resources, const std::string& why) {
+plat::LocalBackend* WireInUse(plat::Env& env, const std::filesystem::path& data, const std::filesystem::path& resources,
+                              const std::string& why) {
   env.settings.Load(resources / "settings_default.json", data / "settings.json");
   env.device.InitIdentifier({}, {});
-  auto backend = std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data),
-                                                      plat::BackendStorageProblem::InUse,
-                                                      why + "; close it first, then start the game again");
+  auto backend =
+      std::make_unique<plat::LocalBackend>(plat::LocalBackend::DefaultFile(data), plat::BackendStorageProblem::InUse,
+                                           why + "; close it first, then start the game again");
   plat::LocalBackend* raw = backend.get();
   env.backend = std::move(backend);
   env.social = std::make_unique<plat::SocialStandin>(plat::SocialStandinConfig::FromSettings(env.settings));
@@ -62,8 +62,9 @@ void CheckLoginType(plat::Env& env, plat::LocalBackend& backend) {
   if (type == 1) {
     const std::string socialUser = plat::SocialStandinConfig::FromSettings(env.settings).userId;
     if (!guestAccount || !backend.PlayerIdForSocialUser(socialUser).empty()) return;
-    plat::Log::Error("LoginType 1 in prefs.json, but the social identity has no account and this device's guest "
-                     "account does; LoginType 2 is used");
+    plat::Log::Error(
+        "LoginType 1 in prefs.json, but the social identity has no account and this device's guest "
+        "account does; LoginType 2 is used");
     prefs.SetInt("LoginType", 2);
     return;
   }
@@ -80,8 +81,10 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   std::string why;
   std::unique_ptr<plat::FolderLock> lock = plat::FolderLock::Take(data, held, why);
   if (held == plat::FolderLock::Outcome::HeldElsewhere) return WireInUse(env, data, resources, why);
-  if (held == plat::FolderLock::Outcome::Unavailable) plat::Log::Error("The data folder is not locked: " + why);
-  else plat::RemoveLeftoverTemporaries(data);
+  if (held == plat::FolderLock::Outcome::Unavailable)
+    plat::Log::Error("The data folder is not locked: " + why);
+  else
+    plat::RemoveLeftoverTemporaries(data);
   plat::KeepPrivate(data);
   env.dataDir = data;
   env.device.persistentDataPath = data;
@@ -123,6 +126,7 @@ plat::LocalBackend* WireDataFolder(plat::Env& env, const std::filesystem::path& 
   env.share = std::make_unique<plat::ShareStandin>(data / "outbox");
   const std::string assets = env.settings.GetString("remote_assets_folder");
   env.remoteAssets = std::make_unique<plat::RemoteAssetsStandin>(
-      assets.empty() ? resources / "remote_assets" : std::filesystem::path(assets), env.device.temporaryCachePath / "remote_assets");
+      assets.empty() ? resources / "remote_assets" : std::filesystem::path(assets),
+      env.device.temporaryCachePath / "remote_assets");
   return raw;
 }

@@ -63,8 +63,8 @@ void Register(plat::Runtime& rt, const std::string& message) {
 }  // namespace
 
 void ShowDataFolderProblem(plat::Runtime& rt, const std::string& problem) {
-  const std::string message = "Your shop cannot be loaded or saved: " + problem +
-                              ". Your saved data was left as it is.";
+  const std::string message =
+      "Your shop cannot be loaded or saved: " + problem + ". Your saved data was left as it is.";
   auto previous = rt.onSceneLoaded;
   rt.onSceneLoaded = [&rt, message, previous](const std::string& scene) {
     if (previous) previous(scene);

@@ -31,11 +31,10 @@ using Points = std::vector<Vec3>;
 
 namespace {
 
-// Scene units, in the world: the massage room is centred on x 0, the hair room on x -10.8. Guests come in at the top left of the massage room
-// (the game manager places them at y 4), wait in a column at x -1.7 growing up
-// from y 1.5 (the waiting line's own rule), walk the top aisle between the
-// rooms and leave by the door at the top right. The places themselves are the
-// room spots of the main scene; the routes end just above them.
+// Scene units, in the world: the massage room is centred on x 0, the hair room on x -10.8. Guests come in at the top
+// left of the massage room (the game manager places them at y 4), wait in a column at x -1.7 growing up from y 1.5 (the
+// waiting line's own rule), walk the top aisle between the rooms and leave by the door at the top right. The places
+// themselves are the room spots of the main scene; the routes end just above them.
 namespace layout {
 constexpr Vec3 kEntranceEnd{-1.7f, 3.4f, 0};
 constexpr float kAisleY = 3.0f;
@@ -46,8 +45,8 @@ constexpr Vec3 kHairHub{-10.8f, kAisleY, 0};
 constexpr Vec3 kSaleStandFront{-12.0f, 3.2f, 0};
 constexpr Vec3 kDoorInside{1.0f, 3.6f, 0};
 constexpr Vec3 kDoorOutside{1.0f, 4.6f, 0};
-constexpr float kApproach = 0.6f;     // how far above its place a guest stops before lying or sitting down
-constexpr float kSideAisle = 1.6f;    // the side way out runs this many times the place's distance from the middle
+constexpr float kApproach = 0.6f;   // how far above its place a guest stops before lying or sitting down
+constexpr float kSideAisle = 1.6f;  // the side way out runs this many times the place's distance from the middle
 Vec3 Above(Vec3 p) { return {p.x, p.y + kApproach, 0}; }
 constexpr float kGuestSize = widgets::kCharacterSize;  // the waiting line stands 0.35 apart
 constexpr Vec3 kAngryMark{0.3f, 0.45f, 0};
@@ -108,7 +107,8 @@ void BuildRoutes(plat::Runtime& rt, PathManager& paths, GameObject& root) {
   one(paths.List_Hair_Enter_Path, "Hair_Enter", {kHallwayNear, kHallwayFar, kHairHub});
   one(paths.List_Hair_Exit_Path, "Hair_Exit", {kHairHub, kHallwayFar, kHallwayNear});
   one(paths.List_Hair_DoorExit_Path, "Hair_DoorExit", {kMassageHub, kDoorInside, kDoorOutside});
-  one(paths.List_Salestand_Exit_Path, "Salestand_Exit", {kHallwayFar, kHallwayNear, kMassageHub, kDoorInside, kDoorOutside});
+  one(paths.List_Salestand_Exit_Path, "Salestand_Exit",
+      {kHallwayFar, kHallwayNear, kMassageHub, kDoorInside, kDoorOutside});
   one(paths.List_Salestand_Zigzag_Path, "Salestand_Zigzag_Left", {{-12.5f, 3.1f, 0}, kSaleStandFront});
   one(paths.List_Salestand_Zigzag_Path, "Salestand_Zigzag_Right", {{-11.5f, 3.1f, 0}, kSaleStandFront});
 

@@ -118,12 +118,12 @@ void BuildSample(Runtime& rt) {
   const char* names[] = {"Text_DownloadSize", "Text_Downloading", "Text_Loading"};
   for (size_t i = 0; i < std::size(labels); ++i)
     *labels[i] = Label(*canvas, names[i], "", {0, layout::kSampleRowY[i], 0}, layout::kSampleLabel);
-  LabelButton(*canvas, "Btn_CachingClear", "Clear the cache", {0, layout::kSampleButtonY[0], 0},
-              layout::kSampleButton, kNegative, [sample] { sample->CachingClear(); });
-  LabelButton(*canvas, "Btn_GetDownloadSize", "Download size", {0, layout::kSampleButtonY[1], 0},
-              layout::kSampleButton, kNeutral, [sample] { sample->GetDownloadSize(); });
-  LabelButton(*canvas, "Btn_Download", "Download and load", {0, layout::kSampleButtonY[2], 0},
-              layout::kSampleButton, kPositive, [sample] { sample->DownloadToAssetBundle(); });
+  LabelButton(*canvas, "Btn_CachingClear", "Clear the cache", {0, layout::kSampleButtonY[0], 0}, layout::kSampleButton,
+              kNegative, [sample] { sample->CachingClear(); });
+  LabelButton(*canvas, "Btn_GetDownloadSize", "Download size", {0, layout::kSampleButtonY[1], 0}, layout::kSampleButton,
+              kNeutral, [sample] { sample->GetDownloadSize(); });
+  LabelButton(*canvas, "Btn_Download", "Download and load", {0, layout::kSampleButtonY[2], 0}, layout::kSampleButton,
+              kPositive, [sample] { sample->DownloadToAssetBundle(); });
 }
 
 // The entity-file sample draws itself with the immediate-mode GUI.
@@ -140,7 +140,8 @@ void BuildRemote(Runtime& rt) {
   const plat::Json* objects = scene && scene->contains("objects") ? &(*scene)["objects"] : nullptr;
   if (objects && objects->is_array()) {
     for (const plat::Json& o : *objects) {
-      if (!o.is_object() || !o.value("name", plat::Json()).is_string() || !o.value("sprite", plat::Json()).is_string()) {
+      if (!o.is_object() || !o.value("name", plat::Json()).is_string() ||
+          !o.value("sprite", plat::Json()).is_string()) {
         plat::Log::Error("Remote assets: an object of the scene has no name or sprite; skipped");
         continue;
       }

@@ -90,8 +90,7 @@ std::vector<std::string> Looks(const std::string& stem, int count, const std::st
   return out;
 }
 
-GameObject* Piece(GameObject& parent, const std::string& name, const std::string& sprite, plat::Vec3 at,
-                  bool shown) {
+GameObject* Piece(GameObject& parent, const std::string& name, const std::string& sprite, plat::Vec3 at, bool shown) {
   GameObject* obj = parent.AddChild(name);
   obj->position = at;
   obj->sprite = sprite;
@@ -186,19 +185,21 @@ void BuildHairRoom(Runtime& rt) {
   manager->_Train->m_Train = Piece(*manager->Object_Hair_Train, "m_Train", "Object_Train", {}, true);
   manager->_Train->m_Train->scale = {Data_Hair_Train::kScale, Data_Hair_Train::kScale, 1};
   manager->_Train->m_Train_Effect = Piece(*manager->Object_Hair_Train, "m_Train_Effect", "Cloud_Effect", {}, false);
-  manager->_Train->m_Train_Reward = Piece(*manager->Object_Hair_Train, "m_Train_Reward", "Item_TrainReward", layout::kTrainSign, false);
+  manager->_Train->m_Train_Reward =
+      Piece(*manager->Object_Hair_Train, "m_Train_Reward", "Item_TrainReward", layout::kTrainSign, false);
   manager->Sprite_Hair_Train = Looks("Hair_Train", layout::kLooks, "Object_Train");
   manager->Anim_Hair_Train.assign(size_t(layout::kLooks), std::string());
   manager->Sprite_Popup_HairStaff = Looks("Hair_Staff_Portrait", layout::kStaffLooks);
   manager->Anims_HairStaff = Looks("Hair_Staff_Work", layout::kStaffLooks);
   manager->Wig_Sprites = Looks("Wig_Pile", layout::kWigs);
-  if (auto* stand = manager->Object_SaleStand ? manager->Object_SaleStand->GetComponent<Data_Hair_SaleStand>() : nullptr) {
+  if (auto* stand =
+          manager->Object_SaleStand ? manager->Object_SaleStand->GetComponent<Data_Hair_SaleStand>() : nullptr) {
     GameObject* standObj = manager->Object_SaleStand;
     stand->SaleStand = Piece(*standObj, "SaleStand", "", {}, true);
     stand->OfflineApple_Pos = layout::kOfflineApples;
     for (int i = 0; i < layout::kStandSlots; ++i) {
-      GameObject* slot =
-          Piece(*standObj, "Wig_Stand_" + std::to_string(i), "", {layout::kSlotStartX + layout::kSlotStepX * float(i), layout::kSlotY, 0}, false);
+      GameObject* slot = Piece(*standObj, "Wig_Stand_" + std::to_string(i), "",
+                               {layout::kSlotStartX + layout::kSlotStepX * float(i), layout::kSlotY, 0}, false);
       slot->AddComponent<Data_Hair_WigStand>()->Wig = Piece(*slot, "Wig", "", {}, true);
       stand->Wig_Stand.push_back(slot);
     }
@@ -260,7 +261,8 @@ void BuildCounter(Runtime& rt) {
   auto* counter = counterObj ? counterObj->GetComponent<Data_Counter>() : nullptr;
   if (!counter) return;
   counter->Counter_Apple = Piece(*counterObj, "Counter_Apple", "Object_Counter_Apples", layout::kCounterPile, false);
-  counter->Counter_Apple_Value = Piece(*counter->Counter_Apple, "Counter_Apple_Value", "", layout::kCounterPileValue, true);
+  counter->Counter_Apple_Value =
+      Piece(*counter->Counter_Apple, "Counter_Apple_Value", "", layout::kCounterPileValue, true);
   counter->Counter_Apple_Value->label.emplace();
   counter->Counter_Apple_Value->label->localised = false;
   // White with a dark rim: it reads over the apples and the wall alike.
@@ -279,20 +281,23 @@ void BuildBusinessStaff(Runtime& rt) {
   };
   manager->Business_Staff_Counter = figure("Business_Staff_Counter", BusinessManager::kCounter, layout::kCounterStaff);
   manager->Business_Staff_Promote = figure("Business_Staff_Promote", BusinessManager::kPromote, layout::kPromoteStaff);
-  manager->Business_Staff_Promote_Effect =
-      Piece(*manager->Business_Staff_Promote, "Business_Staff_Promote_Effect", "Promote_Marker", layout::kPromoteEffect, false);
+  manager->Business_Staff_Promote_Effect = Piece(*manager->Business_Staff_Promote, "Business_Staff_Promote_Effect",
+                                                 "Promote_Marker", layout::kPromoteEffect, false);
   manager->Business_Staff_Service = figure("Business_Staff_Service", BusinessManager::kService, layout::kServiceStaff);
-  manager->Business_Staff_Cleaning = figure("Business_Staff_Cleaning", BusinessManager::kCleaning, layout::kCleaningStaff);
+  manager->Business_Staff_Cleaning =
+      figure("Business_Staff_Cleaning", BusinessManager::kCleaning, layout::kCleaningStaff);
   manager->Business_Staff_Cleaning_Effect =
       Piece(*manager->Business_Staff_Cleaning, "Business_Staff_Cleaning_Effect", "Cloud_Effect", {}, false);
   manager->Business_Staff_Wig = figure("Business_Staff_Wig", BusinessManager::kWig, layout::kWigStaff);
-  manager->Business_Staff_Cleaning_RandomPosition.assign(std::begin(layout::kCleaningWork), std::end(layout::kCleaningWork));
+  manager->Business_Staff_Cleaning_RandomPosition.assign(std::begin(layout::kCleaningWork),
+                                                         std::end(layout::kCleaningWork));
   const plat::Vec3 rest{ScreenControl::Room_X(ScreenControl::kRestRoom), 0, 0};
   manager->Business_Staff_Cleaning_Rest_RandomPosition.clear();
   for (plat::Vec3 at : layout::kCleaningRest) manager->Business_Staff_Cleaning_Rest_RandomPosition.push_back(rest + at);
   manager->Service_Rest_Position = rest + plat::Vec3{2.0f, -3.5f, 0};
   manager->Sprite_Popup_BusinessStaff.clear();
-  for (int look : layout::kBusinessLooks) manager->Sprite_Popup_BusinessStaff.push_back("Business_Staff_" + std::to_string(look));
+  for (int look : layout::kBusinessLooks)
+    manager->Sprite_Popup_BusinessStaff.push_back("Business_Staff_" + std::to_string(look));
 }
 
 void BuildShopRooms(Runtime& rt) {

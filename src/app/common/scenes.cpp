@@ -89,7 +89,7 @@ constexpr Size kProgressBarBox{560, 46};
 // floor (y -5.5, where trash lands in the hair room) stays above the menu bar.
 constexpr float kCameraY = -0.8f;
 constexpr float kTableSize = 1.3f;
-constexpr Vec3 kMassageTables[] = {{-1.5f, 0.45f, 0}, {1.5f, 0.45f, 0},  {-1.5f, -1.25f, 0},
+constexpr Vec3 kMassageTables[] = {{-1.5f, 0.45f, 0}, {1.5f, 0.45f, 0},   {-1.5f, -1.25f, 0},
                                    {1.5f, -1.25f, 0}, {-1.5f, -2.95f, 0}, {1.5f, -2.95f, 0}};
 constexpr float kPlaceholderAlpha = 0.55f;  // an unbought place is only a hint on the floor
 constexpr Vec3 kCounter{2.3f, 3.7f, 0};
@@ -146,8 +146,7 @@ constexpr Size kBoostBarBox{230, 14};
 constexpr int kFadeOrder = 300;  // over the popups
 }  // namespace layout
 
-const std::vector<std::string> kLoadingAnimations = {"Loading_Anim_Walk", "Loading_Anim_Massage",
-                                                     "Loading_Anim_Hair"};
+const std::vector<std::string> kLoadingAnimations = {"Loading_Anim_Walk", "Loading_Anim_Massage", "Loading_Anim_Hair"};
 
 GameObject* Object(Runtime& rt, const std::string& name, Vec3 at = {}) {
   GameObject* obj = rt.CreateObject(name);
@@ -237,8 +236,9 @@ GameObject* BuildRooms(Runtime& rt) {
     const char* name;
     int room;
   };
-  for (RoomSpec r : {RoomSpec{"Room_Massage", ScreenControl::kMassageRoom}, RoomSpec{"Room_Rest", ScreenControl::kRestRoom},
-                     RoomSpec{"Room_Hair", ScreenControl::kHairRoom}}) {
+  for (RoomSpec r :
+       {RoomSpec{"Room_Massage", ScreenControl::kMassageRoom}, RoomSpec{"Room_Rest", ScreenControl::kRestRoom},
+        RoomSpec{"Room_Hair", ScreenControl::kHairRoom}}) {
     GameObject* room = Object(rt, r.name, {ScreenControl::Room_X(r.room), 0, 0});
     FullScreen(*room, "Floor", std::string(r.name) + "_Floor");
   }
@@ -272,8 +272,8 @@ GameObject* ResourceSlot(GameObject& parent, const std::string& icon, const std:
 // A round menu button with its caption on a small plate under its icon.
 GameObject* MainButton(GameObject& hud, const std::string& name, const std::string& key, float x,
                        std::function<void()> onClick) {
-  GameObject* button = RoundButton(hud, name, name, {x, layout::kMainButtonY, 0}, layout::kMainButtonSize,
-                                   std::move(onClick));
+  GameObject* button =
+      RoundButton(hud, name, name, {x, layout::kMainButtonY, 0}, layout::kMainButtonSize, std::move(onClick));
   TagCaption(*button, layout::kMainButtonSize, key, 22, 20);
   return button;
 }
@@ -310,11 +310,12 @@ void BuildHud(Runtime& rt, GameManager* gm, ScreenControl* screen) {
   };
   ui->Btn_Facility = MainButton(*hud, "Btn_Facility", "UI_Button_Facility", layout::kMainButtonX[0],
                                 call(&UIManager::UI_Popup_Facility));
-  ui->Btn_Staff = MainButton(*hud, "Btn_Staff", "UI_Button_Staff", layout::kMainButtonX[1],
-                             call(&UIManager::UI_Popup_Staff));
-  ui->Btn_Promote = MainButton(*hud, "Btn_Promote", "UI_Button_Promote", layout::kMainButtonX[2],
-                               call(&UIManager::UI_Promote));
-  ui->Btn_Menu = MainButton(*hud, "Btn_Menu", "UI_Button_Menu", layout::kMainButtonX[3], call(&UIManager::UI_Menu_Open));
+  ui->Btn_Staff =
+      MainButton(*hud, "Btn_Staff", "UI_Button_Staff", layout::kMainButtonX[1], call(&UIManager::UI_Popup_Staff));
+  ui->Btn_Promote =
+      MainButton(*hud, "Btn_Promote", "UI_Button_Promote", layout::kMainButtonX[2], call(&UIManager::UI_Promote));
+  ui->Btn_Menu =
+      MainButton(*hud, "Btn_Menu", "UI_Button_Menu", layout::kMainButtonX[3], call(&UIManager::UI_Menu_Open));
   ui->Menu_Point = Badge(*ui->Btn_Menu, "Menu_Point", layout::kMenuPoint, "Menu_Point");
   ui->CaptureCanvas = Node(*uiObj, "CaptureCanvas");
   ui->CaptureImage = Solid(*ui->CaptureCanvas, "CaptureImage", {}, layout::kScreen, {0, 0, 0, 0});
@@ -326,7 +327,8 @@ void BuildHud(Runtime& rt, GameManager* gm, ScreenControl* screen) {
       if (ScreenControl::instance) ScreenControl::instance->Swipe_Direction(dir);
     };
   };
-  screen->Left_Arrow = RoundButton(*hud, "Left_Arrow", "Left_Arrow", layout::kLeftArrow, layout::kArrowSize, swipe("E"));
+  screen->Left_Arrow =
+      RoundButton(*hud, "Left_Arrow", "Left_Arrow", layout::kLeftArrow, layout::kArrowSize, swipe("E"));
   screen->Right_Arrow =
       RoundButton(*hud, "Right_Arrow", "Right_Arrow", layout::kRightArrow, layout::kArrowSize, swipe("W"));
 }
@@ -376,10 +378,10 @@ void BuildTitleScene(Runtime& rt) {
   title->Title_Logo = Sprite(*titleObj, "Title_Logo", "Title_Logo", layout::kTitleLogo, layout::kTitleLogoSize);
   const TextStyle name = TextStyle{}.Sized(64, 64).Inked(kInk).OneLine().Smallest(32);
   Text(*title->Title_Logo, "Text_GameName", "Title_GameName", layout::kGameName, layout::kGameNameBox, name);
-  GameObject* login = Button(*titleObj, "Button_GuestLogin", layout::kGuestLoginButton, layout::kLoginButton,
-                             "Button_GuestLogin", [] {
-                               if (TitleScene::instance) TitleScene::instance->LoginToGuest();
-                             });
+  GameObject* login =
+      Button(*titleObj, "Button_GuestLogin", layout::kGuestLoginButton, layout::kLoginButton, "Button_GuestLogin", [] {
+        if (TitleScene::instance) TitleScene::instance->LoginToGuest();
+      });
   Text(*Inside(*login, "GuestLogin_Caption", layout::kLoginCaption), "Text_GuestLogin", "Title_Button_GuestLogin", {},
        layout::kLoginCaptionBox, TextStyle{}.Sized(34, 32).OneLine());
   title->Fade = Solid(*titleObj, "Fade", {}, layout::kScreen, {0, 0, 0, 0});
@@ -407,8 +409,8 @@ void BuildLoadingScene(Runtime& rt) {
   GameObject* obj = Object(rt, "LoadingScene");
   auto* loading = obj->AddComponent<LoadingScene>();
   FullScreen(*obj, "Loading_Background", "Loading_Background");
-  loading->loading_char = Sprite(*obj, "Loading_Char", kLoadingAnimations[0], layout::kLoadingCharacter,
-                                 layout::kLoadingCharacterSize);
+  loading->loading_char =
+      Sprite(*obj, "Loading_Char", kLoadingAnimations[0], layout::kLoadingCharacter, layout::kLoadingCharacterSize);
   loading->loading_anim = kLoadingAnimations;
   Text(*obj, "Text_Loading", "Loading_Text", layout::kLoadingText, {560, 60}, TextStyle{}.Sized(32, 30), true);
   loading->progressbar = Gauge(*obj, "ProgressBar", layout::kProgressBar, layout::kProgressBarBox, 0.0f,
@@ -449,14 +451,14 @@ void BuildMainScene(Runtime& rt) {
 
   GameObject* massageObj = Object(rt, "MassageManager");
   auto* massage = massageObj->AddComponent<MassageManager>();
-  massage->Object_Counter = Sprite(*massageObj, "Object_Counter", "Object_Counter", layout::kCounter,
-                                   layout::kCounterSize, "Room_Main");
+  massage->Object_Counter =
+      Sprite(*massageObj, "Object_Counter", "Object_Counter", layout::kCounter, layout::kCounterSize, "Room_Main");
   massage->Object_Counter->AddComponent<Data_Counter>();
   BuildMassageRoom(rt);
   GameObject* hairObj = Object(rt, "HairManager");
   auto* hair = hairObj->AddComponent<HairManager>();
-  hair->Object_SaleStand = Sprite(*hairObj, "Object_SaleStand", "Object_SaleStand", layout::kSaleStand,
-                                   layout::kCounterSize, "Room_Main");
+  hair->Object_SaleStand =
+      Sprite(*hairObj, "Object_SaleStand", "Object_SaleStand", layout::kSaleStand, layout::kCounterSize, "Room_Main");
   hair->Object_SaleStand->AddComponent<Data_Hair_SaleStand>();
   auto* rest = Manager<RestManager>(rt, "RestManager");
   for (size_t i = 0; i < std::size(layout::kCushions); ++i)
@@ -504,6 +506,8 @@ void RegisterScenes(Runtime& rt) {
 void StartGame(Runtime& rt) {
   const auto& settings = plat::Env::Current().settings;
   const std::string scene = settings.GetBool("developer_menu") ? settings.GetString("developer_start_scene") : "";
-  if (IsPrototypeScene(scene)) rt.LoadScene(scene);
-  else rt.LoadScene(kTitleSceneIndex);
+  if (IsPrototypeScene(scene))
+    rt.LoadScene(scene);
+  else
+    rt.LoadScene(kTitleSceneIndex);
 }

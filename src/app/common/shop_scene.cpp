@@ -38,7 +38,7 @@ constexpr float kItemSize = 0.4f;
 constexpr widgets::Size kItemTextBox{220, 44};  // the amount that floats up from a payment
 constexpr double kCloudSeconds = 0.5;
 constexpr float kTrashSeconds = 180;  // between two pieces of timed trash
-constexpr int kTrashLooks = 6;       // look 5 is the one whose cleaning counts toward a report
+constexpr int kTrashLooks = 6;        // look 5 is the one whose cleaning counts toward a report
 // Massage room: parts of a table from its spot, decor from the room's centre.
 constexpr plat::Vec3 kBed{0, 0.1f, 0};
 constexpr plat::Vec3 kWishBubble{0.55f, 0.95f, 0};
@@ -51,9 +51,9 @@ constexpr plat::Vec3 kSkillIcon{0, 0.95f, 0};
 constexpr plat::Vec3 kStaff{0.75f, 0.2f, 0};
 constexpr float kTableLookSize = 1.3f;
 constexpr float kMatSize = 1.0f;
-constexpr float kMarkSize = 0.6f;   // bubbles, hands and effect marks over a table
-constexpr float kIconSize = 0.4f;   // the skill icon inside the wish bubble
-constexpr float kEffectSize = 1.2f; // clouds, glows and the grade's sparkle over the whole table
+constexpr float kMarkSize = 0.6f;    // bubbles, hands and effect marks over a table
+constexpr float kIconSize = 0.4f;    // the skill icon inside the wish bubble
+constexpr float kEffectSize = 1.2f;  // clouds, glows and the grade's sparkle over the whole table
 constexpr plat::Vec3 kHotdog[] = {{-0.9f, 0.2f, 0}, {-0.4f, 0.1f, 0}};
 constexpr plat::Vec3 kPolibear[] = {{0.9f, -0.3f, 0}, {0.4f, -0.2f, 0}};
 // Decor from the room's centre, clear of the waiting line (x -1.7 above y 1.1),
@@ -68,7 +68,7 @@ constexpr Decor kRug{{0, -1.5f, 0}, 1.5f};
 constexpr Decor kPond{{-2.95f, 2.4f, 0}, 1.0f};
 constexpr Decor kProp{{2.95f, -4.3f, 0}, 1.0f};
 constexpr Decor kDoorLight{{0.9f, 4.0f, 0}, 0.7f};
-constexpr int kLooks = 10;   // sprites prepared per decor category and per table mat
+constexpr int kLooks = 10;  // sprites prepared per decor category and per table mat
 constexpr int kStaffLooks = 20;
 constexpr int kSkills = 28;
 }  // namespace layout
@@ -189,7 +189,8 @@ void BuildItemPools(Runtime& rt) {
   items->UI_Churu_Icon = Icon(rt, "Icon_Churu");
   items->UI_Wool_Icon = Icon(rt, "Icon_Wool");
   items->Trash_CreateTime = layout::kTrashSeconds;
-  for (int type = 0; type < layout::kTrashLooks; ++type) items->Trash_Sprites.push_back("Item_Trash_" + std::to_string(type));
+  for (int type = 0; type < layout::kTrashLooks; ++type)
+    items->Trash_Sprites.push_back("Item_Trash_" + std::to_string(type));
 }
 
 namespace {

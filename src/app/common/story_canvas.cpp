@@ -14,9 +14,9 @@ namespace {
 constexpr int kStoryOrder = 90;  // over the HUD, under the popups a story may open
 
 // Picture numbers of the story table's lines: the seven visitors, then the shop's manager.
-const char* const kSpeakers[] = {"Special_HumanBird",  "Special_EmperorNyang", "Special_Hotdog",
-                                 "Special_Giraffe",    "Special_SpaceRabbit",  "Special_Polibear",
-                                 "Special_Cricket",    "Special_SpaceShip",    "Loading_Anim_Walk"};
+const char* const kSpeakers[] = {"Special_HumanBird", "Special_EmperorNyang", "Special_Hotdog",
+                                 "Special_Giraffe",   "Special_SpaceRabbit",  "Special_Polibear",
+                                 "Special_Cricket",   "Special_SpaceShip",    "Loading_Anim_Walk"};
 }  // namespace
 
 void BuildStoryCanvas(plat::GameObject& canvas) {
@@ -32,10 +32,9 @@ void BuildStoryCanvas(plat::GameObject& canvas) {
   story->Story_NPC = Image(canvas, "Story_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
   Image(canvas, "Story_Panel", "Popup_Panel", kPanelAt, kPanel);
   Image(canvas, "Story_Name_Plate", "Popup_Title", kNameAt, kNameBox);
-  story->Story_Name = Label(canvas, "Story_Name", "", kNameAt, kNameTextBox,
-                            TextStyle{}.Sized(28, 26));
-  story->Story_Message =
-      Label(canvas, "Story_Message", "", kMessageAt, kMessageBox, TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
+  story->Story_Name = Label(canvas, "Story_Name", "", kNameAt, kNameTextBox, TextStyle{}.Sized(28, 26));
+  story->Story_Message = Label(canvas, "Story_Message", "", kMessageAt, kMessageBox,
+                               TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
   Button(canvas, "Btn_Story_Next", kNextAt, kNextBox, "Right_Arrow", [story] { story->Next_Story(); });
   GameObject* skip = TextButton(canvas, "Btn_Story_Skip", "Tutorial_Button_Skip", kSkipAt, kSkipBox, kNeutral,
                                 [story] { story->Story_Skip(); });

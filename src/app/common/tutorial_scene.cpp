@@ -80,16 +80,17 @@ void BuildDialogue(GameObject& canvas) {
       Image(*box, "Tutorial_NPC", kSpeakers[0], {UI_Special_Story::kSpeakerX, kSpeakerY, 0}, kSpeakerBox);
   Image(*box, "Tutorial_Panel", "Popup_Panel", kPanelAt, kPanel);
   Image(*box, "Tutorial_Name_Plate", "Popup_Title", kNameAt, kNameBox);
-  dialogue.Tutorial_Name =
-      Label(*box, "Tutorial_Name", "", kNameAt, kNameTextBox, TextStyle{}.Sized(28, 26));
+  dialogue.Tutorial_Name = Label(*box, "Tutorial_Name", "", kNameAt, kNameTextBox, TextStyle{}.Sized(28, 26));
   dialogue.Tutorial_Message = Label(*box, "Tutorial_Message", "", kMessageAt, kMessageBox,
                                     TextStyle{}.Sized(30, 28).Aligned(plat::TextAlign::Left));
   Button(*box, "Btn_Next", kNextAt, kNextBox, "Right_Arrow", [&dialogue] { dialogue.Next_Tutorial(); });
   TextButton(*box, "Btn_Skip", "Tutorial_Button_Skip", kBoxSkipAt, kSkipBox, kNeutral,
              [&dialogue] { dialogue.Tutorial_Skip(); });
-  dialogue.Btn_Allskip = TextButton(*root, "Btn_Allskip", "Tutorial_Button_AllSkip", kAllSkipAt, kAllSkipBox,
-                                    kNegative, [&dialogue] { dialogue.Tutorial_AllSkip(); }, OnPlate(kNegative));
-  LabelButton(*root, "Btn_Language_Kr", "한국어", kKoreanAt, kLanguageBox, kNeutral, [&dialogue] { dialogue.Temp_Trans(0); });
+  dialogue.Btn_Allskip = TextButton(
+      *root, "Btn_Allskip", "Tutorial_Button_AllSkip", kAllSkipAt, kAllSkipBox, kNegative,
+      [&dialogue] { dialogue.Tutorial_AllSkip(); }, OnPlate(kNegative));
+  LabelButton(*root, "Btn_Language_Kr", "한국어", kKoreanAt, kLanguageBox, kNeutral,
+              [&dialogue] { dialogue.Temp_Trans(0); });
   LabelButton(*root, "Btn_Language_En", "English", kEnglishAt, kLanguageBox, kNeutral,
               [&dialogue] { dialogue.Temp_Trans(1); });
 }

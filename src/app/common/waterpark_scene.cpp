@@ -186,8 +186,8 @@ void BuildDecor(GameObject& room) {
   using namespace layout;
   for (const Decor& d : kDecor) Piece(room, d.name, d.sprite, d.at, d.size, 0);
   for (size_t i = 0; i < std::size(kPalms); ++i) {
-    GameObject* palm = Piece(room, "Waterpark_Palmtree_" + std::to_string(i), "Waterpark_Palmtree", kPalms[i],
-                             kPalmSize, 6);
+    GameObject* palm =
+        Piece(room, "Waterpark_Palmtree_" + std::to_string(i), "Waterpark_Palmtree", kPalms[i], kPalmSize, 6);
     palm->AddComponent<Object_Waterpark_Tree>();
     GameObject* light = Piece(*palm, "Waterpark_Tree_Light", "Waterpark_Light", kPalmLight, 1.5f, 7);
     light->AddComponent<WateparkTree_Lighting>();

@@ -14,7 +14,7 @@ namespace {
 constexpr float kPixelsPerSize = 100.0f;
 constexpr float kTitleRibbonHeight = 66;
 constexpr float kTitleRibbonMaxWidth = 420;
-constexpr float kTitleOverhang = 18;  // how far the ribbon rises above the panel's top edge
+constexpr float kTitleOverhang = 18;   // how far the ribbon rises above the panel's top edge
 constexpr float kSliderHandle = 1.4f;  // the handle's diameter in bar heights
 
 // The scale the object's label and children are drawn at, from its own and its ancestors'.
@@ -34,9 +34,7 @@ int Scaled(int pixels, float factor) { return std::max(1, int(std::lround(float(
 
 }  // namespace
 
-TextStyle OnPlate(const Plate& plate, TextStyle style) {
-  return style.Inked(plate.ink);
-}
+TextStyle OnPlate(const Plate& plate, TextStyle style) { return style.Inked(plate.ink); }
 
 GameObject* Node(GameObject& parent, const std::string& name, Vec3 at) {
   GameObject* obj = parent.AddChild(name);
@@ -248,8 +246,8 @@ GameObject* LabelButton(GameObject& parent, const std::string& name, const std::
   return obj;
 }
 
-GameObject* RoundButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
-                        float diameter, std::function<void()> onClick) {
+GameObject* RoundButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at, float diameter,
+                        std::function<void()> onClick) {
   return Button(parent, name, at, {diameter, diameter}, sprite, std::move(onClick));
 }
 
@@ -385,8 +383,10 @@ TabGroup* Tabs(GameObject& parent, const std::string& name, Vec3 at, Size tab, c
     GameObject* t = Button(*row, specs[i].name, place, {tab.w - 6, tab.h}, i == 0 ? "Tab_On" : "Tab_Off",
                            [group, i] { group->Select(int(i)); });
     FitLabel(*t, CaptionBox(tab));
-    if (specs[i].key.empty()) t->label->text = specs[i].caption;
-    else Localise(*t, specs[i].key, {});
+    if (specs[i].key.empty())
+      t->label->text = specs[i].caption;
+    else
+      Localise(*t, specs[i].key, {});
     group->tabs.push_back(t);
   }
   group->selected = specs.empty() ? -1 : 0;

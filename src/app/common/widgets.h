@@ -127,8 +127,8 @@ GameObject* TextButton(GameObject& parent, const std::string& name, const std::s
 GameObject* LabelButton(GameObject& parent, const std::string& name, const std::string& caption, Vec3 at, Size box,
                         const Plate& plate, std::function<void()> onClick, TextStyle style = {});
 // A round picture button (the HUD's).
-GameObject* RoundButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
-                        float diameter, std::function<void()> onClick);
+GameObject* RoundButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at, float diameter,
+                        std::function<void()> onClick);
 // Its caption from the text table, small on a plate across the button's lower
 // rim, clear of the icon: returns the caption (name + "_Caption").
 GameObject* TagCaption(GameObject& button, float diameter, const std::string& key, int sizeKr, int sizeEn);

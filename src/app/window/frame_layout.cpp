@@ -20,9 +20,7 @@ constexpr float kUiPixelsPerSize = 100.0f;
 constexpr float kReferencePixelsPerUnit = 100.0f;
 constexpr float kOutlinePixels = 2.0f;
 
-bool IsRoot(const plat::Runtime& rt, const GameObject* o) {
-  return o == rt.sceneRoot() || o == rt.persistentRoot();
-}
+bool IsRoot(const plat::Runtime& rt, const GameObject* o) { return o == rt.sceneRoot() || o == rt.persistentRoot(); }
 
 std::string EffectiveLayer(const plat::Runtime& rt, const GameObject* o) {
   for (; o && !IsRoot(rt, o); o = o->parent())
@@ -137,8 +135,10 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
     const Rect box = boxed(o->size * unit * std::fabs(p.scaleX), o->size * unit * std::fabs(p.scaleY));
     std::optional<Rect> clip;
     if (auto inherited = childClips.find(o->parent()); inherited != childClips.end()) clip = inherited->second;
-    if (o->clipChildren) childClips[o] = clip ? clip->Intersect(box) : box;
-    else if (clip) childClips[o] = *clip;
+    if (o->clipChildren)
+      childClips[o] = clip ? clip->Intersect(box) : box;
+    else if (clip)
+      childClips[o] = *clip;
 
     int layer, order;
     float depth = 0;
@@ -192,8 +192,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
       req.boxHeight = label.boxHeight > 0 ? std::max(1, int(std::lround(label.boxHeight * textScaleY))) : 0;
       req.wrap = label.wrap;
       req.shrink = label.shrinkToFit;
-      TextFit fitted = fit ? fit(req)
-                           : TextFit{req.pixelSize, 0, {int(label.PreferredWidth() * textScaleY), req.pixelSize}};
+      TextFit fitted =
+          fit ? fit(req) : TextFit{req.pixelSize, 0, {int(label.PreferredWidth() * textScaleY), req.pixelSize}};
       if (fitted.size.h == 0) fitted.size.h = fitted.pixelSize;
       DrawItem it;
       it.kind = kind;
@@ -204,8 +204,8 @@ FrameLayout FrameLayout::Build(const plat::Runtime& rt, const plat::CameraView& 
       it.align = label.align;
       it.outline = label.outline;
       if (label.outline)
-        it.outlinePixels = std::max(1, int(std::lround(kOutlinePixels * float(fitted.pixelSize) /
-                                                       float(std::max(1, label.fontSize)))));
+        it.outlinePixels = std::max(
+            1, int(std::lround(kOutlinePixels * float(fitted.pixelSize) / float(std::max(1, label.fontSize)))));
       const float w = float(fitted.size.w), h = float(fitted.size.h);
       it.box = boxed(req.boxWidth ? float(req.boxWidth) : w, req.boxHeight ? float(req.boxHeight) : h);
       float x = centre.x - w / 2;

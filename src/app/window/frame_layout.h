@@ -87,17 +87,17 @@ struct DrawItem {
   plat::ObjRef object;
   bool ui = false;
   Rect rect;
-  Rect box;              // the object's box (a label's box); `rect` is what is drawn of it
-  std::optional<Rect> clip;  // under a clipping ancestor: only this part shows and takes taps
-  plat::Color color;     // alpha includes every enclosing group's alpha
-  std::string sprite;    // the name shown
-  bool placeholder = false;  // the name has no art
-  float fill = 1.0f;     // share of the width drawn, from the left
+  Rect box;                           // the object's box (a label's box); `rect` is what is drawn of it
+  std::optional<Rect> clip;           // under a clipping ancestor: only this part shows and takes taps
+  plat::Color color;                  // alpha includes every enclosing group's alpha
+  std::string sprite;                 // the name shown
+  bool placeholder = false;           // the name has no art
+  float fill = 1.0f;                  // share of the width drawn, from the left
   bool flipX = false, flipY = false;  // by the sign of the scale
-  float rotation = 0;    // degrees, counter-clockwise, with every ancestor's
+  float rotation = 0;                 // degrees, counter-clockwise, with every ancestor's
   std::string text, font;
-  int pixelSize = 0;     // font size on the reference screen, after fitting
-  int wrapWidth = 0;     // pixels a line may take; 0: no wrapping
+  int pixelSize = 0;  // font size on the reference screen, after fitting
+  int wrapWidth = 0;  // pixels a line may take; 0: no wrapping
   plat::TextAlign align = plat::TextAlign::Centre;
   std::optional<plat::Color> outline;
   int outlinePixels = 0;

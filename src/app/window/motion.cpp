@@ -19,9 +19,7 @@ double Phase(const plat::GameObject& o) {
   return double(h % 1000) / 1000.0;
 }
 
-float Wave(double seconds, double period, double phase) {
-  return float(std::sin(kTau * (seconds / period + phase)));
-}
+float Wave(double seconds, double period, double phase) { return float(std::sin(kTau * (seconds / period + phase))); }
 
 }  // namespace
 

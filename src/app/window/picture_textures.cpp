@@ -33,7 +33,8 @@ const PictureTextures::Texture* PictureTextures::Get(const std::shared_ptr<const
 PictureTextures::Texture PictureTextures::Decode(const plat::WebImage& picture) const {
   int w = 0, h = 0;
   if (!plat::PngSize(picture.bytes, w, h) || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-    plat::Log::Error("A fetched picture is not drawn: not a PNG of at most " + std::to_string(kMaxSide) + " pixels a side");
+    plat::Log::Error("A fetched picture is not drawn: not a PNG of at most " + std::to_string(kMaxSide) +
+                     " pixels a side");
     return {};
   }
   SDL_RWops* rw = SDL_RWFromConstMem(picture.bytes.data(), int(picture.bytes.size()));

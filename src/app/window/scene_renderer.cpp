@@ -49,7 +49,8 @@ void NineSlice(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const float
                        float(src.x + src.w)};
   const float sy[4] = {float(src.y), float(src.y) + srcBorder[1], float(src.y + src.h) - srcBorder[3],
                        float(src.y + src.h)};
-  // Edges on whole pixels: neighbouring pieces share each edge exactly, so no hairline of what lies under shows between them.
+  // Edges on whole pixels: neighbouring pieces share each edge exactly, so no hairline of what lies under shows between
+  // them.
   const float dx[4] = {std::round(dst.x), std::round(dst.x + dstBorder[0]), std::round(dst.x + dst.w - dstBorder[2]),
                        std::round(dst.x + dst.w)};
   const float dy[4] = {std::round(dst.y), std::round(dst.y + dstBorder[1]), std::round(dst.y + dst.h - dstBorder[3]),
@@ -174,9 +175,7 @@ struct LookHash {
     Int(int64_t(s.size()));
     Bytes(s.data(), s.size());
   }
-  void Box(const Rect& r) {
-    Px(r.x), Px(r.y), Px(r.x + r.w), Px(r.y + r.h);
-  }
+  void Box(const Rect& r) { Px(r.x), Px(r.y), Px(r.x + r.w), Px(r.y + r.h); }
   void Colour(const plat::Color& c) { Int(Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 | int64_t(Byte(c.a)) << 24); }
 };
 

@@ -19,8 +19,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   want.samples = 512;
   SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (dev == 0) {
-    plat::Log::Info(std::string("Audio: the sound device did not open (") + SDL_GetError() +
-                    "), the game runs silent");
+    plat::Log::Info(std::string("Audio: the sound device did not open (") + SDL_GetError() + "), the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -107,8 +107,10 @@ int SpriteAtlas::PruneCache(const std::filesystem::path& dir, const CacheLimits&
     if (ext == ".part" && now - f.time > std::chrono::hours(1)) {
       drop(f.path);
     } else if (ext == ".px") {
-      if (now - f.time > limits.age) drop(f.path);
-      else files.push_back(std::move(f));
+      if (now - f.time > limits.age)
+        drop(f.path);
+      else
+        files.push_back(std::move(f));
     }
   }
   std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time > b.time; });
@@ -184,8 +186,8 @@ bool SpriteAtlas::Place(SDL_Surface* pixels, Raster& raster) {
     }
   if (!target) {
     Page page;
-    page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize,
-                                     kPageSize);
+    page.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!page.texture) return false;
     SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);

@@ -74,8 +74,8 @@ class SpriteAtlas {
   static int PruneCache(const std::filesystem::path& dir, const CacheLimits& limits = {});
 
   static constexpr int kPageSize = 2048;
-  static constexpr int kOwnTextureOver = 512;  // larger sides get a texture of their own
-  static constexpr int kPageBudget = 3;        // pages before they are packed afresh
+  static constexpr int kOwnTextureOver = 512;     // larger sides get a texture of their own
+  static constexpr int kPageBudget = 3;           // pages before they are packed afresh
   static constexpr uint64_t kForgetFrames = 600;  // drawn frames a raster may go unused
 
  private:

@@ -27,8 +27,7 @@ std::vector<size_t> CharStarts(const std::string& s) {
   return at;
 }
 
-void BreakWord(TTF_Font* font, const std::string& word, int width, std::vector<std::string>& lines,
-               std::string& line) {
+void BreakWord(TTF_Font* font, const std::string& word, int width, std::vector<std::string>& lines, std::string& line) {
   auto starts = CharStarts(word);
   starts.push_back(word.size());
   for (size_t i = 0; i + 1 < starts.size(); ++i) {
@@ -196,8 +195,8 @@ Spans SpansOf(const std::string& text) {
 }
 }  // namespace
 
-const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, const std::string& text,
-                                       int wrapWidth, plat::TextAlign align, int outlinePixels) {
+const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, const std::string& text, int wrapWidth,
+                                       plat::TextAlign align, int outlinePixels) {
   pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
   Key key{font, pixelSize, text, wrapWidth, int(align), outlinePixels};
   if (auto it = entries_.find(key); it != entries_.end()) {
@@ -249,8 +248,8 @@ const TextCache::Entry* TextCache::Get(const std::string& font, int pixelSize, c
         // Span colours come from two hex digits each, so they are whole bytes.
         auto byte = [](float channel) { return Uint8(std::lround(channel * 255.0f)); };
         const plat::Color* span = color >= 0 ? &spans.palette[size_t(color)] : nullptr;
-        const SDL_Color c = span ? SDL_Color{byte(span->r), byte(span->g), byte(span->b), 255}
-                                 : SDL_Color{255, 255, 255, 255};
+        const SDL_Color c =
+            span ? SDL_Color{byte(span->r), byte(span->g), byte(span->b), 255} : SDL_Color{255, 255, 255, 255};
         SDL_Surface* run = TTF_RenderUTF8_Blended(face, piece.c_str(), c);
         if (!run) {
           plat::Log::Error(std::string("Text could not be rendered: ") + TTF_GetError());

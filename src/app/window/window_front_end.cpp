@@ -51,8 +51,8 @@ WindowFrontEnd::WindowFrontEnd(plat::Runtime& rt, const WindowOptions& options) 
     return;
   }
   if (TTF_Init() != 0) plat::Log::Error(std::string("Window: fonts did not start: ") + TTF_GetError());
-  window_ = SDL_CreateWindow("snugshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow("snugshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                             SDL_WINDOW_RESIZABLE);
   if (!window_) {
     plat::Log::Error(std::string("Window: no window: ") + SDL_GetError());
     return;
@@ -201,8 +201,7 @@ double WindowFrontEnd::DisplayRate() const {
 
 void WindowFrontEnd::BuildLayout() {
   layout_ = FrameLayout::Build(
-      rt_, plat::Camera::MainView(), [this](const TextRequest& request) { return texts_->Fit(request); },
-      book_.get());
+      rt_, plat::Camera::MainView(), [this](const TextRequest& request) { return texts_->Fit(request); }, book_.get());
 }
 
 void WindowFrontEnd::Render() {

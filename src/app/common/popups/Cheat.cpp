@@ -44,41 +44,34 @@ void RegisterCheat(plat::Runtime& rt) {
       for (const Entry& a : actions) Action(*p, a.name, a.caption, cell++, call(a.handler));
       return p;
     };
-    cheat->Cheat_Menu_01 = page("Cheat_Menu_01", {{"Btn_Money", "Resources", &UI_Popup_Cheat::Cheat_Money},
-                                                  {"Btn_Special", "Special guests", &UI_Popup_Cheat::Cheat_SpecialGuest},
-                                                  {"Btn_BusinessLv", "Business levels",
-                                                   &UI_Popup_Cheat::Cheat_BusinessStaffLvEditor},
-                                                  {"Btn_Daily", "Daily done", &UI_Popup_Cheat::Daily_Complete},
-                                                  {"Btn_Achievement", "Achievements done",
-                                                   &UI_Popup_Cheat::Achievement_Complete}});
-    cheat->Cheat_Menu_02 = page("Cheat_Menu_02", {{"Btn_Dictionary", "Whole dictionary",
-                                                   &UI_Popup_Cheat::Get_All_Dictionary},
-                                                  {"Btn_Report", "Every report", &UI_Popup_Cheat::Cheat_Get_Report},
-                                                  {"Btn_Massage_Object", "Massage objects",
-                                                   &UI_Popup_Cheat::Cheat_GetAll_Massage_Object},
-                                                  {"Btn_Hair_Object", "Hair objects",
-                                                   &UI_Popup_Cheat::Cheat_GetAll_Hair_Object},
-                                                  {"Btn_Rest_Object", "Rest objects",
-                                                   &UI_Popup_Cheat::Cheat_GetAll_Restroom_Object},
-                                                  {"Btn_Skill", "Every skill", &UI_Popup_Cheat::Cheat_GetAll_MassageSkill}});
-    cheat->Cheat_Menu_03 = page("Cheat_Menu_03", {{"Btn_ClearTired", "Clear tiredness",
-                                                   &UI_Popup_Cheat::Cheat_AllStaff_ClearTired},
-                                                  {"Btn_MaxTired", "Max tiredness",
-                                                   &UI_Popup_Cheat::Cheat_AllStaff_MaxTired},
-                                                  {"Btn_Trash", "Make trash", &UI_Popup_Cheat::Cheat_CreateTrash},
-                                                  {"Btn_Day", "Day", &UI_Popup_Cheat::Cheat_Daytime},
-                                                  {"Btn_Night", "Night", &UI_Popup_Cheat::Cheat_Nighttime},
-                                                  {"Btn_Waiting", "Empty the line",
-                                                   &UI_Popup_Cheat::Remove_Wating_Guest}});
-    cheat->Cheat_Menu_04 = page("Cheat_Menu_04", {{"Btn_FrameCheck", "Frame time", &UI_Popup_Cheat::Toggle_FrameCheck},
-                                                  {"Btn_Restart", "Restart", &UI_Popup_Cheat::Force_Restart},
-                                                  {"Btn_Quit", "Save and quit", &UI_Popup_Cheat::Force_Quit},
-                                                  {"Btn_Reset", "Reset all data", &UI_Popup_Cheat::Cheat_Data_Reset},
-                                                  {"Btn_Ad", "", &UI_Popup_Cheat::Cheat_AD_OnOff},
-                                                  {"Btn_Waterpark_Spawn", "Water park: guest in",
-                                                   &UI_Popup_Cheat::Waterpark_Spawn},
-                                                  {"Btn_Waterpark_Release", "Water park: guest out",
-                                                   &UI_Popup_Cheat::Waterpark_Release}});
+    cheat->Cheat_Menu_01 =
+        page("Cheat_Menu_01", {{"Btn_Money", "Resources", &UI_Popup_Cheat::Cheat_Money},
+                               {"Btn_Special", "Special guests", &UI_Popup_Cheat::Cheat_SpecialGuest},
+                               {"Btn_BusinessLv", "Business levels", &UI_Popup_Cheat::Cheat_BusinessStaffLvEditor},
+                               {"Btn_Daily", "Daily done", &UI_Popup_Cheat::Daily_Complete},
+                               {"Btn_Achievement", "Achievements done", &UI_Popup_Cheat::Achievement_Complete}});
+    cheat->Cheat_Menu_02 =
+        page("Cheat_Menu_02", {{"Btn_Dictionary", "Whole dictionary", &UI_Popup_Cheat::Get_All_Dictionary},
+                               {"Btn_Report", "Every report", &UI_Popup_Cheat::Cheat_Get_Report},
+                               {"Btn_Massage_Object", "Massage objects", &UI_Popup_Cheat::Cheat_GetAll_Massage_Object},
+                               {"Btn_Hair_Object", "Hair objects", &UI_Popup_Cheat::Cheat_GetAll_Hair_Object},
+                               {"Btn_Rest_Object", "Rest objects", &UI_Popup_Cheat::Cheat_GetAll_Restroom_Object},
+                               {"Btn_Skill", "Every skill", &UI_Popup_Cheat::Cheat_GetAll_MassageSkill}});
+    cheat->Cheat_Menu_03 =
+        page("Cheat_Menu_03", {{"Btn_ClearTired", "Clear tiredness", &UI_Popup_Cheat::Cheat_AllStaff_ClearTired},
+                               {"Btn_MaxTired", "Max tiredness", &UI_Popup_Cheat::Cheat_AllStaff_MaxTired},
+                               {"Btn_Trash", "Make trash", &UI_Popup_Cheat::Cheat_CreateTrash},
+                               {"Btn_Day", "Day", &UI_Popup_Cheat::Cheat_Daytime},
+                               {"Btn_Night", "Night", &UI_Popup_Cheat::Cheat_Nighttime},
+                               {"Btn_Waiting", "Empty the line", &UI_Popup_Cheat::Remove_Wating_Guest}});
+    cheat->Cheat_Menu_04 =
+        page("Cheat_Menu_04", {{"Btn_FrameCheck", "Frame time", &UI_Popup_Cheat::Toggle_FrameCheck},
+                               {"Btn_Restart", "Restart", &UI_Popup_Cheat::Force_Restart},
+                               {"Btn_Quit", "Save and quit", &UI_Popup_Cheat::Force_Quit},
+                               {"Btn_Reset", "Reset all data", &UI_Popup_Cheat::Cheat_Data_Reset},
+                               {"Btn_Ad", "", &UI_Popup_Cheat::Cheat_AD_OnOff},
+                               {"Btn_Waterpark_Spawn", "Water park: guest in", &UI_Popup_Cheat::Waterpark_Spawn},
+                               {"Btn_Waterpark_Release", "Water park: guest out", &UI_Popup_Cheat::Waterpark_Release}});
     cheat->Cheat_Ad_Text = cheat->Cheat_Menu_04->Find("Btn_Ad");
     cheat->Cheat_Ad_Text->label->text =
         !ADManager::instance || ADManager::instance->Cheat_Ad ? "Show AD : True" : "Show AD : False";
@@ -117,9 +110,10 @@ void RegisterCheat(plat::Runtime& rt) {
     GameObject* UI_Popup_Cheat::*levels[] = {&UI_Popup_Cheat::cheat_business_01, &UI_Popup_Cheat::cheat_business_02,
                                              &UI_Popup_Cheat::cheat_business_03, &UI_Popup_Cheat::cheat_business_04,
                                              &UI_Popup_Cheat::cheat_business_05};
-    void (UI_Popup_Cheat::*setters[])() = {&UI_Popup_Cheat::Get_Cheat_Business_01_Lv, &UI_Popup_Cheat::Get_Cheat_Business_02_Lv,
-                                           &UI_Popup_Cheat::Get_Cheat_Business_03_Lv, &UI_Popup_Cheat::Get_Cheat_Business_04_Lv,
-                                           &UI_Popup_Cheat::Get_Cheat_Business_05_Lv};
+    void (UI_Popup_Cheat::*setters[])() = {
+        &UI_Popup_Cheat::Get_Cheat_Business_01_Lv, &UI_Popup_Cheat::Get_Cheat_Business_02_Lv,
+        &UI_Popup_Cheat::Get_Cheat_Business_03_Lv, &UI_Popup_Cheat::Get_Cheat_Business_04_Lv,
+        &UI_Popup_Cheat::Get_Cheat_Business_05_Lv};
     for (int i = 0; i < UI_Popup_Cheat::kBusinessRows; ++i) {
       std::string field = "cheat_business_0" + std::to_string(i + 1);
       cheat->*levels[i] = InputField(*cheat->Cheat_Menu_BusinessLv, field, GridCell(2 * i, kFirstRowY), kField);

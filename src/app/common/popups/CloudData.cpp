@@ -19,15 +19,15 @@ void RegisterCloudData(plat::Runtime& rt) {
     cloud->T_Cloud_Honor = Label(root, "T_Cloud_Honor", "-", {190, 90, 0}, {140, 44}, right);
     Text(root, "Label_Date", "Popup_CloudData_Date", {-170, 35, 0}, {180, 44}, left);
     cloud->T_Cloud_Date = Label(root, "T_Cloud_Date", "-", {90, 35, 0}, {340, 44}, right);
-    cloud->T_Upload = Text(root, "T_Upload", "Popup_Upload_Button_04", {0, -45, 0}, {520, 80},
-                           TextStyle{}.Sized(24, 22));
+    cloud->T_Upload =
+        Text(root, "T_Upload", "Popup_Upload_Button_04", {0, -45, 0}, {520, 80}, TextStyle{}.Sized(24, 22));
     cloud->sprite_Upload = {"Popup_Button_Positive", "Popup_Button_Passed"};
     cloud->Btn_Upload = TextButton(root, "Btn_Upload", "Popup_CloudData_Button_Upload", {0, -140, 0}, kWideButton,
                                    kPositive, [cloud] { cloud->Upload_CloudData(); });
     cloud->Btn_Upload->button->interactable = false;
     cloud->Btn_Upload->image->sprite = cloud->sprite_Upload[1];
-    cloud->Btn_KeepDevice = TextButton(root, "Btn_KeepDevice", "Popup_CloudData_Button_KeepDevice",
-                                       {-140, -140, 0}, kWideButton, kNegative, [cloud] { cloud->Keep_Device(); });
+    cloud->Btn_KeepDevice = TextButton(root, "Btn_KeepDevice", "Popup_CloudData_Button_KeepDevice", {-140, -140, 0},
+                                       kWideButton, kNegative, [cloud] { cloud->Keep_Device(); });
     cloud->Btn_TakeCloud = TextButton(root, "Btn_TakeCloud", "Popup_CloudData_Button_TakeCloud", {140, -140, 0},
                                       kWideButton, kPositive, [cloud] { cloud->Take_Cloud(); });
     cloud->Btn_KeepDevice->SetActive(false);

@@ -34,8 +34,8 @@ void Register_Card(plat::Runtime& rt) {
                                      [card] { card->Show_Guest_Story(); });
       card->Guest_Story->SetActive(false);
     }
-    book_layout::Card_Buttons(root, kTallClose.y, [card] { card->Share(); },
-                              [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
+    book_layout::Card_Buttons(
+        root, kTallClose.y, [card] { card->Share(); }, [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
   });
 }
 }  // namespace

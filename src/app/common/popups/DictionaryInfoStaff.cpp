@@ -17,8 +17,8 @@ void Register_Card(plat::Runtime& rt) {
     card->Staff_Image = Image(root, "Staff_Image", "Massage_Staff_Portrait_0", {0, 160, 0}, {260, 260});
     card->Staff_Name = Label(root, "Staff_Name", "", {0, -10, 0}, {520, 50}, TextStyle{}.Sized(30, 28));
     card->Staff_Content = Label(root, "Staff_Content", "", {0, -110, 0}, {540, 120}, TextStyle{}.Sized(22, 20));
-    book_layout::Card_Buttons(root, -280, [card] { card->Share(); },
-                              [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
+    book_layout::Card_Buttons(
+        root, -280, [card] { card->Share(); }, [] { plat::Runtime::Current().popups().Hide(Card::kPopup); });
   });
 }
 }  // namespace

@@ -24,10 +24,10 @@ void RegisterOffer(plat::Runtime& rt, const std::string& name, const std::string
     login->popup = name;
     Image(root, "Icon_Social_Friends", "Icon_Social_Friends", kIcon, kIconBox);
     Text(root, "Label_Message", offerKey, kOffer, kOfferBox);
-    TextButton(root, "Button_FB_Connect", "Popup_FB_Login_Button_Connect", {-kButtonGap / 2, kButtonsY, 0},
-               kButton, kPositive, [login] { login->FB_Connect(); });
-    TextButton(root, "Button_Close", "Popup_Common_Button_Close", {kButtonGap / 2, kButtonsY, 0}, kButton,
-               kNegative, [name] { plat::Runtime::Current().popups().Hide(name); });
+    TextButton(root, "Button_FB_Connect", "Popup_FB_Login_Button_Connect", {-kButtonGap / 2, kButtonsY, 0}, kButton,
+               kPositive, [login] { login->FB_Connect(); });
+    TextButton(root, "Button_Close", "Popup_Common_Button_Close", {kButtonGap / 2, kButtonsY, 0}, kButton, kNegative,
+               [name] { plat::Runtime::Current().popups().Hide(name); });
   });
 }
 }  // namespace

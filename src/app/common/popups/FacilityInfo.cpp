@@ -59,7 +59,8 @@ void Build(GameObject& root, facility::Room room) {
     detail->Detail_Item_Special->SetActive(false);
   }
   detail->Detail_Item_Name = Label(root, "Detail_Item_Name", "", kName, kNameBox, TextStyle{}.Sized(30, 28).OneLine());
-  detail->Detail_Item_Content = Label(root, "Detail_Item_Content", "", kContent, kContentBox, TextStyle{}.Sized(22, 20));
+  detail->Detail_Item_Content =
+      Label(root, "Detail_Item_Content", "", kContent, kContentBox, TextStyle{}.Sized(22, 20));
 
   Text(root, "Text_Price_Label", "Popup_Facility_Price", {kLineX, kPriceY, 0}, kLineLabel, kLine);
   Image(root, "Price_Icon", "Icon_Apple", {10, kPriceY, 0}, kLineIcon);
@@ -69,9 +70,12 @@ void Build(GameObject& root, facility::Room room) {
   if (room == facility::kRest) detail->Sprites_Field_Icon = {"Icon_Apple", "Timer"};
   const Line lines[] = {Value_Line(root, 0, "Icon_Apple"), Value_Line(root, 1, "Icon_Honor"),
                         Value_Line(root, 2, "Icon_Honor")};
-  detail->Field_01_Text = lines[0].label, detail->Field_01_Icon = lines[0].icon, detail->Field_01_Value_Text = lines[0].value;
-  detail->Field_02_Text = lines[1].label, detail->Field_02_Icon = lines[1].icon, detail->Field_02_Value_Text = lines[1].value;
-  detail->Field_03_Text = lines[2].label, detail->Field_03_Icon = lines[2].icon, detail->Field_03_Value_Text = lines[2].value;
+  detail->Field_01_Text = lines[0].label, detail->Field_01_Icon = lines[0].icon,
+  detail->Field_01_Value_Text = lines[0].value;
+  detail->Field_02_Text = lines[1].label, detail->Field_02_Icon = lines[1].icon,
+  detail->Field_02_Value_Text = lines[1].value;
+  detail->Field_03_Text = lines[2].label, detail->Field_03_Icon = lines[2].icon,
+  detail->Field_03_Value_Text = lines[2].value;
 
   for (int k = 0; k < kCells; ++k) {
     const Vec3 at{kCellStep * (float(k) - float(kCells - 1) / 2), kCellsY, 0};
@@ -87,7 +91,9 @@ void Build(GameObject& root, facility::Room room) {
   }
   detail->Detail_Item_Step = kCellStep;
 
-  auto call = [detail](void (UI_Facility_Menu_Detail::*handler)()) { return [detail, handler] { (detail->*handler)(); }; };
+  auto call = [detail](void (UI_Facility_Menu_Detail::*handler)()) {
+    return [detail, handler] { (detail->*handler)(); };
+  };
   detail->Button_Buy = TextButton(root, "Button_Buy", "Popup_Facility_Button_Buy", kActionAt, kButton, kPositive,
                                   call(&UI_Facility_Menu_Detail::Button_BuyAndEquip));
   detail->Button_Equip = TextButton(root, "Button_Equip", "Popup_Facility_Button_Equip", kActionAt, kButton, kPositive,

@@ -44,7 +44,8 @@ void RegisterGuideQuest(plat::Runtime& rt) {
                                          TextStyle{}.Sized(28, 28).OneLine().Aligned(plat::TextAlign::Left));
     guide->GuideQuest_Progress =
         Label(root, "GuideQuest_Progress", "", kProgress, kProgressBox, TextStyle{}.Sized(24, 24).OneLine());
-    guide->GuideQuest_Promote_Icon = Image(root, "GuideQuest_Promote_Icon", "Btn_Promote", kPromoteIcon, kPromoteIconBox);
+    guide->GuideQuest_Promote_Icon =
+        Image(root, "GuideQuest_Promote_Icon", "Btn_Promote", kPromoteIcon, kPromoteIconBox);
     guide->GuideQuest_Btn = TextButton(root, "GuideQuest_Btn", "Guide_Quest_Button_00", kAction, kActionBox, kNeutral,
                                        [guide] { guide->Check_Complete(); });
     guide->GuideQuest_Btn_Sprites = {kNeutral.sprite, kNeutral.sprite, kPositive.sprite};

@@ -5,8 +5,8 @@
 
 using namespace widgets;
 
-void RegisterNotice(plat::Runtime& rt, const std::string& name, const NoticeTexts& texts,
-                    const std::string& buttonName, std::function<void()> onButton) {
+void RegisterNotice(plat::Runtime& rt, const std::string& name, const NoticeTexts& texts, const std::string& buttonName,
+                    std::function<void()> onButton) {
   rt.popups().Register(name, [name, texts, buttonName, onButton](GameObject& root) {
     popup_layout::MessagePanel(root, texts.title, texts.message);
     std::function<void()> action = onButton;

@@ -98,7 +98,8 @@ UI_Achievement_Quest* Achievement_Row(GameObject& panel) {
   return row;
 }
 
-GameObject* Tab(GameObject& root, const std::string& name, const std::string& key, Vec3 at, std::function<void()> onClick) {
+GameObject* Tab(GameObject& root, const std::string& name, const std::string& key, Vec3 at,
+                std::function<void()> onClick) {
   GameObject* tab = Button(root, name, at, layout::kTab, "Tab_Off", std::move(onClick));
   FitLabel(*tab, {layout::kTab.w * 0.8f, layout::kTab.h * 0.7f}, TextStyle{}.Sized(26, 24).OneLine());
   Localise(*tab, key, TextStyle{}.Sized(26, 24));
@@ -111,7 +112,8 @@ void RegisterQuest(plat::Runtime& rt) {
   rt.popups().Register(UI_Quest::kPopup, [](GameObject& root) {
     Frame(root, kTallPanel, "Popup_Quest_Title");
     auto* quest = root.AddComponent<UI_Quest>();
-    quest->Btn_Daily = Tab(root, "Btn_Daily", "Popup_Quest_Tab_Daily", layout::kDailyTab, [quest] { quest->SelectMenu(0); });
+    quest->Btn_Daily =
+        Tab(root, "Btn_Daily", "Popup_Quest_Tab_Daily", layout::kDailyTab, [quest] { quest->SelectMenu(0); });
     quest->Btn_Achievement = Tab(root, "Btn_Achievement", "Popup_Quest_Tab_Achievement", layout::kAchievementTab,
                                  [quest] { quest->SelectMenu(1); });
     quest->Sprite_Menu_Daily = quest->Sprite_Menu_Achievement = {"Tab_On", "Tab_Off"};
@@ -120,13 +122,14 @@ void RegisterQuest(plat::Runtime& rt) {
         Badge(*quest->Btn_Achievement, "Quest_Achievement_Point", layout::kTabPoint, "Notice_Point");
 
     quest->Reward_Icons = {"Icon_Honor", "Icon_Apple", "Icon_Wool"};
-    quest->Daily_Icons = {"Icon_Video",    "Icon_Room_Massage", "Icon_Apple", "Special_SpaceRabbit", "Guest_0",
-                          "Rest_Cushion",  "Speech_Box",        "Item_Trash", "Icon_Wig",            "Icon_Room_Hair"};
-    quest->Achievement_Icons = {"Icon_Time",     "Icon_Apple",   "Special_SpaceRabbit", "Icon_Dictionary",
-                                "Icon_Facility", "Icon_Honor",   "Icon_Hire",           "Item_Trash",
-                                "Rest_Cushion",  "Speech_Box",   "Icon_Skill",          "Icon_Room_Massage",
-                                "Btn_Promote",   "Icon_Room_Hair", "Icon_Wig",          "Wig_Pile_0",
-                                "Hair_Service_0", "Icon_Report", "Icon_Video"};
+    quest->Daily_Icons = {"Icon_Video", "Icon_Room_Massage", "Icon_Apple", "Special_SpaceRabbit",
+                          "Guest_0",    "Rest_Cushion",      "Speech_Box", "Item_Trash",
+                          "Icon_Wig",   "Icon_Room_Hair"};
+    quest->Achievement_Icons = {
+        "Icon_Time",  "Icon_Apple",        "Special_SpaceRabbit", "Icon_Dictionary", "Icon_Facility",
+        "Icon_Honor", "Icon_Hire",         "Item_Trash",          "Rest_Cushion",    "Speech_Box",
+        "Icon_Skill", "Icon_Room_Massage", "Btn_Promote",         "Icon_Room_Hair",  "Icon_Wig",
+        "Wig_Pile_0", "Hair_Service_0",    "Icon_Report",         "Icon_Video"};
     quest->Row_Place = Row_Place;
 
     quest->Quest_Daily = Node(root, "Quest_Daily");
@@ -146,8 +149,10 @@ void RegisterQuest(plat::Runtime& rt) {
     quest->panel_Achievemnt = quest->Quest_Achievement;
     quest->Achievement_Quest_Row = Achievement_Row;
 
-    RoundButton(root, "Btn_Page_Prev", "Left_Arrow", layout::kPrevPage, layout::kArrow, [quest] { quest->Turn_Page(-1); });
-    RoundButton(root, "Btn_Page_Next", "Right_Arrow", layout::kNextPage, layout::kArrow, [quest] { quest->Turn_Page(1); });
+    RoundButton(root, "Btn_Page_Prev", "Left_Arrow", layout::kPrevPage, layout::kArrow,
+                [quest] { quest->Turn_Page(-1); });
+    RoundButton(root, "Btn_Page_Next", "Right_Arrow", layout::kNextPage, layout::kArrow,
+                [quest] { quest->Turn_Page(1); });
     TextButton(root, "Btn_Close", "Popup_Common_Button_Close", kTallClose, kButton, kNegative,
                [] { plat::Runtime::Current().popups().Hide(UI_Quest::kPopup); });
   });

@@ -77,7 +77,8 @@ void RegisterRanking(plat::Runtime& rt) {
     Frame(root, kTallPanel, "Popup_Rank_Title");
     auto* rank = root.AddComponent<UI_Popup_Ranking>();
     rank->Rank_Template = Rank_Row;
-    rank->Btn_Rank_Global = Tab(root, "Btn_Rank_Global", "Popup_Rank_Button_Global", -130, [rank] { rank->Select_Rank(0); });
+    rank->Btn_Rank_Global =
+        Tab(root, "Btn_Rank_Global", "Popup_Rank_Button_Global", -130, [rank] { rank->Select_Rank(0); });
     rank->Sprite_Rank_Global = {"Tab_On", "Tab_Off"};
     rank->Btn_Rank_Friends =
         Tab(root, "Btn_Rank_Friends", "Popup_Rank_Button_Friends", 130, [rank] { rank->Select_Rank(1); });

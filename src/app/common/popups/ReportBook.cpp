@@ -29,9 +29,8 @@ GameObject* Card_Row(GameObject& panel) {
   item->Report_Icon = Image(*face, "Report_Icon", "Report_Card_0", {0, 45, 0}, {230, 115});
   item->Report_Text = Label(*face, "Report_Text", "", {0, -45, 0}, {250, 64}, TextStyle{}.Sized(17, 15).Smallest(10));
   item->Report_Date = Label(*face, "Report_Date", "", {0, -93, 0}, {250, 24}, TextStyle{}.Sized(16, 15));
-  item->Report_Honor = Button(*face, "Btn_Honor", {108, 82, 0}, {64, 64}, "Icon_Honor", [item] {
-    item->GetReport_Honor();
-  });
+  item->Report_Honor =
+      Button(*face, "Btn_Honor", {108, 82, 0}, {64, 64}, "Icon_Honor", [item] { item->GetReport_Honor(); });
   item->Report_Honor_Value = Label(*face, "Report_Honor_Value", "", {40, 82, 0}, {120, 36}, TextStyle{}.Sized(24, 24));
   item->Report_Honor_Value->SetActive(false);
   return holder;
@@ -58,8 +57,7 @@ void RegisterReportBook(plat::Runtime& rt) {
     auto* zoom = root.AddComponent<UI_Report_Zoom>();
     zoom->Report_Background = Image(root, "Report_Background", "Report_Frame_0", {0, 50, 0}, {500, 500});
     zoom->Report_Icon = Image(root, "Report_Icon", "Report_Card_0", {0, 60, 0}, {400, 400});
-    book_layout::Close_Button(root, {0, -270, 0}, [] {
-      plat::Runtime::Current().popups().Hide(UI_Report_Item::kZoomPopup);
-    });
+    book_layout::Close_Button(root, {0, -270, 0},
+                              [] { plat::Runtime::Current().popups().Hide(UI_Report_Item::kZoomPopup); });
   });
 }

@@ -52,8 +52,7 @@ void RegisterRestStaff(plat::Runtime& rt) {
     auto* chooser = root.AddComponent<UI_Staff_Rest>();
     chooser->popup = &root;
     auto tab = [&](const char* name, const char* key, float x, int id) {
-      return TextButton(root, name, key, {x, kTabY, 0}, kTab, kTabPlate,
-                        [chooser, id] { chooser->Select_Menu(id); });
+      return TextButton(root, name, key, {x, kTabY, 0}, kTab, kTabPlate, [chooser, id] { chooser->Select_Menu(id); });
     };
     chooser->Btn_Massage =
         tab("Btn_Massage", "Popup_Rest_Staff_Tab_Massage", -kTab.w / 2 - 4, UI_Staff_Rest::kMassageMenu);

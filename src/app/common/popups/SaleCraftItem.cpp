@@ -25,7 +25,9 @@ void RegisterSaleCraftItem(plat::Runtime& rt) {
   rt.popups().Register(UI_Salestand_Wig_Craft::kPopup, [](GameObject& root) {
     Frame(root, layout::kPanel, "Popup_Wig_Craft_Title");
     auto* craft = root.AddComponent<UI_Salestand_Wig_Craft>();
-    auto call = [craft](void (UI_Salestand_Wig_Craft::*handler)()) { return [craft, handler] { (craft->*handler)(); }; };
+    auto call = [craft](void (UI_Salestand_Wig_Craft::*handler)()) {
+      return [craft, handler] { (craft->*handler)(); };
+    };
     Text(root, "Text_Count", "Popup_Wig_Craft_Count", {-130, layout::kCountY, 0}, layout::kCaption, kCaptionStyle);
     craft->Craft_Count = Label(root, "Craft_Count", "", {110, layout::kCountY, 0}, layout::kValue, kValueStyle);
     craft->Craft_Slider = Slider(root, "Craft_Slider", {0, layout::kSliderY, 0}, layout::kSlider, 1);
@@ -40,9 +42,10 @@ void RegisterSaleCraftItem(plat::Runtime& rt) {
       const char* icon;
       GameObject* UI_Salestand_Wig_Craft::*value;
     };
-    const Line lines[] = {{"Craft_Time", "Hair_Wig_Field_Time", "Icon_Time", &UI_Salestand_Wig_Craft::Craft_Time},
-                          {"Craft_Material", "Hair_Wig_Field_Wool", "Icon_Wool", &UI_Salestand_Wig_Craft::Craft_Material},
-                          {"Craft_Price", "Hair_Wig_Field_Price", "Icon_Apple", &UI_Salestand_Wig_Craft::Craft_Price}};
+    const Line lines[] = {
+        {"Craft_Time", "Hair_Wig_Field_Time", "Icon_Time", &UI_Salestand_Wig_Craft::Craft_Time},
+        {"Craft_Material", "Hair_Wig_Field_Wool", "Icon_Wool", &UI_Salestand_Wig_Craft::Craft_Material},
+        {"Craft_Price", "Hair_Wig_Field_Price", "Icon_Apple", &UI_Salestand_Wig_Craft::Craft_Price}};
     for (int k = 0; k < 3; ++k) {
       const float y = layout::kFirstValueY - layout::kValueStep * float(k);
       const Line& line = lines[k];
@@ -50,9 +53,11 @@ void RegisterSaleCraftItem(plat::Runtime& rt) {
       Image(root, std::string(line.name) + "_Icon", line.icon, {20, y, 0}, {40, 40});
       craft->*line.value = Label(root, line.name, "", {140, y, 0}, layout::kValue, kValueStyle);
     }
-    TextButton(root, "Button_Craft", "Popup_Wig_Button_Craft", ButtonAt(1) + Vec3{0, layout::kButtonsY - kButtonRowY, 0},
-               kButton, kPositive, call(&UI_Salestand_Wig_Craft::Button_Craft));
-    TextButton(root, "Btn_Close", "Popup_Common_Button_Close", ButtonAt(-1) + Vec3{0, layout::kButtonsY - kButtonRowY, 0},
-               kButton, kNegative, [] { plat::Runtime::Current().popups().Hide(UI_Salestand_Wig_Craft::kPopup); });
+    TextButton(root, "Button_Craft", "Popup_Wig_Button_Craft",
+               ButtonAt(1) + Vec3{0, layout::kButtonsY - kButtonRowY, 0}, kButton, kPositive,
+               call(&UI_Salestand_Wig_Craft::Button_Craft));
+    TextButton(root, "Btn_Close", "Popup_Common_Button_Close",
+               ButtonAt(-1) + Vec3{0, layout::kButtonsY - kButtonRowY, 0}, kButton, kNegative,
+               [] { plat::Runtime::Current().popups().Hide(UI_Salestand_Wig_Craft::kPopup); });
   });
 }

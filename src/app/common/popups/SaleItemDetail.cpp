@@ -33,10 +33,13 @@ void RegisterSaleItemDetail(plat::Runtime& rt) {
   rt.popups().Register(UI_Salestand_Wig_Detail::kPopup, [](GameObject& root) {
     Frame(root, kTallPanel);
     auto* detail = root.AddComponent<UI_Salestand_Wig_Detail>();
-    auto call = [detail](void (UI_Salestand_Wig_Detail::*handler)()) { return [detail, handler] { (detail->*handler)(); }; };
+    auto call = [detail](void (UI_Salestand_Wig_Detail::*handler)()) {
+      return [detail, handler] { (detail->*handler)(); };
+    };
     detail->Wig_Name = Label(root, "Wig_Name", "", {0, layout::kNameY, 0}, {520, 60}, TextStyle{}.Sized(36, 34));
     detail->Wig_Icon = Image(root, "Wig_Icon", "Wig_Pile_0", {0, layout::kIconY, 0}, {170, 170});
-    detail->Wig_Content = Label(root, "Wig_Content", "", {0, layout::kContentY, 0}, {560, 76}, TextStyle{}.Sized(24, 22));
+    detail->Wig_Content =
+        Label(root, "Wig_Content", "", {0, layout::kContentY, 0}, {560, 76}, TextStyle{}.Sized(24, 22));
 
     // Value lines: caption, then icon and value placed by the caption's width.
     detail->Field_Icon_Width = layout::kIcon;
@@ -54,8 +57,8 @@ void RegisterSaleItemDetail(plat::Runtime& rt) {
     // Not learned yet: its price and the learn button.
     detail->Field_Learning = Node(root, "Field_Learning");
     Image(*detail->Field_Learning, "Price_Icon", "Icon_Apple", {-70, layout::kPriceY, 0}, {44, 44});
-    detail->Leanring_Price = Label(*detail->Field_Learning, "Leanring_Price", "", {40, layout::kPriceY, 0}, {160, 44},
-                                   kLineStyle);
+    detail->Leanring_Price =
+        Label(*detail->Field_Learning, "Leanring_Price", "", {40, layout::kPriceY, 0}, {160, 44}, kLineStyle);
     TextButton(*detail->Field_Learning, "Button_Learing", "Popup_Wig_Button_Learn", {0, layout::kLearnY, 0},
                kWideButton, kPositive, call(&UI_Salestand_Wig_Detail::Button_Learing));
 
@@ -69,7 +72,8 @@ void RegisterSaleItemDetail(plat::Runtime& rt) {
                                                {layout::kNextX, LineY(k), 0}, layout::kNext, TextStyle{}.Sized(26, 24));
     Text(learned, "Text_Stock", "Popup_Wig_Stock", {-120, layout::kStockY, 0}, {200, 40},
          TextStyle{}.Sized(26, 24).Aligned(plat::TextAlign::Right));
-    detail->Learnend_Item_Count = Label(learned, "Learnend_Item_Count", "", {60, layout::kStockY, 0}, {140, 40}, kLineStyle);
+    detail->Learnend_Item_Count =
+        Label(learned, "Learnend_Item_Count", "", {60, layout::kStockY, 0}, {140, 40}, kLineStyle);
     detail->Upgrade_Exp = Gauge(learned, "Upgrade_Exp", {-100, layout::kExpY, 0}, layout::kExpBar, 0);
     detail->Upgrade_Btn_Sprite = {"Popup_Button_Passed", "Popup_Button_Positive"};
     detail->Upgrade_Btn_Image = TextButton(learned, "Upgrade_Btn", "Popup_Wig_Button_Upgrade", {175, layout::kExpY, 0},

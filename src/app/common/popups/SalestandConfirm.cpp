@@ -23,8 +23,8 @@ void RegisterSalestandConfirmAd(plat::Runtime& rt) {
     auto* ad = root.AddComponent<UI_Salestand_Popup_Ad>();
     ad->Btn_Cancle = ScalingButton(root, "Salestand_Cancle", "Popup_Common_Button_Cancel", ButtonAt(-1), kButton,
                                    kNegative, [ad] { ad->Salestand_Cancle(); });
-    GameObject* view = TextButton(root, "Salestand_ViewAd", "Popup_Salestand_Ad_Button", ButtonAt(1), kButton, kPositive,
-                                  [ad] { ad->Salestand_ViewAd(); });
+    GameObject* view = TextButton(root, "Salestand_ViewAd", "Popup_Salestand_Ad_Button", ButtonAt(1), kButton,
+                                  kPositive, [ad] { ad->Salestand_ViewAd(); });
     Image(*Inside(*view, "Video"), "Icon_Video", "Icon_Video", {-kButton.w / 2 + 30, 0, 0}, {40, 40});
   });
 }

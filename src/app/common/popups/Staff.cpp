@@ -60,8 +60,8 @@ void Business_Rows(GameObject& page, std::vector<GameObject*>& list) {
     GameObject* holder = nullptr;
     auto* row = Row_Plate<UI_Staff_Business_Info>(page, "Row_Business_" + std::to_string(i), i, holder);
     row->Staff_Info = Node(*holder, "Staff_Info");
-    row->Staff_Icon = Image(*row->Staff_Info, "Staff_Icon", "Business_Staff_" + std::to_string(i), kPortrait,
-                            kPortraitBox);
+    row->Staff_Icon =
+        Image(*row->Staff_Info, "Staff_Icon", "Business_Staff_" + std::to_string(i), kPortrait, kPortraitBox);
     row->Staff_Name = Label(*row->Staff_Info, "Staff_Name", "", {10, 0, 0}, {300, 44}, kNameStyle);
     row->Work_Icon = Image(*row->Staff_Info, "Work_Icon", "HardWorking_Effect", kMark, kMarkBox);
     row->Work_Sprites.assign(size_t(kBusinessRows), "HardWorking_Effect");
@@ -80,7 +80,8 @@ void RegisterStaff(plat::Runtime& rt) {
     auto* staff = root.AddComponent<UI_Staff>();
     const std::vector<std::string> tabLooks{"Tab_Off", "Tab_On"};
     auto tab = [&](const char* name, const char* key, int id, float x) {
-      GameObject* button = Button(root, name, {x, kTabY, 0}, kTab, tabLooks[0], [staff, id] { staff->Select_Menu(id); });
+      GameObject* button =
+          Button(root, name, {x, kTabY, 0}, kTab, tabLooks[0], [staff, id] { staff->Select_Menu(id); });
       Text(*Inside(*button, "Caption"), "Text_Caption", key, {}, {kTab.w - 20, kTab.h - 16},
            TextStyle{}.Sized(26, 24).OneLine());
       return button;

@@ -64,8 +64,8 @@ void RegisterStaffBusinessDetail(plat::Runtime& rt) {
 
     detail->Field_Employee = Node(root, "Field_Employee", {0, -190, 0});
     detail->Field_Employee_Price = Price(*detail->Field_Employee, "Field_Employee_Price", 0);
-    TextButton(*detail->Field_Employee, "Btn_Employ", "Popup_Business_Button_Employ", {0, -95, 0}, kButton,
-               kPositive, [detail] { detail->Buy_BusinessStaff(); });
+    TextButton(*detail->Field_Employee, "Btn_Employ", "Popup_Business_Button_Employ", {0, -95, 0}, kButton, kPositive,
+               [detail] { detail->Buy_BusinessStaff(); });
     detail->Field_Employee->SetActive(false);
 
     detail->Field_Upgrade = Node(root, "Field_Upgrade", {0, -190, 0});

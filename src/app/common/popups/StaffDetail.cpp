@@ -56,8 +56,8 @@ void Register_Detail(plat::Runtime& rt, const char* popup, const std::string& th
     detail->Field_Rest = Node(root, "Field_Rest");
     Text(*detail->Field_Rest, "Text_Resting", "Popup_Staff_Resting", {-120, -215, 0}, {220, 44});
     detail->Field_Rest_Time = Label(*detail->Field_Rest, "Field_Rest_Time", "", {110, -215, 0}, {220, 44});
-    detail->AD_Object = Button(*detail->Field_Rest, "Btn_InstantRest", {0, kButtonsY, 0}, {320, 84},
-                               kPositive.sprite, [detail] { detail->Rest_Decrease(); });
+    detail->AD_Object = Button(*detail->Field_Rest, "Btn_InstantRest", {0, kButtonsY, 0}, {320, 84}, kPositive.sprite,
+                               [detail] { detail->Rest_Decrease(); });
     GameObject* ad = Inside(*detail->AD_Object, "Face");
     Image(*ad, "Icon_Video", "Icon_Video", {-115, 0, 0}, {48, 48});
     Text(*ad, "Text_InstantRest", "Popup_Staff_Button_InstantRest", {25, 0, 0}, {220, 60},

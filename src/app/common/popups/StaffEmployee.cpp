@@ -23,7 +23,8 @@ GameObject* Hire_Column(GameObject& root, UI_Staff_Employee* hire, float x, cons
   Text(root, name + "_Caption", captionKey, {x, 70, 0}, kCaption);
   Image(root, name + "_Churu", "Icon_Churu", {x - 50, 10, 0}, kPriceIcon);
   *price = Label(root, name + "_Price", "", {x + 40, 10, 0}, kPriceLabel, TextStyle{}.Aligned(plat::TextAlign::Left));
-  GameObject* button = TextButton(root, "Btn_" + name, "Popup_Employee_Button_Hire", {x, -70, 0}, kButton, kPositive, {});
+  GameObject* button =
+      TextButton(root, "Btn_" + name, "Popup_Employee_Button_Hire", {x, -70, 0}, kButton, kPositive, {});
   button->button->AddListener([hire, button, handler] { (hire->*handler)(button); });
   button->onPress = [hire, button] { hire->_SelectButton(button); };
   return button;

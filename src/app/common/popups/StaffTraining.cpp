@@ -16,7 +16,8 @@ void Register_Confirm(plat::Runtime& rt, const char* popup) {
     Frame(root, kPanel, "Popup_Staff_Training_Title");
     auto* confirm = root.AddComponent<Confirm>();
     Text(root, "Label_Message", "Popup_Staff_Training_Message", {0, 85, 0}, {520, 110});
-    confirm->Toggle = Button(root, "Toggle", {-170, -20, 0}, {96, 52}, "Switch_Off", [confirm] { confirm->IsToggle(); });
+    confirm->Toggle =
+        Button(root, "Toggle", {-170, -20, 0}, {96, 52}, "Switch_Off", [confirm] { confirm->IsToggle(); });
     Text(root, "Text_Toggle", "Popup_Staff_Training_Toggle", {50, -20, 0}, {300, 44},
          TextStyle{}.Aligned(plat::TextAlign::Left).OneLine());
     TextButton(root, "Btn_Confirm", "Popup_Staff_Training_Button_Confirm", {-125, -140, 0}, kButton, kPositive,

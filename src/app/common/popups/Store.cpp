@@ -49,14 +49,14 @@ struct TabArt {
   std::array<const char*, layout::kOffers> icons;
   std::array<const char*, 3> products;  // the packs' catalogue products
 };
-constexpr TabArt kApples{"Apple",
-                         {"Store_Apple_Ad", "Store_Apple_Pack_1", "Store_Apple_Pack_2", "Store_Apple_Pack_3",
-                          "Store_Apple_Gift"},
-                         {"snugshop.apples_1", "snugshop.apples_2", "snugshop.apples_3"}};
-constexpr TabArt kWool{"Wool",
-                       {"Store_Wool_Ad", "Store_Wool_Pack_1", "Store_Wool_Pack_2", "Store_Wool_Pack_3",
-                        "Store_Wool_Gift"},
-                       {"snugshop.wool_1", "snugshop.wool_2", "snugshop.wool_3"}};
+constexpr TabArt kApples{
+    "Apple",
+    {"Store_Apple_Ad", "Store_Apple_Pack_1", "Store_Apple_Pack_2", "Store_Apple_Pack_3", "Store_Apple_Gift"},
+    {"snugshop.apples_1", "snugshop.apples_2", "snugshop.apples_3"}};
+constexpr TabArt kWool{
+    "Wool",
+    {"Store_Wool_Ad", "Store_Wool_Pack_1", "Store_Wool_Pack_2", "Store_Wool_Pack_3", "Store_Wool_Gift"},
+    {"snugshop.wool_1", "snugshop.wool_2", "snugshop.wool_3"}};
 constexpr const char* kBoosterProduct = "snugshop.booster_pack";
 
 // The price over its buy button: a sibling, so that it still speaks when the
@@ -91,8 +91,8 @@ GameObject* Purchase_Button(GameObject& parent, Item* item, const std::string& p
 
 template <typename Item>
 Item* Offer(GameObject& menu, const TabArt& art, int id) {
-  GameObject* row = Image(menu, std::string("Store_") + art.name + "_" + std::to_string(id),
-                          "Store_Card", {0, layout::kFirstRowY - layout::kRowStep * float(id), 0}, layout::kRow);
+  GameObject* row = Image(menu, std::string("Store_") + art.name + "_" + std::to_string(id), "Store_Card",
+                          {0, layout::kFirstRowY - layout::kRowStep * float(id), 0}, layout::kRow);
   auto* item = row->AddComponent<Item>();
   item->id = id;
   GameObject* in = Inside(*row, "Card");
@@ -101,15 +101,15 @@ Item* Offer(GameObject& menu, const TabArt& art, int id) {
   item->AD_Count = Label(*in, "AD_Count", "", layout::kSubLine, layout::kSubBox, kSmallStyle);
   item->First_Buy = Image(*in, "First_Buy", kSaleRibbon.sprite, layout::kRibbon, layout::kRibbonBox);
   GameObject* ribbon = Inside(*item->First_Buy, "Ribbon");
-  Text(*ribbon, "First_Buy_Text", "Popup_Store_First_Buy", layout::kRibbonWords, layout::kRibbonWordsBox,
-       kRibbonStyle);
+  Text(*ribbon, "First_Buy_Text", "Popup_Store_First_Buy", layout::kRibbonWords, layout::kRibbonWordsBox, kRibbonStyle);
   item->Prev_Store_Value =
       Label(*ribbon, "Prev_Store_Value", "", layout::kRibbonValue, layout::kRibbonValueBox, kRibbonStyle);
   item->First_Buy->SetActive(false);
   if (id >= 1 && id <= 3) {
     item->Btn_Buy = Purchase_Button(*in, item, art.products[size_t(id - 1)], layout::kBuy, layout::kBuyBox);
   } else {
-    item->Btn_Buy = Button(*in, "Btn_Buy", layout::kBuy, layout::kBuyBox, kPositive.sprite, [item] { item->Buy_Item(); });
+    item->Btn_Buy =
+        Button(*in, "Btn_Buy", layout::kBuy, layout::kBuyBox, kPositive.sprite, [item] { item->Buy_Item(); });
     item->Store_Price = Price(*in, *item->Btn_Buy, layout::kBuy, layout::kBuyBox);
   }
   return item;

@@ -24,7 +24,8 @@ void Build_Skill_Board(plat::Runtime& rt) {
   open->skill_notice = Sprite(*board, "skill_notice", "Notice_Point", layout::kNotice, layout::kMarkSize, "Room_Main");
   open->skill_notice->sortingOrder = 1;
   open->skill_notice->SetActive(false);
-  open->skill_upgrade = Sprite(*board, "skill_upgrade", "Icon_Upgrade", layout::kUpgrade, layout::kMarkSize, "Room_Main");
+  open->skill_upgrade =
+      Sprite(*board, "skill_upgrade", "Icon_Upgrade", layout::kUpgrade, layout::kMarkSize, "Room_Main");
   open->skill_upgrade->sortingOrder = 1;
   open->skill_upgrade->SetActive(false);
 }

@@ -31,8 +31,7 @@ void RegisterNotifyScreens(plat::Runtime& rt) {
   });
   rt.popups().Register("UI-TitlePopup_LoginFailed", [](GameObject& root) {
     Notice(root, "Login failed", "The login did not go through.");
-    LabelButton(root, "Button_Close", "OK", ButtonAt(0), kButton, kNeutral,
-                [] { Hide("UI-TitlePopup_LoginFailed"); });
+    LabelButton(root, "Button_Close", "OK", ButtonAt(0), kButton, kNeutral, [] { Hide("UI-TitlePopup_LoginFailed"); });
   });
   rt.popups().Register(_FBRANK_MAIN::kMenuPopup, [](GameObject& root) {
     Frame(root, kSmallPanel, {}, "Ranking prototype");

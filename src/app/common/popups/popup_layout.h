@@ -13,7 +13,7 @@ inline constexpr widgets::Size kButton{220, 84};
 inline constexpr float kShareButtonsDx = 130;
 inline constexpr widgets::Size kWideButton{260, 84};
 inline constexpr float kButtonRowY = -110;  // from the small panel's centre
-inline constexpr float kButtonGap = 250;     // between the centres of two buttons side by side
+inline constexpr float kButtonGap = 250;    // between the centres of two buttons side by side
 inline constexpr widgets::Size kMessageBox{520, 150};
 inline constexpr widgets::Vec3 kMessage{0, 30, 0};
 inline constexpr widgets::Vec3 kTallClose{0, -420, 0};

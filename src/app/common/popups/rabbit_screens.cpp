@@ -85,8 +85,8 @@ void RegisterQuiz(plat::Runtime& rt) {
 }  // namespace
 
 void RegisterRabbitScreens(plat::Runtime& rt) {
-  RegisterOffer<UI_SpecialGuest_SpaceRabbit>(rt, Guest_Special_Spacerabbit::kOfferPopup,
-                                             "Popup_Special_SpaceRabbit", "Btn_Minigame", "_Button_Play");
+  RegisterOffer<UI_SpecialGuest_SpaceRabbit>(rt, Guest_Special_Spacerabbit::kOfferPopup, "Popup_Special_SpaceRabbit",
+                                             "Btn_Minigame", "_Button_Play");
   RegisterOffer<UI_SpecialGuest_SpaceRabbitToAd>(rt, Guest_Special_Spacerabbit::kReplayPopup,
                                                  "Popup_Special_SpaceRabbitToAD", "Btn_ViewAd", "_Button_Ad");
   RegisterQuiz(rt);

@@ -29,7 +29,8 @@ void RegisterOffer(plat::Runtime& rt, const char* popup, const char* sprite, con
     Image(root, "Image_Guest", sprite, kGuestAt, kGuestBox);
     Text(root, "Label_Message", texts.message, kOfferAt, kOfferBox);
     auto* offer = root.AddComponent<Offer>();
-    TextButton(root, "Btn_Cancle", texts.cancel, ButtonAt(-1), kButton, kNegative, [offer, decline] { (offer->*decline)(); });
+    TextButton(root, "Btn_Cancle", texts.cancel, ButtonAt(-1), kButton, kNegative,
+               [offer, decline] { (offer->*decline)(); });
     TextButton(root, "Btn_ViewAd", texts.watch, ButtonAt(1), kButton, kPositive, [offer, watch] { (offer->*watch)(); });
   });
 }
@@ -41,9 +42,9 @@ void RegisterBirdBearScreens(plat::Runtime& rt) {
       {"Popup_Special_Humanbird_Title", "Popup_Special_Humanbird_Content", "Popup_Special_Humanbird_Button_Cancle",
        "Popup_Special_Humanbird_Button_Ad"},
       &UI_SpecialGuest_Humanbird::Special_Promote, &UI_SpecialGuest_Humanbird::Special_Cancle);
-  RegisterOffer<UI_SpecialGuest_Polibear>(
-      rt, Guest_Special_Polibear::kPopup, "Special_Polibear",
-      {"Popup_Special_Polibear_Title", "Popup_Special_Polibear_Content", "Popup_Special_Polibear_Button_Cancle",
-       "Popup_Special_Polibear_Button_Ad"},
-      &UI_SpecialGuest_Polibear::Special_Polibear, &UI_SpecialGuest_Polibear::Special_Cancle);
+  RegisterOffer<UI_SpecialGuest_Polibear>(rt, Guest_Special_Polibear::kPopup, "Special_Polibear",
+                                          {"Popup_Special_Polibear_Title", "Popup_Special_Polibear_Content",
+                                           "Popup_Special_Polibear_Button_Cancle", "Popup_Special_Polibear_Button_Ad"},
+                                          &UI_SpecialGuest_Polibear::Special_Polibear,
+                                          &UI_SpecialGuest_Polibear::Special_Cancle);
 }
