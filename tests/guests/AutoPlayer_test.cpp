@@ -876,9 +876,10 @@ TEST_F(AutoPlayerTest, TheMenusScreensAreEachLeftByTheirOwnWayOutAndTheShopIsNam
         "screen UI-Popup_FB_LoginByRank", "screen UI-Popup_FB_LoginByOption"})
     EXPECT_TRUE(uses.count(feature)) << feature;
   for (const auto& [feature, use] : uses) EXPECT_FALSE(feature.starts_with("no way out of ")) << feature;
-  if (uses.count("declined ranking login") && uses.count("login"))
+  if (uses.count("declined ranking login") && uses.count("login")) {
     EXPECT_LT(uses.at("declined ranking login").first, uses.at("login").first)
         << "the ranking's offer is met while still a guest";
+  }
   EXPECT_EQ(int(Json_OptionData::instance->OptionData->Option_Language), language)
       << "the chooser is left by the language in force";
   EXPECT_EQ(uses.count("rename") ? uses.at("rename").count : 0, 1);

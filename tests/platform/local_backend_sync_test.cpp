@@ -21,7 +21,7 @@ off_t SizeOf(const fs::path& p) {
   return stat(p.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
-fs::path Log(const fs::path& file) { return file.string() + "-wal"; }
+fs::path WalOf(const fs::path& file) { return file.string() + "-wal"; }
 
 // A back-end whose full syncs follow a wall clock the test moves by hand.
 struct SyncedBackend {
@@ -122,17 +122,17 @@ TEST_P(LocalBackendPowerCut, LosesOnlyWhatCameAfterTheLastFullSyncAndTheFileOpen
     s.wall += 1;
     s.Write("apples 100");  // the interval is up: synced with its commit
     const int64_t syncs = s.Syncs();
-    const off_t synced = SizeOf(Log(file));
+    const off_t synced = SizeOf(WalOf(file));
     ASSERT_GT(synced, 0);
     s.Write("apples 200");  // committed, not yet synced
     ASSERT_EQ(s.Syncs(), syncs);
-    const off_t whole = SizeOf(Log(file));
+    const off_t whole = SizeOf(WalOf(file));
     ASSERT_GT(whole, synced);
     // The machine stops here, the game still running: no close, no checkpoint.
     fs::create_directories(copy.parent_path());
     fs::copy_file(file, copy);
-    fs::copy_file(Log(file), Log(copy));
-    fs::resize_file(Log(copy), cut.keptAfterSync < 0 ? whole : synced + cut.keptAfterSync);
+    fs::copy_file(WalOf(file), WalOf(copy));
+    fs::resize_file(WalOf(copy), cut.keptAfterSync < 0 ? whole : synced + cut.keptAfterSync);
   }
   SyncedBackend after(copy, 0.2);
   ASSERT_TRUE(after.be.StorageReady()) << after.be.StorageProblem();
