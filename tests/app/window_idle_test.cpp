@@ -111,6 +111,7 @@ TEST_F(WindowIdleTest, AStillSceneIsNotDrawnAgainAndEachKindOfChangeIs) {
       {"a fade", true, [&] { s.cat->color.a = 0.5f; }},
       {"an object shown", false, [&] { s.box->SetActive(true); }},
       {"a turn", true, [&] { s.box->rotation = 10; }},
+      {"a turn by a tenth of a degree", true, [&] { s.box->rotation = 10.1f; }},
       {"a caption moved over the cat", true,
        [&] {
          s.caption->position = {0, -40, 0};

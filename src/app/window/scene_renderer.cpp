@@ -170,17 +170,20 @@ struct LookHash {
     for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
   }
   void Int(int64_t v) { Bytes(&v, sizeof v); }
-  void Px(float v) { Int(std::lround(v)); }
+  // Exact, not rounded to pixels: a box drawn a fraction of a pixel away, or a scale a hair off 1,
+  // is filtered into other pixels, so a look that rounds it away would keep a stale picture.
+  void Exact(double v) {
+    v += 0.0;  // -0 and +0 draw alike
+    Bytes(&v, sizeof v);
+  }
   void Str(const std::string& s) {
     Int(int64_t(s.size()));
     Bytes(s.data(), s.size());
   }
-  void Box(const Rect& r) { Px(r.x), Px(r.y), Px(r.x + r.w), Px(r.y + r.h); }
+  void Box(const Rect& r) { Exact(r.x), Exact(r.y), Exact(r.w), Exact(r.h); }
   void Colour(const plat::Color& c) { Int(Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 | int64_t(Byte(c.a)) << 24); }
 };
 
-// Turns below this many degrees do not show at the reference size.
-constexpr double kAngleStep = 0.25;
 // Pixels a filtered, turned picture may reach beyond its box.
 constexpr float kExtentMargin = 2;
 
@@ -239,7 +242,7 @@ SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat:
       h.Int(item.clip.has_value());
       if (item.clip) h.Box(*item.clip);
       h.Box(item.rect);
-      h.Px(item.rect.w * item.fill);
+      h.Exact(item.rect.w * item.fill);
     }
     if (!shows) {
       // Hidden, it touches nothing.
@@ -256,14 +259,14 @@ SceneRenderer::Digest SceneRenderer::Look(const FrameLayout& layout, const plat:
       if (picture) h.Int(int64_t(reinterpret_cast<uintptr_t>(o->image->picture.get())));
       h.Str(item.sprite);
       h.Int(item.flipX), h.Int(item.flipY);
-      h.Int(std::lround(item.rotation / kAngleStep));
+      h.Exact(item.rotation);
       seen.extent = Grown(item.rotation != 0 ? TurnedAboutCentre(item.rect, item.rotation) : item.rect, kExtentMargin);
       if (!picture && !item.rect.Empty() && item.fill > 0 && item.sprite != SpriteBook::kSolid) {
         const Placed p = Place(item, seconds);
         if (p.shown) {
           moving.Str(*p.shown);
           moving.Box(Rect{p.dst.x, p.dst.y, p.dst.w, p.dst.h});
-          moving.Int(std::lround(p.angle / kAngleStep));
+          moving.Exact(p.angle);
           moving.Int(p.flipX);
           seen.extent = Extent(p);
         }
