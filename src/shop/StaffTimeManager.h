@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/singleton.h"
 #include "tables/Json_Staff_Business.h"
 
@@ -10,4 +12,15 @@ class StaffTimeManager : public plat::SceneSingleton<StaffTimeManager> {
 
   void Initialize_Time();
   void FixedUpdate() override;
+
+ private:
+  // A row seen with nothing to count (not hired, or its timer past its level-up time), by the
+  // masked words that decide it: while they read the same, it still has nothing to count.
+  struct Settled {
+    bool known = false;
+    MaskedInt get, index, lv;
+    MaskedDouble time;
+    bool Matches(const Data_Staff_Business& row) const;
+  };
+  std::vector<Settled> settled_;  // by the row's position
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Pooling_Item.h"
 #include "core/ResourcesManager.h"
 #include "core/TimeManager.h"
@@ -134,6 +136,38 @@ TEST_F(BusinessTest, TheLevelUpTimerStopsWithinAStepPastTheLevelUpTime) {
   RunFor(5);
   EXPECT_GT(double(Row(BusinessManager::kCounter).Staff_Business_time), upgrade);
   EXPECT_LT(double(Row(BusinessManager::kCounter).Staff_Business_time), upgrade + 0.1);
+}
+
+// A timer at its level-up time stands still, but counts again as soon as the row changes under it.
+TEST_F(BusinessTest, AStoppedLevelUpTimerCountsAgainOnceItsRowChanges) {
+  Data_Staff_Business& row = Row(BusinessManager::kCounter);
+  Hire(BusinessManager::kCounter, 1, 1);
+  row.Staff_Business_work_time = 1e6;
+  const double upgrade1 = CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(row.index, 1);
+  const double upgrade2 = CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(row.index, 2);
+  ASSERT_GT(upgrade2, upgrade1 + 10);
+  struct Case {
+    const char* change;
+    int hired_before;
+    double time_before;
+    std::function<void()> apply;
+    double from;  // what the timer reads after the change
+  };
+  const Case cases[] = {
+      {"levelled up", BusinessManager::kHired, upgrade1 + 1, [&] { row.Staff_Business_lv = 2; }, upgrade1 + 1},
+      {"timer reset", BusinessManager::kHired, upgrade1 + 1, [&] { row.Staff_Business_time = 0.0; }, 0},
+      {"hired", 0, 0, [&] { row.Staff_Business_get = BusinessManager::kHired; }, 0},
+  };
+  for (const Case& c : cases) {
+    row.Staff_Business_lv = 1;
+    row.Staff_Business_time = c.time_before;
+    row.Staff_Business_get = c.hired_before;
+    RunFor(1);
+    ASSERT_DOUBLE_EQ(double(row.Staff_Business_time), c.time_before) << c.change << ": stopped before the change";
+    c.apply();
+    RunFor(1);
+    EXPECT_NEAR(double(row.Staff_Business_time), c.from + 1, 0.05) << c.change;
+  }
 }
 
 TEST_F(BusinessTest, AStaffMemberNotHiredIsNotInTheShop) {
