@@ -74,8 +74,10 @@ void CraftManager::Craft_Wig(const Data_Wig& data, double craft_time, int craft_
 void CraftManager::FixedUpdate() {
   if (!room::Game_Initialized() || !Json_Hair_Wig::instance) return;
   const double dt = plat::Runtime::Current().deltaTime();
+  // Most wigs sit idle at exactly 0: their masked word is compared as it is, without unmasking.
+  const MaskedDouble idle = 0.0;
   for (auto& wig : Json_Hair_Wig::instance->List_Hair_Wig) {
-    if (double(wig->Hair_Wig_Craft_Time) <= 0) continue;
+    if (wig->Hair_Wig_Craft_Time.SameAs(idle) || double(wig->Hair_Wig_Craft_Time) <= 0) continue;
     wig->Hair_Wig_Craft_Time = double(wig->Hair_Wig_Craft_Time) - dt;
     if (double(wig->Hair_Wig_Craft_Time) <= 0) Complete_Craft(*wig);
   }
