@@ -39,8 +39,13 @@ void Save_Business() {
   if (Json_Staff_Business::instance) Json_Staff_Business::instance->Save_Json_Staff_Business();
 }
 
+// Set on every step of a phase: only a change of the bool reaches the map, and no key string is built.
 void Working(GameObject* staff, bool on) {
-  if (staff) staff->SetBool("Working", on);
+  static const std::string kWorking = "Working";
+  if (!staff) return;
+  auto shown = staff->animBools.find(kWorking);
+  if (shown != staff->animBools.end() && shown->second == on) return;
+  staff->SetBool(kWorking, on);
 }
 
 }  // namespace
