@@ -12,15 +12,13 @@ namespace {
 
 constexpr double kFinishSoon = double(0.1f);
 
-std::shared_ptr<Data_Store> First(List<Data_Store> Json_Store::*list) {
+// Plain pointers into the table's rows: the step reads them without taking a hold.
+Data_Store* First(List<Data_Store> Json_Store::*list) {
   auto* store = Json_Store::instance;
-  return store && !(store->*list).empty() ? (store->*list).front() : nullptr;
+  return store && !(store->*list).empty() ? (store->*list).front().get() : nullptr;
 }
 
-std::shared_ptr<Data_Store> Booster() {
-  auto* store = Json_Store::instance;
-  return store && !store->List_Data_BoosterPack.empty() ? store->List_Data_BoosterPack.front() : nullptr;
-}
+Data_Store* Booster() { return First(&Json_Store::List_Data_BoosterPack); }
 
 void Save_Store() {
   if (Json_Store::instance) Json_Store::instance->Save_Json_Store();
@@ -32,11 +30,11 @@ void Show_Badge(bool on) {
 
 }  // namespace
 
-std::shared_ptr<Data_Store> StoreManager::First_Apple_Offer() { return First(&Json_Store::List_Data_Store_Apple); }
-std::shared_ptr<Data_Store> StoreManager::First_Wool_Offer() { return First(&Json_Store::List_Data_Store_Wool); }
+Data_Store* StoreManager::First_Apple_Offer() { return First(&Json_Store::List_Data_Store_Apple); }
+Data_Store* StoreManager::First_Wool_Offer() { return First(&Json_Store::List_Data_Store_Wool); }
 
 bool StoreManager::Check_BoosterPack() const {
-  auto booster = Booster();
+  const Data_Store* booster = Booster();
   return booster && double(booster->Shop_Remaintime) > 0;
 }
 
@@ -49,12 +47,12 @@ int StoreManager::Income_Multiplier() {
 void StoreManager::FixedUpdate() {
   if (!room::Game_Initialized()) return;
   const float dt = float(plat::Runtime::Current().deltaTime());
-  if (auto booster = Booster(); booster && double(booster->Shop_Remaintime) > 0) {
+  if (Data_Store* booster = Booster(); booster && double(booster->Shop_Remaintime) > 0) {
     booster->Shop_Remaintime = double(booster->Shop_Remaintime) - dt;
     if (double(booster->Shop_Remaintime) < 0) BoosterPack_End();
   }
-  isAppleAdAble = Step_Ad_Offer(First_Apple_Offer().get(), dt, &StoreManager::Ad_Apple_Cooltime_Complete);
-  isWoolAdAble = Step_Ad_Offer(First_Wool_Offer().get(), dt, &StoreManager::Ad_Wool_Cooltime_Complete);
+  isAppleAdAble = Step_Ad_Offer(First_Apple_Offer(), dt, &StoreManager::Ad_Apple_Cooltime_Complete);
+  isWoolAdAble = Step_Ad_Offer(First_Wool_Offer(), dt, &StoreManager::Ad_Wool_Cooltime_Complete);
   Show_Badge(isAppleAdAble || isWoolAdAble);
 }
 
@@ -67,7 +65,7 @@ bool StoreManager::Step_Ad_Offer(Data_Store* offer, float dt, void (StoreManager
 }
 
 void StoreManager::BoosterPack_End() {
-  if (auto booster = Booster()) booster->Shop_Remaintime = 0.0;
+  if (Data_Store* booster = Booster()) booster->Shop_Remaintime = 0.0;
   Save_Store();
   Check_Popup_Data();
 }
@@ -79,8 +77,8 @@ void StoreManager::End_Ad_Cooltime(Data_Store* offer) {
   Check_Popup_Data();
 }
 
-void StoreManager::Ad_Apple_Cooltime_Complete() { End_Ad_Cooltime(First_Apple_Offer().get()); }
-void StoreManager::Ad_Wool_Cooltime_Complete() { End_Ad_Cooltime(First_Wool_Offer().get()); }
+void StoreManager::Ad_Apple_Cooltime_Complete() { End_Ad_Cooltime(First_Apple_Offer()); }
+void StoreManager::Ad_Wool_Cooltime_Complete() { End_Ad_Cooltime(First_Wool_Offer()); }
 
 void StoreManager::Check_Popup_Data() {
   if (UI_Store::instance) UI_Store::instance->Open_Store();
@@ -88,7 +86,7 @@ void StoreManager::Check_Popup_Data() {
 
 void StoreManager::Check_OfflineTime() {
   const double away = TimeManager::instance ? TimeManager::instance->offline_time : 0;
-  for (auto clock : {Booster(), First_Apple_Offer(), First_Wool_Offer()}) {
+  for (Data_Store* clock : {Booster(), First_Apple_Offer(), First_Wool_Offer()}) {
     if (!clock || double(clock->Shop_Remaintime) <= 0) continue;
     const double left = double(clock->Shop_Remaintime) - away;
     clock->Shop_Remaintime = left < 0 ? kFinishSoon : left;

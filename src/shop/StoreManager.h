@@ -2,8 +2,6 @@
 // The store's clocks: the booster pack's run and the cool-downs of the apple
 // and wool ad offers, counted down on each step and after time away, and the
 // HUD's store badge that shows while an ad offer is ready.
-#include <memory>
-
 #include "platform/singleton.h"
 
 struct Data_Store;
@@ -27,8 +25,8 @@ class StoreManager : public plat::SceneSingleton<StoreManager> {
 
  private:
   // The first offer of the apple or wool list; null when the table has none.
-  static std::shared_ptr<Data_Store> First_Apple_Offer();
-  static std::shared_ptr<Data_Store> First_Wool_Offer();
+  static Data_Store* First_Apple_Offer();
+  static Data_Store* First_Wool_Offer();
   // Counts an ad offer's cool-down down; true while it is ready.
   bool Step_Ad_Offer(Data_Store* offer, float dt, void (StoreManager::*complete)());
   void End_Ad_Cooltime(Data_Store* offer);
