@@ -148,7 +148,8 @@ void Data_MassageTable::Working_Massage(const std::shared_ptr<Data_Staff_Massage
 }
 
 void Data_MassageTable::FixedUpdate() {
-  if (!Timer || !Timer->activeSelf() || !InCharge_Staff) return;
+  // The table's own field first: an unstaffed table never touches its timer object.
+  if (!InCharge_Staff || !Timer || !Timer->activeSelf()) return;
   curTime += float(plat::Runtime::Current().deltaTime()) * float(speed);
   if (timer && timer->image) timer->image->SetFill(curTime / MaxTime);
   if (curTime >= MaxTime) {
