@@ -68,7 +68,13 @@ void Data_Counter::FixedUpdate() {
   auto* users = Json_UserData::instance;
   const int stock = users && users->UserData ? int(users->UserData->UserData_Counter_Apple) : 0;
   room::Show(Counter_Apple, stock > 0);
-  if (stock > 0 && Counter_Apple_Value) room::Label(*Counter_Apple_Value).text = std::to_string(stock);
+  if (stock <= 0 || !Counter_Apple_Value) return;
+  if (stock != shownStock_) {
+    shownStock_ = stock;
+    shownStockText_ = std::to_string(stock);
+  }
+  plat::UiLabel& number = room::Label(*Counter_Apple_Value);
+  if (number.text != shownStockText_) number.text = shownStockText_;
 }
 
 void Data_Counter::Check_Offline_Apple() {

@@ -1,6 +1,8 @@
 #pragma once
 // The massage room's counter, which fills with apples by itself every minute,
 // also for every whole minute the game was closed, up to the owned counters' cap.
+#include <string>
+
 #include "platform/object.h"
 
 class Data_Counter : public plat::Behaviour {
@@ -24,4 +26,7 @@ class Data_Counter : public plat::Behaviour {
   static void Add_Apples(long long apples);
   void Set_Tap_Area(bool on);
   void Release();
+  // The stock the number shows, and its text: rebuilt only when the stock changes.
+  int shownStock_ = -1;
+  std::string shownStockText_;
 };

@@ -247,7 +247,7 @@ void HairManager::FixedUpdate() {
   if (user && room::Shown(Salestand_Cooltime)) {
     const double left = double(user->UserData_Hair_Salestand_Cooltime) - dt;
     user->UserData_Hair_Salestand_Cooltime = left;
-    if (Text_Salestand_Cooltime) room::Label(*Text_Salestand_Cooltime).text = CooltimeText(left);
+    Show_Cooltime(left);
     if (left < 0) Cooltime_Complete_Salestand();
   }
   if (!room::Game_Initialized()) return;
@@ -257,6 +257,16 @@ void HairManager::FixedUpdate() {
     SpeechTime = 0;
   }
   if (user) Step_Train(dt);
+}
+
+void HairManager::Show_Cooltime(double left) {
+  if (!Text_Salestand_Cooltime) return;
+  if (const int minutes = std::max(0, int(left)) / 60; minutes != shownCooltimeMinutes_) {
+    shownCooltimeMinutes_ = minutes;
+    shownCooltimeText_ = CooltimeText(left);
+  }
+  plat::UiLabel& label = room::Label(*Text_Salestand_Cooltime);
+  if (label.text != shownCooltimeText_) label.text = shownCooltimeText_;
 }
 
 void HairManager::Step_Train(float dt) {

@@ -81,4 +81,8 @@ class HairManager : public plat::SceneSingleton<HairManager> {
   void Show_Shop_Open(bool open);
   void Show_Salestand_State(int state);
   void Step_Train(float dt);
+  void Show_Cooltime(double left);
+  // The whole minutes the build countdown shows, and their text: rebuilt only when the minute turns.
+  int shownCooltimeMinutes_ = -1;
+  std::string shownCooltimeText_;
 };

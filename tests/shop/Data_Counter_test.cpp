@@ -61,6 +61,21 @@ TEST_F(CounterTest, OwnedDecorFillsTheCounterEveryMinuteUpToTheOwnedCountersCap)
   EXPECT_EQ(int(Stock()), 500) << "the cap holds";
 }
 
+TEST_F(CounterTest, TheNumberFollowsTheStockHoweverItChanges) {
+  RunFor(60.1);
+  plat::UiLabel& number = *counter->Counter_Apple_Value->label;
+  ASSERT_EQ(number.text, "10");
+  Stock() = 7;
+  RunFor(0.1);
+  EXPECT_EQ(number.text, "7") << "the stock changed elsewhere";
+  number.text = "";
+  RunFor(0.1);
+  EXPECT_EQ(number.text, "7") << "the text changed elsewhere";
+  Stock() = 10;
+  RunFor(0.1);
+  EXPECT_EQ(number.text, "10") << "back to a stock shown before";
+}
+
 TEST_F(CounterTest, TimeAwayAddsEveryWholeMinuteAtOnceUpToTheCap) {
   Json_MassageObject::instance->List_Massage_Counter.front()->Massage_add_ability = 5000;
   struct Case {

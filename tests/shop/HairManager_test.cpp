@@ -67,6 +67,23 @@ TEST_F(HairManagerTest, ASaleStandBuildOfTenHoursIsFinishedSoonAfterElevenHoursA
   EXPECT_FALSE(HairManager::instance->Salestand_Cooltime->activeSelf());
 }
 
+TEST_F(HairManagerTest, TheBuildCountdownTurnsWithEachMinuteAndShowsAgainWhatElseWroteOverIt) {
+  HairManager::instance->Cheat_HairOpen();
+  User().UserData_Hair_Salestand_Open = 0;
+  HairManager::instance->Buy_Salestand_Field();
+  RunFor(30);
+  plat::UiLabel& label = *HairManager::instance->Text_Salestand_Cooltime->label;
+  EXPECT_EQ(label.text, "9H 59M");
+  RunFor(60);
+  EXPECT_EQ(label.text, "9H 58M");
+  label.text = "";
+  RunFor(0.1);
+  EXPECT_EQ(label.text, "9H 58M") << "the text changed elsewhere";
+  User().UserData_Hair_Salestand_Cooltime = 125.0;
+  RunFor(0.1);
+  EXPECT_EQ(label.text, "0H 2M") << "the countdown changed elsewhere";
+}
+
 TEST_F(HairManagerTest, TimeAwayComesOffTheBuildAndTheTrainTripNeverBelowATenthOfASecond) {
   struct Case {
     double left, away, expected;
