@@ -14,13 +14,13 @@ class StaffTimeManager : public plat::SceneSingleton<StaffTimeManager> {
   void FixedUpdate() override;
 
  private:
-  // A row seen with nothing to count (not hired, or its timer past its level-up time), by the
-  // masked words that decide it: while they read the same, it still has nothing to count.
-  struct Settled {
+  // A row's level-up time, kept with the masked words of the id and level it was worked out for:
+  // while they read the same, so does the time.
+  struct UpgradeTime {
     bool known = false;
-    MaskedInt get, index, lv;
-    MaskedDouble time;
-    bool Matches(const Data_Staff_Business& row) const;
+    MaskedInt index, lv;
+    double seconds = 0;
+    double Of(const Data_Staff_Business& row);
   };
-  std::vector<Settled> settled_;  // by the row's position
+  std::vector<UpgradeTime> upgradeTimes_;  // by the row's position
 };
