@@ -11,12 +11,6 @@
 
 namespace room {
 
-void Show(plat::GameObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
-bool Shown(const plat::GameObject* obj) { return obj && obj->activeSelf(); }
-
 void Sound(int id) { SoundManager::Play(id); }
 
 bool Popup_Visible() { return plat::Runtime::Current().popups().IsAnyVisible(); }

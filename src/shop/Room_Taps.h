@@ -6,8 +6,11 @@ class Data_User;
 
 namespace room {
 
-void Show(plat::GameObject* obj, bool on);
-bool Shown(const plat::GameObject* obj);
+// Asked on many objects' every step: kept inline.
+inline void Show(plat::GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+inline bool Shown(const plat::GameObject* obj) { return obj && obj->activeSelf(); }
 void Sound(int id);
 bool Popup_Visible();
 // The special guests' story canvas is up: taps on room objects wait.
