@@ -202,14 +202,16 @@ void BusinessManager::BusinessStaff_Promote(float dt) {
   if (!Show_If_Hired(kPromote, Business_Staff_Promote)) return;
   Data_Staff_Business& row = *Row(kPromote);
   switch (int(row.Staff_Business_work)) {
-    case 1:
-      row.Staff_Business_work_time = double(row.Staff_Business_work_time) - dt;
-      if (double(row.Staff_Business_work_time) >= 0) return;
+    case 1: {
+      const double left = double(row.Staff_Business_work_time) - dt;
+      row.Staff_Business_work_time = left;
+      if (left >= 0) return;
       Active_Promote_Effect();
       if (GameManager::instance) GameManager::instance->Spawn_Guest(kPromoteGuest);
       row.Staff_Business_work = 0;
       GetReport_Marketing();
       return;
+    }
     case 0:
       row.Staff_Business_work_time = CalcurationBusinessStaff::CalcurationBusinessPromoteTime(row.Staff_Business_lv);
       row.Staff_Business_work = 1;
