@@ -1,5 +1,6 @@
 #include "shop/BusinessManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -37,15 +38,6 @@ void Report(int id) {
 
 void Save_Business() {
   if (Json_Staff_Business::instance) Json_Staff_Business::instance->Save_Json_Staff_Business();
-}
-
-// Set on every step of a phase: only a change of the bool reaches the map, and no key string is built.
-void Working(GameObject* staff, bool on) {
-  static const std::string kWorking = "Working";
-  if (!staff) return;
-  auto shown = staff->animBools.find(kWorking);
-  if (shown != staff->animBools.end() && shown->second == on) return;
-  staff->SetBool(kWorking, on);
 }
 
 }  // namespace
@@ -90,6 +82,19 @@ bool BusinessManager::Show_If_Hired(int position, GameObject* staff) {
   const bool hired = row && int(row->Staff_Business_get) == kHired;
   room::Show(staff, hired);
   return hired;
+}
+
+// Asked on every step of a phase; only this manager sets its staff's look, so the look it gave
+// last is what they show, and an unchanged one is not set again.
+void BusinessManager::Working(GameObject* staff, bool on) {
+  if (!staff) return;
+  auto look = std::find_if(workingLooks_.begin(), workingLooks_.end(),
+                           [staff](const WorkingLook& l) { return l.staff == staff; });
+  if (look == workingLooks_.end())
+    look = workingLooks_.insert(workingLooks_.end(), {staff, !on});
+  if (look->on == on) return;
+  look->on = on;
+  staff->SetBool("Working", on);
 }
 
 // ---- Phases ----

@@ -94,6 +94,13 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void GetReport_Marketing();
   void GetRand_Report_TrueCriminal();
 
+  void Working(plat::GameObject* staff, bool on);
+  struct WorkingLook {
+    const plat::GameObject* staff;
+    bool on;
+  };
+  std::vector<WorkingLook> workingLooks_;  // the look each staff member was last given
+
   void Move_To(plat::GameObject* staff, plat::Vec3 to, std::function<void()> arrival);
   static void Face(plat::GameObject* staff, plat::Vec3 target);
   static void Stop_Moves(plat::GameObject* staff);

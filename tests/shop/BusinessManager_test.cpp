@@ -66,6 +66,29 @@ TEST_F(BusinessTest, EachPhasedRoleWorksAndRestsForItsLevelsTimesAndStartsAgain)
   }
 }
 
+// The look flips with each phase, also back to one it showed before.
+TEST_F(BusinessTest, EachPhasedStaffMemberShowsTheLookOfItsPhase) {
+  auto* business = BusinessManager::instance;
+  struct Case {
+    int role;
+    plat::GameObject* staff;
+    double work, rest;
+  };
+  for (Case c : {Case{BusinessManager::kCounter, business->Business_Staff_Counter, 30, 175},
+                 Case{BusinessManager::kService, business->Business_Staff_Service, 40, 350},
+                 Case{BusinessManager::kCleaning, business->Business_Staff_Cleaning, 60, 300}}) {
+    ASSERT_NE(c.staff, nullptr) << c.role;
+    Hire(c.role, 1);
+    RunFor(1);
+    EXPECT_FALSE(c.staff->GetBool("Working")) << c.role << " at work";
+    RunFor(c.work + 30);  // the service staff takes the look once it has walked to the rest room
+    EXPECT_TRUE(c.staff->GetBool("Working")) << c.role << " resting";
+    RunFor(c.rest - 30);
+    EXPECT_FALSE(c.staff->GetBool("Working")) << c.role << " at work again";
+    Row(c.role).Staff_Business_get = 0;
+  }
+}
+
 TEST_F(BusinessTest, ThePromotionStaffBringsAGuestEveryPromotionTime) {
   struct Case {
     int lv;
