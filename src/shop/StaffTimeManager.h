@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "platform/singleton.h"
 #include "tables/Json_Staff_Business.h"
 
@@ -12,15 +10,4 @@ class StaffTimeManager : public plat::SceneSingleton<StaffTimeManager> {
 
   void Initialize_Time();
   void FixedUpdate() override;
-
- private:
-  // A row's level-up time, kept with the masked words of the id and level it was worked out for:
-  // while they read the same, so does the time.
-  struct UpgradeTime {
-    bool known = false;
-    MaskedInt index, lv;
-    double seconds = 0;
-    double Of(const Data_Staff_Business& row);
-  };
-  std::vector<UpgradeTime> upgradeTimes_;  // by the row's position
 };
