@@ -216,14 +216,12 @@ void Data_Rest_Cushion::Rest_Decrease() {
   Save_Row();
 }
 
-void Data_Rest_Cushion::TimeSync() {
-  Data_Cushion* row = Row();
-  if (!row) return;
+void Data_Rest_Cushion::TimeSync(const Data_Cushion& row) {
   auto* bubble = speechBubble_.Of(Speech);
-  switch (int(row->Cushion_position)) {
+  switch (int(row.Cushion_position)) {
     case kPositionHair:
       if (const auto& member = Hair_Staff(Staff_Id)) {
-        member->Staff_Hair_time = row->Cushion_time;  // the masked word as it is: no unmasking each step
+        member->Staff_Hair_time = row.Cushion_time;  // the masked word as it is: no unmasking each step
         if (bubble) {
           bubble->staff_type = 1;
           if (bubble->staff_hair != member) bubble->staff_hair = member;
@@ -232,7 +230,7 @@ void Data_Rest_Cushion::TimeSync() {
       break;
     case kPositionMassage:
       if (const auto& member = Massage_Staff(Staff_Id)) {
-        member->Staff_Massage_time = row->Cushion_time;
+        member->Staff_Massage_time = row.Cushion_time;
         if (bubble) {
           bubble->staff_type = 0;
           if (bubble->staff_massage != member) bubble->staff_massage = member;

@@ -73,7 +73,8 @@ class Data_Rest_Cushion : public plat::Behaviour {
   double GetRestTime_Hair(int staff_id) const;
   static float CalcurationRestTime(float fill, int lv);
   void Rest_Decrease();
-  void TimeSync();
+  // The seated member's rest time follows `row`, this cushion's row as the step just counted it down.
+  void TimeSync(const Data_Cushion& row);
   void Rest_Complete();
   void OnSpeech();
   void Initialize_Cushion();

@@ -137,7 +137,7 @@ void RestManager::Step_Cushion(int n, float dt) {
     shownSecond[size_t(n)] = int(t);
     room::Label(*cushion->TimeText).text = CountdownText(t);
   }
-  cushion->TimeSync();
+  cushion->TimeSync(*row);
   if (t <= 0) cushion->Rest_Complete();
   if (room::Shown(cushion->Speech)) return;
   speechTime[size_t(n)] += dt;
