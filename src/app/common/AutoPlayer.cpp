@@ -375,7 +375,9 @@ bool AutoPlayer::Tap_Dropped_Item() {
   for (auto* list :
        {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor,
         &pool->List_Item_AppleOfflineSaleWig, &pool->List_Item_AppleByEmperor, &pool->List_Item_HonorByEmperor}) {
-    for (plat::GameObject* item : *list) {
+    // Past the pool's reach lie only objects never handed out.
+    for (size_t i = 0, reach = pool->Reach(*list); i < reach; ++i) {
+      plat::GameObject* item = (*list)[i];
       if (!item->activeInHierarchy()) continue;
       auto* pickup = item->GetComponent<Pickup_Flight>();
       if (!pickup || !pickup->Collectable()) continue;
