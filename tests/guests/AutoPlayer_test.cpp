@@ -179,6 +179,21 @@ TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheMemberIsRestedOnTheNewScenesCus
   EXPECT_EQ(int(Hired_Massage().Staff_Massage_work), 2);
 }
 
+// The guests it looks at are kept from one beat to the next; a new scene's guests are other objects.
+TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheNewScenesGuestsAreServed) {
+  ASSERT_TRUE(BootToMain());
+  AutoPlayer player(rt);
+  player.PlayFor(120);
+  Pause(4 * 3600);
+  RunFor(1.0);
+  ASSERT_TRUE(RunUntilMainStarted());
+  const int served = CountLogged("Guest served at massage table");
+  const int apples = Json_UserData::instance->UserData->UserData_Apple;
+  player.PlayFor(300);
+  EXPECT_GE(CountLogged("Guest served at massage table"), served + 3);
+  EXPECT_GT(int(Json_UserData::instance->UserData->UserData_Apple), apples) << "and what they dropped collected";
+}
+
 TEST_F(AutoPlayerTest, HonorACushionDropsIsCollectedLikeAGuestsApples) {
   ASSERT_TRUE(BootToMain());
   AutoPlayer player(rt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,7 @@ std::vector<plat::GameObject*> AutoPlayer::Buttons_Under(plat::GameObject* root)
 //  7. now and then: the store, its daily wool and the offerwall, the menu's screens in turn (and the back
 //     key's exit popup), a share in a window;
 //  8. the floor's trash, and the promote button while the line is short.
-void AutoPlayer::Update() {
-  if (rt_.time() < nextBeat_) return;
+void AutoPlayer::Beat() {
   nextBeat_ = rt_.time() + kBeatSeconds;
   if (started_ < 0) {
     started_ = rt_.time();
@@ -412,13 +412,20 @@ bool Someone_Can_Serve(bool massage) {
 bool AutoPlayer::Tap_Seated_Guest() {
   auto* pool = Pooling_Guest::instance;
   if (!pool) return false;
-  for (plat::GameObject* guest : pool->List_Guest) {
+  guestTrees_.resize(pool->List_Guest.size());
+  // Whether a room has someone to serve, asked once a beat: nothing changes before the tap.
+  std::optional<bool> can_serve[2];
+  for (size_t i = 0; i < pool->List_Guest.size(); ++i) {
+    plat::GameObject* guest = pool->List_Guest[i];
     if (!guest->activeInHierarchy()) continue;
-    auto* tree = guest->GetComponent<Guest_BehaviourTree>();
+    auto* tree = guestTrees_[i].Of(guest);
     if (!tree || !tree->colliderEnabled()) continue;
     if (tree->GS != Guest_State::Massage_Prepared && tree->GS != Guest_State::Hair_Prepared) continue;
     // A tap nobody can answer only makes the guest refuse.
-    if (!Someone_Can_Serve(tree->GS == Guest_State::Massage_Prepared)) continue;
+    const bool massage = tree->GS == Guest_State::Massage_Prepared;
+    std::optional<bool>& serves = can_serve[massage ? 0 : 1];
+    if (!serves) serves = Someone_Can_Serve(massage);
+    if (!*serves) continue;
     auto last = lastGuestTap_.find(guest);
     if (last != lastGuestTap_.end() && rt_.time() - last->second < kRetryGuestSeconds) continue;
     lastGuestTap_[guest] = rt_.time();
