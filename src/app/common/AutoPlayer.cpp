@@ -148,6 +148,7 @@ void AutoPlayer::Tap(plat::GameObject* obj) {
 
 bool AutoPlayer::Take_Reward() {
   auto& popups = rt_.popups();
+  if (!popups.IsAnyVisible()) return false;
   for (const Take& take : kTakes) {
     plat::GameObject* popup = popups.Visible(take.popup);
     if (!popup) continue;
@@ -417,10 +418,11 @@ bool AutoPlayer::Tap_Seated_Guest() {
   std::optional<bool> can_serve[2];
   for (size_t i = 0; i < pool->List_Guest.size(); ++i) {
     plat::GameObject* guest = pool->List_Guest[i];
-    if (!guest->activeInHierarchy()) continue;
+    // The cheap reads first: most of the pool is idle, and few guests sit waiting.
+    if (!guest->activeSelf()) continue;
     auto* tree = guestTrees_[i].Of(guest);
-    if (!tree || !tree->colliderEnabled()) continue;
-    if (tree->GS != Guest_State::Massage_Prepared && tree->GS != Guest_State::Hair_Prepared) continue;
+    if (!tree || (tree->GS != Guest_State::Massage_Prepared && tree->GS != Guest_State::Hair_Prepared)) continue;
+    if (!tree->colliderEnabled() || !guest->activeInHierarchy()) continue;
     // A tap nobody can answer only makes the guest refuse.
     const bool massage = tree->GS == Guest_State::Massage_Prepared;
     std::optional<bool>& serves = can_serve[massage ? 0 : 1];

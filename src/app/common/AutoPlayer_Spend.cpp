@@ -2,6 +2,7 @@
 // and their training, and a tired member's rest, each through the screens a
 // person would use.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ constexpr const char* kStaffPopup = UI_Staff::kPopup;
 constexpr const char* kHireResultPopup = UI_Staff_Employee_Result::kPopup;
 constexpr const char* kSkillBoard = "Skill_Board";
 
+// A room's categories, taken once: the category list is fixed.
+const std::vector<const facility::Category*>& Room_Categories(facility::Room room) {
+  static const std::array<std::vector<const facility::Category*>, facility::kRooms> rooms = [] {
+    std::array<std::vector<const facility::Category*>, facility::kRooms> all;
+    for (int r = 0; r < facility::kRooms; ++r) all[size_t(r)] = facility::Categories_Of(facility::Room(r));
+    return all;
+  }();
+  return rooms[size_t(room)];
+}
+
 int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
 double Honor() { return ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0; }
 int Churu() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0; }
@@ -70,7 +81,7 @@ bool Is_Place(const facility::Category& c) {
 
 // The room's next place (its lowest-numbered unbought table, chair or cushion); none when all are bought.
 std::optional<Purchase> Next_Place_Of(facility::Room room) {
-  for (const facility::Category* category : facility::Categories_Of(room))
+  for (const facility::Category* category : Room_Categories(room))
     if (Is_Place(*category))
       if (auto p = First_Item_If_Unowned(*category)) return p;
   return std::nullopt;
@@ -157,7 +168,7 @@ const facility::Room kRooms[] = {facility::kMassage, facility::kHair, facility::
 
 namespace {
 bool No_Hair_Chair() {
-  for (const facility::Category* category : facility::Categories_Of(facility::kHair))
+  for (const facility::Category* category : Room_Categories(facility::kHair))
     if (category->place == facility::Place::Chair && !First_Item_If_Unowned(*category)) return false;
   return true;
 }
@@ -221,7 +232,7 @@ bool AutoPlayer::Upgrade_Facility() {
   std::optional<Next_Item> best;
   for (facility::Room room : kRooms) {
     if (room == facility::kHair && !Hair_Open()) continue;
-    for (const facility::Category* category : facility::Categories_Of(room)) {
+    for (const facility::Category* category : Room_Categories(room)) {
       auto item = Next_Item_Of(*category);
       if (item && item->needHonor <= Honor() && (!best || item->price < best->price)) best = item;
     }
