@@ -371,11 +371,12 @@ bool AutoPlayer::Rest_Tired_Staff() {
   // The chooser opens only from a tap on the cushion, which the tutorial and stories hold back.
   if (auto* gm = GameManager::instance; gm && (gm->isTutorial || gm->isStory)) return false;
   if (!Ready(kRest)) return false;
+  // The few cushions before the whole staff: most beats none is free.
+  const CushionSpot* cushion = Free_Cushion();
+  if (!cushion) return false;
   const int massage = First_Tired_Place<Massage_Staff_Kind>();
   const int hair = massage < 0 ? First_Tired_Place<Hair_Staff_Kind>() : -1;
   if (massage < 0 && hair < 0) return false;
-  const CushionSpot* cushion = Free_Cushion();
-  if (!cushion) return false;
   const std::string chooser = UI_Staff_Rest::kPopup;
   std::vector<Step> steps = {Tap_Object(cushion->object.get())};
   if (massage >= 0) {
