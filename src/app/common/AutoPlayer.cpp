@@ -455,12 +455,13 @@ const std::vector<AutoPlayer::CushionSpot>& AutoPlayer::Cushions() {
 }
 
 bool AutoPlayer::Tap_Rest_Speech() {
-  // Without its popup the bubble only waits there; tapping it would do nothing.
-  if (!rt_.popups().Has(kSpeechPopup)) return false;
   for (const CushionSpot& spot : Cushions()) {
     if (!spot.object) continue;
     plat::GameObject* bubble = spot.cushion->Speech;
     if (!bubble || !bubble->activeInHierarchy()) continue;
+    // Without its popup the bubble only waits there; tapping it would do nothing. Asked only
+    // once a bubble shows: a lookup by name among every popup.
+    if (!rt_.popups().Has(kSpeechPopup)) return false;
     Tap(bubble);
     return true;
   }
