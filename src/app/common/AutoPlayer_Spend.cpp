@@ -3,9 +3,9 @@
 // person would use.
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/AutoPlayer.h"
@@ -143,8 +143,9 @@ int Trainable_Place(int churu) {
 const std::vector<facility::Item>& AutoPlayer::Catalogue(const facility::Category& category) {
   // Kept while the main scene that was current when they were read stands; a scene built
   // again (a restart, loaded cloud data) may have loaded new tables.
+  // A flat list searched in order: a few dozen categories, read thousands of times an hour.
   static plat::ObjRef scene;
-  static std::map<const facility::Category*, std::vector<facility::Item>> rows;
+  static std::vector<std::pair<const facility::Category*, std::vector<facility::Item>>> rows;
   plat::GameObject* now = MassageManager::instance ? MassageManager::instance->gameObject() : nullptr;
   if (!now) {
     static const std::vector<facility::Item> none;
@@ -154,9 +155,10 @@ const std::vector<facility::Item>& AutoPlayer::Catalogue(const facility::Categor
     scene = now->Ref();
     rows.clear();
   }
-  auto [at, fresh] = rows.try_emplace(&category);
+  auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return entry.first == &category; });
+  if (at == rows.end()) at = rows.insert(rows.end(), {&category, {}});
   // A category whose table was not loaded yet is asked again next time.
-  if (fresh || at->second.empty()) at->second = facility::Items(category);
+  if (at->second.empty()) at->second = facility::Items(category);
   return at->second;
 }
 
