@@ -1,5 +1,7 @@
 #include "core/Pooling_Item.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -53,13 +55,17 @@ GameObject* Pooling_Item::Make(const Pool& pool) {
 }
 
 GameObject* Pooling_Item::Hand_Out(Kind kind) {
-  const Pool& pool = pools_[kind];
+  Pool& pool = pools_[kind];
   // An item flying under a hidden HUD icon is inactive in the hierarchy but
   // still in use, so the object's own flag decides.
-  for (GameObject* obj : *pool.list)
-    if (!obj->activeSelf()) return obj;
+  for (size_t i = 0; i < pool.list->size(); ++i)
+    if (GameObject* obj = (*pool.list)[i]; !obj->activeSelf()) {
+      pool.reach = std::max(pool.reach, i + 1);
+      return obj;
+    }
   if (!pool.grows) return nullptr;
   pool.list->push_back(Make(pool));
+  pool.reach = pool.list->size();
   plat::Log::Info("Pooling_Item: " + pool.name + " was exhausted and grew to " + std::to_string(pool.list->size()));
   return pool.list->back();
 }
@@ -79,3 +85,9 @@ GameObject* Pooling_Item::GetPooled_Item_Quest_Churu() { return Hand_Out(Quest_C
 GameObject* Pooling_Item::GetPooled_Item_Quest_Wool() { return Hand_Out(Quest_Wool); }
 GameObject* Pooling_Item::GetPooled_Item_AppleOfflineSaleWig() { return Hand_Out(AppleOfflineSaleWig); }
 GameObject* Pooling_Item::GetPooled_Item_TrainAdventure() { return Hand_Out(TrainAdventure); }
+
+size_t Pooling_Item::Reach(const std::vector<GameObject*>& list) const {
+  for (const Pool& pool : pools_)
+    if (pool.list == &list) return std::min(pool.reach, list.size());
+  return list.size();
+}

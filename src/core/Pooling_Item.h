@@ -90,6 +90,11 @@ class Pooling_Item : public plat::SceneSingleton<Pooling_Item> {
   plat::GameObject* GetPooled_Item_AppleOfflineSaleWig();
   plat::GameObject* GetPooled_Item_TrainAdventure();
 
+  // How far into one of the lists above objects have ever been handed out. Each is handed
+  // out as the first idle one, so every object in use lies before this mark and a search
+  // for items in use can stop there.
+  size_t Reach(const std::vector<plat::GameObject*>& list) const;
+
  private:
   struct Pool {
     std::string name;
@@ -99,6 +104,7 @@ class Pooling_Item : public plat::SceneSingleton<Pooling_Item> {
     int size;
     plat::Vec3 scale;
     bool grows;
+    size_t reach = 0;
   };
   enum Kind {
     Apple,

@@ -36,6 +36,7 @@
 #include "screens/UI_Staff_Employee.h"
 #include "screens/UI_Staff_Employee_Kinds.h"
 #include "playerdata/Json_UserData.h"
+#include "shop/Data_Apple.h"
 #include "shop/Data_Apple_OfflineSaleWig.h"
 #include "shop/Data_Counter.h"
 #include "shop/Data_Hair_SaleStand.h"
@@ -176,6 +177,21 @@ TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheMemberIsRestedOnTheNewScenesCus
   EXPECT_FALSE(cushion->isEmpty);
   EXPECT_EQ(cushion->Staff_Id, Hired_Row());
   EXPECT_EQ(int(Hired_Massage().Staff_Massage_work), 2);
+}
+
+// The guests it looks at are kept from one beat to the next; a new scene's guests are other objects.
+TEST_F(AutoPlayerTest, AfterTheGameStartsAgainTheNewScenesGuestsAreServed) {
+  ASSERT_TRUE(BootToMain());
+  AutoPlayer player(rt);
+  player.PlayFor(120);
+  Pause(4 * 3600);
+  RunFor(1.0);
+  ASSERT_TRUE(RunUntilMainStarted());
+  const int served = CountLogged("Guest served at massage table");
+  const int apples = Json_UserData::instance->UserData->UserData_Apple;
+  player.PlayFor(300);
+  EXPECT_GE(CountLogged("Guest served at massage table"), served + 3);
+  EXPECT_GT(int(Json_UserData::instance->UserData->UserData_Apple), apples) << "and what they dropped collected";
 }
 
 TEST_F(AutoPlayerTest, HonorACushionDropsIsCollectedLikeAGuestsApples) {
@@ -338,6 +354,31 @@ TEST_F(AutoPlayerShopTest, ThePileOfASaleMadeWhileAwayIsPickedUp) {
   player.PlayFor(30);
   EXPECT_EQ(shown(), 0);
   EXPECT_GE(int(ResourcesManager::instance->Value_Apple), apples + value);
+}
+
+// An apple dropped once its pool had to grow lies past every object the pool first made.
+TEST_F(AutoPlayerShopTest, AnAppleFromAPoolThatGrewIsPickedUpToo) {
+  Pooling_Item& pool = *Pooling_Item::instance;
+  std::vector<plat::GameObject*> first;
+  for (int i = 0; i < Pooling_Item::kPickupCount; ++i) {
+    first.push_back(pool.GetPooled_Item_Apple());
+    first.back()->SetActive(true);
+  }
+  plat::GameObject* late = pool.GetPooled_Item_Apple();
+  ASSERT_EQ(late, pool.List_Item_Apple.back()) << "the pool grew for it";
+  auto* apple = late->GetComponent<Data_Apple>();
+  apple->id = 10200;
+  apple->Table_Num = 0;
+  apple->room = "Massage";
+  apple->value = 40;
+  late->SetActive(true);
+  for (plat::GameObject* item : first) item->SetActive(false);  // the earlier ones collected meanwhile
+  const int apples = ResourcesManager::instance->Value_Apple;
+
+  AutoPlayer player(rt);
+  player.PlayFor(5 * AutoPlayer::kBeatSeconds);
+  EXPECT_FALSE(late->activeSelf()) << "it flew to the purse and went back into its pool";
+  EXPECT_GE(int(ResourcesManager::instance->Value_Apple), apples + 40);
 }
 
 // ---- Growing the shop through its screens ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,7 @@ std::vector<plat::GameObject*> AutoPlayer::Buttons_Under(plat::GameObject* root)
 //  7. now and then: the store, its daily wool and the offerwall, the menu's screens in turn (and the back
 //     key's exit popup), a share in a window;
 //  8. the floor's trash, and the promote button while the line is short.
-void AutoPlayer::Update() {
-  if (rt_.time() < nextBeat_) return;
+void AutoPlayer::Beat() {
   nextBeat_ = rt_.time() + kBeatSeconds;
   if (started_ < 0) {
     started_ = rt_.time();
@@ -148,6 +148,7 @@ void AutoPlayer::Tap(plat::GameObject* obj) {
 
 bool AutoPlayer::Take_Reward() {
   auto& popups = rt_.popups();
+  if (!popups.IsAnyVisible()) return false;
   for (const Take& take : kTakes) {
     plat::GameObject* popup = popups.Visible(take.popup);
     if (!popup) continue;
@@ -375,7 +376,9 @@ bool AutoPlayer::Tap_Dropped_Item() {
   for (auto* list :
        {&pool->List_Item_Apple, &pool->List_Item_Churu, &pool->List_Item_Wool, &pool->List_Item_Honor,
         &pool->List_Item_AppleOfflineSaleWig, &pool->List_Item_AppleByEmperor, &pool->List_Item_HonorByEmperor}) {
-    for (plat::GameObject* item : *list) {
+    // Past the pool's reach lie only objects never handed out.
+    for (size_t i = 0, reach = pool->Reach(*list); i < reach; ++i) {
+      plat::GameObject* item = (*list)[i];
       if (!item->activeInHierarchy()) continue;
       auto* pickup = item->GetComponent<Pickup_Flight>();
       if (!pickup || !pickup->Collectable()) continue;
@@ -410,13 +413,21 @@ bool Someone_Can_Serve(bool massage) {
 bool AutoPlayer::Tap_Seated_Guest() {
   auto* pool = Pooling_Guest::instance;
   if (!pool) return false;
-  for (plat::GameObject* guest : pool->List_Guest) {
-    if (!guest->activeInHierarchy()) continue;
-    auto* tree = guest->GetComponent<Guest_BehaviourTree>();
-    if (!tree || !tree->colliderEnabled()) continue;
-    if (tree->GS != Guest_State::Massage_Prepared && tree->GS != Guest_State::Hair_Prepared) continue;
+  guestTrees_.resize(pool->List_Guest.size());
+  // Whether a room has someone to serve, asked once a beat: nothing changes before the tap.
+  std::optional<bool> can_serve[2];
+  for (size_t i = 0; i < pool->List_Guest.size(); ++i) {
+    plat::GameObject* guest = pool->List_Guest[i];
+    // The cheap reads first: most of the pool is idle, and few guests sit waiting.
+    if (!guest->activeSelf()) continue;
+    auto* tree = guestTrees_[i].Of(guest);
+    if (!tree || (tree->GS != Guest_State::Massage_Prepared && tree->GS != Guest_State::Hair_Prepared)) continue;
+    if (!tree->colliderEnabled() || !guest->activeInHierarchy()) continue;
     // A tap nobody can answer only makes the guest refuse.
-    if (!Someone_Can_Serve(tree->GS == Guest_State::Massage_Prepared)) continue;
+    const bool massage = tree->GS == Guest_State::Massage_Prepared;
+    std::optional<bool>& serves = can_serve[massage ? 0 : 1];
+    if (!serves) serves = Someone_Can_Serve(massage);
+    if (!*serves) continue;
     auto last = lastGuestTap_.find(guest);
     if (last != lastGuestTap_.end() && rt_.time() - last->second < kRetryGuestSeconds) continue;
     lastGuestTap_[guest] = rt_.time();
@@ -444,12 +455,13 @@ const std::vector<AutoPlayer::CushionSpot>& AutoPlayer::Cushions() {
 }
 
 bool AutoPlayer::Tap_Rest_Speech() {
-  // Without its popup the bubble only waits there; tapping it would do nothing.
-  if (!rt_.popups().Has(kSpeechPopup)) return false;
   for (const CushionSpot& spot : Cushions()) {
     if (!spot.object) continue;
     plat::GameObject* bubble = spot.cushion->Speech;
     if (!bubble || !bubble->activeInHierarchy()) continue;
+    // Without its popup the bubble only waits there; tapping it would do nothing. Asked only
+    // once a bubble shows: a lookup by name among every popup.
+    if (!rt_.popups().Has(kSpeechPopup)) return false;
     Tap(bubble);
     return true;
   }

@@ -24,6 +24,7 @@ struct Category;
 struct Item;
 }  // namespace facility
 class Data_Counter;
+class Guest_BehaviourTree;
 class Data_Hair_Train;
 class Data_Rest_Cushion;
 
@@ -41,7 +42,10 @@ class AutoPlayer {
   explicit AutoPlayer(plat::Runtime& rt) : rt_(rt) {}
 
   // Call once after every step of the runtime; acts when a beat has passed.
-  void Update();
+  // Inline: it runs at every step, and acts at only one step in sixty.
+  void Update() {
+    if (rt_.time() >= nextBeat_) Beat();
+  }
   // Runs the game for that long with this player at the controls.
   void PlayFor(double seconds);
 
@@ -150,6 +154,8 @@ class AutoPlayer {
   bool Busy() const { return !errand_.empty(); }
 
  private:
+  // One beat's tap, by the priority inside.
+  void Beat();
   void Tap(plat::GameObject* obj);
   static constexpr double kSpecialTapSeconds = 2.0;
   double nextSpecialTap_ = 0;
@@ -260,6 +266,8 @@ class AutoPlayer {
   double nextBeat_ = 0;
   int taps_ = 0;
   std::map<plat::GameObject*, double> lastGuestTap_;
+  // Each pooled guest's behaviour, by its place in the pool: looked up again only for another object.
+  std::vector<plat::KeptComponent<Guest_BehaviourTree>> guestTrees_;
   plat::ObjRef restRoom_;
   std::vector<CushionSpot> cushions_;
   Spot<Data_Counter> counter_;

@@ -38,22 +38,24 @@ bool AutoPlayer::Meet_Specials() {
     if (plat::GameObject* next = story->Find("Btn_Story_Next"); Pressable(next)) Tap(next);
     return true;
   }
-  auto& popups = rt_.popups();
-  for (const Offer& offer : kOffers)
-    if (plat::GameObject* popup = popups.Visible(offer.popup)) {
-      // An offer whose video was asked for and did not come is declined.
-      const bool asked = offerAsked_.get() == popup;
-      plat::GameObject* button = First_Pressable(popup, asked ? "Btn_Cancle" : offer.button);
-      if (!button) return false;  // not yet: its button comes after a moment, or the close is left to Close_Popup
-      offerAsked_ = popup->Ref();
-      Tap(button);
+  // Most beats show no popup: the offers and the quiz are not looked for by name then.
+  if (auto& popups = rt_.popups(); popups.IsAnyVisible()) {
+    for (const Offer& offer : kOffers)
+      if (plat::GameObject* popup = popups.Visible(offer.popup)) {
+        // An offer whose video was asked for and did not come is declined.
+        const bool asked = offerAsked_.get() == popup;
+        plat::GameObject* button = First_Pressable(popup, asked ? "Btn_Cancle" : offer.button);
+        if (!button) return false;  // not yet: its button comes after a moment, or the close is left to Close_Popup
+        offerAsked_ = popup->Ref();
+        Tap(button);
+        return true;
+      }
+    if (plat::GameObject* quiz = popups.Visible(UI_Minigame_SpaceRabbit::kPopup)) {
+      // The answers wait for the countdown; a player who cannot tell the pictures apart guesses.
+      const std::string answer = "Answer_" + std::to_string(plat::Random::Range(0, kQuizAnswers));
+      if (plat::GameObject* button = First_Pressable(quiz, answer)) Tap(button);
       return true;
     }
-  if (plat::GameObject* quiz = popups.Visible(UI_Minigame_SpaceRabbit::kPopup)) {
-    // The answers wait for the countdown; a player who cannot tell the pictures apart guesses.
-    const std::string answer = "Answer_" + std::to_string(plat::Random::Range(0, kQuizAnswers));
-    if (plat::GameObject* button = First_Pressable(quiz, answer)) Tap(button);
-    return true;
   }
   if (rt_.time() < nextSpecialTap_ || room::Popup_Visible()) return false;
   auto* pool = Pooling_Guest::instance;

@@ -2,9 +2,10 @@
 // and their training, and a tired member's rest, each through the screens a
 // person would use.
 #include <algorithm>
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/AutoPlayer.h"
@@ -44,6 +45,16 @@ constexpr const char* kStaffPopup = UI_Staff::kPopup;
 constexpr const char* kHireResultPopup = UI_Staff_Employee_Result::kPopup;
 constexpr const char* kSkillBoard = "Skill_Board";
 
+// A room's categories, taken once: the category list is fixed.
+const std::vector<const facility::Category*>& Room_Categories(facility::Room room) {
+  static const std::array<std::vector<const facility::Category*>, facility::kRooms> rooms = [] {
+    std::array<std::vector<const facility::Category*>, facility::kRooms> all;
+    for (int r = 0; r < facility::kRooms; ++r) all[size_t(r)] = facility::Categories_Of(facility::Room(r));
+    return all;
+  }();
+  return rooms[size_t(room)];
+}
+
 int Apples() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Apple) : 0; }
 double Honor() { return ResourcesManager::instance ? double(ResourcesManager::instance->Value_Honor) : 0; }
 int Churu() { return ResourcesManager::instance ? int(ResourcesManager::instance->Value_Churu) : 0; }
@@ -70,7 +81,7 @@ bool Is_Place(const facility::Category& c) {
 
 // The room's next place (its lowest-numbered unbought table, chair or cushion); none when all are bought.
 std::optional<Purchase> Next_Place_Of(facility::Room room) {
-  for (const facility::Category* category : facility::Categories_Of(room))
+  for (const facility::Category* category : Room_Categories(room))
     if (Is_Place(*category))
       if (auto p = First_Item_If_Unowned(*category)) return p;
   return std::nullopt;
@@ -132,8 +143,9 @@ int Trainable_Place(int churu) {
 const std::vector<facility::Item>& AutoPlayer::Catalogue(const facility::Category& category) {
   // Kept while the main scene that was current when they were read stands; a scene built
   // again (a restart, loaded cloud data) may have loaded new tables.
+  // A flat list searched in order: a few dozen categories, read thousands of times an hour.
   static plat::ObjRef scene;
-  static std::map<const facility::Category*, std::vector<facility::Item>> rows;
+  static std::vector<std::pair<const facility::Category*, std::vector<facility::Item>>> rows;
   plat::GameObject* now = MassageManager::instance ? MassageManager::instance->gameObject() : nullptr;
   if (!now) {
     static const std::vector<facility::Item> none;
@@ -143,9 +155,10 @@ const std::vector<facility::Item>& AutoPlayer::Catalogue(const facility::Categor
     scene = now->Ref();
     rows.clear();
   }
-  auto [at, fresh] = rows.try_emplace(&category);
+  auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return entry.first == &category; });
+  if (at == rows.end()) at = rows.insert(rows.end(), {&category, {}});
   // A category whose table was not loaded yet is asked again next time.
-  if (fresh || at->second.empty()) at->second = facility::Items(category);
+  if (at->second.empty()) at->second = facility::Items(category);
   return at->second;
 }
 
@@ -157,7 +170,7 @@ const facility::Room kRooms[] = {facility::kMassage, facility::kHair, facility::
 
 namespace {
 bool No_Hair_Chair() {
-  for (const facility::Category* category : facility::Categories_Of(facility::kHair))
+  for (const facility::Category* category : Room_Categories(facility::kHair))
     if (category->place == facility::Place::Chair && !First_Item_If_Unowned(*category)) return false;
   return true;
 }
@@ -221,7 +234,7 @@ bool AutoPlayer::Upgrade_Facility() {
   std::optional<Next_Item> best;
   for (facility::Room room : kRooms) {
     if (room == facility::kHair && !Hair_Open()) continue;
-    for (const facility::Category* category : facility::Categories_Of(room)) {
+    for (const facility::Category* category : Room_Categories(room)) {
       auto item = Next_Item_Of(*category);
       if (item && item->needHonor <= Honor() && (!best || item->price < best->price)) best = item;
     }
@@ -360,11 +373,12 @@ bool AutoPlayer::Rest_Tired_Staff() {
   // The chooser opens only from a tap on the cushion, which the tutorial and stories hold back.
   if (auto* gm = GameManager::instance; gm && (gm->isTutorial || gm->isStory)) return false;
   if (!Ready(kRest)) return false;
+  // The few cushions before the whole staff: most beats none is free.
+  const CushionSpot* cushion = Free_Cushion();
+  if (!cushion) return false;
   const int massage = First_Tired_Place<Massage_Staff_Kind>();
   const int hair = massage < 0 ? First_Tired_Place<Hair_Staff_Kind>() : -1;
   if (massage < 0 && hair < 0) return false;
-  const CushionSpot* cushion = Free_Cushion();
-  if (!cushion) return false;
   const std::string chooser = UI_Staff_Rest::kPopup;
   std::vector<Step> steps = {Tap_Object(cushion->object.get())};
   if (massage >= 0) {

@@ -27,7 +27,13 @@ void AutoPlayer::Note(const std::string& feature) {
 }
 
 void AutoPlayer::Note_Screens() {
-  std::vector<std::string> now = rt_.popups().VisibleNames();
+  // Most beats show the same popups as the last (or none): their names are copied only on a change.
+  const std::vector<plat::GameObject*> shown = rt_.popups().VisibleObjects();
+  if (std::equal(shown.begin(), shown.end(), shown_.begin(), shown_.end(),
+                 [](const plat::GameObject* popup, const std::string& name) { return popup->name == name; }))
+    return;
+  std::vector<std::string> now;
+  for (const plat::GameObject* popup : shown) now.push_back(popup->name);
   for (const std::string& name : now)
     if (std::find(shown_.begin(), shown_.end(), name) == shown_.end()) Note("screen " + name);
   shown_ = std::move(now);
