@@ -102,8 +102,11 @@ bool GameObject::GetBool(const std::string& param) const {
 }
 
 bool GameObject::activeInHierarchy() const {
+  // Its own flag first: most objects asked about are pooled ones, hidden themselves.
+  if (!active_) return false;
+  if (!parent_) return true;
   if (activeEpoch_ != activationEpoch_) {
-    activeKept_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    activeKept_ = parent_->activeInHierarchy();
     activeEpoch_ = activationEpoch_;
   }
   return activeKept_;

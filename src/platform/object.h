@@ -309,7 +309,7 @@ class GameObject {
   Runtime* runtime_;
   GameObject* parent_ = nullptr;
   bool active_ = true;
-  mutable bool activeKept_ = false;   // activeInHierarchy as last read ...
+  mutable bool activeKept_ = false;   // the parent's activeInHierarchy as last read ...
   mutable uint64_t activeEpoch_ = 0;  // ... in this epoch (0: never read)
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<GameObject>> children_;
