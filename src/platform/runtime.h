@@ -42,6 +42,8 @@ class BehaviourList {
       }
       if (i >= items_.size() || OrderOf(items_[i]) >= limit) return;
       Behaviour* b = items_[i++];
+      // The walk waits on memory, not on work: fetch the next one while this one runs.
+      if (i < items_.size()) __builtin_prefetch(items_[i]);
       last = OrderOf(b);
       visit(b);
     }
