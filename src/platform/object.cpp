@@ -171,7 +171,9 @@ void GameObject::SetWorldPosition(const Vec3& world) {
     s = Vec3{s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
   }
   Vec3 d = world - origin;
-  position = Vec3{s.x ? d.x / s.x : d.x, s.y ? d.y / s.y : d.y, s.z ? d.z / s.z : d.z};
+  // Most parents have a scale of one: x / 1 is x exactly, and the divide is the walk's dearest step.
+  auto unscale = [](float v, float k) { return k == 1.0f || k == 0.0f ? v : v / k; };
+  position = Vec3{unscale(d.x, s.x), unscale(d.y, s.y), unscale(d.z, s.z)};
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {

@@ -193,3 +193,33 @@ TEST(Runtime, FindWalksPathsByNameAndFindActiveSkipsHiddenBranches) {
   rt.Destroy(list);
   EXPECT_EQ(rt.FindActive("Label"), nullptr) << "an object to be destroyed is not found";
 }
+
+TEST(Runtime, AWorldPositionSetUnderScaledParentsReadsBackAsSet) {
+  struct Case {
+    const char* parents;
+    Vec3 outer, inner;  // the two parents' scales
+    Vec3 local;         // the local position that puts the object at the world point
+  };
+  const Vec3 world{3, -5, 1};
+  // Outer parent at (1, 1, 0), inner parent at (1, 2, 0) in the outer one's frame.
+  const Case cases[] = {
+      {"unscaled", {1, 1, 1}, {1, 1, 1}, {1, -8, 1}},
+      {"scaled twice", {2, 2, 1}, {0.5f, 4, 1}, {0, -1.25f, 1}},
+      {"one axis flattened", {1, 0, 1}, {1, 1, 1}, {1, -6, 1}},
+  };
+  for (const Case& k : cases) {
+    Runtime rt;
+    GameObject* outer = rt.CreateObject("Outer");
+    outer->position = {1, 1, 0};
+    outer->scale = k.outer;
+    GameObject* inner = outer->AddChild("Inner");
+    inner->position = {1, 2, 0};
+    inner->scale = k.inner;
+    GameObject* obj = inner->AddChild("Obj");
+    obj->SetWorldPosition(world);
+    EXPECT_EQ(obj->position, k.local) << k.parents;
+    if (k.outer.y != 0) {
+      EXPECT_EQ(obj->WorldPosition(), world) << k.parents;
+    }
+  }
+}
