@@ -12,16 +12,6 @@ void Guest_BehaviourTree::OnDisable() {
   StopAllCoroutines();
 }
 
-void Guest_BehaviourTree::FixedUpdate() {
-  // A hidden marker is not drawn: it takes the body's layer on its first step shown.
-  if (promote_Marker && guest_sprite && promote_Marker->activeSelf()) {
-    // Compared first: the layer changes a few times in a guest's visit, the step runs sixty times a second.
-    if (promote_Marker->sortingLayer != guest_sprite->sortingLayer)
-      promote_Marker->sortingLayer = guest_sprite->sortingLayer;
-    promote_Marker->sortingOrder = guest_sprite->sortingOrder - 1;
-  }
-}
-
 void Guest_BehaviourTree::Set_Collider(bool on) {
   collider_ = on;
   GameObject* obj = gameObject();
@@ -60,10 +50,20 @@ void Guest_BehaviourTree::OnPointerExit() {
 
 void Guest_BehaviourTree::Sort(const std::string& layer, int order) {
   if (GameManager::instance) GameManager::instance->Sprite_Sort_Group(guest_sprite, layer, order);
+  Sort_Marker();
+}
+
+void Guest_BehaviourTree::Sort_Marker() {
+  // Set wherever the body is sorted, so nothing has to watch the body every step.
+  if (!promote_Marker || !guest_sprite) return;
+  promote_Marker->sortingLayer = guest_sprite->sortingLayer;
+  promote_Marker->sortingOrder = guest_sprite->sortingOrder - 1;
 }
 
 void Guest_BehaviourTree::Show_Marker_By_Type() {
-  if (promote_Marker) promote_Marker->SetActive(promote_type != 0);
+  if (!promote_Marker) return;
+  promote_Marker->SetActive(promote_type != 0);
+  Sort_Marker();
 }
 
 void Guest_BehaviourTree::Walk(const PathManager::Routes* routes, int element, void (Guest_BehaviourTree::*next)(),

@@ -55,8 +55,10 @@ class Guest_BehaviourTree : public plat::Behaviour {
   bool auto_Delay = false;
 
   void Awake() override;
-  void FixedUpdate() override;
   void OnDisable() override;
+
+  // Puts the body on a sorting layer and order, the promotion marker just under it.
+  void Sort(const std::string& layer, int order);
 
   // Arrival and the choice of a place.
   void Invite_Guest();
@@ -122,7 +124,7 @@ class Guest_BehaviourTree : public plat::Behaviour {
   void Set_Collider(bool on);
   void Dress(const std::string& size);
   void Show_Marker_By_Type();
-  void Sort(const std::string& layer, int order);
+  void Sort_Marker();
   void Walk(const PathManager::Routes* routes, int element, void (Guest_BehaviourTree::*next)(), double speed = 1,
             double delay = 0);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
 #include "guests/Guest_BehaviourTree.h"
 #include "guests/Guest_Special_Giraffe.h"
 #include "platform/random.h"
@@ -30,8 +29,7 @@ void WaitingManager::Start() { List_Waiting.clear(); }
 void WaitingManager::Enter_Waiting(plat::GameObject* guest) {
   if (!guest) return;
   List_Waiting.push_back(guest);
-  if (auto* tree = guest->GetComponent<Guest_BehaviourTree>(); tree && GameManager::instance)
-    GameManager::instance->Sprite_Sort_Group(tree->guest_sprite, "Room_Waiting", 0);
+  if (auto* tree = guest->GetComponent<Guest_BehaviourTree>()) tree->Sort("Room_Waiting", 0);
   const size_t place = List_Waiting.size() - 1;
   const float x = plat::Random::Range(kLineMinX, kLineMaxX) + ColumnOffset(place);
   Walk_Straight(guest, {x, PlaceY(place, true), 0});

@@ -4,12 +4,10 @@
 
 namespace plat {
 
-uint64_t MaskKey() {
-  static const uint64_t key = [] {
-    auto t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return (t * 0x9E3779B97F4A7C15ull) | 1ull;
-  }();
-  return key;
+uint64_t detail::ChooseMaskKey() {
+  auto t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  maskKey = (t * 0x9E3779B97F4A7C15ull) | 1ull;
+  return maskKey;
 }
 
 std::string MaskedString::Get() const {

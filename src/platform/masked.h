@@ -9,7 +9,12 @@
 
 namespace plat {
 
-uint64_t MaskKey();
+namespace detail {
+inline uint64_t maskKey = 0;  // never 0 once chosen
+uint64_t ChooseMaskKey();
+}  // namespace detail
+// Read at every masked read and write: inline, so a read costs a load, not a call.
+inline uint64_t MaskKey() { return detail::maskKey ? detail::maskKey : detail::ChooseMaskKey(); }
 
 template <typename T>
 class MaskedNumber {

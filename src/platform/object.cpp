@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/runtime.h"
 #include "platform/text_markup.h"
@@ -101,15 +102,20 @@ bool GameObject::GetBool(const std::string& param) const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  // Its own flag first: most objects asked about are pooled ones, hidden themselves.
+  if (!active_) return false;
+  if (!parent_) return true;
+  if (activeEpoch_ != activationEpoch_) {
+    activeKept_ = parent_->activeInHierarchy();
+    activeEpoch_ = activationEpoch_;
+  }
+  return activeKept_;
 }
 
-void GameObject::SetActive(bool active) {
-  if (active_ == active) return;
+void GameObject::ChangeActive(bool active) {
   bool was = activeInHierarchy();
   active_ = active;
+  ActivationChanged();
   PropagateActivation(was);
 }
 
@@ -156,11 +162,18 @@ void GameObject::SetWorldPosition(const Vec3& world) {
     position = world;
     return;
   }
-  Vec3 origin = parent_->WorldPosition();
-  Vec3 s{1, 1, 1};
-  for (const GameObject* o = parent_; o; o = o->parent_) s = Vec3{s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
+  // The parent's world position and scale in one walk up, with the products of
+  // WorldPosition's walk and of a scale started at one (1 * x is x exactly).
+  Vec3 origin = parent_->position;
+  Vec3 s = parent_->scale;
+  for (const GameObject* o = parent_->parent_; o; o = o->parent_) {
+    origin = Vec3{origin.x * o->scale.x, origin.y * o->scale.y, origin.z * o->scale.z} + o->position;
+    s = Vec3{s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
+  }
   Vec3 d = world - origin;
-  position = Vec3{s.x ? d.x / s.x : d.x, s.y ? d.y / s.y : d.y, s.z ? d.z / s.z : d.z};
+  // Most parents have a scale of one: x / 1 is x exactly, and the divide is the walk's dearest step.
+  auto unscale = [](float v, float k) { return k == 1.0f || k == 0.0f ? v : v / k; };
+  position = Vec3{unscale(d.x, s.x), unscale(d.y, s.y), unscale(d.z, s.z)};
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
@@ -175,21 +188,33 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   siblings.erase(it);
   newParent->children_.push_back(std::move(self));
   parent_ = newParent;
+  ActivationChanged();
   if (keepWorldPosition) SetWorldPosition(world);
   PropagateActivation(was);
 }
 
-GameObject* GameObject::Find(const std::string& path) const {
-  auto slash = path.find('/');
-  if (slash != std::string::npos) {
-    GameObject* first = Find(path.substr(0, slash));
-    return first ? first->Find(path.substr(slash + 1)) : nullptr;
-  }
-  for (auto& c : children_)
-    if (c->name == path && !c->destroyPending_) return c.get();
-  for (auto& c : children_)
-    if (auto* f = c->Find(path)) return f;
+namespace {
+// A child of that name first, then each child's descendants in turn.
+GameObject* FindNamed(const GameObject& parent, std::string_view name) {
+  for (auto& c : parent.children())
+    if (c->name == name && !c->destroyPending()) return c.get();
+  for (auto& c : parent.children())
+    if (GameObject* f = FindNamed(*c, name)) return f;
   return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& path) const {
+  // Each name of a path is looked up under the one found for the name before it.
+  std::string_view rest = path;
+  const GameObject* at = this;
+  while (true) {
+    auto slash = rest.find('/');
+    GameObject* found = FindNamed(*at, rest.substr(0, slash));
+    if (!found || slash == std::string_view::npos) return found;
+    at = found;
+    rest.remove_prefix(slash + 1);
+  }
 }
 
 int GameObject::SiblingIndex() const {

@@ -259,7 +259,9 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void SetActive(bool active);
+  void SetActive(bool active) {
+    if (active != active_) ChangeActive(active);  // the step sets most flags to what they are
+  }
 
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -299,10 +301,16 @@ class GameObject {
  private:
   friend class Runtime;
   void Attach(std::unique_ptr<Behaviour> b);
+  void ChangeActive(bool active);
   void PropagateActivation(bool wasActive);
+  // Any object's active flag or parent changing ends every kept activeInHierarchy answer.
+  static void ActivationChanged() { ++activationEpoch_; }
+  static inline uint64_t activationEpoch_ = 1;
   Runtime* runtime_;
   GameObject* parent_ = nullptr;
   bool active_ = true;
+  mutable bool activeKept_ = false;   // the parent's activeInHierarchy as last read ...
+  mutable uint64_t activeEpoch_ = 0;  // ... in this epoch (0: never read)
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -139,7 +139,9 @@ void Runtime::Advance(double realSeconds) {
 uint64_t Runtime::Schedule(double delaySeconds, std::function<void()> fn, bool realtime) {
   Timer t{(realtime ? unscaledTime_ : time_) + std::max(0.0, delaySeconds), ++timerSeq_, realtime, std::move(fn)};
   uint64_t id = t.seq;
-  (realtime ? realTimers_ : scaledTimers_).push(std::move(t));
+  TimerHeap& heap = realtime ? realTimers_ : scaledTimers_;
+  heap.push_back(std::move(t));
+  std::push_heap(heap.begin(), heap.end(), TimerLater{});
   return id;
 }
 
@@ -147,17 +149,22 @@ void Runtime::Cancel(uint64_t timerId) { cancelled_.insert(timerId); }
 
 void Runtime::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 
-void Runtime::RunTimers(std::priority_queue<Timer, std::vector<Timer>, TimerLater>& queue, double now) {
+void Runtime::RunTimers(TimerHeap& heap, double now) {
   // Only what was due when this step began: a timer set by a timer waits a step.
-  std::vector<Timer> due;
-  while (!queue.empty() && queue.top().due <= now + kEpsilon) {
-    due.push_back(queue.top());
-    queue.pop();
+  // The list is taken from the member so that a step run inside a timer gets its own.
+  std::vector<Timer> due = std::move(dueTimers_);
+  due.clear();
+  while (!heap.empty() && heap.front().due <= now + kEpsilon) {
+    std::pop_heap(heap.begin(), heap.end(), TimerLater{});
+    due.push_back(std::move(heap.back()));
+    heap.pop_back();
   }
   for (auto& t : due) {
-    if (cancelled_.erase(t.seq)) continue;
+    if (!cancelled_.empty() && cancelled_.erase(t.seq)) continue;
     t.fn();
   }
+  due.clear();
+  dueTimers_ = std::move(due);
 }
 
 void Runtime::RegisterScene(int buildIndex, const std::string& name, SceneBuilder builder) {
@@ -347,34 +354,38 @@ void Runtime::DestroyCoroutine(const std::shared_ptr<CoState>& state) {
   }
 }
 
+namespace {
+// Depth first, parents before children, skipping inactive and doomed subtrees.
+GameObject* FindActiveUnder(const GameObject& parent, const std::string& name) {
+  for (auto& c : parent.children()) {
+    if (!c->activeSelf() || c->destroyPending()) continue;
+    if (c->name == name) return c.get();
+    if (GameObject* found = FindActiveUnder(*c, name)) return found;
+  }
+  return nullptr;
+}
+
+void CollectActiveUnder(const GameObject& parent, std::vector<GameObject*>& out) {
+  for (auto& c : parent.children()) {
+    if (!c->activeSelf() || c->destroyPending()) continue;
+    out.push_back(c.get());
+    CollectActiveUnder(*c, out);
+  }
+}
+}  // namespace
+
 GameObject* Runtime::FindActive(const std::string& name) const {
-  GameObject* found = nullptr;
-  for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) {
-    std::function<bool(GameObject*)> walk = [&](GameObject* o) {
-      if (!o->activeSelf() || o->destroyPending_) return false;
-      if (o != root && o->name == name) {
-        found = o;
-        return true;
-      }
-      for (auto& c : o->children_)
-        if (walk(c.get())) return true;
-      return false;
-    };
-    if (walk(root)) return found;
+  for (const GameObject* root : {sceneRoot_.get(), persistentRoot_.get()}) {
+    if (!root->activeSelf()) continue;
+    if (GameObject* found = FindActiveUnder(*root, name)) return found;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> Runtime::AllActiveObjects() const {
   std::vector<GameObject*> out;
-  for (auto* root : {sceneRoot_.get(), persistentRoot_.get()}) {
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
-      if (!o->activeSelf() || o->destroyPending_) return;
-      if (o != root) out.push_back(o);
-      for (auto& c : o->children_) walk(c.get());
-    };
-    walk(root);
-  }
+  for (const GameObject* root : {sceneRoot_.get(), persistentRoot_.get()})
+    if (root->activeSelf()) CollectActiveUnder(*root, out);
   return out;
 }
 

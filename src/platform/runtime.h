@@ -42,6 +42,8 @@ class BehaviourList {
       }
       if (i >= items_.size() || OrderOf(items_[i]) >= limit) return;
       Behaviour* b = items_[i++];
+      // The walk waits on memory, not on work: fetch the next one while this one runs.
+      if (i < items_.size()) __builtin_prefetch(items_[i]);
       last = OrderOf(b);
       visit(b);
     }
@@ -163,7 +165,9 @@ class Runtime {
     std::string name;
     SceneBuilder builder;
   };
-  void RunTimers(std::priority_queue<Timer, std::vector<Timer>, TimerLater>& queue, double now);
+  // A heap by TimerLater (std::push_heap/pop_heap), so a due timer's function is moved out, not copied.
+  using TimerHeap = std::vector<Timer>;
+  void RunTimers(TimerHeap& heap, double now);
   void SwitchScene(const SceneEntry& entry);
   const SceneEntry* FindScene(const std::string& name) const;
   const SceneEntry* FindScene(int buildIndex) const;
@@ -177,7 +181,8 @@ class Runtime {
   uint64_t frame_ = 0;
   uint64_t timerSeq_ = 0;
   std::set<uint64_t> cancelled_;
-  std::priority_queue<Timer, std::vector<Timer>, TimerLater> scaledTimers_, realTimers_;
+  TimerHeap scaledTimers_, realTimers_;
+  std::vector<Timer> dueTimers_;  // RunTimers' list, kept for its capacity
   std::vector<std::function<void()>> endOfFrame_;
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;

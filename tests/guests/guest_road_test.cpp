@@ -176,6 +176,33 @@ TEST_F(GuestRoadTest, TheLineFillsWhileEveryTableIsTakenAndEmptiesInArrivalOrder
   EXPECT_NEAR(second->WorldPosition().y, WaitingManager::kMoveUpBaseY, 0.01) << "the rest moved up";
 }
 
+TEST_F(GuestRoadTest, APromotedGuestsMarkerHiddenOnTheTableFollowsTheBodyAgainOnTheWayOut) {
+  Hire_Staff(0);
+  Learn_First_Skill();
+  Buy_Table(0);  // the start-up guest takes it
+  GameManager::instance->Spawn_Guest(2);
+  RunFor(5);
+  Buy_Table(1);
+  ASSERT_TRUE(Wait_Seated(1));
+  Guest_BehaviourTree* guest = Guest_At(1);
+  ASSERT_EQ(guest->promote_type, 2);
+  ASSERT_FALSE(guest->promote_Marker->activeSelf()) << "hidden while the guest lies on the table";
+  RunFor(1);
+
+  rt.Tap(guest->gameObject());
+  ASSERT_EQ(guest->GS, Guest_State::Massage);
+  if (rt.popups().IsVisible("UI-Popup_Dictionary_Info_Guest")) {
+    ASSERT_TRUE(player.Tap("UI-Popup_Dictionary_Info_Guest/Button_Close"));
+  }
+  ASSERT_TRUE(RunUntil([&] { return guest->promote_Marker->activeSelf(); }, 120)) << "shown again once paid";
+  // Along the way out, in every step, the marker sits on the body's layer just under it.
+  for (int step = 0; step < 120 && guest->gameObject()->activeSelf(); ++step) {
+    rt.Step();
+    ASSERT_EQ(guest->promote_Marker->sortingLayer, guest->guest_sprite->sortingLayer) << "step " << step;
+    ASSERT_EQ(guest->promote_Marker->sortingOrder, guest->guest_sprite->sortingOrder - 1) << "step " << step;
+  }
+}
+
 TEST_F(GuestRoadTest, AnUnlearnedWishCancelsAndTheGuestLeavesAngry) {
   Hire_Staff(0);
   Buy_Table(0);

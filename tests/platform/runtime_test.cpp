@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/coroutine.h"
 #include "platform/runtime.h"
 
@@ -113,4 +117,109 @@ TEST(Runtime, SceneChangeKeepsOnlySurvivors) {
   EXPECT_EQ(rt.FindActive("plain"), nullptr);
   EXPECT_NE(rt.FindActive("keeper"), nullptr);
   EXPECT_NE(rt.FindActive("loading"), nullptr);
+}
+
+TEST(Runtime, TimersRunByDueTimeThenByOrderOfSettingAndACancelledOneNever) {
+  Runtime rt;
+  std::vector<std::string> ran;
+  rt.Schedule(0.05, [&] { ran.push_back("late"); });
+  rt.Schedule(0, [&] { ran.push_back("first"); });
+  uint64_t dropped = rt.Schedule(0, [&] { ran.push_back("cancelled"); });
+  rt.Schedule(0, [&] {
+    ran.push_back("second");
+    // Set while the step's due timers run: waits for the next step.
+    rt.Schedule(0, [&] { ran.push_back("set by a timer"); });
+  });
+  rt.Schedule(0.05, [&] { ran.push_back("late, set after"); });
+  rt.Cancel(dropped);
+  rt.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  rt.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "set by a timer"}));
+  rt.RunFor(0.05);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "set by a timer", "late", "late, set after"}));
+}
+
+TEST(Runtime, AnObjectsActivityFollowsEveryChangeAboveIt) {
+  // Each change comes after a read, so an answer kept from before it would show.
+  Runtime rt;
+  GameObject* a = rt.CreateObject("A");
+  GameObject* b = a->AddChild("B");
+  GameObject* c = b->AddChild("C");
+  GameObject* other = rt.CreateObject("Other");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool b, c;
+  };
+  const Case cases[] = {
+      {"nothing yet", [] {}, true, true},
+      {"grandparent hidden", [&] { a->SetActive(false); }, false, false},
+      {"grandparent shown", [&] { a->SetActive(true); }, true, true},
+      {"parent hidden", [&] { b->SetActive(false); }, false, false},
+      {"moved out from under the hidden parent", [&] { c->SetParent(other); }, false, true},
+      {"its new parent hidden", [&] { other->SetActive(false); }, false, false},
+      {"moved back under a shown grandparent", [&] { c->SetParent(a); }, false, true},
+      {"itself hidden", [&] { c->SetActive(false); }, false, false},
+      {"shown again", [&] { c->SetActive(true); }, false, true},
+  };
+  for (const Case& k : cases) {
+    k.apply();
+    EXPECT_EQ(b->activeInHierarchy(), k.b) << k.change;
+    EXPECT_EQ(c->activeInHierarchy(), k.c) << k.change;
+  }
+  EXPECT_FALSE(b->AddChild("New")->activeInHierarchy()) << "a new child of a hidden parent";
+  EXPECT_TRUE(c->AddChild("New")->activeInHierarchy()) << "a new child of a shown parent";
+}
+
+TEST(Runtime, FindWalksPathsByNameAndFindActiveSkipsHiddenBranches) {
+  Runtime rt;
+  GameObject* panel = rt.CreateObject("Panel");
+  GameObject* list = panel->AddChild("List");
+  GameObject* deep = list->AddChild("Row")->AddChild("Label");
+  GameObject* hidden = panel->AddChild("Hidden");
+  GameObject* hiddenRow = hidden->AddChild("Item");
+  hidden->SetActive(false);
+  GameObject* shownRow = rt.CreateObject("Other")->AddChild("Item");
+
+  EXPECT_EQ(panel->Find("List"), list);
+  EXPECT_EQ(panel->Find("List/Row/Label"), deep);
+  EXPECT_EQ(panel->Find("Row/Label"), deep) << "a path starts at any depth";
+  EXPECT_EQ(panel->Find("Label"), deep);
+  EXPECT_EQ(panel->Find("List/Missing"), nullptr);
+  EXPECT_EQ(panel->Find("Hidden/Item"), hiddenRow) << "Find sees hidden objects";
+  EXPECT_EQ(rt.FindActive("Item"), shownRow) << "the hidden branch's item comes first but is skipped";
+  EXPECT_EQ(rt.FindActive("Label"), deep);
+  rt.Destroy(list);
+  EXPECT_EQ(rt.FindActive("Label"), nullptr) << "an object to be destroyed is not found";
+}
+
+TEST(Runtime, AWorldPositionSetUnderScaledParentsReadsBackAsSet) {
+  struct Case {
+    const char* parents;
+    Vec3 outer, inner;  // the two parents' scales
+    Vec3 local;         // the local position that puts the object at the world point
+  };
+  const Vec3 world{3, -5, 1};
+  // Outer parent at (1, 1, 0), inner parent at (1, 2, 0) in the outer one's frame.
+  const Case cases[] = {
+      {"unscaled", {1, 1, 1}, {1, 1, 1}, {1, -8, 1}},
+      {"scaled twice", {2, 2, 1}, {0.5f, 4, 1}, {0, -1.25f, 1}},
+      {"one axis flattened", {1, 0, 1}, {1, 1, 1}, {1, -6, 1}},
+  };
+  for (const Case& k : cases) {
+    Runtime rt;
+    GameObject* outer = rt.CreateObject("Outer");
+    outer->position = {1, 1, 0};
+    outer->scale = k.outer;
+    GameObject* inner = outer->AddChild("Inner");
+    inner->position = {1, 2, 0};
+    inner->scale = k.inner;
+    GameObject* obj = inner->AddChild("Obj");
+    obj->SetWorldPosition(world);
+    EXPECT_EQ(obj->position, k.local) << k.parents;
+    if (k.outer.y != 0) {
+      EXPECT_EQ(obj->WorldPosition(), world) << k.parents;
+    }
+  }
 }
