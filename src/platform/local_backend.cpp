@@ -180,6 +180,11 @@ class SqliteStore : public BackendStore {
       if (sqlite3_bind_text(st_, i, v.data(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) Throw();
       return *this;
     }
+    // A text the caller keeps unchanged until the statement has run: not copied.
+    Stmt& BindKept(int i, const std::string& v) {
+      if (sqlite3_bind_text(st_, i, v.data(), int(v.size()), SQLITE_STATIC) != SQLITE_OK) Throw();
+      return *this;
+    }
     Stmt& Bind(int i, int64_t v) {
       if (sqlite3_bind_int64(st_, i, v) != SQLITE_OK) Throw();
       return *this;
@@ -373,7 +378,7 @@ class SqliteStore : public BackendStore {
            "WHERE user_data.value IS NOT excluded.value");
     for (const auto& [k, v] : data) {
       q.Reset();
-      q.Bind(1, playerId).Bind(2, k).Bind(3, v).Bind(4, stamp.seconds).Run();
+      q.Bind(1, playerId).Bind(2, k).BindKept(3, v).Bind(4, stamp.seconds).Run();
     }
     tx.Commit();
   }

@@ -73,8 +73,7 @@ void Json_UserData::Save_Json_UserData() {
         record::AppendSaveText(text, *UserData);
         return text;
       },
-      Guard([](const std::string&) { plat::Log::Debug("Successfully updated user data"); }),
-      Guard([](const plat::BackendError& e) {
+      Guard([] { plat::Log::Debug("Successfully updated user data"); }), Guard([](const plat::BackendError& e) {
         plat::Log::Error("Got error setting user data Ancestor to UserData");
         plat::Log::Error(e.GenerateErrorReport());
       }));

@@ -83,7 +83,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     // Built at the step's end, once however many saves the step asked for.
     // The image stays the value in flight until it is answered: the writer
     // builds the next one only after that.
-    auto stored = [this](const std::string&) {
+    auto stored = [this] {
       plat::Log::Debug(info().successLog);
       if (self().TotalList()) Refresh_Total(image_);
       imageStored_ = true;
