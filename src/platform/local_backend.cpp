@@ -216,24 +216,28 @@ class SqliteStore : public BackendStore {
     sqlite3_stmt* st_;
   };
 
-  // One atomic write: a savepoint, so it nests in a held step or a call and is
-  // its own transaction otherwise. Undone unless committed.
+  // One atomic write: a savepoint, so it nests in a held step and is its own
+  // transaction otherwise. Undone unless committed. Within a call none is
+  // needed: a write that throws fails the call, and the call's own savepoint
+  // undoes all of it.
   class Tx {
    public:
-    explicit Tx(SqliteStore& s) : s_(s) {
+    explicit Tx(SqliteStore& s) : s_(s), own_(!s.inCall_) {
+      if (!own_) return;
       s_.OpenHeld();
       s_.Run("SAVEPOINT w");
     }
     void Commit() {
-      s_.Run("RELEASE w");
+      if (own_) s_.Run("RELEASE w");
       done_ = true;
     }
     ~Tx() {
-      if (!done_) s_.Undo("w");
+      if (own_ && !done_) s_.Undo("w");
     }
 
    private:
     SqliteStore& s_;
+    const bool own_;
     bool done_ = false;
   };
 
