@@ -99,7 +99,7 @@ class Backend {
   // The logged-in player's data; an empty key list reads every key.
   virtual void GetUserData(const std::vector<std::string>& keys,
                            std::function<void(const std::map<std::string, UserDataRecord>&)> ok, ErrorCallback err) = 0;
-  virtual void UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) = 0;
+  virtual void UpdateUserData(std::map<std::string, std::string> data, Done ok, ErrorCallback err) = 0;
 
   virtual void GetTime(std::function<void(DateTime)> ok, ErrorCallback err) = 0;
   virtual void GetTitleData(const std::vector<std::string>& keys,

@@ -402,10 +402,10 @@ void BackendService::GetUserData(const std::vector<std::string>& keys,
       std::move(err));
 }
 
-void BackendService::UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) {
+void BackendService::UpdateUserData(std::map<std::string, std::string> data, Done ok, ErrorCallback err) {
   Submit(
       BackendCall::UpdateUserData, true,
-      [this, data, ok = std::move(ok)](const std::string& player) -> std::function<void()> {
+      [this, data = std::move(data), ok = std::move(ok)](const std::string& player) -> std::function<void()> {
         if (data.size() > limits_.maxKeysPerUpdate)
           Fail("InvalidParams", "an update takes at most " + std::to_string(limits_.maxKeysPerUpdate) +
                                     " keys, this one has " + std::to_string(data.size()));

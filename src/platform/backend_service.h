@@ -113,7 +113,7 @@ class BackendService : public Backend, public TransferHost {
   void LinkCustomID(const std::string& customId, bool forceLink, Done ok, ErrorCallback err) override;
   void GetUserData(const std::vector<std::string>& keys,
                    std::function<void(const std::map<std::string, UserDataRecord>&)> ok, ErrorCallback err) override;
-  void UpdateUserData(const std::map<std::string, std::string>& data, Done ok, ErrorCallback err) override;
+  void UpdateUserData(std::map<std::string, std::string> data, Done ok, ErrorCallback err) override;
   void GetTime(std::function<void(DateTime)> ok, ErrorCallback err) override;
   void GetTitleData(const std::vector<std::string>& keys,
                     std::function<void(const std::map<std::string, std::string>&)> ok, ErrorCallback err) override;

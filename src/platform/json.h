@@ -2,8 +2,10 @@
 // JSON for the game and the platform: member order is kept, because saved
 // records are written field by field in declaration order.
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -14,6 +16,12 @@ std::optional<Json> ParseJson(const std::string& text);
 
 // Compact text of a value.
 std::string WriteJson(const Json& value);
+
+// Compact text appended straight to `out`, byte for byte what WriteJson gives
+// for the same scalar, without building a value first (the saves write many).
+void AppendJsonString(std::string& out, std::string_view text);
+void AppendJsonInt(std::string& out, int64_t value);
+void AppendJsonDouble(std::string& out, double value);
 
 // A double written so that it always reads back as a double ("300.0", not "300").
 Json JsonDouble(double value);

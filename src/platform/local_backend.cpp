@@ -180,6 +180,11 @@ class SqliteStore : public BackendStore {
       if (sqlite3_bind_text(st_, i, v.data(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) Throw();
       return *this;
     }
+    // A text the caller keeps unchanged until the statement has run: not copied.
+    Stmt& BindKept(int i, const std::string& v) {
+      if (sqlite3_bind_text(st_, i, v.data(), int(v.size()), SQLITE_STATIC) != SQLITE_OK) Throw();
+      return *this;
+    }
     Stmt& Bind(int i, int64_t v) {
       if (sqlite3_bind_int64(st_, i, v) != SQLITE_OK) Throw();
       return *this;
@@ -211,24 +216,28 @@ class SqliteStore : public BackendStore {
     sqlite3_stmt* st_;
   };
 
-  // One atomic write: a savepoint, so it nests in a held step or a call and is
-  // its own transaction otherwise. Undone unless committed.
+  // One atomic write: a savepoint, so it nests in a held step and is its own
+  // transaction otherwise. Undone unless committed. Within a call none is
+  // needed: a write that throws fails the call, and the call's own savepoint
+  // undoes all of it.
   class Tx {
    public:
-    explicit Tx(SqliteStore& s) : s_(s) {
+    explicit Tx(SqliteStore& s) : s_(s), own_(!s.inCall_) {
+      if (!own_) return;
       s_.OpenHeld();
       s_.Run("SAVEPOINT w");
     }
     void Commit() {
-      s_.Run("RELEASE w");
+      if (own_) s_.Run("RELEASE w");
       done_ = true;
     }
     ~Tx() {
-      if (!done_) s_.Undo("w");
+      if (own_ && !done_) s_.Undo("w");
     }
 
    private:
     SqliteStore& s_;
+    const bool own_;
     bool done_ = false;
   };
 
@@ -373,7 +382,7 @@ class SqliteStore : public BackendStore {
            "WHERE user_data.value IS NOT excluded.value");
     for (const auto& [k, v] : data) {
       q.Reset();
-      q.Bind(1, playerId).Bind(2, k).Bind(3, v).Bind(4, stamp.seconds).Run();
+      q.Bind(1, playerId).Bind(2, k).BindKept(3, v).Bind(4, stamp.seconds).Run();
     }
     tx.Commit();
   }

@@ -67,12 +67,16 @@ void Json_UserData::Save_Json_UserData() {
   // The upload time says how new the saved record is, which decides whether a
   // snapshot may replace it.
   UserData->Set_Upload_Time(plat::Env::Current().device.Now());
-  writer_.Write([this] { return plat::WriteJson(SaveData_User::From(*UserData).fields); },
-                Guard([](const std::string&) { plat::Log::Debug("Successfully updated user data"); }),
-                Guard([](const plat::BackendError& e) {
-                  plat::Log::Error("Got error setting user data Ancestor to UserData");
-                  plat::Log::Error(e.GenerateErrorReport());
-                }));
+  writer_.Write(
+      [this] {
+        std::string text;
+        record::AppendSaveText(text, *UserData);
+        return text;
+      },
+      Guard([] { plat::Log::Debug("Successfully updated user data"); }), Guard([](const plat::BackendError& e) {
+        plat::Log::Error("Got error setting user data Ancestor to UserData");
+        plat::Log::Error(e.GenerateErrorReport());
+      }));
 }
 
 void Json_UserData::OnGetUserData() { ReadFromBackend(nullptr); }

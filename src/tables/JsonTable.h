@@ -59,7 +59,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
       plat::Log::Error("shipped table " + info().resource + " is missing; it has no rows");
     }
     Initialize_List_Data();
-    stored_.reset();  // the rows come from elsewhere now: the next save writes
+    imageStored_ = false;  // the rows come from elsewhere now: the next save writes
     for (const auto& row : readJson) {
       auto rec = std::make_shared<Rec>(BuildRow(row, nullptr));
       self().OnRowParsed(*rec);
@@ -81,26 +81,20 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
       return;
     }
     // Built at the step's end, once however many saves the step asked for.
-    auto data = std::make_shared<std::vector<SaveData>>();
-    writer_.Write(
-        [this, data] {
-          *data = BuildSaveRecords();
-          TakeImage();
-          plat::Json arr = plat::Json::array();
-          for (auto& s : *data) arr.push_back(s.fields);
-          return plat::WriteJson(arr);
-        },
-        this->Guard([this, data](const std::string&) {
-          plat::Log::Debug(info().successLog);
-          if (self().TotalList()) Refresh_Total(*data);
-          stored_ = data;
-        }),
-        this->Guard([this](const plat::BackendError& e) { OnSaveError(e); }),
-        [this] {
-          if (!stored_ || !SameAsImage()) return false;
-          if (self().TotalList()) Refresh_Total(*stored_);  // as the stored write did
-          return true;
-        });
+    // The image stays the value in flight until it is answered: the writer
+    // builds the next one only after that.
+    auto stored = [this] {
+      plat::Log::Debug(info().successLog);
+      if (self().TotalList()) Refresh_Total(image_);
+      imageStored_ = true;
+    };
+    auto unchanged = [this] {
+      if (!imageStored_ || !SameAsImage()) return false;
+      if (self().TotalList()) Refresh_Total(image_);  // as the stored write did
+      return true;
+    };
+    writer_.Write([this] { return BuildSaveText(); }, this->Guard(stored),
+                  this->Guard([this](const plat::BackendError& e) { OnSaveError(e); }), unchanged);
   }
 
   void OnGetUserData() { ReadFromBackend(nullptr); }
@@ -204,15 +198,16 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     if (auto* total = self().TotalMergeList()) total->clear();
   }
 
-  // Gives the total list the flags of the last confirmed write.
-  void Refresh_Total(const std::vector<SaveData>& data) {
+  // Gives the total list the flags of the last confirmed write (its rows).
+  void Refresh_Total(const std::vector<Rec>& written) {
     auto* total = self().TotalList();
     if (!total) return;
     for (auto& row : *total) {
-      for (const auto& s : data) {
-        if (s.index() == int(row->index)) {
+      for (const auto& w : written) {
+        if (int(w.index) == int(row->index)) {
+          // Read back from the written value, as a load would, limits included.
           for (const auto& f : Rec::Fields())
-            if (f.saved && s.fields.contains(f.name)) record::ReadField(*row, f, s.fields[f.name]);
+            if (f.saved) record::ReadField(*row, f, record::WriteField(w, f));
           break;
         }
       }
@@ -383,20 +378,48 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     return out;
   }
 
-  // The rows as the value being sent holds them, to tell later whether a save
-  // would change anything without building it again.
-  void TakeImage() {
-    image_.clear();
-    for (auto* l : self().Lists())
-      for (auto& row : *l) image_.push_back(*row);
+  static bool SameSaved(const Rec& a, const Rec& b) {
+    for (const auto& f : Rec::Fields())
+      if (f.saved && !record::SameField(a, b, f)) return false;
+    return true;
   }
+
+  // The value to send. The rows are kept as it holds them (the image), each
+  // beside its text: a row equal to its image keeps its text, so only the
+  // rows changed since the last value are written again.
+  std::string BuildSaveText() {
+    std::string out = "[";
+    size_t i = 0;
+    for (auto* l : self().Lists()) {
+      for (auto& row : *l) {
+        if (i == image_.size()) {
+          image_.push_back(*row);
+          imageText_.emplace_back();
+          record::AppendSaveText(imageText_[i], *row);
+        } else if (!SameSaved(*row, image_[i])) {
+          image_[i] = *row;
+          imageText_[i].clear();
+          record::AppendSaveText(imageText_[i], *row);
+        }
+        if (i) out += ',';
+        out += imageText_[i];
+        ++i;
+      }
+    }
+    image_.erase(image_.begin() + i, image_.end());
+    imageText_.erase(imageText_.begin() + i, imageText_.end());
+    out += ']';
+    imageStored_ = false;
+    return out;
+  }
+
+  // Whether a save would change anything, told without building it again.
   bool SameAsImage() {
     size_t i = 0;
     for (auto* l : self().Lists()) {
       for (auto& row : *l) {
         if (i >= image_.size()) return false;
-        for (const auto& f : Rec::Fields())
-          if (f.saved && !record::SameField(*row, image_[i], f)) return false;
+        if (!SameSaved(*row, image_[i])) return false;
         ++i;
       }
     }
@@ -405,6 +428,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
 
   TableState state_ = TableState::NotLoaded;
   KeyedWriter writer_;
-  std::vector<Rec> image_;                         // the rows of the last value built
-  std::shared_ptr<std::vector<SaveData>> stored_;  // the last value stored
+  std::vector<Rec> image_;              // the rows of the last value built
+  std::vector<std::string> imageText_;  // each image row's save text
+  bool imageStored_ = false;            // the last value built is the one stored
 };

@@ -50,7 +50,7 @@ class Json_Hair_Object : public JsonTable<Json_Hair_Object, Data_HairObject> {
   void Save_Json_HairObject() { Save(); }
   void Load_Json_HairObject() { Load(localJson); }
   void Initialize_Server_Data() { Initialize_ServerList_Data(); }
-  void Refresh_Total_Hair_Object(const std::vector<SaveData_HairObject>& data) { Refresh_Total(data); }
+  void Refresh_Total_Hair_Object(const std::vector<Data_HairObject>& written) { Refresh_Total(written); }
 
   void Json_Equip(const std::string& object_name, int object_num) {
     Equip_In_Category(object_name, object_num, &Data_HairObject::Hair_set);

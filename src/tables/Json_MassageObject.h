@@ -75,7 +75,7 @@ class Json_MassageObject : public JsonTable<Json_MassageObject, Data_MassageObje
   void Parsing_Json_MassageObject() { Reset(); }
   void Save_Json_MassageObject() { Save(); }
   void Load_Json_MassageObject() { Load(localJson); }
-  void Refresh_Total_Massage_Object(const std::vector<SaveData_MassageObject>& data) { Refresh_Total(data); }
+  void Refresh_Total_Massage_Object(const std::vector<Data_MassageObject>& written) { Refresh_Total(written); }
 
   // Shows row `object_num` of the named category ("Table_01", "Massage_Rug", ...), then saves.
   void Json_Equip(const std::string& object_name, int object_num) {

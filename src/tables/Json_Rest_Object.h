@@ -48,7 +48,7 @@ class Json_Rest_Object : public JsonTable<Json_Rest_Object, Data_RestObject> {
   void Save_Json_RestroomObject() { Save(); }
   void Load_Json_RestroomObject() { Load(localJson); }
   void Initialize_Server_Data() { Initialize_ServerList_Data(); }
-  void Refresh_Total_Restroom_Object(const std::vector<SaveData_RestObject>& data) { Refresh_Total(data); }
+  void Refresh_Total_Restroom_Object(const std::vector<Data_RestObject>& written) { Refresh_Total(written); }
 
   void Json_Equip(const std::string& object_name, int object_num) {
     Equip_In_Category(object_name, object_num, &Data_RestObject::Restroom_set);

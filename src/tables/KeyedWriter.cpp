@@ -78,7 +78,9 @@ void KeyedWriter::Send(const std::string& key, const std::shared_ptr<State>& sta
     SaveWatch::Stored(key, SaveWatch::Sending(key));
     return;
   }
-  std::string value = state->produce();
+  // The value goes to the back-end as it is built: a table's text is large and copied nowhere.
+  std::map<std::string, std::string> data;
+  data.emplace(key, state->produce());
   const long write = SaveWatch::Sending(key);
   state->inFlight = true;
   state->lastStored = false;
@@ -93,12 +95,12 @@ void KeyedWriter::Send(const std::string& key, const std::shared_ptr<State>& sta
     }
   };
   env.backend->UpdateUserData(
-      {{key, value}},
-      [key, write, state, value, player, onSent, finish] {
+      std::move(data),
+      [key, write, state, player, onSent, finish] {
         state->lastStored = true;
         state->storedFor = player;
         SaveWatch::Stored(key, write);
-        if (state->alive && onSent) onSent(value);
+        if (state->alive && onSent) onSent();
         finish();
       },
       [key, state, onFailed, finish](const plat::BackendError& e) {

@@ -19,7 +19,7 @@ class Runtime;
 class KeyedWriter {
  public:
   using Produce = std::function<std::string()>;  // the value, built when it is sent
-  using Sent = std::function<void(const std::string& value)>;
+  using Sent = std::function<void()>;            // the value is stored
   using Failed = std::function<void(const plat::BackendError&)>;
   // True when the value would be the one last stored, told without building it
   // (and having done what a stored write would); asked in place of Produce.

@@ -154,6 +154,32 @@ plat::Json WriteField(const Rec& rec, const FieldDef<Rec>& f) {
       f.member);
 }
 
+// The save record's text (see SaveRecord), written without building it.
+template <typename Rec>
+void AppendSaveText(std::string& out, const Rec& rec) {
+  out += '{';
+  bool first = true;
+  for (const auto& f : Rec::Fields()) {
+    if (!f.saved) continue;
+    if (!first) out += ',';
+    first = false;
+    plat::AppendJsonString(out, f.name);
+    out += ':';
+    std::visit(
+        [&](auto member) {
+          using M = std::remove_cvref_t<decltype(rec.*member)>;
+          if constexpr (std::is_same_v<M, MaskedString>)
+            plat::AppendJsonString(out, (rec.*member).Get());
+          else if constexpr (std::is_same_v<M, MaskedInt>)
+            plat::AppendJsonInt(out, int((rec.*member).Get()));
+          else
+            plat::AppendJsonDouble(out, double((rec.*member).Get()));
+        },
+        f.member);
+  }
+  out += '}';
+}
+
 template <typename Rec>
 void CopyField(Rec& to, const Rec& from, const FieldDef<Rec>& f) {
   std::visit([&](auto member) { to.*member = (from.*member).Get(); }, f.member);

@@ -88,6 +88,41 @@ TEST(LocalBackendStep, AStepsWritesLandTogetherAtItsEndAndAFailedCallWritesNothi
   EXPECT_EQ(rows.count("Key_0"), 0u) << "the refused call wrote";
 }
 
+// The store refuses one key half-way through a call that has already written
+// another: the call fails, and nothing of it is kept, in or after its step.
+TEST(LocalBackendStep, ACallThatFailsAfterItsFirstWriteKeepsNone) {
+  TempDir dir("snug_backend_step");
+  fs::path file = LocalBackend::DefaultFile(dir.path);
+  { LocalBackend made(file); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON user_data WHEN NEW.key = 'Key_Refused' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  Runtime rt;
+  LocalBackend be(file);
+  ASSERT_TRUE(be.StorageReady()) << be.StorageProblem();
+  LogIn(rt, be, "device-refused");
+  int ok = 0, failed = 0;
+  be.UpdateUserData(
+      {{"Key_Kept", "first"}}, [&] { ++ok; }, nullptr);
+  // Written in key order: Key_A lands before Key_Refused is refused.
+  be.UpdateUserData(
+      {{"Key_A", "written first"}, {"Key_Refused", "x"}}, [&] { ++ok; }, [&](const BackendError&) { ++failed; });
+  rt.RunFor(0.5);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(be.PeekUserData(be.LoggedInPlayerId(), "Key_Kept"));
+  EXPECT_FALSE(be.PeekUserData(be.LoggedInPlayerId(), "Key_A")) << "the failed call's first write was kept";
+  auto rows = RowsSeenFromOutside(file);
+  EXPECT_EQ(rows.count("Key_Kept"), 1u);
+  EXPECT_EQ(rows.count("Key_A"), 0u);
+}
+
 TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
   TempDir dir("snug_backend_step");
   fs::path file = LocalBackend::DefaultFile(dir.path);
