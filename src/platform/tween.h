@@ -14,8 +14,16 @@ enum class LoopType { Restart, Yoyo, Incremental };
 
 double ApplyEase(Ease ease, double t);
 
+struct PathCurve;
+
 class Tween {
  public:
+  // What a tween changes. The runner steps each kind as plain arithmetic on the
+  // values kept below, with no call through a std::function per step.
+  enum class Kind : uint8_t { None, Move, MoveLocal, Scale, Fade, Fill, Punch, PunchScale, Jump, Path, Value };
+
+  Tween();
+  ~Tween();
   Tween& SetEase(Ease e) {
     ease = e;
     return *this;
@@ -41,9 +49,6 @@ class Tween {
   bool IsActive() const { return !killed && !finished; }
   bool IsPlaying() const { return IsActive(); }
 
-  // Progress 0..1 of the current loop after easing is given to `apply`.
-  std::function<void(double)> apply;
-  std::function<void()> onStart;  // captures start values when the tween begins
   ObjRef target;
   bool hasTarget = false;
   double duration = 0, delay = 0, elapsed = 0;
@@ -54,6 +59,20 @@ class Tween {
   bool unscaled = false, started = false, killed = false, finished = false;
   std::function<void()> onComplete;
   int heldBySequences = 0;  // listed sequences holding it: they advance it, it does not advance on its own
+
+ private:
+  friend class Tweens;
+  // Takes the start values from the target: when the tween begins and at each restart.
+  void Capture();
+  // Sets the target to eased progress k of the current loop.
+  void Apply(double k);
+
+  Kind kind_ = Kind::None;
+  Vec3 from_, to_;  // a fade, fill or value uses x only; a punch's `to_` is its punch
+  float power_ = 0;  // a jump's height, a punch's elasticity
+  int times_ = 0;    // a jump's hops, a punch's vibrato
+  std::function<void(float)> setValue_;  // a value tween's setter
+  std::unique_ptr<PathCurve> path_;
 };
 using TweenPtr = std::shared_ptr<Tween>;
 
@@ -129,7 +148,9 @@ class Tweens {
   void Update(double dt, double unscaledDt);
 
  private:
-  TweenPtr Add(GameObject* obj, double duration);
+  TweenPtr Add(Tween::Kind kind, GameObject* obj, double duration);
+  // Advances one tween by dt; true when it has ended.
+  static bool Advance(Tween& t, double dt);
   void DropEnded();
   // Stand-alone tweens and sequences in the order they were made; ended ones
   // leave at the end of the step, so a walk may hold plain pointers.
