@@ -49,8 +49,12 @@ double ApplyEase(Ease ease, double t) {
 struct PathCurve {
   std::vector<Vec3> points;  // where it goes, after where it starts
   double speed = 0;
-  std::vector<Vec3> samples;
-  std::vector<double> lengths;
+  // Each sample with the length of the path up to it, side by side: a step reads neighbours.
+  struct Sample {
+    Vec3 at;
+    double length = 0;
+  };
+  std::vector<Sample> samples;
   size_t last = 0;  // the sample the previous step fell before: the next is at or just after it
 
   // Samples the curve from `start` through the points; returns its length.
@@ -171,11 +175,11 @@ Sequence& Sequence::Join(TweenPtr t) {
   return *this;
 }
 
-void Sequence::LetGo() {
+void Sequence::LetGo(std::vector<TweenPtr>& onTheirOwn) {
   if (!listed_) return;
   listed_ = false;
   for (auto& it : items)
-    if (it.tween) --it.tween->heldBySequences;
+    if (it.tween && --it.tween->heldBySequences == 0 && it.tween->IsActive()) onTheirOwn.push_back(it.tween);
 }
 
 Sequence& Sequence::AppendInterval(double seconds) {
@@ -268,12 +272,9 @@ double PathCurve::Build(const Vec3& start) {
   constexpr int kPerSegment = 16;
   // A restart walks the path again from where the target now stands.
   samples.clear();
-  lengths.clear();
   last = 0;
   samples.reserve(1 + points.size() * kPerSegment);
-  lengths.reserve(1 + points.size() * kPerSegment);
-  samples.push_back(start);
-  lengths.push_back(0);
+  samples.push_back({start, 0});
   // Point i of the curve: the start, then the given points.
   auto at = [&](size_t i) -> const Vec3& { return i == 0 ? start : points[i - 1]; };
   const size_t count = points.size() + 1;
@@ -282,27 +283,32 @@ double PathCurve::Build(const Vec3& start) {
     const Vec3& p3 = at(std::min(i + 2, count - 1));
     for (int s = 1; s <= kPerSegment; ++s) {
       Vec3 q = CatmullRom(p0, at(i), at(i + 1), p3, float(s) / kPerSegment);
-      lengths.push_back(lengths.back() + (q - samples.back()).Length());
-      samples.push_back(q);
+      const Sample& before = samples.back();
+      samples.push_back({q, before.length + (q - before.at).Length()});
     }
   }
-  return lengths.back();
+  return samples.back().length;
 }
 
 size_t PathCurve::SampleAt(double want) {
-  auto holds = [&](size_t i) { return i < lengths.size() && lengths[i] >= want && (i == 0 || lengths[i - 1] < want); };
+  auto holds = [&](size_t i) {
+    return i < samples.size() && samples[i].length >= want && (i == 0 || samples[i - 1].length < want);
+  };
   if (!holds(last) && !holds(++last))
-    last = size_t(std::lower_bound(lengths.begin(), lengths.end(), want) - lengths.begin());
+    last = size_t(std::lower_bound(samples.begin(), samples.end(), want,
+                                   [](const Sample& s, double length) { return s.length < length; }) -
+                  samples.begin());
   return last;
 }
 
 Vec3 PathCurve::At(double k) {
-  double want = k * lengths.back();
+  double want = k * samples.back().length;
   size_t i = std::min<size_t>(SampleAt(want), samples.size() - 1);
-  if (i == 0) return samples[0];
-  double seg = lengths[i] - lengths[i - 1];
-  double f = seg > 0 ? (want - lengths[i - 1]) / seg : 1;
-  return Lerp(samples[i - 1], samples[i], f);
+  if (i == 0) return samples[0].at;
+  const Sample &a = samples[i - 1], &b = samples[i];
+  double seg = b.length - a.length;
+  double f = seg > 0 ? (want - a.length) / seg : 1;
+  return Lerp(a.at, b.at, f);
 }
 
 TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
@@ -352,17 +358,23 @@ void Tweens::KillTarget(GameObject* obj, bool complete) {
 void Tweens::KillAll() {
   ++generation_;
   for (auto& t : tweens_) t->killed = true;
-  for (auto& s : sequences_) s->killed = true;
+  for (auto& s : sequences_) {
+    s->killed = true;
+    for (auto& it : s->items)
+      if (it.tween) it.tween->killed = true;
+  }
   if (!walking_) DropEnded();  // a walk in progress drops them when it ends
 }
 
 void Tweens::DropEnded() {
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
-  std::erase_if(sequences_, [](const SequencePtr& s) {
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive() || t->heldBySequences > 0; });
+  std::vector<TweenPtr> onTheirOwn;
+  std::erase_if(sequences_, [&](const SequencePtr& s) {
     if (s->IsActive()) return false;
-    s->LetGo();
+    s->LetGo(onTheirOwn);
     return true;
   });
+  tweens_.insert(tweens_.end(), onTheirOwn.begin(), onTheirOwn.end());
 }
 
 bool Tweens::Advance(Tween& t, double dt) {
@@ -418,14 +430,14 @@ void Tweens::Update(double dt, double unscaledDt) {
     s->elapsed += step;
     for (auto& it : s->items) {
       if (!s->IsActive()) break;
+      // A part over for this round is not looked at again: its tween stays ended until the next round.
+      if (it.done || s->elapsed + 1e-9 < it.at) continue;
       if (it.callback) {
-        if (!it.fired && s->elapsed + 1e-9 >= it.at) {
-          it.fired = true;
-          it.callback();
-        }
-      } else if (it.tween && s->elapsed + 1e-9 >= it.at && it.tween->IsActive()) {
+        it.done = true;
+        it.callback();
+      } else if (it.tween) {
         double into = std::min(step, s->elapsed - std::max(before, it.at));
-        Advance(*it.tween, std::max(0.0, into));
+        it.done = Advance(*it.tween, std::max(0.0, into));
       }
     }
     if (s->IsActive() && s->elapsed + 1e-9 >= s->length) {
@@ -443,7 +455,7 @@ void Tweens::Update(double dt, double unscaledDt) {
         if (s->loops < 0 || s->loopsDone < s->loops) {
           s->elapsed = 0;
           for (auto& it : s->items) {
-            it.fired = false;
+            it.done = false;
             if (it.tween) {
               it.tween->finished = false;
               it.tween->elapsed = 0;

@@ -58,7 +58,8 @@ class Tween {
   LoopType loopType = LoopType::Restart;
   bool unscaled = false, started = false, killed = false, finished = false;
   std::function<void()> onComplete;
-  int heldBySequences = 0;  // listed sequences holding it: they advance it, it does not advance on its own
+  // Listed sequences holding it: they advance it, it leaves the runner's own list.
+  int heldBySequences = 0;
 
  private:
   friend class Tweens;
@@ -102,7 +103,7 @@ class Sequence {
     double at = 0;
     TweenPtr tween;  // or
     std::function<void()> callback;
-    bool fired = false;
+    bool done = false;  // this round: the callback has fired, or the tween has ended
   };
   std::vector<Item> items;
   double length = 0, lastStart = 0, elapsed = 0;
@@ -115,7 +116,9 @@ class Sequence {
   void Hold(Tween& t) {
     if (listed_) ++t.heldBySequences;
   }
-  void LetGo();
+  // Gives back the tweens it held; those still playing that no other sequence
+  // holds are added to `onTheirOwn`.
+  void LetGo(std::vector<TweenPtr>& onTheirOwn);
   bool listed_ = false;  // in the runner's list, which steps it
 };
 using SequencePtr = std::shared_ptr<Sequence>;
@@ -143,6 +146,7 @@ class Tweens {
     sequenceCapacity = sequences;
   }
   int tweenCapacity = 200, sequenceCapacity = 50;
+  // Stand-alone tweens and sequences; a sequence's tweens count in their sequence.
   size_t ActiveCount() const { return tweens_.size() + sequences_.size(); }
 
   void Update(double dt, double unscaledDt);
@@ -150,10 +154,11 @@ class Tweens {
  private:
   TweenPtr Add(Tween::Kind kind, GameObject* obj, double duration);
   // Advances one tween by dt; true when it has ended.
-  static bool Advance(Tween& t, double dt);
+  bool Advance(Tween& t, double dt);
   void DropEnded();
-  // Stand-alone tweens and sequences in the order they were made; ended ones
-  // leave at the end of the step, so a walk may hold plain pointers.
+  // Stand-alone tweens and sequences in the order they were made; ended ones,
+  // and tweens a sequence has taken, leave at the end of the step, so a walk
+  // may hold plain pointers.
   std::vector<TweenPtr> tweens_;
   std::vector<SequencePtr> sequences_;
   bool walking_ = false;

@@ -157,6 +157,20 @@ TEST(Tweens, ATweenGivenToAnEndedSequencePlaysOnItsOwn) {
   EXPECT_FLOAT_EQ(obj->position.x, 2.0f);
 }
 
+// A sequence takes its tweens off the runner's own list; one it still holds
+// when it ends (given to it as it ended) goes back to the list and plays.
+TEST(Tweens, ATweenGivenToASequenceAsItEndsPlaysOnItsOwn) {
+  Runtime rt;
+  GameObject* obj = rt.CreateObject("mover");
+  auto seq = rt.tweens().NewSequence();
+  seq->Append(rt.tweens().MoveLocal(obj, Vec3{1, 0, 0}, 0.1));
+  seq->OnComplete([&] { seq->Append(rt.tweens().MoveLocal(obj, Vec3{1, 4, 0}, 0.2)); });
+  rt.RunFor(0.5);
+  EXPECT_FALSE(seq->IsActive());
+  EXPECT_FLOAT_EQ(obj->position.y, 4.0f);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+}
+
 TEST(Tweens, KillingEverythingInACallbackEndsTheWalkAndLaterTweensStillPlay) {
   Runtime rt;
   GameObject* a = rt.CreateObject("a");
