@@ -1,6 +1,7 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace plat {
@@ -377,6 +378,18 @@ void Tweens::DropEnded() {
   tweens_.insert(tweens_.end(), onTheirOwn.begin(), onTheirOwn.end());
 }
 
+// The elastic curve costs an exp2 and a sin, and is asked for the same
+// progress over and over: tweens of one length step through the same values,
+// and a looping pulse's every round repeats the last. A kept answer is the one
+// the curve gave for those very bits.
+double Tweens::Eased(Ease ease, double k) {
+  if (ease != Ease::OutElastic) return ApplyEase(ease, k);
+  const uint64_t bits = std::bit_cast<uint64_t>(k);
+  KeptEase& kept = keptElastic_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kKeptEaseBits)];
+  if (kept.progressBits != bits) kept = {bits, ApplyEase(ease, k)};
+  return kept.value;
+}
+
 bool Tweens::Advance(Tween& t, double dt) {
   if (!t.IsActive()) return true;
   if (t.hasTarget && !t.target) {
@@ -393,11 +406,11 @@ bool Tweens::Advance(Tween& t, double dt) {
   double k = t.duration > 0 ? local / t.duration : 1.0;
   if (k < 1.0) {
     bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-    t.Apply(ApplyEase(t.ease, back ? 1.0 - k : k));
+    t.Apply(Eased(t.ease, back ? 1.0 - k : k));
     return false;
   }
   bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-  t.Apply(ApplyEase(t.ease, back ? 0.0 : 1.0));
+  t.Apply(Eased(t.ease, back ? 0.0 : 1.0));
   ++t.loopsDone;
   if (t.loops < 0 || t.loopsDone < t.loops) {
     t.elapsed = t.delay + (local - t.duration);

@@ -1,5 +1,6 @@
 #pragma once
 // Tweens driven by the loop, so they run in virtual time in tests.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,6 +156,7 @@ class Tweens {
   TweenPtr Add(Tween::Kind kind, GameObject* obj, double duration);
   // Advances one tween by dt; true when it has ended.
   bool Advance(Tween& t, double dt);
+  double Eased(Ease ease, double k);
   void DropEnded();
   // Stand-alone tweens and sequences in the order they were made; ended ones,
   // and tweens a sequence has taken, leave at the end of the step, so a walk
@@ -163,6 +165,14 @@ class Tweens {
   std::vector<SequencePtr> sequences_;
   bool walking_ = false;
   uint64_t generation_ = 0;  // moves on when everything is killed, ending a walk in progress
+  // The elastic curve's answers by the exact bits of the progress asked; every
+  // slot starts as a true answer (0 at 0).
+  struct KeptEase {
+    uint64_t progressBits = 0;
+    double value = 0;
+  };
+  static constexpr int kKeptEaseBits = 8;
+  std::array<KeptEase, 1 << kKeptEaseBits> keptElastic_{};
 };
 
 }  // namespace plat

@@ -129,6 +129,26 @@ TEST(TweenEase, TheElasticCurveKeepsItsValuesAtEveryStepOfAnyLength) {
   }
 }
 
+// Hundreds of elastic tweens of different lengths at once ask the runner for
+// far more progress values than it keeps answers for: each value set is still
+// the curve's own for that tween's progress.
+TEST(TweenEase, ManyElasticTweensAtOnceEachGetTheCurvesValues) {
+  Runtime rt;
+  int checked = 0;
+  std::vector<TweenPtr> tweens;
+  for (size_t i = 0; i < 300; ++i) {
+    tweens.push_back(rt.tweens().Value(0, 1, 0.1 + 0.01 * i, [&checked, &tweens, i](float got) {
+      const Tween& t = *tweens[i];
+      const double k = std::min(1.0, t.elapsed / t.duration);
+      ASSERT_EQ(got, float(ApplyEase(Ease::OutElastic, k))) << "a " << t.duration << " s tween at " << k;
+      ++checked;
+    }));
+    tweens.back()->SetEase(Ease::OutElastic).SetLoops(2, LoopType::Restart);
+  }
+  rt.RunFor(1.0);
+  EXPECT_GT(checked, 300 * 55);
+}
+
 TEST(Tweens, ASequencesTweenAdvancesOncePerStep) {
   Runtime rt;
   GameObject* obj = rt.CreateObject("mover");
