@@ -344,6 +344,7 @@ SequencePtr Tweens::NewSequence() {
 }
 
 void Tweens::KillTarget(GameObject* obj, bool complete) {
+  dropDue_ = true;
   for (auto& t : tweens_)
     if (t->hasTarget && t->target.get() == obj) t->Kill(complete);
   // A looping sequence's tweens leave the list after their first round, and one
@@ -358,6 +359,7 @@ void Tweens::KillTarget(GameObject* obj, bool complete) {
 
 void Tweens::KillAll() {
   ++generation_;
+  dropDue_ = true;
   for (auto& t : tweens_) t->killed = true;
   for (auto& s : sequences_) {
     s->killed = true;
@@ -368,6 +370,8 @@ void Tweens::KillAll() {
 }
 
 void Tweens::DropEnded() {
+  if (!dropDue_) return;
+  dropDue_ = false;
   std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive() || t->heldBySequences > 0; });
   std::vector<TweenPtr> onTheirOwn;
   std::erase_if(sequences_, [&](const SequencePtr& s) {
@@ -430,14 +434,18 @@ void Tweens::Update(double dt, double unscaledDt) {
   const uint64_t generation = generation_;
   for (size_t i = 0, n = tweens_.size(); i < n && generation == generation_; ++i) {
     Tween* t = tweens_[i].get();
-    if (t->heldBySequences > 0) continue;  // its sequence advances it
-    Advance(*t, t->unscaled ? unscaledDt : dt);
+    // One a sequence holds is its sequence's to advance.
+    if (t->heldBySequences == 0 && !Advance(*t, t->unscaled ? unscaledDt : dt)) continue;
+    dropDue_ = true;  // ended, or taken by a sequence
   }
 
   const uint64_t sequenceGeneration = generation_;
   for (size_t i = 0, n = sequences_.size(); i < n && sequenceGeneration == generation_; ++i) {
     Sequence* s = sequences_[i].get();
-    if (!s->IsActive()) continue;
+    if (!s->IsActive()) {
+      dropDue_ = true;
+      continue;
+    }
     double step = s->unscaled ? unscaledDt : dt;
     double before = s->elapsed;
     s->elapsed += step;
@@ -447,10 +455,12 @@ void Tweens::Update(double dt, double unscaledDt) {
       if (it.done || s->elapsed + 1e-9 < it.at) continue;
       if (it.callback) {
         it.done = true;
+        dropDue_ = true;  // whatever it did
         it.callback();
       } else if (it.tween) {
         double into = std::min(step, s->elapsed - std::max(before, it.at));
         it.done = Advance(*it.tween, std::max(0.0, into));
+        if (it.done && it.tween->onComplete) dropDue_ = true;
       }
     }
     if (s->IsActive() && s->elapsed + 1e-9 >= s->length) {
@@ -482,6 +492,7 @@ void Tweens::Update(double dt, double unscaledDt) {
         }
       }
     }
+    if (!s->IsActive()) dropDue_ = true;
   }
   walking_ = false;
   DropEnded();

@@ -164,6 +164,10 @@ class Tweens {
   std::vector<TweenPtr> tweens_;
   std::vector<SequencePtr> sequences_;
   bool walking_ = false;
+  // Something may have ended or been taken by a sequence since the last drop.
+  // A walk sees every tween and sequence, and only callbacks run other code
+  // during it, so a step that saw neither needs no drop.
+  bool dropDue_ = false;
   uint64_t generation_ = 0;  // moves on when everything is killed, ending a walk in progress
   // The elastic curve's answers by the exact bits of the progress asked; every
   // slot starts as a true answer (0 at 0).
