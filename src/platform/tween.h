@@ -50,17 +50,25 @@ class Tween {
   bool IsActive() const { return !killed && !finished; }
   bool IsPlaying() const { return IsActive(); }
 
+  // What a step reads comes first, so that it shares as few cache lines as it can.
   ObjRef target;
-  bool hasTarget = false;
   double duration = 0, delay = 0, elapsed = 0;
   Ease ease = Ease::OutQuad;
   int loops = 1;  // -1 loops for ever
   int loopsDone = 0;
   LoopType loopType = LoopType::Restart;
-  bool unscaled = false, started = false, killed = false, finished = false;
-  std::function<void()> onComplete;
+  bool hasTarget = false, unscaled = false, started = false, killed = false, finished = false;
   // Listed sequences holding it: they advance it, it leaves the runner's own list.
   int heldBySequences = 0;
+
+ private:
+  Kind kind_ = Kind::None;
+  float power_ = 0;  // a jump's height, a punch's elasticity
+  int times_ = 0;    // a jump's hops, a punch's vibrato
+  Vec3 from_, to_;   // a fade, fill or value uses x only; a punch's `to_` is its punch
+
+ public:
+  std::function<void()> onComplete;
 
  private:
   friend class Tweens;
@@ -69,10 +77,6 @@ class Tween {
   // Sets the target to eased progress k of the current loop.
   void Apply(double k);
 
-  Kind kind_ = Kind::None;
-  Vec3 from_, to_;  // a fade, fill or value uses x only; a punch's `to_` is its punch
-  float power_ = 0;  // a jump's height, a punch's elasticity
-  int times_ = 0;    // a jump's hops, a punch's vibrato
   std::function<void(float)> setValue_;  // a value tween's setter
   std::unique_ptr<PathCurve> path_;
 };
