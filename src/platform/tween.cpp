@@ -1,6 +1,7 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace plat {
@@ -45,10 +46,107 @@ double ApplyEase(Ease ease, double t) {
   return t;
 }
 
+// A path sampled once when it starts, so that constant speed maps to arc length.
+struct PathCurve {
+  std::vector<Vec3> points;  // where it goes, after where it starts
+  double speed = 0;
+  // Each sample with the length of the path up to it, side by side: a step reads neighbours.
+  struct Sample {
+    Vec3 at;
+    double length = 0;
+  };
+  std::vector<Sample> samples;
+  size_t last = 0;  // the sample the previous step fell before: the next is at or just after it
+
+  // Samples the curve from `start` through the points; returns its length.
+  double Build(const Vec3& start);
+  // The first sample at least `want` along the path, as lower_bound finds it.
+  size_t SampleAt(double want);
+  Vec3 At(double k);
+};
+
+Tween::Tween() = default;
+Tween::~Tween() = default;
+
+static Vec3 Lerp(const Vec3& a, const Vec3& b, double k) { return a + (b - a) * float(k); }
+static float Mix(float a, float b, double k) { return float(a + (b - a) * k); }
+
+// A decaying oscillation around the start value, back to it at the end.
+static float PunchOffset(double k, int vibrato, float elasticity) {
+  double decay = 1.0 - k;
+  double wave = std::sin(k * M_PI * 2.0 * std::max(1, vibrato) / 2.0);
+  return float(wave * decay * std::clamp(elasticity, 0.0f, 1.0f) + (1.0f - elasticity) * wave * decay);
+}
+
+void Tween::Capture() {
+  GameObject* o = target.get();
+  if (!o) return;
+  switch (kind_) {
+    case Kind::Move:
+    case Kind::Jump: from_ = o->WorldPosition(); break;
+    case Kind::MoveLocal:
+    case Kind::Punch: from_ = o->position; break;
+    case Kind::Scale:
+    case Kind::PunchScale: from_ = o->scale; break;
+    case Kind::Fade: from_.x = o->groupAlpha ? *o->groupAlpha : o->color.a; break;
+    case Kind::Fill:
+      if (o->image) from_.x = o->image->fillAmount;
+      break;
+    case Kind::Path: {
+      const double total = path_->Build(o->WorldPosition());
+      duration = path_->speed > 0 ? total / path_->speed : 0;
+      break;
+    }
+    case Kind::None:
+    case Kind::Value: break;
+  }
+}
+
+void Tween::Apply(double k) {
+  if (kind_ == Kind::Value) {
+    if (setValue_) setValue_(Mix(from_.x, to_.x, k));
+    return;
+  }
+  GameObject* o = target.get();
+  if (!o) return;
+  switch (kind_) {
+    case Kind::Move: o->SetWorldPosition(Lerp(from_, to_, k)); break;
+    case Kind::MoveLocal: o->position = Lerp(from_, to_, k); break;
+    case Kind::Scale: o->scale = Lerp(from_, to_, k); break;
+    case Kind::Fade: {
+      const float a = Mix(from_.x, to_.x, k);
+      if (o->groupAlpha)
+        o->groupAlpha = a;
+      else
+        o->color.a = a;
+      break;
+    }
+    case Kind::Fill:
+      if (o->image) o->image->SetFill(Mix(from_.x, to_.x, k));
+      break;
+    case Kind::Punch: o->position = k >= 1 ? from_ : from_ + to_ * PunchOffset(k, times_, power_); break;
+    case Kind::PunchScale: o->scale = k >= 1 ? from_ : from_ + to_ * PunchOffset(k, times_, power_); break;
+    case Kind::Jump: {
+      Vec3 p = Lerp(from_, to_, k);
+      double phase = std::fmod(k * std::max(1, times_), 1.0);
+      if (k < 1) p.y += float(power_ * 4 * phase * (1 - phase));
+      o->SetWorldPosition(p);
+      break;
+    }
+    case Kind::Path:
+      if (!path_->samples.empty()) o->SetWorldPosition(path_->At(k));
+      break;
+    case Kind::None:
+    case Kind::Value: break;
+  }
+}
+
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
   if (complete) {
-    if (apply) apply(ApplyEase(ease, 1.0));
+    // A tween ended before its first step still ends at its end value from where the target stands.
+    if (!started) Capture();
+    Apply(ApplyEase(ease, 1.0));
     killed = true;
     if (onComplete) onComplete();
   }
@@ -78,11 +176,11 @@ Sequence& Sequence::Join(TweenPtr t) {
   return *this;
 }
 
-void Sequence::LetGo() {
+void Sequence::LetGo(std::vector<TweenPtr>& onTheirOwn) {
   if (!listed_) return;
   listed_ = false;
   for (auto& it : items)
-    if (it.tween) --it.tween->heldBySequences;
+    if (it.tween && --it.tween->heldBySequences == 0 && it.tween->IsActive()) onTheirOwn.push_back(it.tween);
 }
 
 Sequence& Sequence::AppendInterval(double seconds) {
@@ -97,8 +195,9 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
   return *this;
 }
 
-TweenPtr Tweens::Add(GameObject* obj, double duration) {
+TweenPtr Tweens::Add(Tween::Kind kind, GameObject* obj, double duration) {
   auto t = std::make_shared<Tween>();
+  t->kind_ = kind;
   t->duration = std::max(0.0, duration);
   if (obj) {
     t->target = obj->Ref();
@@ -108,130 +207,57 @@ TweenPtr Tweens::Add(GameObject* obj, double duration) {
   return t;
 }
 
-static Vec3 Lerp(const Vec3& a, const Vec3& b, double k) { return a + (b - a) * float(k); }
-
 TweenPtr Tweens::Move(GameObject* obj, Vec3 to, double duration) {
-  auto t = Add(obj, duration);
-  auto from = std::make_shared<Vec3>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->WorldPosition();
-  };
-  t->apply = [raw, from, to](double k) {
-    if (auto* o = raw->target.get()) o->SetWorldPosition(Lerp(*from, to, k));
-  };
+  auto t = Add(Tween::Kind::Move, obj, duration);
+  t->to_ = to;
   return t;
 }
 
 TweenPtr Tweens::MoveLocal(GameObject* obj, Vec3 to, double duration) {
-  auto t = Add(obj, duration);
-  auto from = std::make_shared<Vec3>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->position;
-  };
-  t->apply = [raw, from, to](double k) {
-    if (auto* o = raw->target.get()) o->position = Lerp(*from, to, k);
-  };
+  auto t = Add(Tween::Kind::MoveLocal, obj, duration);
+  t->to_ = to;
   return t;
 }
 
 TweenPtr Tweens::Scale(GameObject* obj, Vec3 to, double duration) {
-  auto t = Add(obj, duration);
-  auto from = std::make_shared<Vec3>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->scale;
-  };
-  t->apply = [raw, from, to](double k) {
-    if (auto* o = raw->target.get()) o->scale = Lerp(*from, to, k);
-  };
+  auto t = Add(Tween::Kind::Scale, obj, duration);
+  t->to_ = to;
   return t;
 }
 
 TweenPtr Tweens::Fade(GameObject* obj, float alpha, double duration) {
-  auto t = Add(obj, duration);
-  auto from = std::make_shared<float>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->groupAlpha ? *o->groupAlpha : o->color.a;
-  };
-  t->apply = [raw, from, alpha](double k) {
-    if (auto* o = raw->target.get()) {
-      float a = float(*from + (alpha - *from) * k);
-      if (o->groupAlpha)
-        o->groupAlpha = a;
-      else
-        o->color.a = a;
-    }
-  };
+  auto t = Add(Tween::Kind::Fade, obj, duration);
+  t->to_.x = alpha;
   return t;
 }
 
 TweenPtr Tweens::Fill(GameObject* obj, float amount, double duration) {
-  auto t = Add(obj, duration);
-  auto from = std::make_shared<float>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get(); o && o->image) *from = o->image->fillAmount;
-  };
-  t->apply = [raw, from, amount](double k) {
-    if (auto* o = raw->target.get(); o && o->image) o->image->SetFill(float(*from + (amount - *from) * k));
-  };
+  auto t = Add(Tween::Kind::Fill, obj, duration);
+  t->to_.x = amount;
   return t;
 }
 
-// A decaying oscillation around the start value, back to it at the end.
-static float PunchOffset(double k, int vibrato, float elasticity) {
-  double decay = 1.0 - k;
-  double wave = std::sin(k * M_PI * 2.0 * std::max(1, vibrato) / 2.0);
-  return float(wave * decay * std::clamp(elasticity, 0.0f, 1.0f) + (1.0f - elasticity) * wave * decay);
-}
-
 TweenPtr Tweens::Punch(GameObject* obj, Vec3 punch, double duration, int vibrato, float elasticity) {
-  auto t = Add(obj, duration);
+  auto t = Add(Tween::Kind::Punch, obj, duration);
   t->ease = Ease::Linear;
-  auto from = std::make_shared<Vec3>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->position;
-  };
-  t->apply = [raw, from, punch, vibrato, elasticity](double k) {
-    if (auto* o = raw->target.get()) o->position = k >= 1 ? *from : *from + punch * PunchOffset(k, vibrato, elasticity);
-  };
+  t->to_ = punch;
+  t->times_ = vibrato;
+  t->power_ = elasticity;
   return t;
 }
 
 TweenPtr Tweens::PunchScale(GameObject* obj, Vec3 punch, double duration, int vibrato, float elasticity) {
-  auto t = Add(obj, duration);
-  t->ease = Ease::Linear;
-  auto from = std::make_shared<Vec3>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->scale;
-  };
-  t->apply = [raw, from, punch, vibrato, elasticity](double k) {
-    if (auto* o = raw->target.get()) o->scale = k >= 1 ? *from : *from + punch * PunchOffset(k, vibrato, elasticity);
-  };
+  auto t = Punch(obj, punch, duration, vibrato, elasticity);
+  t->kind_ = Tween::Kind::PunchScale;
   return t;
 }
 
 TweenPtr Tweens::Jump(GameObject* obj, Vec3 to, float power, int jumps, double duration) {
-  auto t = Add(obj, duration);
+  auto t = Add(Tween::Kind::Jump, obj, duration);
   t->ease = Ease::Linear;
-  auto from = std::make_shared<Vec3>();
-  Tween* raw = t.get();
-  t->onStart = [raw, from] {
-    if (auto* o = raw->target.get()) *from = o->WorldPosition();
-  };
-  t->apply = [raw, from, to, power, jumps](double k) {
-    if (auto* o = raw->target.get()) {
-      Vec3 p = Lerp(*from, to, k);
-      double phase = std::fmod(k * std::max(1, jumps), 1.0);
-      if (k < 1) p.y += float(power * 4 * phase * (1 - phase));
-      o->SetWorldPosition(p);
-    }
-  };
+  t->to_ = to;
+  t->power_ = power;
+  t->times_ = jumps;
   return t;
 }
 
@@ -243,71 +269,68 @@ static Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec
   return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
 }
 
-TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
-  // The curve is sampled once so that constant speed maps to arc length.
-  struct Curve {
-    std::vector<Vec3> samples;
-    std::vector<double> lengths;
-    size_t last = 0;  // the sample the previous step fell before: the next is at or just after it
+double PathCurve::Build(const Vec3& start) {
+  constexpr int kPerSegment = 16;
+  // A restart walks the path again from where the target now stands.
+  samples.clear();
+  last = 0;
+  samples.reserve(1 + points.size() * kPerSegment);
+  samples.push_back({start, 0});
+  // Point i of the curve: the start, then the given points.
+  auto at = [&](size_t i) -> const Vec3& { return i == 0 ? start : points[i - 1]; };
+  const size_t count = points.size() + 1;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    const Vec3& p0 = at(i == 0 ? 0 : i - 1);
+    const Vec3& p3 = at(std::min(i + 2, count - 1));
+    for (int s = 1; s <= kPerSegment; ++s) {
+      Vec3 q = CatmullRom(p0, at(i), at(i + 1), p3, float(s) / kPerSegment);
+      const Sample& before = samples.back();
+      samples.push_back({q, before.length + (q - before.at).Length()});
+    }
+  }
+  return samples.back().length;
+}
 
-    // The first sample at least `want` along the path, as lower_bound finds it.
-    size_t SampleAt(double want) {
-      auto holds = [&](size_t i) {
-        return i < lengths.size() && lengths[i] >= want && (i == 0 || lengths[i - 1] < want);
-      };
-      if (!holds(last) && !holds(++last))
-        last = size_t(std::lower_bound(lengths.begin(), lengths.end(), want) - lengths.begin());
-      return last;
-    }
+size_t PathCurve::SampleAt(double want) {
+  auto holds = [&](size_t i) {
+    return i < samples.size() && samples[i].length >= want && (i == 0 || samples[i - 1].length < want);
   };
-  auto curve = std::make_shared<Curve>();
-  auto t = Add(obj, 0);
+  if (!holds(last) && !holds(++last))
+    last = size_t(std::lower_bound(samples.begin(), samples.end(), want,
+                                   [](const Sample& s, double length) { return s.length < length; }) -
+                  samples.begin());
+  return last;
+}
+
+Vec3 PathCurve::At(double k) {
+  double want = k * samples.back().length;
+  size_t i = std::min<size_t>(SampleAt(want), samples.size() - 1);
+  if (i == 0) return samples[0].at;
+  const Sample &a = samples[i - 1], &b = samples[i];
+  double seg = b.length - a.length;
+  double f = seg > 0 ? (want - a.length) / seg : 1;
+  return Lerp(a.at, b.at, f);
+}
+
+TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
+  auto t = Add(Tween::Kind::Path, obj, 0);
   t->ease = Ease::Linear;
-  Tween* raw = t.get();
-  t->onStart = [raw, curve, points, speed] {
-    GameObject* o = raw->target.get();
-    if (!o) return;
-    std::vector<Vec3> pts{o->WorldPosition()};
-    pts.insert(pts.end(), points.begin(), points.end());
-    constexpr int kPerSegment = 16;
-    curve->samples.push_back(pts[0]);
-    curve->lengths.push_back(0);
-    for (size_t i = 0; i + 1 < pts.size(); ++i) {
-      const Vec3& p0 = pts[i == 0 ? 0 : i - 1];
-      const Vec3& p3 = pts[std::min(i + 2, pts.size() - 1)];
-      for (int s = 1; s <= kPerSegment; ++s) {
-        Vec3 q = CatmullRom(p0, pts[i], pts[i + 1], p3, float(s) / kPerSegment);
-        curve->lengths.push_back(curve->lengths.back() + (q - curve->samples.back()).Length());
-        curve->samples.push_back(q);
-      }
-    }
-    double total = curve->lengths.back();
-    raw->duration = speed > 0 ? total / speed : 0;
-  };
-  t->apply = [raw, curve](double k) {
-    GameObject* o = raw->target.get();
-    if (!o || curve->samples.empty()) return;
-    double want = k * curve->lengths.back();
-    size_t i = std::min<size_t>(curve->SampleAt(want), curve->samples.size() - 1);
-    if (i == 0) {
-      o->SetWorldPosition(curve->samples[0]);
-      return;
-    }
-    double seg = curve->lengths[i] - curve->lengths[i - 1];
-    double f = seg > 0 ? (want - curve->lengths[i - 1]) / seg : 1;
-    o->SetWorldPosition(Lerp(curve->samples[i - 1], curve->samples[i], f));
-  };
+  t->path_ = std::make_unique<PathCurve>();
+  t->path_->points = std::move(points);
+  t->path_->speed = speed;
   return t;
 }
 
 TweenPtr Tweens::Value(float from, float to, double duration, std::function<void(float)> setter) {
-  auto t = Add(nullptr, duration);
-  t->apply = [from, to, setter](double k) { setter(float(from + (to - from) * k)); };
+  auto t = Add(Tween::Kind::Value, nullptr, duration);
+  t->from_.x = from;
+  t->to_.x = to;
+  t->setValue_ = std::move(setter);
   return t;
 }
 
 TweenPtr Tweens::Delay(double seconds, std::function<void()> fn) {
-  auto t = Add(nullptr, 0);
+  auto t = Add(Tween::Kind::None, nullptr, 0);
   t->delay = seconds;
   t->onComplete = std::move(fn);
   return t;
@@ -321,6 +344,7 @@ SequencePtr Tweens::NewSequence() {
 }
 
 void Tweens::KillTarget(GameObject* obj, bool complete) {
+  dropDue_ = true;
   for (auto& t : tweens_)
     if (t->hasTarget && t->target.get() == obj) t->Kill(complete);
   // A looping sequence's tweens leave the list after their first round, and one
@@ -335,22 +359,42 @@ void Tweens::KillTarget(GameObject* obj, bool complete) {
 
 void Tweens::KillAll() {
   ++generation_;
+  dropDue_ = true;
   for (auto& t : tweens_) t->killed = true;
-  for (auto& s : sequences_) s->killed = true;
+  for (auto& s : sequences_) {
+    s->killed = true;
+    for (auto& it : s->items)
+      if (it.tween) it.tween->killed = true;
+  }
   if (!walking_) DropEnded();  // a walk in progress drops them when it ends
 }
 
 void Tweens::DropEnded() {
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
-  std::erase_if(sequences_, [](const SequencePtr& s) {
+  if (!dropDue_) return;
+  dropDue_ = false;
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive() || t->heldBySequences > 0; });
+  std::vector<TweenPtr> onTheirOwn;
+  std::erase_if(sequences_, [&](const SequencePtr& s) {
     if (s->IsActive()) return false;
-    s->LetGo();
+    s->LetGo(onTheirOwn);
     return true;
   });
+  tweens_.insert(tweens_.end(), onTheirOwn.begin(), onTheirOwn.end());
 }
 
-// Advances one tween by dt; true when it has ended.
-static bool AdvanceTween(Tween& t, double dt) {
+// The elastic curve costs an exp2 and a sin, and is asked for the same
+// progress over and over: tweens of one length step through the same values,
+// and a looping pulse's every round repeats the last. A kept answer is the one
+// the curve gave for those very bits.
+double Tweens::Eased(Ease ease, double k) {
+  if (ease != Ease::OutElastic) return ApplyEase(ease, k);
+  const uint64_t bits = std::bit_cast<uint64_t>(k);
+  KeptEase& kept = keptElastic_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kKeptEaseBits)];
+  if (kept.progressBits != bits) kept = {bits, ApplyEase(ease, k)};
+  return kept.value;
+}
+
+bool Tweens::Advance(Tween& t, double dt) {
   if (!t.IsActive()) return true;
   if (t.hasTarget && !t.target) {
     t.killed = true;
@@ -360,22 +404,21 @@ static bool AdvanceTween(Tween& t, double dt) {
   if (t.elapsed < t.delay) return false;
   if (!t.started) {
     t.started = true;
-    if (t.onStart) t.onStart();
-    if (!t.IsActive()) return true;
+    t.Capture();
   }
   double local = t.elapsed - t.delay;
   double k = t.duration > 0 ? local / t.duration : 1.0;
   if (k < 1.0) {
     bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-    if (t.apply) t.apply(ApplyEase(t.ease, back ? 1.0 - k : k));
+    t.Apply(Eased(t.ease, back ? 1.0 - k : k));
     return false;
   }
   bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-  if (t.apply) t.apply(ApplyEase(t.ease, back ? 0.0 : 1.0));
+  t.Apply(Eased(t.ease, back ? 0.0 : 1.0));
   ++t.loopsDone;
   if (t.loops < 0 || t.loopsDone < t.loops) {
     t.elapsed = t.delay + (local - t.duration);
-    if (t.loopType == LoopType::Restart && t.onStart) t.onStart();
+    if (t.loopType == LoopType::Restart) t.Capture();
     return false;
   }
   t.finished = true;
@@ -391,27 +434,33 @@ void Tweens::Update(double dt, double unscaledDt) {
   const uint64_t generation = generation_;
   for (size_t i = 0, n = tweens_.size(); i < n && generation == generation_; ++i) {
     Tween* t = tweens_[i].get();
-    if (t->heldBySequences > 0) continue;  // its sequence advances it
-    AdvanceTween(*t, t->unscaled ? unscaledDt : dt);
+    // One a sequence holds is its sequence's to advance.
+    if (t->heldBySequences == 0 && !Advance(*t, t->unscaled ? unscaledDt : dt)) continue;
+    dropDue_ = true;  // ended, or taken by a sequence
   }
 
   const uint64_t sequenceGeneration = generation_;
   for (size_t i = 0, n = sequences_.size(); i < n && sequenceGeneration == generation_; ++i) {
     Sequence* s = sequences_[i].get();
-    if (!s->IsActive()) continue;
+    if (!s->IsActive()) {
+      dropDue_ = true;
+      continue;
+    }
     double step = s->unscaled ? unscaledDt : dt;
     double before = s->elapsed;
     s->elapsed += step;
     for (auto& it : s->items) {
       if (!s->IsActive()) break;
+      // A part over for this round is not looked at again: its tween stays ended until the next round.
+      if (it.done || s->elapsed + 1e-9 < it.at) continue;
       if (it.callback) {
-        if (!it.fired && s->elapsed + 1e-9 >= it.at) {
-          it.fired = true;
-          it.callback();
-        }
-      } else if (it.tween && s->elapsed + 1e-9 >= it.at && it.tween->IsActive()) {
+        it.done = true;
+        dropDue_ = true;  // whatever it did
+        it.callback();
+      } else if (it.tween) {
         double into = std::min(step, s->elapsed - std::max(before, it.at));
-        AdvanceTween(*it.tween, std::max(0.0, into));
+        it.done = Advance(*it.tween, std::max(0.0, into));
+        if (it.done && it.tween->onComplete) dropDue_ = true;
       }
     }
     if (s->IsActive() && s->elapsed + 1e-9 >= s->length) {
@@ -429,7 +478,7 @@ void Tweens::Update(double dt, double unscaledDt) {
         if (s->loops < 0 || s->loopsDone < s->loops) {
           s->elapsed = 0;
           for (auto& it : s->items) {
-            it.fired = false;
+            it.done = false;
             if (it.tween) {
               it.tween->finished = false;
               it.tween->elapsed = 0;
@@ -443,6 +492,7 @@ void Tweens::Update(double dt, double unscaledDt) {
         }
       }
     }
+    if (!s->IsActive()) dropDue_ = true;
   }
   walking_ = false;
   DropEnded();

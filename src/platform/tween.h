@@ -1,5 +1,6 @@
 #pragma once
 // Tweens driven by the loop, so they run in virtual time in tests.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,8 +15,16 @@ enum class LoopType { Restart, Yoyo, Incremental };
 
 double ApplyEase(Ease ease, double t);
 
+struct PathCurve;
+
 class Tween {
  public:
+  // What a tween changes. The runner steps each kind as plain arithmetic on the
+  // values kept below, with no call through a std::function per step.
+  enum class Kind : uint8_t { None, Move, MoveLocal, Scale, Fade, Fill, Punch, PunchScale, Jump, Path, Value };
+
+  Tween();
+  ~Tween();
   Tween& SetEase(Ease e) {
     ease = e;
     return *this;
@@ -41,19 +50,35 @@ class Tween {
   bool IsActive() const { return !killed && !finished; }
   bool IsPlaying() const { return IsActive(); }
 
-  // Progress 0..1 of the current loop after easing is given to `apply`.
-  std::function<void(double)> apply;
-  std::function<void()> onStart;  // captures start values when the tween begins
+  // What a step reads comes first, so that it shares as few cache lines as it can.
   ObjRef target;
-  bool hasTarget = false;
   double duration = 0, delay = 0, elapsed = 0;
   Ease ease = Ease::OutQuad;
   int loops = 1;  // -1 loops for ever
   int loopsDone = 0;
   LoopType loopType = LoopType::Restart;
-  bool unscaled = false, started = false, killed = false, finished = false;
+  bool hasTarget = false, unscaled = false, started = false, killed = false, finished = false;
+  // Listed sequences holding it: they advance it, it leaves the runner's own list.
+  int heldBySequences = 0;
+
+ private:
+  Kind kind_ = Kind::None;
+  float power_ = 0;  // a jump's height, a punch's elasticity
+  int times_ = 0;    // a jump's hops, a punch's vibrato
+  Vec3 from_, to_;   // a fade, fill or value uses x only; a punch's `to_` is its punch
+
+ public:
   std::function<void()> onComplete;
-  int heldBySequences = 0;  // listed sequences holding it: they advance it, it does not advance on its own
+
+ private:
+  friend class Tweens;
+  // Takes the start values from the target: when the tween begins and at each restart.
+  void Capture();
+  // Sets the target to eased progress k of the current loop.
+  void Apply(double k);
+
+  std::function<void(float)> setValue_;  // a value tween's setter
+  std::unique_ptr<PathCurve> path_;
 };
 using TweenPtr = std::shared_ptr<Tween>;
 
@@ -83,7 +108,7 @@ class Sequence {
     double at = 0;
     TweenPtr tween;  // or
     std::function<void()> callback;
-    bool fired = false;
+    bool done = false;  // this round: the callback has fired, or the tween has ended
   };
   std::vector<Item> items;
   double length = 0, lastStart = 0, elapsed = 0;
@@ -96,7 +121,9 @@ class Sequence {
   void Hold(Tween& t) {
     if (listed_) ++t.heldBySequences;
   }
-  void LetGo();
+  // Gives back the tweens it held; those still playing that no other sequence
+  // holds are added to `onTheirOwn`.
+  void LetGo(std::vector<TweenPtr>& onTheirOwn);
   bool listed_ = false;  // in the runner's list, which steps it
 };
 using SequencePtr = std::shared_ptr<Sequence>;
@@ -124,19 +151,36 @@ class Tweens {
     sequenceCapacity = sequences;
   }
   int tweenCapacity = 200, sequenceCapacity = 50;
+  // Stand-alone tweens and sequences; a sequence's tweens count in their sequence.
   size_t ActiveCount() const { return tweens_.size() + sequences_.size(); }
 
   void Update(double dt, double unscaledDt);
 
  private:
-  TweenPtr Add(GameObject* obj, double duration);
+  TweenPtr Add(Tween::Kind kind, GameObject* obj, double duration);
+  // Advances one tween by dt; true when it has ended.
+  bool Advance(Tween& t, double dt);
+  double Eased(Ease ease, double k);
   void DropEnded();
-  // Stand-alone tweens and sequences in the order they were made; ended ones
-  // leave at the end of the step, so a walk may hold plain pointers.
+  // Stand-alone tweens and sequences in the order they were made; ended ones,
+  // and tweens a sequence has taken, leave at the end of the step, so a walk
+  // may hold plain pointers.
   std::vector<TweenPtr> tweens_;
   std::vector<SequencePtr> sequences_;
   bool walking_ = false;
+  // Something may have ended or been taken by a sequence since the last drop.
+  // A walk sees every tween and sequence, and only callbacks run other code
+  // during it, so a step that saw neither needs no drop.
+  bool dropDue_ = false;
   uint64_t generation_ = 0;  // moves on when everything is killed, ending a walk in progress
+  // The elastic curve's answers by the exact bits of the progress asked; every
+  // slot starts as a true answer (0 at 0).
+  struct KeptEase {
+    uint64_t progressBits = 0;
+    double value = 0;
+  };
+  static constexpr int kKeptEaseBits = 8;
+  std::array<KeptEase, 1 << kKeptEaseBits> keptElastic_{};
 };
 
 }  // namespace plat

@@ -1,9 +1,11 @@
 // What the tweens' runner may not change while it gets cheaper: the curves'
-// values, one advance per step for a sequence's tweens, and a walk that a
-// callback ends.
+// values, where each kind takes its start and where it ends, one advance per
+// step for a sequence's tweens, and a walk that a callback ends.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "platform/runtime.h"
 #include "platform/tween.h"
@@ -18,7 +20,101 @@ double ElasticByPow(double t) {
   return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (2 * M_PI / 3)) + 1;
 }
 
+// One kind of tween on one value of its target.
+struct KindCase {
+  std::string name;
+  std::function<TweenPtr(Tweens&, GameObject*, float end, double seconds)> start;
+  std::function<float(GameObject*)> read;
+  std::function<void(GameObject*, float)> write;
+  bool endsWhereItBegan = false;  // a punch comes back to its start
+};
+
+std::vector<KindCase> KindCases() {
+  auto x = [](GameObject* o) { return o->WorldPosition().x; };
+  auto setX = [](GameObject* o, float v) { o->SetWorldPosition({v, o->WorldPosition().y, 0}); };
+  return {
+      {"move", [](Tweens& tw, GameObject* o, float end, double s) { return tw.Move(o, {end, 1, 0}, s); }, x, setX},
+      {"move local",
+       [](Tweens& tw, GameObject* o, float end, double s) { return tw.MoveLocal(o, {end, 0, 0}, s); },
+       [](GameObject* o) { return o->position.x; }, [](GameObject* o, float v) { o->position.x = v; }},
+      {"scale", [](Tweens& tw, GameObject* o, float end, double s) { return tw.Scale(o, {end, end, 1}, s); },
+       [](GameObject* o) { return o->scale.x; }, [](GameObject* o, float v) { o->scale = {v, v, 1}; }},
+      {"fade", [](Tweens& tw, GameObject* o, float end, double s) { return tw.Fade(o, end, s); },
+       [](GameObject* o) { return o->color.a; }, [](GameObject* o, float v) { o->color.a = v; }},
+      {"group fade", [](Tweens& tw, GameObject* o, float end, double s) { return tw.Fade(o, end, s); },
+       [](GameObject* o) { return o->groupAlpha.value_or(-1); }, [](GameObject* o, float v) { o->groupAlpha = v; }},
+      {"fill", [](Tweens& tw, GameObject* o, float end, double s) { return tw.Fill(o, end, s); },
+       [](GameObject* o) { return o->image ? o->image->fillAmount : -1; },
+       [](GameObject* o, float v) { o->image.emplace().fillAmount = v; }},
+      {"jump", [](Tweens& tw, GameObject* o, float end, double s) { return tw.Jump(o, {end, 0, 0}, 1, 2, s); }, x,
+       setX},
+      // The start is where the target stands when the walk begins: 0.6 to go at 1.2 a second.
+      {"path", [](Tweens& tw, GameObject* o, float end, double) { return tw.Path(o, {{end, 0, 0}}, 1.2); }, x,
+       [](GameObject* o, float v) { o->SetWorldPosition({v, 0, 0}); }},
+      {"punch", [](Tweens& tw, GameObject* o, float, double s) { return tw.Punch(o, {0.5f, 0, 0}, s); },
+       [](GameObject* o) { return o->position.x; }, [](GameObject* o, float v) { o->position.x = v; }, true},
+      {"punch scale", [](Tweens& tw, GameObject* o, float, double s) { return tw.PunchScale(o, {0.5f, 0, 0}, s); },
+       [](GameObject* o) { return o->scale.x; }, [](GameObject* o, float v) { o->scale.x = v; }, true},
+  };
+}
+
 }  // namespace
+
+// Each kind starts from the value its target has when its delay is over (not
+// when it was made), is halfway at half time, and ends on its end value, once.
+TEST(Tweens, EveryKindStartsFromItsTargetWhenItBeginsAndEndsOnItsValue) {
+  // Within 0..1: a fill and an alpha keep to it.
+  constexpr float kMade = 0.9f, kBegun = 0.2f, kEnd = 0.8f;
+  constexpr double kDelay = 0.2, kSeconds = 0.5;
+  for (const KindCase& c : KindCases()) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    GameObject* room = rt.CreateObject("room");
+    room->position = {0.5f, -1, 0};
+    room->scale = {2, 2, 1};  // world and local values differ
+    GameObject* obj = rt.CreateObject("thing", room);
+    c.write(obj, kMade);
+    int completions = 0;
+    auto tween = c.start(rt.tweens(), obj, kEnd, kSeconds);
+    tween->SetEase(Ease::Linear).SetDelay(kDelay).OnComplete([&] { ++completions; });
+    c.write(obj, kBegun);
+    const float end = c.endsWhereItBegan ? kBegun : kEnd;
+
+    rt.RunFor(kDelay + kSeconds / 2);
+    if (!c.endsWhereItBegan) {
+      EXPECT_NEAR(c.read(obj), (kBegun + kEnd) / 2, 0.025f) << "not halfway from its start";
+    }
+    EXPECT_TRUE(tween->IsActive());
+    rt.RunFor(kSeconds / 2 + 2 * Runtime::kFixedStep);
+    EXPECT_NEAR(c.read(obj), end, 1e-5f);
+    EXPECT_FALSE(tween->IsActive());
+    EXPECT_EQ(completions, 1);
+    rt.RunFor(0.5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+  }
+}
+
+// Ended at once, a tween that has not begun still ends on its end value from
+// where its target stands, and says it is complete.
+TEST(Tweens, EveryKindKilledCompleteBeforeItBeginsEndsOnItsValue) {
+  constexpr float kBegun = 0.2f, kEnd = 0.8f;
+  for (const KindCase& c : KindCases()) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    GameObject* obj = rt.CreateObject("thing");
+    c.write(obj, kBegun);
+    bool completed = false;
+    auto tween = c.start(rt.tweens(), obj, kEnd, 0.5);
+    tween->SetDelay(1.0).OnComplete([&] { completed = true; });
+    rt.Step();
+    tween->Kill(true);
+    EXPECT_NEAR(c.read(obj), c.endsWhereItBegan ? kBegun : kEnd, 1e-5f);
+    EXPECT_TRUE(completed);
+    rt.RunFor(1.0);
+    EXPECT_NEAR(c.read(obj), c.endsWhereItBegan ? kBegun : kEnd, 1e-5f) << "a killed tween moved on";
+  }
+}
 
 TEST(TweenEase, TheElasticCurveKeepsItsValuesAtEveryStepOfAnyLength) {
   // Every step of tweens from a tenth of a second to three seconds, as the game eases them.
@@ -31,6 +127,26 @@ TEST(TweenEase, TheElasticCurveKeepsItsValuesAtEveryStepOfAnyLength) {
       ASSERT_EQ(float(got), float(want)) << "t " << t << ": the position a tween sets would move";
     }
   }
+}
+
+// Hundreds of elastic tweens of different lengths at once ask the runner for
+// far more progress values than it keeps answers for: each value set is still
+// the curve's own for that tween's progress.
+TEST(TweenEase, ManyElasticTweensAtOnceEachGetTheCurvesValues) {
+  Runtime rt;
+  int checked = 0;
+  std::vector<TweenPtr> tweens;
+  for (size_t i = 0; i < 300; ++i) {
+    tweens.push_back(rt.tweens().Value(0, 1, 0.1 + 0.01 * i, [&checked, &tweens, i](float got) {
+      const Tween& t = *tweens[i];
+      const double k = std::min(1.0, t.elapsed / t.duration);
+      ASSERT_EQ(got, float(ApplyEase(Ease::OutElastic, k))) << "a " << t.duration << " s tween at " << k;
+      ++checked;
+    }));
+    tweens.back()->SetEase(Ease::OutElastic).SetLoops(2, LoopType::Restart);
+  }
+  rt.RunFor(1.0);
+  EXPECT_GT(checked, 300 * 55);
 }
 
 TEST(Tweens, ASequencesTweenAdvancesOncePerStep) {
@@ -59,6 +175,20 @@ TEST(Tweens, ATweenGivenToAnEndedSequencePlaysOnItsOwn) {
   seq->Append(rt.tweens().MoveLocal(obj, Vec3{2, 0, 0}, 0.5));
   rt.RunFor(0.6);
   EXPECT_FLOAT_EQ(obj->position.x, 2.0f);
+}
+
+// A sequence takes its tweens off the runner's own list; one it still holds
+// when it ends (given to it as it ended) goes back to the list and plays.
+TEST(Tweens, ATweenGivenToASequenceAsItEndsPlaysOnItsOwn) {
+  Runtime rt;
+  GameObject* obj = rt.CreateObject("mover");
+  auto seq = rt.tweens().NewSequence();
+  seq->Append(rt.tweens().MoveLocal(obj, Vec3{1, 0, 0}, 0.1));
+  seq->OnComplete([&] { seq->Append(rt.tweens().MoveLocal(obj, Vec3{1, 4, 0}, 0.2)); });
+  rt.RunFor(0.5);
+  EXPECT_FALSE(seq->IsActive());
+  EXPECT_FLOAT_EQ(obj->position.y, 4.0f);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
 }
 
 TEST(Tweens, KillingEverythingInACallbackEndsTheWalkAndLaterTweensStillPlay) {
