@@ -35,7 +35,9 @@ template <typename Item, typename Sum, typename Match, typename Send>
 GameObject* Collect(std::vector<GameObject*> Pooling_Item::*pool, int& number, Sum& sum, Match match, Send send) {
   GameObject* last = nullptr;
   const auto& list = Items(pool);
-  for (size_t i = 0; i < list.size(); ++i) {
+  // Nothing past the pool's reach was ever handed out, so nothing there is collectable.
+  const size_t reach = Pooling_Item::instance ? Pooling_Item::instance->Reach(list) : 0;
+  for (size_t i = 0; i < reach; ++i) {
     auto* item = list[i]->GetComponent<Item>();
     if (!item || !item->Collectable() || !match(*item)) continue;
     item->count = number++;

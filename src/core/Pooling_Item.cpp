@@ -47,7 +47,6 @@ void Pooling_Item::Start() {
 GameObject* Pooling_Item::Make(const Pool& pool) {
   // "Item_Apple" for the pool "List_Item_Apple".
   GameObject* obj = plat::Runtime::Current().CreateObject(pool.name.substr(5), *pool.panel);
-  ;
   if (*pool.item) (*pool.item)(*obj);
   obj->scale = pool.scale;
   obj->SetActive(false);

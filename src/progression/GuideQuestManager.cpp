@@ -130,8 +130,12 @@ void GuideQuestManager::Open_GuideQuest() {
 }
 
 void GuideQuestManager::Check_Complete() {
-  if (!cur_Guide || !Step_Of(cur_Guide->index)) return;
-  quest_row::Set_Sprite(UI_Guide, quest_row::Entry(UI_Guide_Icons, Progress_Of(*cur_Guide).done ? 1 : 0));
+  if (!cur_Guide) return;
+  const Step* step = Step_Of(cur_Guide->index);
+  if (!step) return;
+  // Runs every step while the guide shows: the icon's name is handed on, not copied.
+  const size_t icon = step->progress(cur_Guide->Guide_Clear_Value).done ? 1 : 0;
+  if (icon < UI_Guide_Icons.size()) quest_row::Set_Sprite(UI_Guide, UI_Guide_Icons[icon]);
 }
 
 void GuideQuestManager::Count_Promote() {

@@ -129,9 +129,10 @@ GameObject* Tutorial_Guest() {
 GameObject* Dropped_Item() {
   auto* pool = Pooling_Item::instance;
   if (!pool) return nullptr;
+  // Asked every step of the drop lesson: only the handed-out part of each pool can be in use.
   for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu})
-    for (GameObject* item : *list)
-      if (Active(item)) return item;
+    for (size_t i = 0, reach = pool->Reach(*list); i < reach; ++i)
+      if (Active((*list)[i])) return (*list)[i];
   return nullptr;
 }
 // Either drop collects both: the hole shows them all.
@@ -140,8 +141,8 @@ Box Dropped_Items(GameObject* first) {
   Box all = Target_Box(first);
   if (auto* pool = Pooling_Item::instance)
     for (auto* list : {&pool->List_Item_Apple, &pool->List_Item_Churu})
-      for (GameObject* item : *list)
-        if (Active(item)) all = all.Union(Target_Box(item));
+      for (size_t i = 0, reach = pool->Reach(*list); i < reach; ++i)
+        if (Active((*list)[i])) all = all.Union(Target_Box((*list)[i]));
   return all;
 }
 GameObject* Right_Arrow() { return ScreenControl::instance ? ScreenControl::instance->Right_Arrow : nullptr; }

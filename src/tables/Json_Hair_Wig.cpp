@@ -39,7 +39,9 @@ TableInfo Json_Hair_Wig::Info() {
 }
 
 bool Json_Hair_Wig::Check_Wig_Crafting() const {
+  // Asked every step; idle wigs hold exactly 0, which is recognised without unmasking.
+  const MaskedDouble idle = 0.0;
   for (const auto& row : List_Hair_Wig)
-    if (row->Hair_Wig_Craft_Time > 0.0) return true;
+    if (!row->Hair_Wig_Craft_Time.SameAs(idle) && row->Hair_Wig_Craft_Time > 0.0) return true;
   return false;
 }

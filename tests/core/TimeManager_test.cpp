@@ -19,6 +19,25 @@ TEST(TimeManagerDurations, SplitSecondsIntoCalendarParts) {
   EXPECT_EQ(TimeManager::GetMiliSecond(3.0f), ".00");
 }
 
+TEST(TimeManagerDurations, NegativeAndHugeTimesSplitLikeTheirRemainder) {
+  struct Case {
+    float t;
+    int day, hour, minute, second;
+  } cases[] = {
+      {-61.5f, 0, 0, -1, -1},
+      {-(2 * 3600.0f + 5 * 60.0f), 0, -2, -5, 0},
+      {125.75f, 0, 0, 2, 5},
+      // Beyond an int: the seconds still read as the remainder, never as an overflowed cast.
+      {3000000256.0f, 34722 % 365, 833333 % 24, 24, 16},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeManager::GetDay(c.t), c.day) << c.t;
+    EXPECT_EQ(TimeManager::GetHour(c.t), c.hour) << c.t;
+    EXPECT_EQ(TimeManager::GetMinute(c.t), c.minute) << c.t;
+    EXPECT_EQ(TimeManager::GetSecond(c.t), c.second) << c.t;
+  }
+}
+
 class TimeManagerTest : public GameFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(BootReturningPlayer()); }
