@@ -142,7 +142,8 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     if (info().family == TableFamily::ByPosition) {
       // Within each list, the j-th saved row of that list replaces live row j.
       auto lists = self().Lists();
-      std::vector<size_t> next(lists.size(), 0);
+      std::vector<size_t> next;  // rows placed so far in each list
+      next.assign(lists.size(), 0);
       for (auto& m : merged) {
         int cat = self().CategoryOf(m);
         if (cat < 0 || size_t(cat) >= lists.size()) continue;
