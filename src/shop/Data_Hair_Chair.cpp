@@ -116,6 +116,7 @@ void Data_Hair_Chair::Prepare_Hair_Cut() {
 
 void Data_Hair_Chair::Start_Timer(float seconds) {
   room::Show(Timer, true);
+  RejoinStep();
   speed = 1;
   if (timer && timer->image) timer->image->SetFill(0);
   curTime = 0;
@@ -162,7 +163,11 @@ void Data_Hair_Chair::Set_Perm_Turn(float degrees) {
 }
 
 void Data_Hair_Chair::FixedUpdate() {
-  if (!room::Shown(Timer)) return;
+  // Only Start_Timer shows the timer: a chair without a service leaves the step until then.
+  if (!room::Shown(Timer)) {
+    LeaveStep();
+    return;
+  }
   curTime += float(plat::Runtime::Current().deltaTime()) * float(speed);
   if (timer && timer->image) timer->image->SetFill(curTime / MaxTime);
   if (curTime < MaxTime) return;

@@ -121,6 +121,7 @@ void Data_MassageTable::Working_Massage(const std::shared_ptr<Data_Staff_Massage
   Show(Skill_Object, true);
   Show(Behaviour_Massage, false);
   Show(Timer, true);
+  RejoinStep();
   speed = 1;
   curTime = 0;
 
@@ -148,8 +149,12 @@ void Data_MassageTable::Working_Massage(const std::shared_ptr<Data_Staff_Massage
 }
 
 void Data_MassageTable::FixedUpdate() {
-  // The table's own field first: an unstaffed table never touches its timer object.
-  if (!InCharge_Staff || !Timer || !Timer->activeSelf()) return;
+  // Only a service moves the timer, and only Working_Massage starts one: an idle
+  // table leaves the step until then.
+  if (!InCharge_Staff || !Timer || !Timer->activeSelf()) {
+    LeaveStep();
+    return;
+  }
   curTime += float(plat::Runtime::Current().deltaTime()) * float(speed);
   if (timer && timer->image) timer->image->SetFill(curTime / MaxTime);
   if (curTime >= MaxTime) {

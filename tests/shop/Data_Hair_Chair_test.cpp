@@ -89,6 +89,18 @@ TEST_F(HairChairTest, AtTheTimersEndTheChairFreesItselfTellsTheGuestAndCallsOneW
   EXPECT_EQ(std::count(line->List_Waiting.begin(), line->List_Waiting.end(), waiting), 0) << "called in";
 }
 
+TEST_F(HairChairTest, AnIdleChairTimesAServiceFromTheStepItStarts) {
+  RunFor(1);
+  rt.Schedule(0, [&] { Start(Data_Hair_Chair::kCut, 0.9); });  // 12 s
+  rt.Step();
+  ASSERT_TRUE(chair->isWorking);
+  EXPECT_FLOAT_EQ(chair->curTime, float(plat::Runtime::kFixedStep));
+  RunFor(11.9);
+  EXPECT_TRUE(chair->isWorking);
+  RunFor(0.2);
+  EXPECT_FALSE(chair->isWorking);
+}
+
 TEST_F(HairChairTest, ATapDoublesTheTimersPaceForTwoAndAHalfSeconds) {
   Start(Data_Hair_Chair::kShampoo);
   Tap();

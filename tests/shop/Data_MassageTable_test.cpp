@@ -89,6 +89,26 @@ TEST_F(MassageTableTest, AtTheTimersEndTheTableFreesItselfTellsTheGuestAndCallsT
       << "the head of the line was called";
 }
 
+TEST_F(MassageTableTest, AnIdleTableTimesAServiceFromTheStepItStarts) {
+  RunFor(1);
+  LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0.9);
+  // Started from a timer, as an answer would: the step that runs it also counts the service.
+  rt.Schedule(0, [&] { table->Working_Massage(Staff(0.9), 0); });
+  rt.Step();
+  ASSERT_TRUE(table->isWorking);
+  EXPECT_FLOAT_EQ(table->curTime, float(plat::Runtime::kFixedStep));
+  RunFor(4.9);
+  EXPECT_TRUE(table->isWorking);
+  RunFor(0.1);
+  EXPECT_FALSE(table->isWorking);
+  LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0.9);
+  table->Working_Massage(Staff(0.9), 0);
+  RunFor(4.9);
+  EXPECT_TRUE(table->isWorking) << "a second service is timed as the first";
+  RunFor(0.15);
+  EXPECT_FALSE(table->isWorking);
+}
+
 TEST_F(MassageTableTest, ASpeedUpAtTheStartOfATenSecondServiceEndsItAfterSevenAndAHalf) {
   LieDown({SkillId(0), SkillId(0), SkillId(0)}, 0);
   table->Working_Massage(Staff(0), 0);
