@@ -67,6 +67,7 @@ void CraftManager::Craft_Wig(const Data_Wig& data, double craft_time, int craft_
       wig->Hair_Wig_Craft_Time = craft_time;
     }
     Save_Wigs();
+    RejoinStep();
   }
   Check_Popup_Data();
 }
@@ -76,11 +77,17 @@ void CraftManager::FixedUpdate() {
   const double dt = plat::Runtime::Current().deltaTime();
   // Most wigs sit idle at exactly 0: their masked word is compared as it is, without unmasking.
   const MaskedDouble idle = 0.0;
+  bool counted = false;
   for (auto& wig : Json_Hair_Wig::instance->List_Hair_Wig) {
     if (wig->Hair_Wig_Craft_Time.SameAs(idle) || double(wig->Hair_Wig_Craft_Time) <= 0) continue;
+    counted = true;
     wig->Hair_Wig_Craft_Time = double(wig->Hair_Wig_Craft_Time) - dt;
     if (double(wig->Hair_Wig_Craft_Time) <= 0) Complete_Craft(*wig);
   }
+  // Only Craft_Wig and the time-away catch-up set a batch going, and both bring
+  // the step back: with nothing crafting (a batch ordered from a completion's
+  // popup included), it rests until then.
+  if (!counted && !Json_Hair_Wig::instance->Check_Wig_Crafting()) LeaveStep();
 }
 
 void CraftManager::Complete_Craft(Data_Wig& wig) {
@@ -107,6 +114,7 @@ void CraftManager::Check_OfflineTime() {
     wig->Hair_Wig_Craft_Time = left < 0 ? kFinishSoon : left;
   }
   Save_Wigs();
+  RejoinStep();
 }
 
 void CraftManager::Check_Popup_Data() {
