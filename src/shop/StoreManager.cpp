@@ -46,14 +46,34 @@ int StoreManager::Income_Multiplier() {
 
 void StoreManager::FixedUpdate() {
   if (!room::Game_Initialized()) return;
+  const Clocks now{{Booster(), First_Apple_Offer(), First_Wool_Offer()}};
+  if (Still(now)) return;
   const float dt = float(plat::Runtime::Current().deltaTime());
-  if (Data_Store* booster = Booster(); booster && double(booster->Shop_Remaintime) > 0) {
+  bool counted = false;
+  if (Data_Store* booster = now[0]; booster && double(booster->Shop_Remaintime) > 0) {
+    counted = true;
     booster->Shop_Remaintime = double(booster->Shop_Remaintime) - dt;
     if (double(booster->Shop_Remaintime) < 0) BoosterPack_End();
   }
-  isAppleAdAble = Step_Ad_Offer(First_Apple_Offer(), dt, &StoreManager::Ad_Apple_Cooltime_Complete);
-  isWoolAdAble = Step_Ad_Offer(First_Wool_Offer(), dt, &StoreManager::Ad_Wool_Cooltime_Complete);
+  for (Data_Store* offer : {now[1], now[2]}) counted |= offer && double(offer->Shop_Remaintime) > 0;
+  isAppleAdAble = Step_Ad_Offer(now[1], dt, &StoreManager::Ad_Apple_Cooltime_Complete);
+  isWoolAdAble = Step_Ad_Offer(now[2], dt, &StoreManager::Ad_Wool_Cooltime_Complete);
   Show_Badge(isAppleAdAble || isWoolAdAble);
+  Keep(now, counted);
+}
+
+bool StoreManager::Still(const Clocks& now) const {
+  if (!still_) return false;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i] != kept_[i] || (now[i] && !now[i]->Shop_Remaintime.SameAs(keptTime_[i]))) return false;
+  return true;
+}
+
+void StoreManager::Keep(const Clocks& now, bool counted) {
+  still_ = !counted;
+  kept_ = now;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i]) keptTime_[i] = now[i]->Shop_Remaintime;
 }
 
 bool StoreManager::Step_Ad_Offer(Data_Store* offer, float dt, void (StoreManager::*complete)()) {

@@ -2,6 +2,9 @@
 // The store's clocks: the booster pack's run and the cool-downs of the apple
 // and wool ad offers, counted down on each step and after time away, and the
 // HUD's store badge that shows while an ad offer is ready.
+#include <array>
+
+#include "platform/masked.h"
 #include "platform/singleton.h"
 
 struct Data_Store;
@@ -30,4 +33,14 @@ class StoreManager : public plat::SceneSingleton<StoreManager> {
   // Counts an ad offer's cool-down down; true while it is ready.
   bool Step_Ad_Offer(Data_Store* offer, float dt, void (StoreManager::*complete)());
   void End_Ad_Cooltime(Data_Store* offer);
+
+  // The booster pack, the apple offer and the wool offer.
+  using Clocks = std::array<Data_Store*, 3>;
+  // True while the same rows hold the same times as when the last step counted
+  // none of them down: the flags and the badge are still what that step left.
+  bool Still(const Clocks& now) const;
+  void Keep(const Clocks& now, bool counted);
+  bool still_ = false;
+  Clocks kept_{};
+  std::array<MaskedDouble, 3> keptTime_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/TimeManager.h"
 #include "playerdata/Json_Store.h"
 #include "support/GameFixture.h"
@@ -42,6 +45,36 @@ TEST_F(StoreManagerTest, AnAdOfferIsReadyOnlyOnceItsCooldownHasRunOut) {
   RunFor(1);
   EXPECT_TRUE(StoreManager::instance->isAppleAdAble);
   EXPECT_DOUBLE_EQ(double(AppleAd()), 0.0);
+}
+
+// The store passes its steps while no clock runs: a clock started under it, or a
+// row put in place of its own, is counted from the next step all the same.
+TEST_F(StoreManagerTest, AClockStartedWhileTheStoreRestsCountsFromTheNextStep) {
+  const double kept = double(0.5f);  // an exact difference after 30 steps of a float step
+  struct Case {
+    const char* what;
+    std::function<MaskedDouble&()> start;
+  };
+  const Case cases[] = {
+      {"booster pack", [&]() -> MaskedDouble& { return Booster(); }},
+      {"apple offer", [&]() -> MaskedDouble& { return AppleAd(); }},
+      {"wool offer, a new row", [&]() -> MaskedDouble& {
+         auto& row = store->List_Data_Store_Wool.front();
+         row = std::make_shared<Data_Store>(*row);
+         return row->Shop_Remaintime;
+       }},
+  };
+  for (const Case& c : cases) {
+    Booster() = 0.0;
+    AppleAd() = 0.0;
+    WoolAd() = 0.0;
+    RunFor(1);
+    ASSERT_TRUE(StoreManager::instance->isAppleAdAble && StoreManager::instance->isWoolAdAble) << c.what;
+    MaskedDouble& clock = c.start();
+    clock = 10.0;
+    RunFor(0.5);
+    EXPECT_NEAR(double(clock), 10.0 - kept, 1e-4) << c.what;
+  }
 }
 
 TEST_F(StoreManagerTest, TimeAwayComesOffEveryClockAndOneItOverrunsStillRunsUntilTheFirstSteps) {
