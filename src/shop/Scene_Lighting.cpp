@@ -29,8 +29,6 @@ void RestroomStar_Lighting::FixedUpdate() {
   if (rand_time > 0.1f) rand_time = 0;
 }
 
-void CheckLightObject::FixedUpdate() { lightEnabled = Shows_Sprite(target_sprite); }
-
 void CheckNightParticle::FixedUpdate() {
   moduleEnabled = Shows_Sprite(target_sprite);
   emitting = moduleEnabled;

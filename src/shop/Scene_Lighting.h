@@ -23,12 +23,12 @@ class RestroomStar_Lighting : public plat::Behaviour {
   void FixedUpdate() override;
 };
 
-// A light that is on exactly while the watched object shows a sprite.
+// A light that is on exactly while the watched object shows a sprite. It is
+// read from the sprite when asked, so the light has no step of its own.
 class CheckLightObject : public plat::Behaviour {
  public:
   plat::GameObject* target_sprite = nullptr;
-  bool lightEnabled = false;
-  void FixedUpdate() override;
+  bool lightEnabled() const { return target_sprite && !target_sprite->sprite.empty(); }
 };
 
 // A particle effect that emits exactly while the watched object shows a sprite.

@@ -60,7 +60,7 @@ TEST_F(DecorationTest, LightsAndParticlesFollowTheWatchedSpriteOnTheNextStep) {
   for (bool shown : {true, false, true}) {
     watched->sprite = shown ? "Object_Lamp" : "";
     RunFor(0.05);
-    EXPECT_EQ(light->lightEnabled, shown);
+    EXPECT_EQ(light->lightEnabled(), shown);
     EXPECT_EQ(particles->emitting, shown);
   }
 }
