@@ -55,10 +55,9 @@ void Data_Counter::Add_Apples(long long apples) {
 
 void Data_Counter::FixedUpdate() {
   if (!room::Game_Initialized()) return;
-  if (gameObject()->sprite.empty()) {
-    Set_Tap_Area(false);
-  } else {
-    Set_Tap_Area(true);
+  const bool bought = !gameObject()->sprite.empty();
+  if (bool(gameObject()->onRelease) != bought) Set_Tap_Area(bought);
+  if (bought) {
     AppleTime += float(plat::Runtime::Current().deltaTime());
     if (AppleTime >= kMinuteSeconds) {
       Add_Apples(Get_AppleValue());

@@ -256,7 +256,7 @@ void HairManager::FixedUpdate() {
     if (plat::Random::Range(0, 100) <= kSpeechChance && !isSpeech) Speech();
     SpeechTime = 0;
   }
-  if (user) Step_Train(dt);
+  if (user) Step_Train(*user, dt);
 }
 
 void HairManager::Show_Cooltime(double left) {
@@ -269,14 +269,13 @@ void HairManager::Show_Cooltime(double left) {
   if (label.text != shownCooltimeText_) label.text = shownCooltimeText_;
 }
 
-void HairManager::Step_Train(float dt) {
-  Data_User* user = room::User();
-  const double left = double(user->UserData_TrainAdventure_Time);
+void HairManager::Step_Train(Data_User& user, float dt) {
+  const double left = double(user.UserData_TrainAdventure_Time);
   if (_Train) _Train->isAction = left > 0;
   if (left <= 0) return;
-  user->UserData_TrainAdventure_Time = left - dt;
+  user.UserData_TrainAdventure_Time = left - dt;
   if (left - dt > 0) return;
-  user->UserData_TrainAdventure_Time = 0.0;
+  user.UserData_TrainAdventure_Time = 0.0;
   Return_TrainAdventure();
 }
 

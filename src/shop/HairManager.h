@@ -12,6 +12,7 @@
 class Data_Hair_Chair;
 class Data_Hair_Train;
 class Data_Hair_SaleStand;
+class Data_User;
 
 class HairManager : public plat::SceneSingleton<HairManager> {
  public:
@@ -80,7 +81,7 @@ class HairManager : public plat::SceneSingleton<HairManager> {
  private:
   void Show_Shop_Open(bool open);
   void Show_Salestand_State(int state);
-  void Step_Train(float dt);
+  void Step_Train(Data_User& user, float dt);
   void Show_Cooltime(double left);
   // The whole minutes the build countdown shows, and their text: rebuilt only when the minute turns.
   int shownCooltimeMinutes_ = -1;

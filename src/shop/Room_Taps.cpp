@@ -19,8 +19,6 @@ bool Story_Shown() {
   return SpecialGuestManager::instance && Shown(SpecialGuestManager::instance->SpecialStory_Canvas);
 }
 
-bool Game_Initialized() { return GameManager::instance && GameManager::instance->isGameInitialize; }
-
 bool Is_Selected(const plat::GameObject* obj) {
   return obj && GameManager::instance && GameManager::instance->Select_Guest == obj;
 }
@@ -32,11 +30,6 @@ void Press_Select(plat::GameObject* obj) {
 
 void Unselect_If_Selected(plat::GameObject* obj) {
   if (Is_Selected(obj)) GameManager::instance->UnSelect_Scale(obj);
-}
-
-plat::UiLabel& Label(plat::GameObject& obj) {
-  if (!obj.label) obj.label.emplace();
-  return *obj.label;
 }
 
 Data_User* User() {

@@ -1,5 +1,6 @@
 #pragma once
 // Small things every room object's taps and drawing ask of the scene.
+#include "core/GameManager.h"
 #include "platform/object.h"
 
 class Data_User;
@@ -15,7 +16,8 @@ void Sound(int id);
 bool Popup_Visible();
 // The special guests' story canvas is up: taps on room objects wait.
 bool Story_Shown();
-bool Game_Initialized();
+// Asked by several managers on every step: kept inline.
+inline bool Game_Initialized() { return GameManager::instance && GameManager::instance->isGameInitialize; }
 // The object pressed last, as the game manager keeps it.
 bool Is_Selected(const plat::GameObject* obj);
 // A press selects the object unless it is selected already or a popup is up.
@@ -24,7 +26,10 @@ void Press_Select(plat::GameObject* obj);
 // object never drops another's selection.
 void Unselect_If_Selected(plat::GameObject* obj);
 // The label of the object, made on first use.
-plat::UiLabel& Label(plat::GameObject& obj);
+inline plat::UiLabel& Label(plat::GameObject& obj) {
+  if (!obj.label) obj.label.emplace();
+  return *obj.label;
+}
 // The player's user record (null before the tables are read), and its save.
 Data_User* User();
 void Save_User();
