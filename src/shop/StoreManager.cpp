@@ -63,10 +63,10 @@ void StoreManager::FixedUpdate() {
 }
 
 bool StoreManager::Still(const Clocks& now) const {
-  if (!still_) return false;
-  for (size_t i = 0; i < now.size(); ++i)
-    if (now[i] != kept_[i] || (now[i] && !now[i]->Shop_Remaintime.SameAs(keptTime_[i]))) return false;
-  return true;
+  auto same = [&](size_t i) {
+    return now[i] == kept_[i] && (!now[i] || now[i]->Shop_Remaintime.SameAs(keptTime_[i]));
+  };
+  return still_ && same(0) && same(1) && same(2);
 }
 
 void StoreManager::Keep(const Clocks& now, bool counted) {
