@@ -81,7 +81,7 @@ inline Data_Staff_Business* BusinessManager::Show_If_Hired(int position, GameObj
 
 // Asked on every step of a phase: an unchanged look is not set again. A staff object the scene
 // replaced is given its look afresh.
-void BusinessManager::Working(WorkingLook& look, GameObject* staff, bool on) {
+inline void BusinessManager::Working(WorkingLook& look, GameObject* staff, bool on) {
   if (!staff || (look.staff == staff && look.on == on)) return;
   look = {staff, on};
   staff->SetBool("Working", on);
@@ -106,7 +106,7 @@ void BusinessManager::Switch_To_Work(Data_Staff_Business& row) {
 }
 
 template <auto work, auto rest, auto end_of_work, auto switched_at_once, bool subtract_first>
-void BusinessManager::Run_Phases(Data_Staff_Business& row, float dt) {
+inline void BusinessManager::Run_Phases(Data_Staff_Business& row, float dt) {
   switch (int(row.Staff_Business_work)) {
     case 1: {
       if (double(row.Staff_Business_work_time) <= 0) {
@@ -169,10 +169,13 @@ void BusinessManager::BusinessStaff_Counter(float dt) {
 
 void BusinessManager::Counter_Reset() { business_counter_time = 0; }
 
-void BusinessManager::Counter_Work(float dt) {
+inline void BusinessManager::Counter_Work(float dt) {
   Working(counterLook_, Business_Staff_Counter, false);
   business_counter_time += dt;
-  if (business_counter_time < kCounterSeconds) return;
+  if (business_counter_time >= kCounterSeconds) Counter_Collect();
+}
+
+void BusinessManager::Counter_Collect() {
   if (auto* items = ItemManager::instance) {
     items->GetAll_Apple();
     items->GetAll_Wool();
@@ -181,10 +184,13 @@ void BusinessManager::Counter_Work(float dt) {
   business_counter_time = 0;
 }
 
-void BusinessManager::Counter_Rest(float dt) {
+inline void BusinessManager::Counter_Rest(float dt) {
   Working(counterLook_, Business_Staff_Counter, true);
   business_counter_time += dt;
-  if (business_counter_time < kCounterSeconds) return;
+  if (business_counter_time >= kCounterSeconds) Counter_Report_Roll();
+}
+
+void BusinessManager::Counter_Report_Roll() {
   const auto* counters = Json_MassageObject::instance ? &Json_MassageObject::instance->List_Massage_Counter : nullptr;
   if (plat::Random::OneIn(20) && counters && counters->size() > 1 && int((*counters)[1]->Massage_get) == 1)
     Report(kReportCounter);
@@ -298,7 +304,7 @@ void BusinessManager::BusinessStaff_Service_Rest() {
   }
 }
 
-void BusinessManager::Service_Rest(float dt) {
+inline void BusinessManager::Service_Rest(float dt) {
   Business_Staff_Report_50_Time += dt;
   if (Business_Staff_Report_50_Time <= kReport50Seconds) return;
   GetRand_Report_TrueCriminal();

@@ -84,6 +84,8 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void Counter_Work(float dt);
   void Counter_Rest(float dt);
   void Counter_Reset();
+  void Counter_Collect();      // the work phase's every ten seconds
+  void Counter_Report_Roll();  // the rest phase's every ten seconds
   void Service_Work(float dt);
   void Service_Rest(float dt);
   void Service_End();
