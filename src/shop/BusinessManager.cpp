@@ -65,10 +65,11 @@ void BusinessManager::FixedUpdate() {
   BusinessStaff_Promote(dt);
   BusinessStaff_Service(dt);
   BusinessStaff_Cleaning(dt);
+  // The player's record is asked only once the wig staff is hired.
   Data_Staff_Business* wig = Row(kWig);
+  if (!wig || int(wig->Staff_Business_get) != kHired) return;
   Data_User* user = room::User();
-  if (wig && int(wig->Staff_Business_get) == kHired && user && int(user->UserData_Hair_Salestand_Open) == 2)
-    BusinessStaff_Wig();
+  if (user && int(user->UserData_Hair_Salestand_Open) == 2) BusinessStaff_Wig();
 }
 
 // Asked for four roles on every step: the row found once serves the role's whole step.

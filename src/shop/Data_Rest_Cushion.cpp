@@ -34,7 +34,6 @@ using plat::GameObject;
 namespace {
 
 constexpr int kResting = 2;
-constexpr int kPositionMassage = Data_Rest_Cushion::kPositionMassage, kPositionHair = Data_Rest_Cushion::kPositionHair;
 
 bool Tutorial_Pending(List<Data_Tutorial> Json_Tutorial::*group) {
   return Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
