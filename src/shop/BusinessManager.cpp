@@ -42,12 +42,6 @@ void Save_Business() {
 
 }  // namespace
 
-Data_Staff_Business* BusinessManager::Row(int position) {
-  auto* table = Json_Staff_Business::instance;
-  if (!table || position < 0 || position >= int(table->List_Business_Staff.size())) return nullptr;
-  return table->List_Business_Staff[size_t(position)].get();
-}
-
 void BusinessManager::Start() {
   business_counter_time = 0;
   business_Service_time = 0;
@@ -71,29 +65,26 @@ void BusinessManager::FixedUpdate() {
   BusinessStaff_Promote(dt);
   BusinessStaff_Service(dt);
   BusinessStaff_Cleaning(dt);
+  // The player's record is asked only once the wig staff is hired.
   Data_Staff_Business* wig = Row(kWig);
+  if (!wig || int(wig->Staff_Business_get) != kHired) return;
   Data_User* user = room::User();
-  if (wig && int(wig->Staff_Business_get) == kHired && user && int(user->UserData_Hair_Salestand_Open) == 2)
-    BusinessStaff_Wig();
+  if (user && int(user->UserData_Hair_Salestand_Open) == 2) BusinessStaff_Wig();
 }
 
-bool BusinessManager::Show_If_Hired(int position, GameObject* staff) {
+// Asked for four roles on every step: the row found once serves the role's whole step.
+inline Data_Staff_Business* BusinessManager::Show_If_Hired(int position, GameObject* staff) {
   Data_Staff_Business* row = Row(position);
   const bool hired = row && int(row->Staff_Business_get) == kHired;
   room::Show(staff, hired);
-  return hired;
+  return hired ? row : nullptr;
 }
 
-// Asked on every step of a phase; only this manager sets its staff's look, so the look it gave
-// last is what they show, and an unchanged one is not set again.
-void BusinessManager::Working(GameObject* staff, bool on) {
-  if (!staff) return;
-  auto look = std::find_if(workingLooks_.begin(), workingLooks_.end(),
-                           [staff](const WorkingLook& l) { return l.staff == staff; });
-  if (look == workingLooks_.end())
-    look = workingLooks_.insert(workingLooks_.end(), {staff, !on});
-  if (look->on == on) return;
-  look->on = on;
+// Asked on every step of a phase: an unchanged look is not set again. A staff object the scene
+// replaced is given its look afresh.
+inline void BusinessManager::Working(WorkingLook& look, GameObject* staff, bool on) {
+  if (!staff || (look.staff == staff && look.on == on)) return;
+  look = {staff, on};
   staff->SetBool("Working", on);
 }
 
@@ -115,19 +106,20 @@ void BusinessManager::Switch_To_Work(Data_Staff_Business& row) {
   Save_Business();
 }
 
-void BusinessManager::Run_Phases(Data_Staff_Business& row, float dt, const Phases& p) {
+template <auto work, auto rest, auto end_of_work, auto switched_at_once, bool subtract_first>
+inline void BusinessManager::Run_Phases(Data_Staff_Business& row, float dt) {
   switch (int(row.Staff_Business_work)) {
     case 1: {
       if (double(row.Staff_Business_work_time) <= 0) {
         Switch_To_Rest(row);
-        if (p.switched_at_once) (this->*p.switched_at_once)();
+        if constexpr (switched_at_once != nullptr) (this->*switched_at_once)();
         return;
       }
-      if (!p.subtract_first) (this->*p.work)(dt);
+      if constexpr (!subtract_first) (this->*work)(dt);
       row.Staff_Business_work_time = double(row.Staff_Business_work_time) - dt;
-      if (p.subtract_first) (this->*p.work)(dt);
+      if constexpr (subtract_first) (this->*work)(dt);
       if (double(row.Staff_Business_work_time) < 0) {
-        (this->*p.end_of_work)();
+        (this->*end_of_work)();
         Switch_To_Rest(row);
       }
       return;
@@ -135,11 +127,11 @@ void BusinessManager::Run_Phases(Data_Staff_Business& row, float dt, const Phase
     case 0: {
       if (double(row.Staff_Business_rest_time) <= 0) {
         Switch_To_Work(row);
-        if (p.switched_at_once) (this->*p.switched_at_once)();
+        if constexpr (switched_at_once != nullptr) (this->*switched_at_once)();
         return;
       }
       row.Staff_Business_rest_time = double(row.Staff_Business_rest_time) - dt;
-      (this->*p.rest)(dt);
+      (this->*rest)(dt);
       if (double(row.Staff_Business_rest_time) < 0) Switch_To_Work(row);
       return;
     }
@@ -171,18 +163,20 @@ void BusinessManager::Move_To(GameObject* staff, Vec3 to, std::function<void()> 
 // ---- Counter ----
 
 void BusinessManager::BusinessStaff_Counter(float dt) {
-  if (!Show_If_Hired(kCounter, Business_Staff_Counter)) return;
-  Run_Phases(*Row(kCounter), dt,
-             {&BusinessManager::Counter_Work, &BusinessManager::Counter_Rest, &BusinessManager::Counter_Reset,
-              &BusinessManager::Counter_Reset, false});
+  if (Data_Staff_Business* row = Show_If_Hired(kCounter, Business_Staff_Counter))
+    Run_Phases<&BusinessManager::Counter_Work, &BusinessManager::Counter_Rest, &BusinessManager::Counter_Reset,
+               &BusinessManager::Counter_Reset, false>(*row, dt);
 }
 
 void BusinessManager::Counter_Reset() { business_counter_time = 0; }
 
-void BusinessManager::Counter_Work(float dt) {
-  Working(Business_Staff_Counter, false);
+inline void BusinessManager::Counter_Work(float dt) {
+  Working(counterLook_, Business_Staff_Counter, false);
   business_counter_time += dt;
-  if (business_counter_time < kCounterSeconds) return;
+  if (business_counter_time >= kCounterSeconds) Counter_Collect();
+}
+
+void BusinessManager::Counter_Collect() {
   if (auto* items = ItemManager::instance) {
     items->GetAll_Apple();
     items->GetAll_Wool();
@@ -191,10 +185,13 @@ void BusinessManager::Counter_Work(float dt) {
   business_counter_time = 0;
 }
 
-void BusinessManager::Counter_Rest(float dt) {
-  Working(Business_Staff_Counter, true);
+inline void BusinessManager::Counter_Rest(float dt) {
+  Working(counterLook_, Business_Staff_Counter, true);
   business_counter_time += dt;
-  if (business_counter_time < kCounterSeconds) return;
+  if (business_counter_time >= kCounterSeconds) Counter_Report_Roll();
+}
+
+void BusinessManager::Counter_Report_Roll() {
   const auto* counters = Json_MassageObject::instance ? &Json_MassageObject::instance->List_Massage_Counter : nullptr;
   if (plat::Random::OneIn(20) && counters && counters->size() > 1 && int((*counters)[1]->Massage_get) == 1)
     Report(kReportCounter);
@@ -204,8 +201,9 @@ void BusinessManager::Counter_Rest(float dt) {
 // ---- Promotion ----
 
 void BusinessManager::BusinessStaff_Promote(float dt) {
-  if (!Show_If_Hired(kPromote, Business_Staff_Promote)) return;
-  Data_Staff_Business& row = *Row(kPromote);
+  Data_Staff_Business* hired = Show_If_Hired(kPromote, Business_Staff_Promote);
+  if (!hired) return;
+  Data_Staff_Business& row = *hired;
   switch (int(row.Staff_Business_work)) {
     case 1: {
       const double left = double(row.Staff_Business_work_time) - dt;
@@ -252,15 +250,14 @@ void BusinessManager::GetReport_Marketing() { Report(kReportMarketing); }
 // ---- Service ----
 
 void BusinessManager::BusinessStaff_Service(float dt) {
-  if (!Show_If_Hired(kService, Business_Staff_Service)) return;
-  Run_Phases(
-      *Row(kService), dt,
-      {&BusinessManager::Service_Work, &BusinessManager::Service_Rest, &BusinessManager::Service_End, nullptr, false});
+  if (Data_Staff_Business* row = Show_If_Hired(kService, Business_Staff_Service))
+    Run_Phases<&BusinessManager::Service_Work, &BusinessManager::Service_Rest, &BusinessManager::Service_End, nullptr,
+               false>(*row, dt);
 }
 
 void BusinessManager::Service_Work(float dt) {
   GameObject* staff = Business_Staff_Service;
-  Working(staff, false);
+  Working(serviceLook_, staff, false);
   business_Service_time += dt;
   if (business_Service_time < kServiceGapSeconds || Business_Staff_Service_isMove) return;
   Business_Staff_Service_isMove = true;
@@ -304,11 +301,11 @@ void BusinessManager::Service_End() {
 void BusinessManager::BusinessStaff_Service_Rest() {
   if (GameObject* staff = Business_Staff_Service) {
     staff->scale.x = std::fabs(staff->scale.x);
-    Working(staff, true);
+    Working(serviceLook_, staff, true);
   }
 }
 
-void BusinessManager::Service_Rest(float dt) {
+inline void BusinessManager::Service_Rest(float dt) {
   Business_Staff_Report_50_Time += dt;
   if (Business_Staff_Report_50_Time <= kReport50Seconds) return;
   GetRand_Report_TrueCriminal();
@@ -326,15 +323,14 @@ void BusinessManager::GetRand_Report_TrueCriminal() {
 // ---- Cleaning ----
 
 void BusinessManager::BusinessStaff_Cleaning(float dt) {
-  if (!Show_If_Hired(kCleaning, Business_Staff_Cleaning)) return;
-  Run_Phases(*Row(kCleaning), dt,
-             {&BusinessManager::Cleaning_Work, &BusinessManager::Cleaning_Rest, &BusinessManager::Cleaning_End, nullptr,
-              true});
+  if (Data_Staff_Business* row = Show_If_Hired(kCleaning, Business_Staff_Cleaning))
+    Run_Phases<&BusinessManager::Cleaning_Work, &BusinessManager::Cleaning_Rest, &BusinessManager::Cleaning_End, nullptr,
+               true>(*row, dt);
 }
 
 void BusinessManager::Cleaning_Work(float) {
   GameObject* staff = Business_Staff_Cleaning;
-  Working(staff, false);
+  Working(cleaningLook_, staff, false);
   if (Business_Staff_Cleaning_Status != Cleaning::Wait) return;
   Target_Trash = nullptr;
   Business_Staff_Cleaning_Status = Cleaning::Move;
@@ -390,7 +386,7 @@ plat::Co BusinessManager::NonCleaning() {
 void BusinessManager::Cleaning_Rest(float dt) {
   GameObject* staff = Business_Staff_Cleaning;
   room::Show(Business_Staff_Cleaning_Effect, false);
-  Working(staff, true);
+  Working(cleaningLook_, staff, true);
   Cleaning_Rest_Time -= dt;
   if (Cleaning_Rest_Time >= 0 || Business_Staff_Cleaning_Rest_RandomPosition.empty()) return;
   const Vec3 to = Business_Staff_Cleaning_Rest_RandomPosition[size_t(
@@ -406,7 +402,7 @@ void BusinessManager::Cleaning_Rest(float dt) {
 
 void BusinessManager::BusinessStaff_Wig() {
   room::Show(Business_Staff_Wig, true);
-  Working(Business_Staff_Wig, Json_Hair_Wig::instance && Json_Hair_Wig::instance->Check_Wig_Crafting());
+  Working(wigLook_, Business_Staff_Wig, Json_Hair_Wig::instance && Json_Hair_Wig::instance->Check_Wig_Crafting());
 }
 
 // ---- Time away ----

@@ -11,8 +11,7 @@
 #include "platform/object.h"
 #include "platform/singleton.h"
 #include "tables/BusinessRole.h"
-
-struct Data_Staff_Business;
+#include "tables/Json_Staff_Business.h"
 
 class BusinessManager : public plat::SceneSingleton<BusinessManager> {
  public:
@@ -64,25 +63,29 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void Cleaning_Prepare();
   void NonCleaning_Prepare();
 
-  static Data_Staff_Business* Row(int position);
+  // Asked several times on every step: inline.
+  static Data_Staff_Business* Row(int position) {
+    auto* table = Json_Staff_Business::instance;
+    if (!table || position < 0 || position >= int(table->List_Business_Staff.size())) return nullptr;
+    return table->List_Business_Staff[size_t(position)].get();
+  }
 
  private:
-  // The work and rest phases of one role.
-  struct Phases {
-    void (BusinessManager::*work)(float);
-    void (BusinessManager::*rest)(float);
-    void (BusinessManager::*end_of_work)();
-    void (BusinessManager::*switched_at_once)();  // a phase entered with nothing left; may be null
-    bool subtract_first;                          // the work countdown runs before the work action
-  };
-  void Run_Phases(Data_Staff_Business& row, float dt, const Phases& phases);
+  // The work and rest phases of one role: its work and rest actions, what ends a work phase that runs
+  // out, what follows a phase entered with nothing left (may be null), and whether the work
+  // countdown runs before the work action. Fixed per role, so the step calls them directly.
+  template <auto work, auto rest, auto end_of_work, auto switched_at_once, bool subtract_first>
+  void Run_Phases(Data_Staff_Business& row, float dt);
   static void Switch_To_Rest(Data_Staff_Business& row);
   static void Switch_To_Work(Data_Staff_Business& row);
-  bool Show_If_Hired(int position, plat::GameObject* staff);
+  // The role's row while its member is hired (null otherwise); the member is in the shop exactly then.
+  Data_Staff_Business* Show_If_Hired(int position, plat::GameObject* staff);
 
   void Counter_Work(float dt);
   void Counter_Rest(float dt);
   void Counter_Reset();
+  void Counter_Collect();      // the work phase's every ten seconds
+  void Counter_Report_Roll();  // the rest phase's every ten seconds
   void Service_Work(float dt);
   void Service_Rest(float dt);
   void Service_End();
@@ -94,12 +97,13 @@ class BusinessManager : public plat::SceneSingleton<BusinessManager> {
   void GetReport_Marketing();
   void GetRand_Report_TrueCriminal();
 
-  void Working(plat::GameObject* staff, bool on);
+  // The look a staff member was last given; only this manager sets it.
   struct WorkingLook {
-    const plat::GameObject* staff;
-    bool on;
+    const plat::GameObject* staff = nullptr;
+    bool on = false;
   };
-  std::vector<WorkingLook> workingLooks_;  // the look each staff member was last given
+  void Working(WorkingLook& look, plat::GameObject* staff, bool on);
+  WorkingLook counterLook_, serviceLook_, cleaningLook_, wigLook_;
 
   void Move_To(plat::GameObject* staff, plat::Vec3 to, std::function<void()> arrival);
   static void Face(plat::GameObject* staff, plat::Vec3 target);

@@ -34,7 +34,6 @@ using plat::GameObject;
 namespace {
 
 constexpr int kResting = 2;
-constexpr int kPositionMassage = 0, kPositionHair = 1;
 
 bool Tutorial_Pending(List<Data_Tutorial> Json_Tutorial::*group) {
   return Json_Tutorial::instance && !Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
@@ -44,19 +43,21 @@ bool Tutorial_Done(List<Data_Tutorial> Json_Tutorial::*group) {
   return Json_Tutorial::instance && Json_Tutorial::IsDone(Json_Tutorial::instance->*group);
 }
 
+// No hold on a row: constant-initialised, so a lookup pays no guard.
+const std::shared_ptr<Data_Staff_Massage> kNoMassageStaff;
+const std::shared_ptr<Data_Staff_Hair> kNoHairStaff;
+
 // The table's own hold on the row (none when there is no such row): the rest
 // room's step reads it without taking a hold of its own.
 const std::shared_ptr<Data_Staff_Massage>& Massage_Staff(int row) {
-  static const std::shared_ptr<Data_Staff_Massage> none;
   auto* table = Json_Staff_Massage::instance;
-  if (!table || row < 0 || row >= int(table->List_Massage_Staff.size())) return none;
+  if (!table || row < 0 || row >= int(table->List_Massage_Staff.size())) return kNoMassageStaff;
   return table->List_Massage_Staff[size_t(row)];
 }
 
 const std::shared_ptr<Data_Staff_Hair>& Hair_Staff(int row) {
-  static const std::shared_ptr<Data_Staff_Hair> none;
   auto* table = Json_Staff_Hair::instance;
-  if (!table || row < 0 || row >= int(table->List_Staff_Hair.size())) return none;
+  if (!table || row < 0 || row >= int(table->List_Staff_Hair.size())) return kNoHairStaff;
   return table->List_Staff_Hair[size_t(row)];
 }
 
@@ -113,12 +114,6 @@ List<Data_RestObject> Data_Rest_Cushion::Get_CushionData() const {
 }
 
 // ---- Seating ----
-
-Data_Cushion* Data_Rest_Cushion::Row() const {
-  auto* table = Json_Rest_Cushion::instance;
-  if (!table || id < 0 || id >= int(table->List_Cushions.size())) return nullptr;
-  return table->List_Cushions[size_t(id)].get();
-}
 
 void Data_Rest_Cushion::Save_Row() const {
   if (Json_Rest_Cushion::instance) Json_Rest_Cushion::instance->Save_Json_Rest_Cushion();
@@ -216,25 +211,19 @@ void Data_Rest_Cushion::Rest_Decrease() {
   Save_Row();
 }
 
-void Data_Rest_Cushion::TimeSync(const Data_Cushion& row) {
-  auto* bubble = speechBubble_.Of(Speech);
-  switch (int(row.Cushion_position)) {
+void Data_Rest_Cushion::Point_Bubble(Data_Rest_Cushion_Speech& bubble) const {
+  const Data_Cushion* row = Row();
+  switch (row ? int(row->Cushion_position) : -1) {
     case kPositionHair:
       if (const auto& member = Hair_Staff(Staff_Id)) {
-        member->Staff_Hair_time = row.Cushion_time;  // the masked word as it is: no unmasking each step
-        if (bubble) {
-          bubble->staff_type = 1;
-          if (bubble->staff_hair != member) bubble->staff_hair = member;
-        }
+        bubble.staff_type = 1;
+        bubble.staff_hair = member;
       }
       break;
     case kPositionMassage:
       if (const auto& member = Massage_Staff(Staff_Id)) {
-        member->Staff_Massage_time = row.Cushion_time;
-        if (bubble) {
-          bubble->staff_type = 0;
-          if (bubble->staff_massage != member) bubble->staff_massage = member;
-        }
+        bubble.staff_type = 0;
+        bubble.staff_massage = member;
       }
       break;
     default: break;
@@ -451,6 +440,7 @@ void Data_Rest_Cushion_Speech::Release() {
   GameObject* self = gameObject();
   if (room::Popup_Visible() || !room::Is_Selected(self) || room::Story_Shown()) return;
   room::Sound(kSoundSpeech);
+  if (data_cushion) data_cushion->Point_Bubble(*this);
   GameObject* popup = plat::Runtime::Current().popups().Show(kSpeechPopup);
   if (!popup) return;  // the bubble stays for another try
   if (auto* speech = popup->GetComponent<UI_Popup_Rest_SpeechBox>()) {

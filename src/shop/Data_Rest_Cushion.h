@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "tables/Json_Rest_Cushion.h"
 #include "tables/Json_Rest_Object.h"
+#include "tables/Json_Staff_Hair.h"
+#include "tables/Json_Staff_Massage.h"
 #include "tables/ObjectBands.h"
 
-struct Data_Cushion;
-struct Data_Staff_Massage;
-struct Data_Staff_Hair;
 class Data_Rest_Cushion;
 
 // The bubble over a resting member; a tap opens the speech popup.
@@ -73,8 +73,25 @@ class Data_Rest_Cushion : public plat::Behaviour {
   double GetRestTime_Hair(int staff_id) const;
   static float CalcurationRestTime(float fill, int lv);
   void Rest_Decrease();
+  // What a cushion row's position says of the member seated there.
+  static constexpr int kPositionMassage = 0, kPositionHair = 1;
+
   // The seated member's rest time follows `row`, this cushion's row as the step just counted it down.
-  void TimeSync(const Data_Cushion& row);
+  // Run on every resting step: inline, and the masked word is copied as it is, not unmasked.
+  void TimeSync(const Data_Cushion& row) const {
+    switch (int(row.Cushion_position)) {
+      case kPositionHair:
+        if (auto* staff = Json_Staff_Hair::instance) Copy_Time(staff->List_Staff_Hair, &Data_Staff_Hair::Staff_Hair_time, row);
+        break;
+      case kPositionMassage:
+        if (auto* staff = Json_Staff_Massage::instance)
+          Copy_Time(staff->List_Massage_Staff, &Data_Staff_Massage::Staff_Massage_time, row);
+        break;
+      default: break;
+    }
+  }
+  // The bubble speaks for the member seated now: found when it is tapped, not kept up on every step.
+  void Point_Bubble(Data_Rest_Cushion_Speech& bubble) const;
   void Rest_Complete();
   void OnSpeech();
   void Initialize_Cushion();
@@ -87,16 +104,24 @@ class Data_Rest_Cushion : public plat::Behaviour {
   void Open_Rest_Staff_Detail() const;
   void Open_Facility_Restroom_Cushion() const;
 
-  // The cushion table's row of this cushion; null without the table.
-  Data_Cushion* Row() const;
+  // The cushion table's row of this cushion; null without the table. Read on every step: inline.
+  Data_Cushion* Row() const {
+    auto* table = Json_Rest_Cushion::instance;
+    if (!table || id < 0 || id >= int(table->List_Cushions.size())) return nullptr;
+    return table->List_Cushions[size_t(id)].get();
+  }
 
  private:
   double Rest_Time(float tired, float hp, int lv) const;
   void Seat(int staff_id, const std::string& type, const std::string& sprite, const std::string& anim);
   void Save_Row() const;
+  template <typename Staff>
+  void Copy_Time(const List<Staff>& staff, MaskedDouble Staff::*time, const Data_Cushion& row) const {
+    if (Staff_Id < 0 || Staff_Id >= int(staff.size())) return;
+    if (Staff* member = staff[size_t(Staff_Id)].get()) member->*time = row.Cushion_time;
+  }
   // The cushion's row takes the seated member, and the rest counts for the quests.
   void Record_Seat(int staff_id, double t, int position);
   void Press();
   void Release();
-  plat::KeptComponent<Data_Rest_Cushion_Speech> speechBubble_;  // Speech's, for the step's sync
 };

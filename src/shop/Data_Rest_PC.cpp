@@ -14,14 +14,22 @@ void Data_Rest_PC::Awake() {
   self->onPointerExit = Guard([this] { room::Unselect_If_Selected(gameObject()); });
 }
 
-void Data_Rest_PC::Start() { Count_Pc = 0; }
+// The window's clock runs only between a first opening and its minute's end: out of the step otherwise.
+void Data_Rest_PC::Start() {
+  Count_Pc = 0;
+  LeaveStep();
+}
 
 void Data_Rest_PC::FixedUpdate() {
-  if (Count_Pc < 1) return;
+  if (Count_Pc < 1) {
+    LeaveStep();
+    return;
+  }
   Count_Time += float(plat::Runtime::Current().deltaTime());
   if (Count_Time < kWindowSeconds) return;
   Count_Pc = 0;
   Count_Time = 0;
+  LeaveStep();
 }
 
 void Data_Rest_PC::Release() {
@@ -35,5 +43,6 @@ void Data_Rest_PC::Release() {
   if (!book) return;
   if (UI_Report::instance) UI_Report::instance->Open_Report();
   if (++Count_Pc == kOpeningsForReport && ReportManager::instance) ReportManager::instance->Get_Report(kReportPC);
+  RejoinStep();
   GameManager::instance->UnSelect_Scale(self);
 }

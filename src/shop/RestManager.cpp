@@ -116,34 +116,41 @@ void RestManager::Restroom_Cushion_Buy(int id) {
 void RestManager::FixedUpdate() {
   if (!room::Game_Initialized()) return;
   const float dt = float(plat::Runtime::Current().deltaTime());
-  for (int n = 0; n < int(List_Cushions.size()) && n < int(speechTime.size()); ++n) Step_Cushion(n, dt);
+  if (cushions_.size() < List_Cushions.size()) cushions_.resize(List_Cushions.size());
+  // The bounds are read again at each cushion: a rest that ends may change the scene.
+  for (size_t n = 0; n < List_Cushions.size() && n < cushions_.size() && n < speechTime.size(); ++n) {
+    // Kept components and the row found by the cushion's own number: a rebuilt scene or a table
+    // read again is seen here, at no more than a comparison a step.
+    Data_Rest_Cushion* cushion = cushions_[n].Of(List_Cushions[n]);
+    Data_Cushion* row = cushion ? cushion->Row() : nullptr;
+    if (!row) continue;
+    double t = row->Cushion_time;
+    if (t <= 0) {
+      shownSecond[n] = -1;
+      // A seated member whose rest already reads 0 (saved so by an older game) is done now.
+      if (int(row->Cushion_staff) != -1) cushion->Rest_Complete();
+      continue;
+    }
+    room::Show(cushion->TimeStamp, true);
+    t -= dt;
+    row->Cushion_time = t;
+    if (cushion->TimeText && int(t) != shownSecond[n]) Show_Countdown(n, *cushion, t);
+    cushion->TimeSync(*row);
+    if (t <= 0) cushion->Rest_Complete();
+    if (room::Shown(cushion->Speech)) continue;
+    speechTime[n] += dt;
+    if (speechTime[n] >= kSpeechCheckSeconds) Speech_Check(n, *cushion);
+  }
 }
 
-void RestManager::Step_Cushion(int n, float dt) {
-  Data_Rest_Cushion* cushion = Cushion(n);
-  Data_Cushion* row = cushion ? cushion->Row() : nullptr;
-  if (!row) return;
-  double t = row->Cushion_time;
-  if (t <= 0) {
-    shownSecond[size_t(n)] = -1;
-    // A seated member whose rest already reads 0 (saved so by an older game) is done now.
-    if (int(row->Cushion_staff) != -1) cushion->Rest_Complete();
-    return;
-  }
-  room::Show(cushion->TimeStamp, true);
-  t -= dt;
-  row->Cushion_time = t;
-  if (cushion->TimeText && n < int(shownSecond.size()) && int(t) != shownSecond[size_t(n)]) {
-    shownSecond[size_t(n)] = int(t);
-    room::Label(*cushion->TimeText).text = CountdownText(t);
-  }
-  cushion->TimeSync(*row);
-  if (t <= 0) cushion->Rest_Complete();
-  if (room::Shown(cushion->Speech)) return;
-  speechTime[size_t(n)] += dt;
-  if (speechTime[size_t(n)] < kSpeechCheckSeconds) return;
-  if (plat::Random::Range(0, 100) < speech_rate && !cushion->isEmpty) cushion->OnSpeech();
-  speechTime[size_t(n)] = 0;
+void RestManager::Show_Countdown(size_t n, Data_Rest_Cushion& cushion, double t) {
+  shownSecond[n] = int(t);
+  room::Label(*cushion.TimeText).text = CountdownText(t);
+}
+
+void RestManager::Speech_Check(size_t n, Data_Rest_Cushion& cushion) {
+  if (plat::Random::Range(0, 100) < speech_rate && !cushion.isEmpty) cushion.OnSpeech();
+  speechTime[n] = 0;
 }
 
 std::string RestManager::CountdownText(double t) {

@@ -48,6 +48,8 @@ class RestManager : public plat::SceneSingleton<RestManager> {
   Data_Rest_Cushion* Cushion(int n) const;
 
  private:
-  void Step_Cushion(int n, float dt);
+  // The step's rarer ends, kept out of its loop.
+  void Show_Countdown(size_t n, Data_Rest_Cushion& cushion, double t);
+  void Speech_Check(size_t n, Data_Rest_Cushion& cushion);
   mutable std::vector<plat::KeptComponent<Data_Rest_Cushion>> cushions_;  // List_Cushions' components, by n
 };

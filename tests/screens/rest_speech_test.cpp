@@ -1,6 +1,7 @@
 // A resting member's bubble opens their speech; closing it drops honor.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "core/Pooling_Item.h"
@@ -9,6 +10,7 @@
 #include "shop/Data_Honor.h"
 #include "shop/Data_Rest_Cushion.h"
 #include "shop/RestManager.h"
+#include "tables/Json_Rest_Cushion.h"
 
 namespace {
 
@@ -56,6 +58,43 @@ TEST_F(RestSpeechTest, TheBubbleShowsOneOfTheMembersRestLinesCountsTheQuestsAndC
   ASSERT_FALSE(values.empty());
   EXPECT_GE(values.back(), 1.0);
   EXPECT_LE(values.back(), 4.0);
+}
+
+// The bubble speaks for whoever rests on the cushion now, of either kind, not for one who rested there before.
+TEST_F(RestSpeechTest, TheBubbleSpeaksForTheMemberRestingOnTheCushionNow) {
+  auto massage = Staff_Of_Place<Massage_Staff_Kind>(0);
+  auto hair = Hire<Hair_Staff_Kind>(0);
+  ASSERT_TRUE(massage && hair);
+  Data_Rest_Cushion* cushion = RestManager::instance->Cushion(0);
+  auto seat = [&](auto kind) {
+    using Kind = decltype(kind);
+    return [cushion] { Kind::Seat(*cushion, int(Kind::Staff_Slot(*Row_At(Kind::Places(), 0)))); };
+  };
+  struct Case {
+    const char* kind;
+    std::function<void()> seat;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"massage", seat(Massage_Staff_Kind{}), Text_Of(Massage_Staff_Kind::Name_Key(massage->Staff_Massage_type))},
+      {"hair", seat(Hair_Staff_Kind{}), Text_Of(Hair_Staff_Kind::Name_Key(hair->Staff_Hair_type))},
+      {"massage again", seat(Massage_Staff_Kind{}), Text_Of(Massage_Staff_Kind::Name_Key(massage->Staff_Massage_type))},
+  };
+  ASSERT_NE(cases[0].name, cases[1].name);
+  for (const Case& c : cases) {
+    c.seat();
+    RunFor(0.1);
+    ASSERT_FALSE(cushion->isEmpty) << c.kind;
+    cushion->OnSpeech();
+    ASSERT_TRUE(player.Tap("Spot_Cushion_0/Speech")) << c.kind;
+    ASSERT_TRUE(rt.popups().IsVisible(UI_Popup_Rest_SpeechBox::kPopup)) << c.kind;
+    EXPECT_EQ(Find("UI-Popup_Rest_SpeechBox/Name")->label->text, c.name) << c.kind;
+    ASSERT_TRUE(player.Tap("UI-Popup_Rest_SpeechBox/Button_Close")) << c.kind;
+    Json_Rest_Cushion::instance->List_Cushions[0]->Cushion_time = 0.05;  // the rest ends for the next member
+    RunFor(0.2);
+    ASSERT_TRUE(cushion->isEmpty) << c.kind;
+    Close_Popups();  // the first rests' reports
+  }
 }
 
 }  // namespace

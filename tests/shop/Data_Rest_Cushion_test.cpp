@@ -145,6 +145,47 @@ TEST_F(RestCushionTest, ARestingMemberOnACushionIsStillThereAfterARestartWithThe
   EXPECT_EQ(int(Massage(0).Staff_Massage_tired), 0);
 }
 
+// A table read again mid-rest (a snapshot taken back, say) gives new rows: the countdown goes on on
+// those, for the cushion and its member alike, and leaves the old ones be.
+TEST_F(RestCushionTest, ARestGoesOnOnTheRowsOfTablesReadAgainMidRest) {
+  struct Case {
+    const char* kind;
+    SavedTable* staff;
+  };
+  for (Case c : {Case{"Massage", Json_Staff_Massage::instance}, Case{"Hair", Json_Staff_Hair::instance}}) {
+    const bool massage = std::string(c.kind) == "Massage";
+    if (massage)
+      Cushion(0)->Rest_Staff_Massage(0);
+    else
+      Cushion(0)->Rest_Staff_Hair(0);
+    RunFor(1);
+    plat::Json snapshot = plat::Json::object();
+    Json_Rest_Cushion::instance->WriteCloud(snapshot);
+    c.staff->WriteCloud(snapshot);
+    // Held, so that the new rows cannot take the old ones' places.
+    const std::shared_ptr<Data_Cushion> old_row = Json_Rest_Cushion::instance->List_Cushions[0];
+    const auto old_massage = Json_Staff_Massage::instance->List_Massage_Staff[0];
+    const auto old_hair = Json_Staff_Hair::instance->List_Staff_Hair[0];
+    ASSERT_TRUE(Json_Rest_Cushion::instance->RestoreFromCloud(snapshot)) << c.kind;
+    ASSERT_TRUE(c.staff->RestoreFromCloud(snapshot)) << c.kind;
+    ASSERT_NE(Json_Rest_Cushion::instance->List_Cushions[0], old_row) << c.kind;
+    const double left = Row(0).Cushion_time, old_left = old_row->Cushion_time;
+    ASSERT_GT(left, 10) << c.kind;
+
+    RunFor(10);
+    EXPECT_NEAR(double(Row(0).Cushion_time), left - 10, 0.1) << c.kind;
+    const double member = massage ? double(Massage(0).Staff_Massage_time) : double(Hair(0).Staff_Hair_time);
+    EXPECT_EQ(member, double(Row(0).Cushion_time)) << c.kind << ": the new member row follows";
+    EXPECT_EQ(double(old_row->Cushion_time), old_left) << c.kind << ": the old row is left be";
+    EXPECT_EQ(massage ? double(old_massage->Staff_Massage_time) : double(old_hair->Staff_Hair_time), old_left)
+        << c.kind;
+
+    Row(0).Cushion_time = 0.05;  // ends the rest for the next case
+    RunFor(0.5);
+    ASSERT_TRUE(Cushion(0)->isEmpty) << c.kind;
+  }
+}
+
 TEST_F(RestCushionTest, TheBandReportNeedsBothBandMembersRestingAtOnce) {
   Own_Cushion(1);
   Hire_Massage(0, 1, 10, 20, Data_Rest_Cushion::kBandMassageLook);
