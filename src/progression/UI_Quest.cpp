@@ -61,7 +61,6 @@ void Make_Rows(std::vector<RowUI*>& made, const List<Data>& rows, Listed listed,
 
 void UI_Quest::Start() {
   Make_Daily_Rows();
-  Make_Achievement_Rows();
   SelectMenu(kDailyTab);
   StartCoroutine(Banner_After_Opening(), "Banner_After_Opening");
 }
@@ -78,7 +77,10 @@ void UI_Quest::Make_Daily_Rows() {
   if (Daily_Complete) Daily_Complete->Init_Data();
 }
 
+// Made when the page is first chosen: the popup opens on the daily page, and most openings
+// never show the achievements' few dozen rows.
 void UI_Quest::Make_Achievement_Rows() {
+  achievementsMade_ = true;
   if (auto* table = Json_Achievement_Quest::instance)
     Make_Rows(List_Achievemnt, table->List_Achievement_Quest, Achievement_Listed, panel_Achievemnt,
               Achievement_Quest_Row, &UI_Achievement_Quest::Achievement_num);
@@ -96,6 +98,7 @@ void UI_Quest::SelectMenu(int tab) {
   SoundManager::Play(SoundManager::Touch);
   if (tab != kDailyTab && tab != kAchievementTab) return;
   const bool daily = tab == kDailyTab;
+  if (!daily && !achievementsMade_) Make_Achievement_Rows();
   if (Quest_Daily) Quest_Daily->SetActive(daily);
   if (Quest_Achievement) Quest_Achievement->SetActive(!daily);
   quest_row::Set_Sprite(Btn_Daily, quest_row::Entry(Sprite_Menu_Daily, daily ? 0 : 1));

@@ -1,7 +1,8 @@
 #pragma once
 // The quest popup: a daily page (the day's drawn quests under the standing
 // all-dailies row) and an achievement page, one row per quest, claimable
-// first, then in progress, then claimed. A live instance means the popup is open.
+// first, then in progress, then claimed, in the order they stand when the page
+// is first shown. A live instance means the popup is open.
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,4 +70,5 @@ class UI_Quest : public plat::SceneSingleton<UI_Quest> {
 
   int tab_ = kDailyTab;
   int page_ = 0;
+  bool achievementsMade_ = false;
 };

@@ -1,6 +1,9 @@
 // The daily draw, the quest popup's rows and their claims, and the reward tokens.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "QuestFixture.h"
 #include "core/Pooling_Item.h"
 #include "playerdata/Json_Achievement_Quest.h"
@@ -132,6 +135,23 @@ TEST_F(QuestTest, AnAchievementPaysItsRewardOnceAndShowsApplesShort) {
     EXPECT_EQ(row->Achievement_Progress_Text->label->text, "999 / 1K");
     break;
   }
+}
+
+// The achievement page's rows are made when the page is first chosen: from the
+// quests as they stand then, and only once however often the tabs are switched.
+TEST_F(QuestTest, TheAchievementPageListsEveryQuestOnceFromWhenItIsFirstShown) {
+  ASSERT_TRUE(From_Menu("Btn_Quest"));
+  const int position = Reach_An_Achievement(0, 1);  // reached while the daily page shows
+  ASSERT_GE(position, 0);
+  for (const char* tab : {"Btn_Achievement", "Btn_Daily", "Btn_Achievement"})
+    ASSERT_TRUE(player.Tap(std::string("UI-Popup_Quest/") + tab));
+  const auto& rows = UI_Quest::instance->List_Achievemnt;
+  ASSERT_EQ(rows.size(), Achievements().size());
+  std::set<int> listed;
+  for (auto* row : rows) listed.insert(row->Achievement_num);
+  EXPECT_EQ(listed.size(), rows.size()) << "a quest listed twice";
+  EXPECT_EQ(rows.front()->Achievement_num, position) << "the quest reached after opening is listed first";
+  EXPECT_EQ(int(UI_Quest::instance->panel_Achievemnt->children().size()), int(rows.size()));
 }
 
 // The doubling offer: a completed video pays twice, even when the quest popup
