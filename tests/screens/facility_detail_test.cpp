@@ -253,6 +253,33 @@ TEST_F(FacilityScreens, EachShowingOfTheMenuDrawsItsIconsFromTheTablesAsTheyAreT
   EXPECT_EQ(rt.popups().VisibleNames().size(), 1u) << "no hidden copy of the menu lives on";
 }
 
+// A tab's grid is made when the tab is first shown: once, however often the
+// tabs are switched, and with its icons filled from the tables as they wake.
+TEST_F(FacilityScreens, EveryTabShowsOneIconPerCategoryHoweverOftenItIsChosen) {
+  *Rows("HairChair_02")[0].get = 1;
+  *Rows("HairChair_02")[0].set = 1;
+  ASSERT_TRUE(player.Tap("Btn_Facility"));
+  auto* menu = UI_Facility::instance;
+  ASSERT_NE(menu, nullptr);
+  for (const char* tab : {"Btn_Hair", "Btn_Restroom", "Btn_Massage", "Btn_Hair", "Btn_Restroom"})
+    ASSERT_TRUE(player.Tap(std::string(UI_Facility::kPopup) + "/" + tab));
+  const struct {
+    Room room;
+    const std::vector<GameObject*>& field;
+    GameObject* holder;
+  } grids[] = {{kMassage, menu->Menu_Massage_Field, menu->Menu_Massage},
+               {kHair, menu->Menu_Hair_Field, menu->Open_Hair},
+               {kRest, menu->Menu_Restroom_Field, menu->Menu_Restroom}};
+  for (const auto& grid : grids) {
+    EXPECT_EQ(grid.field.size(), Categories_Of(grid.room).size()) << grid.room;
+    EXPECT_EQ(grid.holder->children().size(), grid.field.size()) << "a grid made twice: " << grid.room;
+  }
+  auto* chair = menu->Menu_Field->Find("Icon_HairChair_02")->GetComponent<UI_Facility_Hair>();
+  ASSERT_TRUE(player.Tap(std::string(UI_Facility::kPopup) + "/Btn_Hair"));
+  EXPECT_TRUE(chair->icon->activeInHierarchy()) << "the owned chair shows";
+  EXPECT_FALSE(chair->Empty->activeSelf());
+}
+
 TEST_F(FacilityScreens, TheSaleStandIconOpensItsDetailOnlyOnceTheStandIsOpen) {
   Json_UserData::instance->UserData->UserData_Hair_Salestand_Open = 1;
   ASSERT_TRUE(player.Tap("Btn_Facility"));
