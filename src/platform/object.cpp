@@ -92,9 +92,16 @@ void Behaviour::DropFinished() {
 }
 
 GameObject::GameObject(Runtime* runtime, std::string n)
-    : name(std::move(n)), runtime_(runtime), life_(std::make_shared<GameObject*>(this)) {}
+    : name(std::move(n)), runtime_(runtime) {}
 
-GameObject::~GameObject() { *life_ = nullptr; }
+GameObject::~GameObject() {
+  if (life_) *life_ = nullptr;
+}
+
+ObjRef GameObject::Ref() const {
+  if (!life_) life_ = std::make_shared<GameObject*>(const_cast<GameObject*>(this));
+  return ObjRef(life_);
+}
 
 bool GameObject::GetBool(const std::string& param) const {
   auto it = animBools.find(param);

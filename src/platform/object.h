@@ -139,7 +139,9 @@ class Behaviour {
   };
 
   Behaviour() = default;
-  virtual ~Behaviour() { *life_ = false; }
+  virtual ~Behaviour() {
+    if (life_) *life_ = false;
+  }
   GameObject* gameObject() const { return go_; }
   EnabledFlag enabled{*this};
   // On an awake behaviour of an active object, disabling calls OnDisable and
@@ -173,7 +175,7 @@ class Behaviour {
   // this behaviour is gone: answers may arrive after a scene change.
   template <typename F>
   auto Guard(F fn) const {
-    return [life = std::weak_ptr<bool>(life_), fn = std::move(fn)](auto&&... args) mutable {
+    return [life = std::weak_ptr<bool>(Life()), fn = std::move(fn)](auto&&... args) mutable {
       if (auto alive = life.lock(); alive && *alive) fn(std::forward<decltype(args)>(args)...);
     };
   }
@@ -192,7 +194,16 @@ class Behaviour {
   bool started_ = false;
   bool destroyed_ = false;
   bool stepless_ = false;  // its class has no fixed step
-  std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+  // Alive while not destroyed; made at the first Guard or reference, as most
+  // behaviours never hand one out (the block is an allocation and a free).
+  const std::shared_ptr<bool>& Life() const {
+    if (!life_) life_ = std::make_shared<bool>(!destroyed_);
+    return life_;
+  }
+  void EndLife() {
+    if (life_) *life_ = false;
+  }
+  mutable std::shared_ptr<bool> life_;
   std::vector<std::shared_ptr<CoState>> coroutines_;
 };
 
@@ -201,7 +212,7 @@ template <typename T>
 class BehaviourRef {
  public:
   BehaviourRef() = default;
-  explicit BehaviourRef(T* b) : b_(b), life_(b ? static_cast<const Behaviour*>(b)->life_ : nullptr) {}
+  explicit BehaviourRef(T* b) : b_(b), life_(b ? static_cast<const Behaviour*>(b)->Life() : nullptr) {}
   T* get() const { return life_ && *life_ ? b_ : nullptr; }
 
  private:
@@ -293,7 +304,7 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
-  ObjRef Ref() const { return ObjRef(life_); }
+  ObjRef Ref() const;
   bool destroyPending() const { return destroyPending_; }
   Runtime* runtime() const { return runtime_; }
   bool dontDestroyOnLoad = false;
@@ -314,7 +325,9 @@ class GameObject {
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
-  std::shared_ptr<GameObject*> life_;
+  // Made at the first Ref: most widgets are never referred to, and the block is an
+  // allocation and a free per object.
+  mutable std::shared_ptr<GameObject*> life_;
 };
 
 // An object's component as GetComponent finds it, looked up once and kept for

@@ -268,7 +268,7 @@ void Runtime::DestroyTree(GameObject* obj) {
     }
     b->StopAllCoroutines();
     b->destroyed_ = true;
-    *b->life_ = false;
+    b->EndLife();
     RefreshActivity(b.get());
     behavioursDirty_ = true;
   }

@@ -61,7 +61,6 @@ void Make_Rows(std::vector<RowUI*>& made, const List<Data>& rows, Listed listed,
 
 void UI_Quest::Start() {
   Make_Daily_Rows();
-  Make_Achievement_Rows();
   SelectMenu(kDailyTab);
   StartCoroutine(Banner_After_Opening(), "Banner_After_Opening");
 }
@@ -78,10 +77,26 @@ void UI_Quest::Make_Daily_Rows() {
   if (Daily_Complete) Daily_Complete->Init_Data();
 }
 
-void UI_Quest::Make_Achievement_Rows() {
+// The achievement page's order is fixed when the page is first chosen, and each row is
+// made when its page is first shown: the popup opens on the daily page, and most
+// openings show one page of the achievements' few dozen rows.
+void UI_Quest::List_Achievements() {
+  achievementsListed_ = true;
   if (auto* table = Json_Achievement_Quest::instance)
-    Make_Rows(List_Achievemnt, table->List_Achievement_Quest, Achievement_Listed, panel_Achievemnt,
-              Achievement_Quest_Row, &UI_Achievement_Quest::Achievement_num);
+    achievementOrder_ = Page_Order(table->List_Achievement_Quest, Achievement_Listed);
+}
+
+void UI_Quest::Make_Achievement_Rows(size_t count) {
+  if (!panel_Achievemnt || !Achievement_Quest_Row) return;
+  count = std::min(count, achievementOrder_.size());
+  while (achievementsMade_ < count) {
+    const int at = achievementOrder_[achievementsMade_++];
+    UI_Achievement_Quest* row = Achievement_Quest_Row(*panel_Achievemnt);
+    if (!row) continue;
+    row->Achievement_num = at;
+    row->Init_Data();
+    List_Achievemnt.push_back(row);
+  }
 }
 
 void UI_Quest::FixedUpdate() {
@@ -96,6 +111,7 @@ void UI_Quest::SelectMenu(int tab) {
   SoundManager::Play(SoundManager::Touch);
   if (tab != kDailyTab && tab != kAchievementTab) return;
   const bool daily = tab == kDailyTab;
+  if (!daily && !achievementsListed_) List_Achievements();
   if (Quest_Daily) Quest_Daily->SetActive(daily);
   if (Quest_Achievement) Quest_Achievement->SetActive(!daily);
   quest_row::Set_Sprite(Btn_Daily, quest_row::Entry(Sprite_Menu_Daily, daily ? 0 : 1));
@@ -107,7 +123,7 @@ void UI_Quest::SelectMenu(int tab) {
 
 int UI_Quest::Page_Count() const {
   const bool daily = tab_ == kDailyTab;
-  const int rows = int(daily ? List_Daily.size() : List_Achievemnt.size());
+  const int rows = int(daily ? List_Daily.size() : achievementOrder_.size());
   const int per = std::max(1, daily ? Rows_Per_Page_Daily : Rows_Per_Page_Achievement);
   return std::max(1, (rows + per - 1) / per);
 }
@@ -129,6 +145,7 @@ void UI_Quest::Show_Page() {
       obj->SetActive(shown);
     }
   };
+  if (tab_ == kAchievementTab) Make_Achievement_Rows(size_t(page_ + 1) * size_t(Rows_Per_Page_Achievement));
   // The all-dailies row keeps the daily page's first place.
   place(List_Daily, tab_ == kDailyTab ? Rows_Per_Page_Daily : 0, 1);
   place(List_Achievemnt, tab_ == kAchievementTab ? Rows_Per_Page_Achievement : 0, 0);

@@ -1,7 +1,9 @@
 #pragma once
 // The quest popup: a daily page (the day's drawn quests under the standing
 // all-dailies row) and an achievement page, one row per quest, claimable
-// first, then in progress, then claimed. A live instance means the popup is open.
+// first, then in progress, then claimed, in the order they stand when the page
+// is first chosen; a page's rows are made when it is first shown. A live
+// instance means the popup is open.
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ class UI_Quest : public plat::SceneSingleton<UI_Quest> {
   UI_Daily_Quest_Complete* Daily_Complete = nullptr;
   std::function<UI_Achievement_Quest*(plat::GameObject& panel)> Achievement_Quest_Row;
   plat::GameObject* panel_Achievemnt = nullptr;
-  std::vector<UI_Achievement_Quest*> List_Achievemnt;
+  std::vector<UI_Achievement_Quest*> List_Achievemnt;  // the rows made so far, in the page's order
   bool loadBanner = false;
 
   // The pages show a few rows at a time, turned by the popup's arrows.
@@ -63,10 +65,15 @@ class UI_Quest : public plat::SceneSingleton<UI_Quest> {
 
  private:
   void Make_Daily_Rows();
-  void Make_Achievement_Rows();
+  void List_Achievements();
+  // Rows for the first `count` quests of the achievement page's order, those not made yet.
+  void Make_Achievement_Rows(size_t count);
   void Show_Page();
   plat::Co Banner_After_Opening();
 
   int tab_ = kDailyTab;
   int page_ = 0;
+  bool achievementsListed_ = false;
+  std::vector<int> achievementOrder_;  // the achievement page's quests, by place in its table
+  size_t achievementsMade_ = 0;        // how many of them have had their row made
 };

@@ -27,6 +27,15 @@ Data_User* User() { return Json_UserData::instance ? Json_UserData::instance->Us
 
 }  // namespace
 
+std::vector<GameObject*>* UI_Facility::Field(int tab) {
+  switch (tab) {
+    case kMassageObjects: return &Menu_Massage_Field;
+    case kHairObjects: return &Menu_Hair_Field;
+    case kRestObjects: return &Menu_Restroom_Field;
+  }
+  return nullptr;
+}
+
 void UI_Facility::Select_Menu(int id) {
   Touch();
   Show(Menu_Massage, false);
@@ -37,6 +46,8 @@ void UI_Facility::Select_Menu(int id) {
   Tab_Look(Btn_Restroom, Sprite_Restroom, 0);
   Show(Menu_Field, true);
   Cur_Menu = -1;
+  // Made while its tab is hidden, so its icons wake whole when the tab shows.
+  if (auto* field = Field(id); field && field->empty() && Make_Field) *field = Make_Field(id);
   if (id == kMassageObjects) {
     Show(Menu_Massage, true);
     Tab_Look(Btn_Massage, Sprite_Massage, 1);

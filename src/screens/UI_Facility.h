@@ -2,7 +2,9 @@
 // The facility menu: a tab per room, each a grid of category icons that show
 // what the player has equipped; an icon opens its category's detail popup.
 // The menu is a fresh copy at every showing, so the icons fill themselves
-// whenever their tab is shown.
+// whenever their tab is shown; a tab's grid is made when the tab is first
+// shown, as most showings stay on one room's tab.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ class UI_Facility : public plat::SceneSingleton<UI_Facility> {
   plat::GameObject* Open_Hair = nullptr;
   plat::GameObject* Require_Hair = nullptr;
   std::vector<plat::GameObject*> Menu_Massage_Field, Menu_Hair_Field, Menu_Restroom_Field;
+  // Makes a tab's grid of icons, hidden under its tab; a tab whose field is empty gets it when shown.
+  std::function<std::vector<plat::GameObject*>(int tab)> Make_Field;
   bool loadBanner = false;
   int Cur_Menu = -1;  // no tab shown
 
@@ -53,6 +57,7 @@ class UI_Facility : public plat::SceneSingleton<UI_Facility> {
 
  private:
   void Refill(const std::vector<plat::GameObject*>& icons);
+  std::vector<plat::GameObject*>* Field(int tab);
 };
 
 // A category icon of the menu. The three rooms' icons differ only in which

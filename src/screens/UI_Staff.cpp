@@ -33,7 +33,11 @@ void UI_Staff::Select_Menu(int id) {
                         {Menu_Hair, Btn_Hair, Sprite_Hair}};
   for (const Page& page : pages) Show_Page(page, false);
   Cur_Menu = id >= kBusinessStaff && id <= kHairStaff ? id : -1;
-  if (Cur_Menu >= 0) Show_Page(pages[Cur_Menu], true);
+  if (Cur_Menu < 0) return;
+  std::vector<plat::GameObject*>* lists[] = {&List_Business_Staff, &List_Massage_Staff, &List_Hair_Staff};
+  // Made while the page is hidden, so its rows wake whole when it shows.
+  if (lists[Cur_Menu]->empty() && Make_Page) Make_Page(Cur_Menu);
+  Show_Page(pages[Cur_Menu], true);
 }
 
 void UI_Staff::Show_Banner() {

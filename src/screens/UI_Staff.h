@@ -1,7 +1,9 @@
 #pragma once
 // The staff popup's controller: three pages of staff rows (business, massage,
 // hair) behind tabs, their redraws on request, and the bottom banner while
-// the popup is open.
+// the popup is open. A page's rows are made when its tab is first shown, as
+// most showings stay on one page.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ class UI_Staff : public plat::SceneSingleton<UI_Staff> {
   std::vector<plat::GameObject*> List_Hair_Staff;
   bool loadBanner = false;
   int Cur_Menu = -1;  // no tab shown
+  // Makes a page's rows, hidden under its page; a page whose list is empty gets them when shown.
+  std::function<void(int page)> Make_Page;
 
   void Start() override { Show_Banner(); }
 

@@ -1,6 +1,9 @@
 // The daily draw, the quest popup's rows and their claims, and the reward tokens.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "QuestFixture.h"
 #include "core/Pooling_Item.h"
 #include "playerdata/Json_Achievement_Quest.h"
@@ -40,6 +43,12 @@ class QuestTest : public QuestFixture {
     return -1;
   }
   bool Open_Achievements() { return From_Menu("Btn_Quest") && player.Tap("UI-Popup_Quest/Btn_Achievement"); }
+  // Turns the shown page to the last, as the player would with the arrow.
+  bool Turn_To_The_Last_Page() {
+    for (int pages = UI_Quest::instance->Page_Count(); UI_Quest::instance->Page() + 1 < pages;)
+      if (!player.Tap("UI-Popup_Quest/Btn_Page_Next")) return false;
+    return true;
+  }
   static int Flying(const std::vector<plat::GameObject*>& tokens) {
     int n = 0;
     for (auto* t : tokens) n += t->activeSelf();
@@ -120,6 +129,7 @@ TEST_F(QuestTest, AnAchievementPaysItsRewardOnceAndShowsApplesShort) {
   EXPECT_EQ(Apples(), before + reward);
   EXPECT_EQ(Saved_Row("Quest_Achievement", Achievements()[position]->index).value("Achievement_Quest_Complete", 0), 1);
 
+  ASSERT_TRUE(Turn_To_The_Last_Page());
   for (auto* row : UI_Quest::instance->List_Achievemnt) {
     auto& data = *Achievements()[row->Achievement_num];
     if (data.Achievement_Quest_Type != 1 || data.Achievement_Quest_Complete == 1) continue;
@@ -132,6 +142,34 @@ TEST_F(QuestTest, AnAchievementPaysItsRewardOnceAndShowsApplesShort) {
     EXPECT_EQ(row->Achievement_Progress_Text->label->text, "999 / 1K");
     break;
   }
+}
+
+// The achievement page's order is fixed when the page is first chosen, from the
+// quests as they stand then, and a page's rows are made when it is first shown:
+// each quest gets one row, on its page, however often tabs and pages are switched.
+TEST_F(QuestTest, TheAchievementPagesListEveryQuestOnceFromWhenTheyAreFirstChosen) {
+  ASSERT_TRUE(From_Menu("Btn_Quest"));
+  const int position = Reach_An_Achievement(0, 1);  // reached while the daily page shows
+  ASSERT_GE(position, 0);
+  for (const char* tab : {"Btn_Achievement", "Btn_Daily", "Btn_Achievement"})
+    ASSERT_TRUE(player.Tap(std::string("UI-Popup_Quest/") + tab));
+  auto* quest = UI_Quest::instance;
+  const int per = quest->Rows_Per_Page_Achievement;
+  const int pages = quest->Page_Count();
+  ASSERT_EQ(pages, (int(Achievements().size()) + per - 1) / per);
+  ASSERT_GT(pages, 2) << "the case needs pages to turn";
+  ASSERT_TRUE(player.Tap("UI-Popup_Quest/Btn_Page_Next"));
+  ASSERT_TRUE(player.Tap("UI-Popup_Quest/Btn_Page_Prev"));
+  ASSERT_TRUE(Turn_To_The_Last_Page());
+  const auto& rows = quest->List_Achievemnt;
+  ASSERT_EQ(rows.size(), Achievements().size());
+  std::set<int> listed;
+  for (auto* row : rows) listed.insert(row->Achievement_num);
+  EXPECT_EQ(listed.size(), rows.size()) << "a quest listed twice";
+  EXPECT_EQ(rows.front()->Achievement_num, position) << "the quest reached after opening is listed first";
+  EXPECT_EQ(quest->panel_Achievemnt->children().size(), rows.size()) << "rows made again";
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i]->gameObject()->activeSelf(), int(i) / per == pages - 1) << "row " << i;
 }
 
 // The doubling offer: a completed video pays twice, even when the quest popup

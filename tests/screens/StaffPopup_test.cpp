@@ -39,6 +39,26 @@ TEST_F(StaffPopupTest, TheStaffButtonOpensTheRoomsTabAndTheTabsSwitchPages) {
     EXPECT_EQ(tab->image->sprite, "Tab_Off");
 }
 
+// A page's rows are made when its tab is first shown, once however often the tabs are switched.
+TEST_F(StaffPopupTest, EveryPageShowsItsRowsOnceHoweverOftenItsTabIsChosen) {
+  auto* staff = Open_Staff_Popup();
+  ASSERT_TRUE(staff);
+  for (const char* tab : {"Btn_Business", "Btn_Hair", "Btn_Massage", "Btn_Hair", "Btn_Business"})
+    ASSERT_TRUE(player.Tap(std::string(UI_Staff::kPopup) + "/" + tab));
+  const struct {
+    plat::GameObject* page;
+    const std::vector<plat::GameObject*>& rows;
+    size_t count;
+  } pages[] = {{staff->Menu_Business, staff->List_Business_Staff, 5},
+               {staff->Menu_Massage, staff->List_Massage_Staff, 6},
+               {staff->Menu_Hair, staff->List_Hair_Staff, 4}};
+  for (const auto& p : pages) {
+    EXPECT_EQ(p.rows.size(), p.count) << p.page->name;
+    EXPECT_EQ(p.page->children().size(), p.count) << "rows made twice: " << p.page->name;
+  }
+  EXPECT_TRUE(player.Tap(std::string(UI_Staff::kPopup) + "/Row_Business_1")) << "a row of the page shown takes taps";
+}
+
 TEST_F(StaffPopupTest, RowsShowTheirMemberOrTheHireOffer) {
   Hire_Massage(1, 1, 5, 20, /*look*/ 9);
   Bind_Massage(1);

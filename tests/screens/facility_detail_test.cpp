@@ -229,7 +229,8 @@ TEST_F(FacilityScreens, EachShowingOfTheMenuDrawsItsIconsFromTheTablesAsTheyAreT
     return rt.popups().Visible(UI_Facility::kPopup)->Find("Icon_Table_03")->GetComponent<UI_Facility_Massage>();
   };
   ASSERT_TRUE(player.Tap("Btn_Facility"));
-  GameObject* first = rt.popups().Visible(UI_Facility::kPopup);
+  // Held by reference: a fresh copy may well stand at the address the last one freed.
+  const plat::ObjRef first = rt.popups().Visible(UI_Facility::kPopup)->Ref();
   EXPECT_TRUE(icon()->Empty->activeSelf());
   EXPECT_FALSE(icon()->icon->activeSelf());
   ASSERT_TRUE(player.Tap(std::string(UI_Facility::kPopup) + "/Btn_Close"));
@@ -246,11 +247,38 @@ TEST_F(FacilityScreens, EachShowingOfTheMenuDrawsItsIconsFromTheTablesAsTheyAreT
   *rows[2].get = 1;
   *rows[2].set = 1;
   ASSERT_TRUE(player.Tap("Btn_Facility"));
-  GameObject* second = rt.popups().Visible(UI_Facility::kPopup);
-  EXPECT_NE(first, second) << "a fresh copy at every showing";
+  ASSERT_NE(rt.popups().Visible(UI_Facility::kPopup), nullptr);
+  EXPECT_FALSE(first) << "a fresh copy at every showing";
   EXPECT_FALSE(icon()->Empty->activeSelf());
   EXPECT_EQ(icon()->icon->image->sprite, Icon_Sprites("Icon_Massage_Table")[2]);
   EXPECT_EQ(rt.popups().VisibleNames().size(), 1u) << "no hidden copy of the menu lives on";
+}
+
+// A tab's grid is made when the tab is first shown: once, however often the
+// tabs are switched, and with its icons filled from the tables as they wake.
+TEST_F(FacilityScreens, EveryTabShowsOneIconPerCategoryHoweverOftenItIsChosen) {
+  *Rows("HairChair_02")[0].get = 1;
+  *Rows("HairChair_02")[0].set = 1;
+  ASSERT_TRUE(player.Tap("Btn_Facility"));
+  auto* menu = UI_Facility::instance;
+  ASSERT_NE(menu, nullptr);
+  for (const char* tab : {"Btn_Hair", "Btn_Restroom", "Btn_Massage", "Btn_Hair", "Btn_Restroom"})
+    ASSERT_TRUE(player.Tap(std::string(UI_Facility::kPopup) + "/" + tab));
+  const struct {
+    Room room;
+    const std::vector<GameObject*>& field;
+    GameObject* holder;
+  } grids[] = {{kMassage, menu->Menu_Massage_Field, menu->Menu_Massage},
+               {kHair, menu->Menu_Hair_Field, menu->Open_Hair},
+               {kRest, menu->Menu_Restroom_Field, menu->Menu_Restroom}};
+  for (const auto& grid : grids) {
+    EXPECT_EQ(grid.field.size(), Categories_Of(grid.room).size()) << grid.room;
+    EXPECT_EQ(grid.holder->children().size(), grid.field.size()) << "a grid made twice: " << grid.room;
+  }
+  auto* chair = menu->Menu_Field->Find("Icon_HairChair_02")->GetComponent<UI_Facility_Hair>();
+  ASSERT_TRUE(player.Tap(std::string(UI_Facility::kPopup) + "/Btn_Hair"));
+  EXPECT_TRUE(chair->icon->activeInHierarchy()) << "the owned chair shows";
+  EXPECT_FALSE(chair->Empty->activeSelf());
 }
 
 TEST_F(FacilityScreens, TheSaleStandIconOpensItsDetailOnlyOnceTheStandIsOpen) {

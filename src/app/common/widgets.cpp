@@ -128,17 +128,17 @@ GameObject* Sprite(GameObject& parent, const std::string& name, const std::strin
 
 namespace {
 // The look's own handler run before whatever the object had, so the game's still runs.
+// One functor, so a hooked slot costs a single allocation.
 struct Chained {
-  std::function<void()> mine, before;
+  plat::BehaviourRef<ButtonLook> look;
+  void (ButtonLook::*mine)();
+  std::function<void()> before;
   void operator()() const {
-    mine();
+    if (ButtonLook* l = look.get()) (l->*mine)();
     if (before) before();
   }
 };
 bool Hooked(const std::function<void()>& slot) { return slot.target<Chained>() != nullptr; }
-void Chain(std::function<void()>& slot, const std::function<void()>& mine) {
-  if (!Hooked(slot)) slot = Chained{mine, std::move(slot)};
-}
 }  // namespace
 
 void ButtonLook::Awake() {
@@ -155,10 +155,12 @@ void ButtonLook::Awake() {
 // The game may set the object's handlers after the look woke: the look goes in front of them again.
 void ButtonLook::Hook() {
   GameObject* obj = gameObject();
-  if (Hooked(obj->onPress) && Hooked(obj->onRelease) && Hooked(obj->onPointerExit)) return;
-  Chain(obj->onPress, Guard([this] { Press(); }));
-  Chain(obj->onRelease, Guard([this] { Lift(); }));
-  Chain(obj->onPointerExit, Guard([this] { Lift(); }));
+  auto chain = [this](std::function<void()>& slot, void (ButtonLook::*mine)()) {
+    if (!Hooked(slot)) slot = Chained{plat::BehaviourRef<ButtonLook>(this), mine, std::move(slot)};
+  };
+  chain(obj->onPress, &ButtonLook::Press);
+  chain(obj->onRelease, &ButtonLook::Lift);
+  chain(obj->onPointerExit, &ButtonLook::Lift);
 }
 
 // Stepped only after the button's interactable switch changed, at the look's own

@@ -83,15 +83,23 @@ void RegisterFacilityMenu(plat::Runtime& rt) {
 
     menu->Menu_Field = Node(root, "Menu_Field");
     menu->Menu_Massage = Node(*menu->Menu_Field, "Menu_Massage");
+    // The massage tab shows first; the others' grids are made when their tab is first shown.
     menu->Menu_Massage_Field = Grid<UI_Facility_Massage>(*menu->Menu_Massage, facility::kMassage);
     menu->Menu_Hair = Node(*menu->Menu_Field, "Menu_Hair");
     menu->Open_Hair = Node(*menu->Menu_Hair, "Open_Hair");
-    menu->Menu_Hair_Field = Grid<UI_Facility_Hair>(*menu->Open_Hair, facility::kHair);
     menu->Require_Hair = Node(*menu->Menu_Hair, "Require_Hair");
     Text(*menu->Require_Hair, "Text_Require_Hair", "Popup_Facility_Require_Hair", {0, 60, 0}, {520, 160});
     menu->Require_Hair->SetActive(false);
     menu->Menu_Restroom = Node(*menu->Menu_Field, "Menu_Restroom");
-    menu->Menu_Restroom_Field = Grid<UI_Facility_Restroom>(*menu->Menu_Restroom, facility::kRest);
+    menu->Make_Field = [menu](int tab) {
+      plat::BuildScope whole(plat::Runtime::Current());
+      switch (tab) {
+        case UI_Facility::kMassageObjects: return Grid<UI_Facility_Massage>(*menu->Menu_Massage, facility::kMassage);
+        case UI_Facility::kHairObjects: return Grid<UI_Facility_Hair>(*menu->Open_Hair, facility::kHair);
+        case UI_Facility::kRestObjects: return Grid<UI_Facility_Restroom>(*menu->Menu_Restroom, facility::kRest);
+      }
+      return std::vector<GameObject*>{};
+    };
     menu->Menu_Hair->SetActive(false);
     menu->Menu_Restroom->SetActive(false);
 

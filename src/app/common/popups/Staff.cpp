@@ -92,11 +92,21 @@ void RegisterStaff(plat::Runtime& rt) {
     staff->Sprite_Business = staff->Sprite_Massage = staff->Sprite_Hair = tabLooks;
 
     staff->Menu_Business = Node(root, "Menu_Business");
-    Business_Rows(*staff->Menu_Business, staff->List_Business_Staff);
     staff->Menu_Massage = Node(root, "Menu_Massage");
-    Staff_Rows<UI_Staff_Massage_Info>(*staff->Menu_Massage, "Row_Massage_", kMassageRows, staff->List_Massage_Staff);
     staff->Menu_Hair = Node(root, "Menu_Hair");
-    Staff_Rows<UI_Staff_Hair_Info>(*staff->Menu_Hair, "Row_Hair_", kHairRows, staff->List_Hair_Staff);
+    staff->Make_Page = [staff](int page) {
+      plat::BuildScope whole(plat::Runtime::Current());
+      switch (page) {
+        case UI_Staff::kBusinessStaff: Business_Rows(*staff->Menu_Business, staff->List_Business_Staff); break;
+        case UI_Staff::kMassageStaff:
+          Staff_Rows<UI_Staff_Massage_Info>(*staff->Menu_Massage, "Row_Massage_", kMassageRows,
+                                            staff->List_Massage_Staff);
+          break;
+        case UI_Staff::kHairStaff:
+          Staff_Rows<UI_Staff_Hair_Info>(*staff->Menu_Hair, "Row_Hair_", kHairRows, staff->List_Hair_Staff);
+          break;
+      }
+    };
     for (GameObject* page : {staff->Menu_Business, staff->Menu_Massage, staff->Menu_Hair}) page->SetActive(false);
 
     TextButton(root, "Button_Close", "Popup_Common_Button_Close", kTallClose, kButton, kNegative,
