@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "playerdata/Json_GuideQuest.h"
 #include "progression/Quest_Reward.h"
+#include "progression/Quest_Row.h"
 #include "tables/Json_MassageObject.h"
 #include "tables/Json_Skill_Massage.h"
 #include "tables/Json_Staff_Massage.h"
@@ -144,9 +145,11 @@ void GuideQuestManager::Check_Complete() {
   // Runs every step while the guide shows: the icon is written only when it differs.
   const size_t icon = step->progress(cur_Guide->Guide_Clear_Value).done ? 1 : 0;
   if (icon >= UI_Guide_Icons.size() || UI_Guide_Icons[icon].empty()) return;
-  std::string& shown = UI_Guide->image ? UI_Guide->image->sprite : UI_Guide->sprite;
-  if (shown != UI_Guide_Icons[icon]) shown = UI_Guide_Icons[icon];
+  const std::string& shown = UI_Guide->image ? UI_Guide->image->sprite : UI_Guide->sprite;
+  if (shown != UI_Guide_Icons[icon]) Show_Icon(UI_Guide_Icons[icon]);
 }
+
+void GuideQuestManager::Show_Icon(const std::string& sprite) { quest_row::Set_Sprite(UI_Guide, sprite); }
 
 void GuideQuestManager::Count_Promote() {
   auto* guide = Json_GuideQuest::instance;
