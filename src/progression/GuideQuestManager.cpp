@@ -123,6 +123,12 @@ void GuideQuestManager::Start() {
 }
 
 void GuideQuestManager::FixedUpdate() {
+  // Before the chain is looked up, and once it is over, there is nothing to
+  // check until Check_RemainGuide finds a current quest.
+  if (!cur_Guide) {
+    LeaveStep();
+    return;
+  }
   if (GameManager::instance && GameManager::instance->isGameInitialize && UI_Guide && UI_Guide->activeSelf())
     Check_Complete();
 }
@@ -131,6 +137,7 @@ void GuideQuestManager::Check_RemainGuide() {
   if (UI_Guide) UI_Guide->SetActive(false);
   cur_Guide = Current();
   if (cur_Guide && UI_Guide) UI_Guide->SetActive(true);
+  if (cur_Guide) RejoinStep();
 }
 
 void GuideQuestManager::Open_GuideQuest() {
