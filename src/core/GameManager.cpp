@@ -218,16 +218,41 @@ void GameManager::FixedUpdate() {
   if (!plat::Env::Current().device.internetReachable && !popups.IsAnyVisible()) popups.Show("UI-Popup_NeedInternet");
 }
 
+// Asked at every step; the label is written out of line, only when its text differs.
+inline void GameManager::Set_Boost_Label(const std::string& text) {
+  if (!UI_BoostTime->label || UI_BoostTime->label->text != text) Write_Boost_Label(text);
+}
+
+void GameManager::Write_Boost_Label(const std::string& text) {
+  if (!UI_BoostTime->label) UI_BoostTime->label.emplace();
+  UI_BoostTime->label->text = text;
+}
+
+void GameManager::Show_Boost_Offer_Text() {
+  if (!UI_BoostTime || !Json_TextData::instance) return;
+  // Looked up again only when the table is read again (a language change).
+  if (boostOfferTextVersion_ != Json_TextData::instance->tableVersion()) Read_Boost_Offer_Text();
+  Set_Boost_Label(boostOfferText_);
+}
+
+void GameManager::Read_Boost_Offer_Text() {
+  boostOfferTextVersion_ = Json_TextData::instance->tableVersion();
+  boostOfferText_ = Json_TextData::instance->GetTextData(kBoostOfferKey);
+}
+
+void GameManager::Make_Boost_Countdown_Text(int minute, int second) {
+  boostShownSeconds_ = minute * 60 + second;
+  boostCountdownText_ = std::to_string(minute) + "m " + std::to_string(second) + "s";
+}
+
 void GameManager::Step_Boost(float dt) {
   if (BoostTime > 0) {
     BoostTime -= dt;
     if (BoostTime_Fill && BoostTime_Fill->image) BoostTime_Fill->image->SetFill(BoostTime / 60.0f);
     if (UI_BoostTime) {
       int minute = TimeManager::GetMinute(BoostTime), second = TimeManager::GetSecond(BoostTime);
-      if (int shown = minute * 60 + second; shown != boostShownSeconds_ || boostCountdownText_.empty()) {
-        boostShownSeconds_ = shown;
-        boostCountdownText_ = std::to_string(minute) + "m " + std::to_string(second) + "s";
-      }
+      if (minute * 60 + second != boostShownSeconds_ || boostCountdownText_.empty())
+        Make_Boost_Countdown_Text(minute, second);
       Set_Boost_Label(boostCountdownText_);
     }
     if (BoostTime <= 0) Off_Boostmode();
@@ -347,21 +372,6 @@ void GameManager::Count_Invitation() {
 }
 void GameManager::Save_Options() {
   if (Json_OptionData::instance) Json_OptionData::instance->Save_Json_OptionData();
-}
-void GameManager::Show_Boost_Offer_Text() {
-  if (!UI_BoostTime || !Json_TextData::instance) return;
-  auto& texts = *Json_TextData::instance;
-  if (boostOfferTextVersion_ != texts.tableVersion()) {
-    // Looked up again only when the table is read again (a language change).
-    boostOfferTextVersion_ = texts.tableVersion();
-    boostOfferText_ = texts.GetTextData(kBoostOfferKey);
-  }
-  Set_Boost_Label(boostOfferText_);
-}
-
-void GameManager::Set_Boost_Label(const std::string& text) {
-  if (!UI_BoostTime->label) UI_BoostTime->label.emplace();
-  if (UI_BoostTime->label->text != text) UI_BoostTime->label->text = text;
 }
 
 void GameManager::Select_Scale(plat::GameObject* target) {

@@ -152,8 +152,12 @@ class GameManager : public plat::SceneSingleton<GameManager> {
   void Count_Invitation();
   void Save_Options();
   void Show_Boost_Offer_Text();
+  [[gnu::noinline]] void Read_Boost_Offer_Text();
   // Writes the boost label only when its text changes; the texts are kept between steps.
   void Set_Boost_Label(const std::string& text);
+  [[gnu::noinline]] void Write_Boost_Label(const std::string& text);
+  // Once a second of the countdown, out of the step's way.
+  [[gnu::noinline]] void Make_Boost_Countdown_Text(int minute, int second);
 
   static constexpr const char* kBoostOfferKey = "AD_Apple_Button";
   std::string boostOfferText_;  // as the text table had it at boostOfferTextVersion_

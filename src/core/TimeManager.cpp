@@ -112,19 +112,6 @@ int TimeManager::GetNowTime_Day() {
   return ConverTimeUTC(current_ServerTime).Day();
 }
 
-namespace {
-// int(fmod(x, n)), asked every step of a countdown. fmod is exact and both forms truncate toward
-// zero, so the whole-number remainder gives the same answer wherever x fits an int.
-int WholeRemainder(float x, int n) {
-  if (std::fabs(x) < 2147483648.0f) return int(x) % n;
-  return int(std::fmod(x, float(n)));
-}
-}  // namespace
-
-int TimeManager::GetDay(float t) { return WholeRemainder(t / 86400.0f, 365); }
-int TimeManager::GetHour(float t) { return WholeRemainder(t / 3600.0f, 24); }
-int TimeManager::GetMinute(float t) { return WholeRemainder(t / 60.0f, 60); }
-int TimeManager::GetSecond(float t) { return WholeRemainder(t, 60); }
 
 std::string TimeManager::GetMiliSecond(float t) {
   char buf[32];

@@ -1,5 +1,6 @@
 #pragma once
 // The main scene's clock: the back-end's time, new days and time away.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -46,10 +47,11 @@ class TimeManager : public plat::SceneSingleton<TimeManager> {
   static plat::DateTime ConverTimeUTC(plat::DateTime utc) { return utc; }
   static int HourOf(plat::DateTime t);
 
-  static int GetDay(float t);
-  static int GetHour(float t);
-  static int GetMinute(float t);
-  static int GetSecond(float t);
+  // Inline: a countdown on screen asks for them at every step.
+  static int GetDay(float t) { return WholeRemainder(t / 86400.0f, 365); }
+  static int GetHour(float t) { return WholeRemainder(t / 3600.0f, 24); }
+  static int GetMinute(float t) { return WholeRemainder(t / 60.0f, 60); }
+  static int GetSecond(float t) { return WholeRemainder(t, 60); }
   static std::string GetMiliSecond(float t);
 
   void SetPauseTime();
@@ -60,6 +62,12 @@ class TimeManager : public plat::SceneSingleton<TimeManager> {
   static plat::DateTime ReadLoginTime(const std::string& text, plat::DateTime fallback);
 
  private:
+  // int(fmod(x, n)). fmod is exact and both forms truncate toward zero, so the
+  // whole-number remainder gives the same answer wherever x fits an int.
+  static int WholeRemainder(float x, int n) {
+    if (std::fabs(x) < 2147483648.0f) return int(x) % n;
+    return int(std::fmod(x, float(n)));
+  }
   std::string NowText() const;
   void Move_Cricket_By_Hour(int hour);
   // The user record's side of the clock.

@@ -66,6 +66,7 @@ void SpecialGuestManager::Special_Promote() {
   promoteTime = 0;
   inviteTime = 0;
   isSpecial_Promote = true;
+  RejoinStep();
   if (auto* bird = Guest_Special_HumanBird::instance) bird->Start_Promote();
   if (Humanbird_Partner) {
     Humanbird_Partner->SetActive(true);
@@ -91,6 +92,7 @@ void SpecialGuestManager::Special_Promote_Complete() {
 void SpecialGuestManager::Special_Polibear() {
   polibearTime = kGuardSeconds;
   isSpecial_Polibear = true;
+  RejoinStep();
   if (auto* bear = Guest_Special_Polibear::instance) bear->Active_Polibear();
   if (auto unlock = Report(kReportGuardUnlock); unlock && int(unlock->Report_Get) == 1) GetRand_Report_EaterPolibear();
   plat::Log::Info("Polar bear guard started");
@@ -127,4 +129,6 @@ void SpecialGuestManager::FixedUpdate() {
     polibearTime -= dt;
     if (polibearTime <= 0) Special_Polibear_Complete();
   }
+  // Nothing runs down until Special_Promote or Special_Polibear starts again, and both bring it back.
+  if (!isSpecial_Promote && !isSpecial_Polibear) LeaveStep();
 }

@@ -66,7 +66,11 @@ void WaitingManager::Move_Up(bool stopMoves) {
 void WaitingManager::FixedUpdate() {
   if (List_Waiting.empty()) return;
   waitingTime += float(plat::Runtime::Current().deltaTime());
-  if (waitingTime < kHeadCheckSeconds) return;
+  if (waitingTime >= kHeadCheckSeconds) Check_Head();
+}
+
+// Apart from the step's own few instructions, so that the step that only counts stays cheap.
+void WaitingManager::Check_Head() {
   plat::GameObject* head = List_Waiting.front();
   bool placed = false;
   if (auto* tree = head->GetComponent<Guest_BehaviourTree>())

@@ -34,5 +34,6 @@ class WaitingManager : public plat::SceneSingleton<WaitingManager> {
   void Next_Guest();
 
  private:
+  [[gnu::noinline]] void Check_Head();
   void Move_Up(bool stopMoves);
 };

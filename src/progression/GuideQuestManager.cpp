@@ -1,5 +1,8 @@
 #include "progression/GuideQuestManager.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include "core/GameManager.h"
 #include "core/ResourcesManager.h"
 #include "core/SoundManager.h"
@@ -72,12 +75,18 @@ constexpr GuideQuestManager::Step kSteps[] = {
      }},
 };
 
+constexpr bool Numbered_In_Order() {
+  for (size_t i = 0; i < std::size(kSteps); ++i)
+    if (kSteps[i].index != GuideQuestManager::kFirstGuide + int(i)) return false;
+  return true;
+}
+static_assert(Numbered_In_Order(), "a step's place in the chain is its index less the first guide's");
+
 }  // namespace
 
 const GuideQuestManager::Step* GuideQuestManager::Step_Of(int index) {
-  for (const Step& step : kSteps)
-    if (step.index == index) return &step;
-  return nullptr;
+  const int64_t at = int64_t(index) - kFirstGuide;
+  return at >= 0 && at < int64_t(std::size(kSteps)) ? &kSteps[at] : nullptr;
 }
 
 GuideQuestManager::Progress GuideQuestManager::Progress_Of(const Data_GuideQuest& row) {
@@ -114,6 +123,12 @@ void GuideQuestManager::Start() {
 }
 
 void GuideQuestManager::FixedUpdate() {
+  // Before the chain is looked up, and once it is over, there is nothing to
+  // check until Check_RemainGuide finds a current quest.
+  if (!cur_Guide) {
+    LeaveStep();
+    return;
+  }
   if (GameManager::instance && GameManager::instance->isGameInitialize && UI_Guide && UI_Guide->activeSelf())
     Check_Complete();
 }
@@ -122,6 +137,7 @@ void GuideQuestManager::Check_RemainGuide() {
   if (UI_Guide) UI_Guide->SetActive(false);
   cur_Guide = Current();
   if (cur_Guide && UI_Guide) UI_Guide->SetActive(true);
+  if (cur_Guide) RejoinStep();
 }
 
 void GuideQuestManager::Open_GuideQuest() {
@@ -133,10 +149,14 @@ void GuideQuestManager::Check_Complete() {
   if (!cur_Guide) return;
   const Step* step = Step_Of(cur_Guide->index);
   if (!step) return;
-  // Runs every step while the guide shows: the icon's name is handed on, not copied.
+  // Runs every step while the guide shows: the icon is written only when it differs.
   const size_t icon = step->progress(cur_Guide->Guide_Clear_Value).done ? 1 : 0;
-  if (icon < UI_Guide_Icons.size()) quest_row::Set_Sprite(UI_Guide, UI_Guide_Icons[icon]);
+  if (icon >= UI_Guide_Icons.size() || UI_Guide_Icons[icon].empty()) return;
+  const std::string& shown = UI_Guide->image ? UI_Guide->image->sprite : UI_Guide->sprite;
+  if (shown != UI_Guide_Icons[icon]) Show_Icon(UI_Guide_Icons[icon]);
 }
+
+void GuideQuestManager::Show_Icon(const std::string& sprite) { quest_row::Set_Sprite(UI_Guide, sprite); }
 
 void GuideQuestManager::Count_Promote() {
   auto* guide = Json_GuideQuest::instance;

@@ -55,4 +55,8 @@ class GuideQuestManager : public plat::SceneSingleton<GuideQuestManager> {
   void Check_Complete();
   // A promote tap counts toward the promotion quest while it is the one shown.
   void Count_Promote();
+
+ private:
+  // Out of the step's way: the icon changes only when the quest is done or another comes.
+  [[gnu::noinline]] void Show_Icon(const std::string& sprite);
 };

@@ -515,6 +515,7 @@ AlphaModule* TutorialManager::Spotlight() const { return spotlight_.Of(Tutorial_
 void TutorialManager::Run(const Step& step) {
   plat::Log::Info(step.name);
   step_ = step.name;
+  RejoinStep();
   if (step.match != kKeepMatch && Tutorial_FadeCanvas)
     if (auto* scaler = Tutorial_FadeCanvas->GetComponent<plat::CanvasScaler>()) scaler->matchWidthOrHeight = step.match;
   if (step.overlay != Overlay::Keep && Tutorial_Alpha) Tutorial_Alpha->SetActive(step.overlay == Overlay::Show);
@@ -605,11 +606,21 @@ void TutorialManager::Wait_For_Popups() {
 void TutorialManager::FixedUpdate() {
   Wait_For_Popups();
   Follow_Target();
-  if (!guestWaiting_) return;
-  if (!Pooling_Guest::instance || !Pooling_Guest::instance->GetPooled_Guest() || !GameManager::instance) return;
-  guestWaiting_ = false;
-  plat::Log::Info("A guest is free: the tutorial guest comes in");
-  GameManager::instance->Spawn_Guest_Tutorial();
+  if (guestWaiting_) {
+    if (!Pooling_Guest::instance || !Pooling_Guest::instance->GetPooled_Guest() || !GameManager::instance) return;
+    guestWaiting_ = false;
+    plat::Log::Info("A guest is free: the tutorial guest comes in");
+    GameManager::instance->Spawn_Guest_Tutorial();
+  }
+  // With no target and no guest to send, the overlay is back (only this manager
+  // hides it) and every later step would do nothing: the manager sleeps until a
+  // lesson step or a waiting guest wakes it.
+  if (!current_ && !guestWaiting_) LeaveStep();
+}
+
+void TutorialManager::Send_Guest_When_Free() {
+  guestWaiting_ = true;
+  RejoinStep();
 }
 
 void TutorialManager::Close_Gates() {

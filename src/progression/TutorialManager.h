@@ -79,7 +79,7 @@ class TutorialManager : public plat::SceneSingleton<TutorialManager> {
   void Close_Gates();
 
   // No pooled guest was free for the tutorial guest: it is sent as soon as one is.
-  void Send_Guest_When_Free() { guestWaiting_ = true; }
+  void Send_Guest_When_Free();
   bool Guest_Waiting() const { return guestWaiting_; }
 
   void FixedUpdate() override;

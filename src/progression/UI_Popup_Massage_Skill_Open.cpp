@@ -17,19 +17,24 @@ void UI_Popup_Massage_Skill_Open::OnSingletonAwake() {
   self->onPointerExit = Guard([this] { room::Unselect_If_Selected(gameObject()); });
 }
 
+inline bool UI_Popup_Massage_Skill_Open::Upgradeable() {
+  const auto* table = Json_Skill_Massage::instance;
+  if (!table) return false;
+  if (table != seen_.table || Json_Skill_Massage::Rows_Revision() != seen_.revision ||
+      table->List_Skill_Massage.size() != seen_.rows)
+    Look_Again(*table);
+  return seen_.upgradeable;
+}
+
+// Out of the step's way: it runs only after the skill rows changed.
+void UI_Popup_Massage_Skill_Open::Look_Again(const Json_Skill_Massage& table) {
+  seen_ = {&table, Json_Skill_Massage::Rows_Revision(), table.List_Skill_Massage.size(),
+           table.Check_Upgradeable_MassageSkill()};
+}
+
 void UI_Popup_Massage_Skill_Open::FixedUpdate() {
   if (!room::Game_Initialized()) return;
   room::Show(skill_upgrade, Upgradeable());
-}
-
-bool UI_Popup_Massage_Skill_Open::Upgradeable() {
-  const auto* table = Json_Skill_Massage::instance;
-  if (!table) return false;
-  const uint64_t revision = Json_Skill_Massage::Rows_Revision();
-  const size_t rows = table->List_Skill_Massage.size();
-  if (table != seen_.table || revision != seen_.revision || rows != seen_.rows)
-    seen_ = {table, revision, rows, table->Check_Upgradeable_MassageSkill()};
-  return seen_.upgradeable;
 }
 
 void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {

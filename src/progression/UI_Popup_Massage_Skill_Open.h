@@ -25,6 +25,7 @@ class UI_Popup_Massage_Skill_Open : public plat::SceneSingleton<UI_Popup_Massage
   void Release();
   // Whether some skill can be levelled up, worked out again only once the skill rows change.
   bool Upgradeable();
+  [[gnu::noinline]] void Look_Again(const Json_Skill_Massage& table);
 
   struct Seen {
     const Json_Skill_Massage* table = nullptr;

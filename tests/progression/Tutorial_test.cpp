@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/popup.h"
 #include "playerdata/Json_Tutorial.h"
+#include "progression/AlphaModule.h"
 #include "progression/TutorialManager.h"
 #include "progression/UI_Tutorial.h"
 #include "screens/Staff_Screen_Kinds.h"
@@ -395,6 +396,34 @@ TEST_F(TutorialDialogueTest, ALanguageChangeTurnsTheMessageAtOnceAndTheNameFromT
 }
 
 // The promote lesson's counter tells the taps still to go, in words.
+// The manager rests while no lesson shows anything; a lesson begun long after,
+// and a guest sent for while it rests, find it awake.
+TEST_F(TutorialTest, ALessonBegunLongAfterTheLastOneStillFollowsItsTarget) {
+  ASSERT_TRUE(BootReturningPlayer());
+  RunFor(5);
+  plat::GameObject* mat = MassageManager::instance->List_Massage[0];
+  ASSERT_TRUE(mat->activeInHierarchy());
+  steps()->Tutorial_Facility_Step1();
+  RunFor(AlphaModule::kMoveSeconds + 0.1);
+  ASSERT_EQ(steps()->Spotlight_Target(), mat);
+  plat::GameObject* hole = steps()->Tutorial_Alpha->GetComponent<AlphaModule>()->Main_Image;
+  const plat::Vec3 before = hole->position;
+  mat->position.x += 1;
+  RunFor(plat::Runtime::kFixedStep);
+  EXPECT_GT(hole->position.x, before.x + 10) << "the hole went after the mat";
+
+  steps()->Close_Gates();
+  RunFor(5);
+  for (plat::GameObject* guest : Pooling_Guest::instance->List_Guest) guest->SetActive(true);
+  steps()->Send_Guest_When_Free();
+  RunFor(1);
+  ASSERT_TRUE(steps()->Guest_Waiting());
+  Pooling_Guest::instance->List_Guest.back()->SetActive(false);
+  RunFor(plat::Runtime::kFixedStep);
+  EXPECT_FALSE(steps()->Guest_Waiting()) << "the freed guest was sent at once";
+  EXPECT_TRUE(Logged("the tutorial guest comes in"));
+}
+
 TEST_F(TutorialTest, ThePromoteCounterSaysHowManyTapsAreLeft) {
   ASSERT_TRUE(BootIntoTutorial());
   Follow_While([] { return !steps()->Tutorial_Promote; }, 240);
