@@ -380,8 +380,8 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   }
 
   static bool SameSaved(const Rec& a, const Rec& b) {
-    for (const auto& f : Rec::Fields())
-      if (f.saved && !record::SameField(a, b, f)) return false;
+    for (const auto& saved : record::SavedFields<Rec>())
+      if (!record::SameField(a, b, *saved.field)) return false;
     return true;
   }
 
@@ -389,7 +389,9 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   // beside its text: a row equal to its image keeps its text, so only the
   // rows changed since the last value are written again.
   std::string BuildSaveText() {
-    std::string out = "[";
+    std::string out;
+    out.reserve(lastTextSize_);  // the table's text hardly changes in length from one save to the next
+    out += '[';
     size_t i = 0;
     for (auto* l : self().Lists()) {
       for (auto& row : *l) {
@@ -411,6 +413,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     imageText_.erase(imageText_.begin() + i, imageText_.end());
     out += ']';
     imageStored_ = false;
+    lastTextSize_ = out.size() + out.size() / 8;
     return out;
   }
 
@@ -432,4 +435,5 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   std::vector<Rec> image_;              // the rows of the last value built
   std::vector<std::string> imageText_;  // each image row's save text
   bool imageStored_ = false;            // the last value built is the one stored
+  size_t lastTextSize_ = 0;             // room to reserve for the next value's text
 };

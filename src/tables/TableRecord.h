@@ -154,17 +154,37 @@ plat::Json WriteField(const Rec& rec, const FieldDef<Rec>& f) {
       f.member);
 }
 
+// The saved fields in order, each with its text up to its value (`"name":`,
+// after a comma from the second on). Made once per record type, from the same
+// writer as the values, so a row's text costs its values only.
+template <typename Rec>
+struct SavedFieldText {
+  const FieldDef<Rec>* field;
+  std::string lead;
+};
+template <typename Rec>
+const std::vector<SavedFieldText<Rec>>& SavedFields() {
+  // Rec::Fields() is a list kept for the whole run: pointers into it stay valid.
+  static const std::vector<SavedFieldText<Rec>> plan = [] {
+    std::vector<SavedFieldText<Rec>> out;
+    for (const auto& f : Rec::Fields()) {
+      if (!f.saved) continue;
+      std::string lead = out.empty() ? "" : ",";
+      plat::AppendJsonString(lead, f.name);
+      lead += ':';
+      out.push_back({&f, std::move(lead)});
+    }
+    return out;
+  }();
+  return plan;
+}
+
 // The save record's text (see SaveRecord), written without building it.
 template <typename Rec>
 void AppendSaveText(std::string& out, const Rec& rec) {
   out += '{';
-  bool first = true;
-  for (const auto& f : Rec::Fields()) {
-    if (!f.saved) continue;
-    if (!first) out += ',';
-    first = false;
-    plat::AppendJsonString(out, f.name);
-    out += ':';
+  for (const auto& [f, lead] : SavedFields<Rec>()) {
+    out += lead;
     std::visit(
         [&](auto member) {
           using M = std::remove_cvref_t<decltype(rec.*member)>;
@@ -175,7 +195,7 @@ void AppendSaveText(std::string& out, const Rec& rec) {
           else
             plat::AppendJsonDouble(out, double((rec.*member).Get()));
         },
-        f.member);
+        f->member);
   }
   out += '}';
 }
