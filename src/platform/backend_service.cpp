@@ -77,6 +77,11 @@ constexpr const char* kInstallationIdKey = "installation_id";
 
 double LoopTime() { return Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0; }
 
+// The full-sync timer's longest wait, in loop seconds: a loop whose pace falls
+// back to the wall clock's (a burst of steps behind it) is looked at again
+// within this much wall time even if no commit comes.
+constexpr double kLongestLookSeconds = 5;
+
 double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -192,7 +197,7 @@ void BackendService::SyncWhenDue(bool looked) {
   syncTimerSet_ = true;
   lookSetWall_ = wall;
   lookSetLoop_ = loop;
-  const double delay = std::clamp(remaining * loopPace_ / 2, remaining, std::max(remaining, kLongestLook));
+  const double delay = std::clamp(remaining * loopPace_ / 2, remaining, std::max(remaining, kLongestLookSeconds));
   std::weak_ptr<int> alive = alive_;
   Runtime::Current().Schedule(
       delay,

@@ -265,12 +265,10 @@ class BackendService : public Backend, public TransferHost {
   bool syncTimerSet_ = false;
   double syncAtOnceUntil_ = -1;
   // The loop timer's last setting (wall and loop time) and the loop's pace it
-  // measured (loop seconds per wall second; 1 until measured); its longest wait
-  // in loop seconds, so that a loop slowing down is looked at again soon enough.
+  // measured (loop seconds per wall second; 1 until measured).
   double lookSetWall_ = 0;
   double lookSetLoop_ = 0;
   double loopPace_ = 1;
-  static constexpr double kLongestLook = 30;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::array<int, kBackendCallKinds> counts_{};
   // Download tokens, one per file, kept while the core lives: token to (entity, name) and back.

@@ -149,7 +149,7 @@ TEST_P(LocalBackendSyncPace, AQuietCommitIsSyncedOnceTheIntervalIsUpAndSoonAfter
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, LocalBackendSyncPace,
-                         ::testing::Values(Pace{"AtTheWallClocksPace", 1, 10}, Pace{"AThousandTimesFaster", 1000, 40}),
+                         ::testing::Values(Pace{"AtTheWallClocksPace", 1, 10}, Pace{"AThousandTimesFaster", 1000, 80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A power cut leaves the file and as much of its log as the disk had: the log
