@@ -77,6 +77,11 @@ constexpr const char* kInstallationIdKey = "installation_id";
 
 double LoopTime() { return Runtime::HasCurrent() ? Runtime::Current().unscaledTime() : 0.0; }
 
+// The full-sync timer's longest wait, in loop seconds: a loop whose pace falls
+// back to the wall clock's (a burst of steps behind it) is looked at again
+// within this much wall time even if no commit comes.
+constexpr double kLongestLookSeconds = 5;
+
 double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -168,24 +173,38 @@ void BackendService::SyncNow() {
   }
 }
 
-void BackendService::SyncWhenDue() {
+void BackendService::SyncWhenDue(bool looked) {
   if (!store_->Ready() || !store_->Unsynced()) return;
-  const double waited = wallClock_() - lastSyncWall_;
-  if (waited >= syncInterval_ || LoopTime() <= syncAtOnceUntil_) {
+  const double wall = wallClock_();
+  const double remaining = syncInterval_ - (wall - lastSyncWall_);
+  const double loop = LoopTime();
+  if (remaining <= 0 || loop <= syncAtOnceUntil_) {
     SyncNow();
     return;
   }
-  // Nothing else may come to sync these commits: a loop timer looks again. The
-  // loop may run faster than the wall clock, so it may need to look more than once.
+  if (looked) {
+    // The loop's pace over the look's wait, in loop seconds per wall second; a
+    // wall clock that stood still tells nothing of it, and the wait falls back
+    // to the wall clock's own pace.
+    const double wallPassed = wall - lookSetWall_;
+    loopPace_ = wallPassed > 0 ? (loop - lookSetLoop_) / wallPassed : 1;
+  }
+  // Nothing else may come to sync these commits: a loop timer looks again. A
+  // loop that runs far faster than the wall clock (a run without a window) waits
+  // longer in loop time, as long as the wall interval could not be up even at
+  // half its last pace; a loop at the wall clock's pace waits for what remains.
   if (syncTimerSet_ || !Runtime::HasCurrent()) return;
   syncTimerSet_ = true;
+  lookSetWall_ = wall;
+  lookSetLoop_ = loop;
+  const double delay = std::clamp(remaining * loopPace_ / 2, remaining, std::max(remaining, kLongestLookSeconds));
   std::weak_ptr<int> alive = alive_;
   Runtime::Current().Schedule(
-      syncInterval_ - waited,
+      delay,
       [this, alive] {
         if (alive.expired()) return;
         syncTimerSet_ = false;
-        SyncWhenDue();
+        SyncWhenDue(true);
       },
       true);
 }

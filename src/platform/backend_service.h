@@ -238,8 +238,9 @@ class BackendService : public Backend, public TransferHost {
   bool Online() const;
   void HoldStep();
   void CommitStep();
-  // Syncs the store fully when its commits are due for it, or makes sure a loop timer will look again.
-  void SyncWhenDue();
+  // Syncs the store fully when its commits are due for it, or makes sure a loop
+  // timer will look again; `looked`: called by that timer.
+  void SyncWhenDue(bool looked = false);
   void SyncNow();
   // A call whose writes wait for the step's commit, and its two answers.
   struct Awaiting {
@@ -263,6 +264,11 @@ class BackendService : public Backend, public TransferHost {
   double lastSyncWall_;
   bool syncTimerSet_ = false;
   double syncAtOnceUntil_ = -1;
+  // The loop timer's last setting (wall and loop time) and the loop's pace it
+  // measured (loop seconds per wall second; 1 until measured).
+  double lookSetWall_ = 0;
+  double lookSetLoop_ = 0;
+  double loopPace_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::array<int, kBackendCallKinds> counts_{};
   // Download tokens, one per file, kept while the core lives: token to (entity, name) and back.

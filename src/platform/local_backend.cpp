@@ -254,10 +254,13 @@ class SqliteStore : public BackendStore {
       throw;
     }
   }
+  // The step's first call opens its transaction and needs no savepoint of its
+  // own: undoing it is undoing the transaction, which holds nothing else yet.
   void BeginCall() override {
     if (!hold_) return;
+    callOpened_ = !open_;
     OpenHeld();
-    Run("SAVEPOINT call");
+    if (!callOpened_) Run("SAVEPOINT call");
     inCall_ = true;
     changesAtCall_ = sqlite3_total_changes64(db_);
   }
@@ -265,10 +268,15 @@ class SqliteStore : public BackendStore {
     if (!inCall_) return false;
     inCall_ = false;
     if (!keep) {
-      Undo("call");
+      if (callOpened_) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        open_ = false;  // the step's next write begins it again
+      } else {
+        Undo("call");
+      }
       return false;
     }
-    Run("RELEASE call");
+    if (!callOpened_) Run("RELEASE call");
     return sqlite3_total_changes64(db_) != changesAtCall_;
   }
 
@@ -769,6 +777,7 @@ class SqliteStore : public BackendStore {
   BackendStorageProblem problemKind_ = BackendStorageProblem::None;
   std::string problem_;
   bool hold_ = false, open_ = false, inCall_ = false;
+  bool callOpened_ = false;  // the call in progress opened the held transaction
   sqlite3_int64 changesAtCall_ = 0;
   sqlite3_int64 changesCounted_ = 0;
   bool unsynced_ = false;

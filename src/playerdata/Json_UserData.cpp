@@ -69,9 +69,13 @@ void Json_UserData::Save_Json_UserData() {
   UserData->Set_Upload_Time(plat::Env::Current().device.Now());
   writer_.Write(
       [this] {
-        std::string text;
-        record::AppendSaveText(text, *UserData);
-        return text;
+        if (imaged_)
+          imageText_.Rewrite(*UserData, image_, scratch_);
+        else
+          imageText_.Write(*UserData);
+        image_ = *UserData;
+        imaged_ = true;
+        return imageText_.text;
       },
       Guard([] { plat::Log::Debug("Successfully updated user data"); }), Guard([](const plat::BackendError& e) {
         plat::Log::Error("Got error setting user data Ancestor to UserData");

@@ -52,4 +52,10 @@ class Json_UserData : public plat::SceneSingleton<Json_UserData>, public SavedTa
 
   TableState state_ = TableState::NotLoaded;
   KeyedWriter writer_;
+  // The record as the last value sent was built from, and that value's text:
+  // the next one writes again only the fields changed since.
+  Data_User image_;
+  record::SavedRowText<Data_User> imageText_;
+  bool imaged_ = false;
+  std::string scratch_;
 };

@@ -380,30 +380,32 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   }
 
   static bool SameSaved(const Rec& a, const Rec& b) {
-    for (const auto& f : Rec::Fields())
-      if (f.saved && !record::SameField(a, b, f)) return false;
+    for (const auto& saved : record::SavedFields<Rec>())
+      if (!record::SameField(a, b, *saved.field)) return false;
     return true;
   }
 
   // The value to send. The rows are kept as it holds them (the image), each
   // beside its text: a row equal to its image keeps its text, so only the
-  // rows changed since the last value are written again.
+  // rows changed since the last value are written again, and of them only
+  // their changed fields.
   std::string BuildSaveText() {
-    std::string out = "[";
+    std::string out;
+    out.reserve(lastTextSize_);  // the table's text hardly changes in length from one save to the next
+    out += '[';
     size_t i = 0;
     for (auto* l : self().Lists()) {
       for (auto& row : *l) {
         if (i == image_.size()) {
           image_.push_back(*row);
           imageText_.emplace_back();
-          record::AppendSaveText(imageText_[i], *row);
+          imageText_[i].Write(*row);
         } else if (!SameSaved(*row, image_[i])) {
+          imageText_[i].Rewrite(*row, image_[i], scratch_);
           image_[i] = *row;
-          imageText_[i].clear();
-          record::AppendSaveText(imageText_[i], *row);
         }
         if (i) out += ',';
-        out += imageText_[i];
+        out += imageText_[i].text;
         ++i;
       }
     }
@@ -411,6 +413,7 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
     imageText_.erase(imageText_.begin() + i, imageText_.end());
     out += ']';
     imageStored_ = false;
+    lastTextSize_ = out.size() + out.size() / 8;
     return out;
   }
 
@@ -430,6 +433,8 @@ class JsonTable : public plat::SceneSingleton<Derived>, public SavedTable {
   TableState state_ = TableState::NotLoaded;
   KeyedWriter writer_;
   std::vector<Rec> image_;              // the rows of the last value built
-  std::vector<std::string> imageText_;  // each image row's save text
+  std::vector<record::SavedRowText<Rec>> imageText_;  // each image row's save text
+  std::string scratch_;                                // room for a row's text being written again
   bool imageStored_ = false;            // the last value built is the one stored
+  size_t lastTextSize_ = 0;             // room to reserve for the next value's text
 };

@@ -154,28 +154,54 @@ plat::Json WriteField(const Rec& rec, const FieldDef<Rec>& f) {
       f.member);
 }
 
+// The saved fields in order, each with its text up to its value (`"name":`,
+// after a comma from the second on). Made once per record type, from the same
+// writer as the values, so a row's text costs its values only.
+template <typename Rec>
+struct SavedFieldText {
+  const FieldDef<Rec>* field;
+  std::string lead;
+};
+template <typename Rec>
+const std::vector<SavedFieldText<Rec>>& SavedFields() {
+  // Rec::Fields() is a list kept for the whole run: pointers into it stay valid.
+  static const std::vector<SavedFieldText<Rec>> plan = [] {
+    std::vector<SavedFieldText<Rec>> out;
+    for (const auto& f : Rec::Fields()) {
+      if (!f.saved) continue;
+      std::string lead = out.empty() ? "" : ",";
+      plat::AppendJsonString(lead, f.name);
+      lead += ':';
+      out.push_back({&f, std::move(lead)});
+    }
+    return out;
+  }();
+  return plan;
+}
+
+// One saved field's value as the save record's text writes it.
+template <typename Rec>
+void AppendSavedValue(std::string& out, const Rec& rec, const FieldDef<Rec>& f) {
+  std::visit(
+      [&](auto member) {
+        using M = std::remove_cvref_t<decltype(rec.*member)>;
+        if constexpr (std::is_same_v<M, MaskedString>)
+          plat::AppendJsonString(out, (rec.*member).Get());
+        else if constexpr (std::is_same_v<M, MaskedInt>)
+          plat::AppendJsonInt(out, int((rec.*member).Get()));
+        else
+          plat::AppendJsonDouble(out, double((rec.*member).Get()));
+      },
+      f.member);
+}
+
 // The save record's text (see SaveRecord), written without building it.
 template <typename Rec>
 void AppendSaveText(std::string& out, const Rec& rec) {
   out += '{';
-  bool first = true;
-  for (const auto& f : Rec::Fields()) {
-    if (!f.saved) continue;
-    if (!first) out += ',';
-    first = false;
-    plat::AppendJsonString(out, f.name);
-    out += ':';
-    std::visit(
-        [&](auto member) {
-          using M = std::remove_cvref_t<decltype(rec.*member)>;
-          if constexpr (std::is_same_v<M, MaskedString>)
-            plat::AppendJsonString(out, (rec.*member).Get());
-          else if constexpr (std::is_same_v<M, MaskedInt>)
-            plat::AppendJsonInt(out, int((rec.*member).Get()));
-          else
-            plat::AppendJsonDouble(out, double((rec.*member).Get()));
-        },
-        f.member);
+  for (const auto& [f, lead] : SavedFields<Rec>()) {
+    out += lead;
+    AppendSavedValue(out, rec, *f);
   }
   out += '}';
 }
@@ -191,6 +217,47 @@ template <typename Rec>
 bool SameField(const Rec& a, const Rec& b, const FieldDef<Rec>& f) {
   return std::visit([&](auto member) { return (a.*member).SameAs(b.*member); }, f.member);
 }
+
+// A row's save text, kept with where each saved field's text ends in it. When
+// the row changes, only the fields that changed are written again; the others'
+// text is copied as it stands. A masked field equal to the one written holds
+// the same bits, so its text cannot differ.
+template <typename Rec>
+struct SavedRowText {
+  std::string text;
+  std::vector<uint32_t> ends;
+
+  void Write(const Rec& rec) {
+    text.clear();
+    ends.clear();
+    text += '{';
+    for (const auto& [f, lead] : SavedFields<Rec>()) {
+      text += lead;
+      AppendSavedValue(text, rec, *f);
+      ends.push_back(uint32_t(text.size()));
+    }
+    text += '}';
+  }
+  // `was` is the row the text was last written from; `scratch` any string, its room reused.
+  void Rewrite(const Rec& rec, const Rec& was, std::string& scratch) {
+    const auto& plan = SavedFields<Rec>();
+    scratch.clear();
+    scratch += '{';
+    size_t from = 1;
+    for (size_t i = 0; i < plan.size(); ++i) {
+      if (SameField(rec, was, *plan[i].field)) {
+        scratch.append(text, from, ends[i] - from);
+      } else {
+        scratch += plan[i].lead;
+        AppendSavedValue(scratch, rec, *plan[i].field);
+      }
+      from = ends[i];
+      ends[i] = uint32_t(scratch.size());
+    }
+    scratch += '}';
+    text.swap(scratch);
+  }
+};
 
 // Copies the saved fields (the save record's part) from one record to another.
 template <typename Rec>

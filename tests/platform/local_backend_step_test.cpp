@@ -89,8 +89,16 @@ TEST(LocalBackendStep, AStepsWritesLandTogetherAtItsEndAndAFailedCallWritesNothi
 }
 
 // The store refuses one key half-way through a call that has already written
-// another: the call fails, and nothing of it is kept, in or after its step.
-TEST(LocalBackendStep, ACallThatFailsAfterItsFirstWriteKeepsNone) {
+// another: the call fails, and nothing of it is kept, in or after its step,
+// whether it came after another call of its step or was the step's first.
+struct FailingCall {
+  const char* name;
+  bool first;  // the failing call is the step's first
+};
+
+class LocalBackendFailingCall : public ::testing::TestWithParam<FailingCall> {};
+
+TEST_P(LocalBackendFailingCall, ACallThatFailsAfterItsFirstWriteKeepsNone) {
   TempDir dir("snug_backend_step");
   fs::path file = LocalBackend::DefaultFile(dir.path);
   { LocalBackend made(file); }
@@ -108,11 +116,12 @@ TEST(LocalBackendStep, ACallThatFailsAfterItsFirstWriteKeepsNone) {
   ASSERT_TRUE(be.StorageReady()) << be.StorageProblem();
   LogIn(rt, be, "device-refused");
   int ok = 0, failed = 0;
-  be.UpdateUserData(
-      {{"Key_Kept", "first"}}, [&] { ++ok; }, nullptr);
+  auto kept = [&] { be.UpdateUserData({{"Key_Kept", "first"}}, [&] { ++ok; }, nullptr); };
+  if (!GetParam().first) kept();
   // Written in key order: Key_A lands before Key_Refused is refused.
   be.UpdateUserData(
       {{"Key_A", "written first"}, {"Key_Refused", "x"}}, [&] { ++ok; }, [&](const BackendError&) { ++failed; });
+  if (GetParam().first) kept();
   rt.RunFor(0.5);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(failed, 1);
@@ -122,6 +131,10 @@ TEST(LocalBackendStep, ACallThatFailsAfterItsFirstWriteKeepsNone) {
   EXPECT_EQ(rows.count("Key_Kept"), 1u);
   EXPECT_EQ(rows.count("Key_A"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, LocalBackendFailingCall,
+                         ::testing::Values(FailingCall{"AfterAnotherCall", false}, FailingCall{"FirstOfItsStep", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalBackendStep, AnUnchangedValueIsAnsweredButNotRewritten) {
   TempDir dir("snug_backend_step");

@@ -24,17 +24,25 @@ off_t SizeOf(const fs::path& p) {
 fs::path WalOf(const fs::path& file) { return file.string() + "-wal"; }
 
 // A back-end whose full syncs follow a wall clock the test moves by hand.
+// With a pace, the wall clock follows the loop instead: that many loop seconds
+// pass per wall second.
 struct SyncedBackend {
   Runtime rt;
   double wall = 1000;
+  double pace = 0;
+  int wallReads = 0;
   LocalBackend be;
   SyncedBackend(const fs::path& file, double interval) : be(file, Options(interval)) {}
   BackendOptions Options(double interval) {
     BackendOptions o;
     o.fullSyncIntervalSeconds = interval;
-    o.wallClock = [this] { return wall; };
+    o.wallClock = [this] {
+      ++wallReads;
+      return pace > 0 ? wall + rt.unscaledTime() / pace : wall;
+    };
     return o;
   }
+  double Wall() const { return pace > 0 ? wall + rt.unscaledTime() / pace : wall; }
   void LogIn(const std::string& id, bool create) {
     be.LoginWithCustomID(id, create, nullptr, nullptr);
     rt.RunFor(0.5);
@@ -99,6 +107,50 @@ TEST(LocalBackendSync, AnIntervalOfZeroSyncsEveryCommit) {
   EXPECT_EQ(after.commits - before.commits, 5);
   EXPECT_EQ(after.fullSyncs - before.fullSyncs, 5);
 }
+
+// A commit that no later commit follows is synced once the interval of wall
+// time is up, soon after and never before, whether the loop keeps to the wall
+// clock (a window) or runs far ahead of it (a run without one); the fast loop
+// reads the wall clock only now and then to find out.
+struct Pace {
+  const char* name;
+  double loopPerWall;
+  int mostReads;  // wall clock reads from the commit to its sync
+};
+
+class LocalBackendSyncPace : public ::testing::TestWithParam<Pace> {};
+
+TEST_P(LocalBackendSyncPace, AQuietCommitIsSyncedOnceTheIntervalIsUpAndSoonAfter) {
+  const Pace pace = GetParam();
+  constexpr double kInterval = 0.2;
+  TempDir dir("snug_backend_pace");
+  SyncedBackend s(LocalBackend::DefaultFile(dir.path), kInterval);
+  s.pace = pace.loopPerWall;
+  s.LogIn("device-pace", true);
+  // Steps until the write is committed; the wall time then.
+  auto commit = [&](const std::string& value) {
+    const int64_t commits = s.be.WriteCounts().commits;
+    s.be.UpdateUserData({{"UserData", value}}, nullptr, nullptr);
+    while (s.be.WriteCounts().commits == commits) s.rt.Step();
+    return s.Wall();
+  };
+  s.wall += 1;
+  const double syncedAt = commit("apples 100");  // the interval is up: synced with its commit
+  const int64_t syncs = s.Syncs();
+  commit("apples 200");
+  ASSERT_EQ(s.Syncs(), syncs) << "committed within the interval: not synced yet";
+  const int reads = s.wallReads;
+  const double stepWall = Runtime::kFixedStep / pace.loopPerWall;
+  while (s.Syncs() == syncs && s.Wall() < syncedAt + 10 * kInterval) s.rt.Step();
+  ASSERT_EQ(s.Syncs(), syncs + 1);
+  EXPECT_GE(s.Wall(), syncedAt + kInterval - 1e-9) << "never before the interval is up";
+  EXPECT_LE(s.Wall(), syncedAt + kInterval + 2 * stepWall + 1e-9) << "at the step the interval is up, or the next";
+  EXPECT_LE(s.wallReads - reads, pace.mostReads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, LocalBackendSyncPace,
+                         ::testing::Values(Pace{"AtTheWallClocksPace", 1, 10}, Pace{"AThousandTimesFaster", 1000, 80}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A power cut leaves the file and as much of its log as the disk had: the log
 // cut back to its size at the last full sync, in the middle of a later frame,

@@ -1,6 +1,7 @@
 // A table's saved text is written row by row, reusing the text of rows that did
 // not change; whatever it holds, it must be byte for byte the library's own
 // writing of the table's save records (what the snapshot carries).
+#include <functional>
 #include <limits>
 
 #include "playerdata/Json_Achievement_Quest.h"
@@ -97,6 +98,10 @@ TEST_F(SaveTextTest, ChangedRowsAreWrittenAgainAndUnchangedOnesKeepTheirText) {
       {0, [](auto& r) { r.Staff_Massage_time = 1e21; }},
       {2, [](auto& r) { r.Staff_Massage_speed = 1.0 / 3.0; }},
       {1, [](auto& r) { r.Staff_Massage_speed = 1.5e-7; }},
+      {1, [](auto& r) {  // an early and the last field at once
+         r.Staff_Massage_type = 3;
+         r.Staff_Massage_field_04 = std::string("last");
+       }},
   };
   for (size_t i = 0; i < std::size(changes); ++i) {
     changes[i].apply(row(changes[i].row));
@@ -111,10 +116,20 @@ TEST_F(SaveTextTest, ThePlayersRecordIsSavedAsTheLibraryWritesIt) {
   table->OnGetUserData();
   Settle();
   ASSERT_TRUE(table->UserData);
-  for (const std::string name : {"Mirello", "\xea\xb9\x80\xec\x9d\xb4 \"shop\" \\ \n", "broken \xc3"}) {
-    table->UserData->UserData_StoreName = name;
+  const std::function<void(Data_User&)> changes[] = {
+      [](auto& u) { u.UserData_StoreName = std::string("Mirello"); },
+      [](auto& u) { u.UserData_StoreName = std::string("\xea\xb9\x80\xec\x9d\xb4 \"shop\" \\ \n"); },
+      [](auto& u) { u.UserData_StoreName = std::string("broken \xc3"); },
+      [](auto& u) {  // a middle and the last field at once
+        u.UserData_Apple = 120;
+        u.UserData_TrainAdventure_Reward = 3;
+      },
+      [](auto& u) { u.UserData_Honor = 1.0 / 3.0; },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i](*table->UserData);
     table->Save_Json_UserData();
     Settle();
-    EXPECT_EQ(*SavedText("UserData"), plat::WriteJson(SaveData_User::From(*table->UserData).fields)) << name;
+    EXPECT_EQ(*SavedText("UserData"), plat::WriteJson(SaveData_User::From(*table->UserData).fields)) << "change " << i;
   }
 }
