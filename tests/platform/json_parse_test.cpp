@@ -55,8 +55,19 @@ std::string ObjectWithRepeats(int n) {
 
 TEST(JsonParse, TextsComeOutAsTheLibraryBuildsThem) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"scalars", "[null,true,false,0,-1,1.0,2.5e3,-0.0,18446744073709551615,-9223372036854775808,1e400]"},
-      {"a big whole number", "[123456789012345678901234567890]"},
+      {"scalars", "[null,true,false,0,-0,-1,1.0,2.5e3,-0.0,1E-2,18446744073709551615,-9223372036854775808]"},
+      {"whole numbers past 64 bits", "[123456789012345678901234567890,-9223372036854775809,18446744073709551616]"},
+      {"a number past a double", "[1e400]"},
+      {"numbers the grammar refuses", "[01]"},
+      {"a bare minus", "[-]"},
+      {"a bare fraction", "[1.]"},
+      {"a surrogate pair", R"(["\ud83d\ude00"])"},
+      {"a lone high surrogate", R"(["\ud83d"])"},
+      {"a lone low surrogate", R"(["\ude00"])"},
+      {"a byte-order mark", "\xEF\xBB\xBF{\"a\":1}"},
+      {"half a byte-order mark", "\xEF\xBB{}"},
+      {"overlong utf-8", std::string("[\"\xC0\xAF\"]")},
+      {"a utf-8 surrogate", std::string("[\"\xED\xA0\x80\"]")},
       {"strings and escapes", R"(["", "a\"b\\c\/d", "\u00e9\u4e2d\ud83d\ude00", "tab\tnew\nline", "한국어"])"},
       {"nested rows", R"([{"index":1,"name":"A","list":[1,2,{"x":[]}]},{"index":2,"name":"B","o":{}}])"},
       {"a key twice in a small object", R"({"a":1,"b":2,"a":3})"},
