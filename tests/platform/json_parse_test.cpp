@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,16 @@ TEST(JsonParse, TextsComeOutAsTheLibraryBuildsThem) {
       {"a comment", "[1] // no"},
       {"bad utf-8", std::string("[\"\xff\xfe\"]")},
       {"a raw control character", std::string("[\"a\x01\"]")},
+      {"text after a NUL byte", std::string("{\"a\":1}\0junk", 12)},
+      {"a NUL byte inside a list", std::string("[1,\0]", 5)},
+      {"only a NUL byte", std::string("\0", 1)},
+      {"cut literals", "[tru]"},
+      {"literals without a comma", "[true false]"},
+      {"a key that is no string", "{1:2}"},
+      {"a key without its colon", R"({"a" 1})"},
+      {"every escape", R"(["\"\\\/\b\f\n\r\t\u0000\u001f\u00FF\uFFFF"])"},
+      {"an unknown escape", R"(["\x41"])"},
+      {"short hex", R"(["\u12"])"},
       {"depth at the limit", Arrays(65)},
       {"depth past the limit", Arrays(66)},
       {"a scalar at the limit", Arrays(64, "1")},
@@ -105,4 +116,27 @@ TEST(JsonParse, EveryShippedFileComesOutAsTheLibraryBuildsIt) {
     ++files;
   }
   EXPECT_GT(files, 20);
+}
+
+TEST(JsonParse, DamagedTextsAreReadOrRefusedAsTheLibraryDoes) {
+  // Saved values may be damaged in any way: bytes changed, dropped or added.
+  const std::string sample =
+      R"({"index":3,"name":"Caf\u00e9 ☕","rows":[{"a":-12,"b":1.5e-3,"c":[true,false,null]},{"d":"x\ny"}],)"
+      R"("big":18446744073709551615,"a":0})";
+  const char* kBytes = "{}[],:\"\\ \t\n0123456789.eE+-tfnu\x7f\x80\xbf\xc3\xe2\xed\xef\xf0\xf4\xff";
+  const std::string bytes = std::string(kBytes) + '\0';
+  std::mt19937 random(7);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text = sample;
+    for (int edits = 1 + int(random() % 3); edits > 0; --edits) {
+      size_t at = random() % (text.size() + 1);
+      char byte = bytes[random() % bytes.size()];
+      switch (random() % 3) {
+        case 0: if (at < text.size()) text[at] = byte; break;
+        case 1: if (at < text.size()) text.erase(at, 1); break;
+        default: text.insert(text.begin() + std::ptrdiff_t(at), byte); break;
+      }
+    }
+    ExpectSameAsLibrary(text, "round " + std::to_string(round));
+  }
 }
