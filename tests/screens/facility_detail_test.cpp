@@ -229,7 +229,8 @@ TEST_F(FacilityScreens, EachShowingOfTheMenuDrawsItsIconsFromTheTablesAsTheyAreT
     return rt.popups().Visible(UI_Facility::kPopup)->Find("Icon_Table_03")->GetComponent<UI_Facility_Massage>();
   };
   ASSERT_TRUE(player.Tap("Btn_Facility"));
-  GameObject* first = rt.popups().Visible(UI_Facility::kPopup);
+  // A reference, not the address: a new copy may well be built where the old one was freed.
+  plat::ObjRef first = rt.popups().Visible(UI_Facility::kPopup)->Ref();
   EXPECT_TRUE(icon()->Empty->activeSelf());
   EXPECT_FALSE(icon()->icon->activeSelf());
   ASSERT_TRUE(player.Tap(std::string(UI_Facility::kPopup) + "/Btn_Close"));
@@ -246,8 +247,7 @@ TEST_F(FacilityScreens, EachShowingOfTheMenuDrawsItsIconsFromTheTablesAsTheyAreT
   *rows[2].get = 1;
   *rows[2].set = 1;
   ASSERT_TRUE(player.Tap("Btn_Facility"));
-  GameObject* second = rt.popups().Visible(UI_Facility::kPopup);
-  EXPECT_NE(first, second) << "a fresh copy at every showing";
+  EXPECT_FALSE(first.get()) << "a fresh copy at every showing";
   EXPECT_FALSE(icon()->Empty->activeSelf());
   EXPECT_EQ(icon()->icon->image->sprite, Icon_Sprites("Icon_Massage_Table")[2]);
   EXPECT_EQ(rt.popups().VisibleNames().size(), 1u) << "no hidden copy of the menu lives on";
