@@ -39,7 +39,7 @@ void Behaviour::SetEnabled(bool on) {
   go_->runtime()->RefreshActivity(this);
 }
 
-void Behaviour::FixedUpdate() { stepless_ = true; }
+void Behaviour::FixedUpdate() { LeaveStep(); }
 
 void Behaviour::LeaveStep() {
   if (stepless_) return;

@@ -9,8 +9,6 @@
 
 namespace plat {
 namespace {
-Runtime* g_current = nullptr;
-constexpr double kEpsilon = 1e-6;
 constexpr double kAsyncLoadSeconds = 0.2;
 
 }  // namespace
@@ -24,6 +22,12 @@ size_t BehaviourList::LowerBound(uint64_t order) const {
 }
 
 size_t BehaviourList::After(uint64_t order) const { return LowerBound(order + 1); }
+
+size_t BehaviourList::EndBefore(uint64_t limit) const {
+  // A step's walk has every member before its limit: no search then.
+  if (items_.empty() || items_.back()->order_ < limit) return items_.size();
+  return LowerBound(limit);
+}
 
 bool BehaviourList::Contains(const Behaviour* b) const {
   size_t i = LowerBound(b->order_);
@@ -49,8 +53,8 @@ Runtime::Runtime()
       persistentRoot_(std::make_unique<GameObject>(this, "<survivors>")),
       popups_(std::make_unique<PopupManager>(*this)),
       tweens_(std::make_unique<Tweens>()),
-      previous_(g_current) {
-  g_current = this;
+      previous_(current_) {
+  current_ = this;
 }
 
 Runtime::~Runtime() {
@@ -62,21 +66,21 @@ Runtime::~Runtime() {
   tweens_->KillAll();
   sceneRoot_.reset();
   persistentRoot_.reset();
-  if (g_current == this) g_current = previous_;
+  if (current_ == this) current_ = previous_;
 }
 
-Runtime& Runtime::Current() { return *g_current; }
-bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step() {
-  Runtime* saved = g_current;
-  g_current = this;
+  Runtime* saved = current_;
+  current_ = this;
   ++frame_;
   unscaledTime_ = double(frame_) * kFixedStep;  // no drift from summing steps
   deltaTime_ = kFixedStep * timeScale;
   time_ += deltaTime_;
-  keysThisStep_ = std::move(pendingKeys_);
-  pendingKeys_.clear();
+  if (!pendingKeys_.empty() || !keysThisStep_.empty()) {
+    keysThisStep_ = std::move(pendingKeys_);
+    pendingKeys_.clear();
+  }
 
   if (pendingScene_) {
     const SceneEntry* entry = pendingScene_;
@@ -94,24 +98,26 @@ void Runtime::Step() {
     }
   }
 
-  StartPending();
-  RunTimers(realTimers_, unscaledTime_);
-  RunTimers(scaledTimers_, time_);
+  // Most steps have nothing to start, no timer due and nothing to destroy: those
+  // are checked here, without a call.
+  if (starting_.size() > 0) StartPending();
+  if (Due(realTimers_, unscaledTime_)) RunTimers(realTimers_, unscaledTime_);
+  if (Due(scaledTimers_, time_)) RunTimers(scaledTimers_, time_);
 
   if (deltaTime_ > 0) {
-    updating_.Walk(behaviourSeq_ + 1, [this](Behaviour* b) {
-      b->FixedUpdate();
-      if (b->stepless_) updating_.Erase(b);
-    });
+    // One without a step of its own leaves the walk from inside its first one.
+    updating_.Walk(behaviourSeq_ + 1, [](Behaviour* b) { b->FixedUpdate(); });
   }
   tweens_->Update(deltaTime_, kFixedStep);
 
-  auto eof = std::move(endOfFrame_);
-  endOfFrame_.clear();
-  for (auto& fn : eof) fn();
+  if (!endOfFrame_.empty()) {
+    auto eof = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& fn : eof) fn();
+  }
 
-  FlushDestroyed();
-  g_current = saved;
+  if (!destroyQueue_.empty()) FlushDestroyed();
+  current_ = saved;
 }
 
 void Runtime::RunFor(double seconds) {

@@ -31,21 +31,23 @@ class BehaviourList {
   size_t size() const { return items_.size(); }
 
   // Visits, in order, the members added before `limit` (an order number).
+  // Visits seldom change the list, so the walk keeps its place by index and
+  // looks it up again only when the list's version moved.
   template <typename F>
   void Walk(uint64_t limit, F&& visit) {
-    uint64_t last = 0, seen = version_;
-    size_t i = 0;
-    while (true) {
-      if (version_ != seen) {
-        i = After(last);
-        seen = version_;
-      }
-      if (i >= items_.size() || OrderOf(items_[i]) >= limit) return;
+    uint64_t seen = version_;
+    size_t i = 0, end = EndBefore(limit);
+    while (i < end) {
       Behaviour* b = items_[i++];
       // The walk waits on memory, not on work: fetch the next one while this one runs.
-      if (i < items_.size()) __builtin_prefetch(items_[i]);
-      last = OrderOf(b);
+      if (i < end) __builtin_prefetch(items_[i]);
+      const uint64_t order = OrderOf(b);
       visit(b);
+      if (version_ != seen) {
+        seen = version_;
+        i = After(order);
+        end = EndBefore(limit);
+      }
     }
   }
 
@@ -53,6 +55,8 @@ class BehaviourList {
   static uint64_t OrderOf(const Behaviour* b);
   size_t After(uint64_t order) const;
   size_t LowerBound(uint64_t order) const;
+  // How many members were added before `limit`.
+  size_t EndBefore(uint64_t limit) const;
   std::vector<Behaviour*> items_;
   uint64_t version_ = 0;
 };
@@ -73,8 +77,9 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // The runtime the game code talks to; the newest one constructed.
-  static Runtime& Current();
-  static bool HasCurrent();
+  // Inline: the game asks for it millions of times an hour.
+  static Runtime& Current() { return *current_; }
+  static bool HasCurrent() { return current_ != nullptr; }
 
   // Clock.
   double time() const { return time_; }
@@ -151,6 +156,9 @@ class Runtime {
 
  private:
   friend class BuildScope;
+  static inline Runtime* current_ = nullptr;
+  // Timers (and a scene's load) this close before their due time count as due.
+  static constexpr double kEpsilon = 1e-6;
   struct Timer {
     double due;
     uint64_t seq;
@@ -167,6 +175,7 @@ class Runtime {
   };
   // A heap by TimerLater (std::push_heap/pop_heap), so a due timer's function is moved out, not copied.
   using TimerHeap = std::vector<Timer>;
+  static bool Due(const TimerHeap& heap, double now) { return !heap.empty() && heap.front().due <= now + kEpsilon; }
   void RunTimers(TimerHeap& heap, double now);
   void SwitchScene(const SceneEntry& entry);
   const SceneEntry* FindScene(const std::string& name) const;

@@ -16,14 +16,20 @@ void Json_TextData::CheckJson() {
   }
 
   const char* table = language == 1 ? kEnglish : kKorean;
-  readJson = plat::Json::object();
   reportedMissing_.clear();
   auto text = plat::Resources::LoadText(table);
+  // The title reads the texts more than once before the game starts: the same
+  // text again is the table already held, not a second parse.
+  if (text && !readText_.empty() && *text == readText_) return;
+  readJson = plat::Json::object();
+  readText_.clear();
   auto parsed = text ? plat::ParseJson(*text) : std::nullopt;
-  if (parsed && parsed->is_object())
+  if (parsed && parsed->is_object()) {
     readJson = std::move(*parsed);
-  else
+    readText_ = std::move(*text);
+  } else {
     plat::Log::Error(std::string("Text table ") + table + (text ? " is not a JSON object" : " is missing"));
+  }
   IndexTexts();
 }
 

@@ -29,6 +29,7 @@ class Json_TextData : public plat::SceneSingleton<Json_TextData> {
  private:
   void IndexTexts();
   std::unordered_map<std::string, std::string> texts_;  // readJson by key, as text
+  std::string readText_;  // the text readJson was parsed from; empty when it was not parsed
   uint64_t tableVersion_ = 0;
   std::set<std::string> reportedMissing_;  // each missing key is logged once
 };
