@@ -1,6 +1,7 @@
 #include "platform/object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string_view>
 
@@ -157,8 +158,21 @@ Vec3 GameObject::WorldPosition() const {
   return p;
 }
 
+// A parent that neither moves nor scales what it holds: at +0 (bit for bit:
+// a -0 would turn a -0 below it into +0) with a scale of exactly one.
+static bool MovesNothing(const GameObject& o) {
+  auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  constexpr uint32_t kOne = 0x3f800000;
+  return (bits(o.position.x) | bits(o.position.y) | bits(o.position.z)) == 0 &&
+         ((bits(o.scale.x) ^ kOne) | (bits(o.scale.y) ^ kOne) | (bits(o.scale.z) ^ kOne)) == 0;
+}
+
 void GameObject::SetWorldPosition(const Vec3& world) {
-  if (!parent_) {
+  // Most objects hang under containers that sit at the origin: the walk below
+  // would give the world position itself (0 * 1 + 0 is 0, x - 0 is x, x / 1 is x).
+  const GameObject* moving = parent_;
+  while (moving && MovesNothing(*moving)) moving = moving->parent_;
+  if (!moving) {
     position = world;
     return;
   }
