@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/runtime.h"
@@ -161,10 +163,15 @@ Vec3 GameObject::WorldPosition() const {
 // A parent that neither moves nor scales what it holds: at +0 (bit for bit:
 // a -0 would turn a -0 below it into +0) with a scale of exactly one.
 static bool MovesNothing(const GameObject& o) {
-  auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  // Read as whole words: x and y together, then z.
+  uint64_t at, scaleXY;
+  uint32_t atZ, scaleZ;
+  std::memcpy(&at, &o.position, sizeof at);
+  std::memcpy(&atZ, &o.position.z, sizeof atZ);
+  std::memcpy(&scaleXY, &o.scale, sizeof scaleXY);
+  std::memcpy(&scaleZ, &o.scale.z, sizeof scaleZ);
   constexpr uint32_t kOne = 0x3f800000;
-  return (bits(o.position.x) | bits(o.position.y) | bits(o.position.z)) == 0 &&
-         ((bits(o.scale.x) ^ kOne) | (bits(o.scale.y) ^ kOne) | (bits(o.scale.z) ^ kOne)) == 0;
+  return (at | atZ) == 0 && scaleXY == (uint64_t(kOne) << 32 | kOne) && scaleZ == kOne;
 }
 
 void GameObject::SetWorldPosition(const Vec3& world) {

@@ -58,12 +58,13 @@ struct PathCurve {
     double length = 0, stretch = 0;
   };
   std::vector<Sample> samples;
-  size_t last = 0;  // the sample the previous step fell before
+  // The sample the previous step fell before, in `samples`; none until it is built.
+  const Sample* last = nullptr;
 
   // Samples the curve from `start` through the points; returns its length.
   double Build(const Vec3& start);
   // The first sample at least `want` along the path, as lower_bound finds it.
-  size_t SampleAt(double want);
+  const Sample* SampleAt(double want);
   Vec3 At(double k);
 };
 
@@ -104,9 +105,26 @@ void Tween::Capture() {
   }
 }
 
+// The kinds most alive at once (a walk, a pulse, a slide) are set here, in line
+// with the step; the others are out of line.
+inline void Tween::ApplyTo(GameObject* o, double k) {
+  switch (kind_) {
+    case Kind::Path:
+      if (o && path_->last) o->SetWorldPosition(path_->At(k));
+      return;
+    case Kind::Scale:
+      if (o) o->scale = Lerp(from_, to_, k);
+      return;
+    case Kind::MoveLocal:
+      if (o) o->position = Lerp(from_, to_, k);
+      return;
+    default: ApplyOther(o, k);
+  }
+}
+
 void Tween::Apply(double k) { ApplyTo(target.get(), k); }
 
-void Tween::ApplyTo(GameObject* o, double k) {
+void Tween::ApplyOther(GameObject* o, double k) {
   if (kind_ == Kind::Value) {
     if (setValue_) setValue_(Mix(from_.x, to_.x, k));
     return;
@@ -114,8 +132,6 @@ void Tween::ApplyTo(GameObject* o, double k) {
   if (!o) return;
   switch (kind_) {
     case Kind::Move: o->SetWorldPosition(Lerp(from_, to_, k)); break;
-    case Kind::MoveLocal: o->position = Lerp(from_, to_, k); break;
-    case Kind::Scale: o->scale = Lerp(from_, to_, k); break;
     case Kind::Fade: {
       const float a = Mix(from_.x, to_.x, k);
       if (o->groupAlpha)
@@ -137,8 +153,8 @@ void Tween::ApplyTo(GameObject* o, double k) {
       break;
     }
     case Kind::Path:
-      if (!path_->samples.empty()) o->SetWorldPosition(path_->At(k));
-      break;
+    case Kind::Scale:
+    case Kind::MoveLocal:
     case Kind::None:
     case Kind::Value: break;
   }
@@ -269,58 +285,72 @@ TweenPtr Tweens::Jump(GameObject* obj, Vec3 to, float power, int jumps, double d
   return t;
 }
 
-static Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float u) {
-  float u2 = u * u, u3 = u2 * u;
-  auto axis = [&](float a, float b, float c, float d) {
-    return 0.5f * (2 * b + (-a + c) * u + (2 * a - 5 * b + 4 * c - d) * u2 + (-a + 3 * b - 3 * c + d) * u3);
-  };
-  return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
-}
+// A Catmull-Rom segment's cubic, its coefficients worked out once for all its samples.
+struct CatmullRom {
+  Vec3 k0, k1, k2, k3;
+  CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+    auto axis = [](float a, float b, float c, float d, float& c0, float& c1, float& c2, float& c3) {
+      c0 = 2 * b;
+      c1 = -a + c;
+      c2 = 2 * a - 5 * b + 4 * c - d;
+      c3 = -a + 3 * b - 3 * c + d;
+    };
+    axis(p0.x, p1.x, p2.x, p3.x, k0.x, k1.x, k2.x, k3.x);
+    axis(p0.y, p1.y, p2.y, p3.y, k0.y, k1.y, k2.y, k3.y);
+    axis(p0.z, p1.z, p2.z, p3.z, k0.z, k1.z, k2.z, k3.z);
+  }
+  Vec3 At(float u) const {
+    const float u2 = u * u, u3 = u2 * u;
+    auto axis = [&](float c0, float c1, float c2, float c3) { return 0.5f * (c0 + c1 * u + c2 * u2 + c3 * u3); };
+    return {axis(k0.x, k1.x, k2.x, k3.x), axis(k0.y, k1.y, k2.y, k3.y), axis(k0.z, k1.z, k2.z, k3.z)};
+  }
+};
 
 double PathCurve::Build(const Vec3& start) {
   constexpr int kPerSegment = 16;
   // A restart walks the path again from where the target now stands.
   samples.clear();
-  last = 0;
   samples.reserve(1 + points.size() * kPerSegment);
   samples.push_back({start, {}, 0, 0});
   // Point i of the curve: the start, then the given points.
   auto at = [&](size_t i) -> const Vec3& { return i == 0 ? start : points[i - 1]; };
   const size_t count = points.size() + 1;
   for (size_t i = 0; i + 1 < count; ++i) {
-    const Vec3& p0 = at(i == 0 ? 0 : i - 1);
-    const Vec3& p3 = at(std::min(i + 2, count - 1));
+    const CatmullRom curve(at(i == 0 ? 0 : i - 1), at(i), at(i + 1), at(std::min(i + 2, count - 1)));
     for (int s = 1; s <= kPerSegment; ++s) {
-      Vec3 q = CatmullRom(p0, at(i), at(i + 1), p3, float(s) / kPerSegment);
+      const Vec3 q = curve.At(float(s) / kPerSegment);
       const Sample& before = samples.back();
       const Vec3 way = q - before.at;
       const double length = before.length + way.Length();
       samples.push_back({q, way, length, length - before.length});
     }
   }
+  last = samples.data();
   return samples.back().length;
 }
 
-size_t PathCurve::SampleAt(double want) {
+inline const PathCurve::Sample* PathCurve::SampleAt(double want) {
   // Within a round a walk only goes on, so the sample is the last step's or one
   // a little further; a way back (or a NaN) is looked up afresh.
-  if (last > 0 && !(samples[last - 1].length < want))
-    last = size_t(std::lower_bound(samples.begin(), samples.end(), want,
-                                   [](const Sample& s, double length) { return s.length < length; }) -
-                  samples.begin());
+  const Sample *first = samples.data(), *end = first + samples.size();
+  const Sample* at = last;
+  if (at != first && !(at[-1].length < want))
+    at = std::lower_bound(first, end, want, [](const Sample& s, double length) { return s.length < length; });
   else
-    while (last < samples.size() && samples[last].length < want) ++last;
-  return last;
+    while (at != end && at->length < want) ++at;
+  last = at;
+  return at;
 }
 
-Vec3 PathCurve::At(double k) {
-  const double want = k * samples.back().length;
-  const size_t i = std::min<size_t>(SampleAt(want), samples.size() - 1);
-  if (i == 0) return samples[0].at;
-  const Sample &a = samples[i - 1], &b = samples[i];
-  const double f = b.stretch > 0 ? (want - a.length) / b.stretch : 1;
+inline Vec3 PathCurve::At(double k) {
+  const Sample *first = samples.data(), *end = first + samples.size();
+  const double want = k * end[-1].length;
+  const Sample* b = std::min(SampleAt(want), end - 1);
+  if (b == first) return b->at;
+  const Sample& a = b[-1];
+  const double f = b->stretch > 0 ? (want - a.length) / b->stretch : 1;
   // Lerp(a.at, b.at, f), with the difference taken when the path was sampled.
-  return a.at + b.fromPrevious * float(f);
+  return a.at + b->fromPrevious * float(f);
 }
 
 TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
@@ -409,7 +439,7 @@ inline double Tweens::Eased(Ease ease, double k) {
 
 // A step within a round is the common case and is taken here; the rest (the
 // start, a round's end) is out of line.
-inline bool Tweens::Advance(Tween& t, double dt) {
+[[gnu::always_inline]] inline bool Tweens::Advance(Tween& t, double dt) {
   if (!t.IsActive()) return true;
   GameObject* o = t.target.get();
   if (!o && t.hasTarget) {

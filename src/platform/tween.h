@@ -77,6 +77,7 @@ class Tween {
   // Sets the target to eased progress k of the current loop.
   void Apply(double k);
   void ApplyTo(GameObject* o, double k);  // `o` is the target, looked up by the caller
+  void ApplyOther(GameObject* o, double k);
 
   std::function<void(float)> setValue_;  // a value tween's setter
   std::unique_ptr<PathCurve> path_;
