@@ -1,7 +1,10 @@
 #include "platform/object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/runtime.h"
@@ -164,8 +167,26 @@ Vec3 GameObject::WorldPosition() const {
   return p;
 }
 
+// A parent that neither moves nor scales what it holds: at +0 (bit for bit:
+// a -0 would turn a -0 below it into +0) with a scale of exactly one.
+static bool MovesNothing(const GameObject& o) {
+  // Read as whole words: x and y together, then z.
+  uint64_t at, scaleXY;
+  uint32_t atZ, scaleZ;
+  std::memcpy(&at, &o.position, sizeof at);
+  std::memcpy(&atZ, &o.position.z, sizeof atZ);
+  std::memcpy(&scaleXY, &o.scale, sizeof scaleXY);
+  std::memcpy(&scaleZ, &o.scale.z, sizeof scaleZ);
+  constexpr uint32_t kOne = 0x3f800000;
+  return (at | atZ) == 0 && scaleXY == (uint64_t(kOne) << 32 | kOne) && scaleZ == kOne;
+}
+
 void GameObject::SetWorldPosition(const Vec3& world) {
-  if (!parent_) {
+  // Most objects hang under containers that sit at the origin: the walk below
+  // would give the world position itself (0 * 1 + 0 is 0, x - 0 is x, x / 1 is x).
+  const GameObject* moving = parent_;
+  while (moving && MovesNothing(*moving)) moving = moving->parent_;
+  if (!moving) {
     position = world;
     return;
   }

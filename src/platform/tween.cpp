@@ -50,18 +50,21 @@ double ApplyEase(Ease ease, double t) {
 struct PathCurve {
   std::vector<Vec3> points;  // where it goes, after where it starts
   double speed = 0;
-  // Each sample with the length of the path up to it, side by side: a step reads neighbours.
+  // Each sample with what a step between it and the one before reads, side by
+  // side: where it is, the way from the one before, the path's length up to it
+  // and the stretch from the one before.
   struct Sample {
-    Vec3 at;
-    double length = 0;
+    Vec3 at, fromPrevious;
+    double length = 0, stretch = 0;
   };
   std::vector<Sample> samples;
-  size_t last = 0;  // the sample the previous step fell before: the next is at or just after it
+  // The sample the previous step fell before, in `samples`; none until it is built.
+  const Sample* last = nullptr;
 
   // Samples the curve from `start` through the points; returns its length.
   double Build(const Vec3& start);
   // The first sample at least `want` along the path, as lower_bound finds it.
-  size_t SampleAt(double want);
+  const Sample* SampleAt(double want);
   Vec3 At(double k);
 };
 
@@ -102,17 +105,33 @@ void Tween::Capture() {
   }
 }
 
-void Tween::Apply(double k) {
+// The kinds most alive at once (a walk, a pulse, a slide) are set here, in line
+// with the step; the others are out of line.
+inline void Tween::ApplyTo(GameObject* o, double k) {
+  switch (kind_) {
+    case Kind::Path:
+      if (o && path_->last) o->SetWorldPosition(path_->At(k));
+      return;
+    case Kind::Scale:
+      if (o) o->scale = Lerp(from_, to_, k);
+      return;
+    case Kind::MoveLocal:
+      if (o) o->position = Lerp(from_, to_, k);
+      return;
+    default: ApplyOther(o, k);
+  }
+}
+
+void Tween::Apply(double k) { ApplyTo(target.get(), k); }
+
+void Tween::ApplyOther(GameObject* o, double k) {
   if (kind_ == Kind::Value) {
     if (setValue_) setValue_(Mix(from_.x, to_.x, k));
     return;
   }
-  GameObject* o = target.get();
   if (!o) return;
   switch (kind_) {
     case Kind::Move: o->SetWorldPosition(Lerp(from_, to_, k)); break;
-    case Kind::MoveLocal: o->position = Lerp(from_, to_, k); break;
-    case Kind::Scale: o->scale = Lerp(from_, to_, k); break;
     case Kind::Fade: {
       const float a = Mix(from_.x, to_.x, k);
       if (o->groupAlpha)
@@ -134,8 +153,8 @@ void Tween::Apply(double k) {
       break;
     }
     case Kind::Path:
-      if (!path_->samples.empty()) o->SetWorldPosition(path_->At(k));
-      break;
+    case Kind::Scale:
+    case Kind::MoveLocal:
     case Kind::None:
     case Kind::Value: break;
   }
@@ -161,17 +180,22 @@ void Sequence::Kill(bool complete) {
   if (complete && onComplete) onComplete();
 }
 
+void Sequence::Add(Item item) {
+  if (!items.empty() && item.at < items.back().at) inOrder_ = false;
+  items.push_back(std::move(item));
+}
+
 Sequence& Sequence::Append(TweenPtr t) {
   Hold(*t);
   lastStart = length + t->delay;
-  items.push_back({lastStart, t, nullptr});
+  Add({lastStart, t, nullptr});
   length = std::max(length, lastStart + t->duration);
   return *this;
 }
 
 Sequence& Sequence::Join(TweenPtr t) {
   Hold(*t);
-  items.push_back({lastStart, t, nullptr});
+  Add({lastStart, t, nullptr});
   length = std::max(length, lastStart + t->delay + t->duration);
   return *this;
 }
@@ -190,7 +214,7 @@ Sequence& Sequence::AppendInterval(double seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-  items.push_back({length, nullptr, std::move(fn)});
+  Add({length, nullptr, std::move(fn)});
   lastStart = length;
   return *this;
 }
@@ -261,55 +285,72 @@ TweenPtr Tweens::Jump(GameObject* obj, Vec3 to, float power, int jumps, double d
   return t;
 }
 
-static Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float u) {
-  float u2 = u * u, u3 = u2 * u;
-  auto axis = [&](float a, float b, float c, float d) {
-    return 0.5f * (2 * b + (-a + c) * u + (2 * a - 5 * b + 4 * c - d) * u2 + (-a + 3 * b - 3 * c + d) * u3);
-  };
-  return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
-}
+// A Catmull-Rom segment's cubic, its coefficients worked out once for all its samples.
+struct CatmullRom {
+  Vec3 k0, k1, k2, k3;
+  CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+    auto axis = [](float a, float b, float c, float d, float& c0, float& c1, float& c2, float& c3) {
+      c0 = 2 * b;
+      c1 = -a + c;
+      c2 = 2 * a - 5 * b + 4 * c - d;
+      c3 = -a + 3 * b - 3 * c + d;
+    };
+    axis(p0.x, p1.x, p2.x, p3.x, k0.x, k1.x, k2.x, k3.x);
+    axis(p0.y, p1.y, p2.y, p3.y, k0.y, k1.y, k2.y, k3.y);
+    axis(p0.z, p1.z, p2.z, p3.z, k0.z, k1.z, k2.z, k3.z);
+  }
+  Vec3 At(float u) const {
+    const float u2 = u * u, u3 = u2 * u;
+    auto axis = [&](float c0, float c1, float c2, float c3) { return 0.5f * (c0 + c1 * u + c2 * u2 + c3 * u3); };
+    return {axis(k0.x, k1.x, k2.x, k3.x), axis(k0.y, k1.y, k2.y, k3.y), axis(k0.z, k1.z, k2.z, k3.z)};
+  }
+};
 
 double PathCurve::Build(const Vec3& start) {
   constexpr int kPerSegment = 16;
   // A restart walks the path again from where the target now stands.
   samples.clear();
-  last = 0;
   samples.reserve(1 + points.size() * kPerSegment);
-  samples.push_back({start, 0});
+  samples.push_back({start, {}, 0, 0});
   // Point i of the curve: the start, then the given points.
   auto at = [&](size_t i) -> const Vec3& { return i == 0 ? start : points[i - 1]; };
   const size_t count = points.size() + 1;
   for (size_t i = 0; i + 1 < count; ++i) {
-    const Vec3& p0 = at(i == 0 ? 0 : i - 1);
-    const Vec3& p3 = at(std::min(i + 2, count - 1));
+    const CatmullRom curve(at(i == 0 ? 0 : i - 1), at(i), at(i + 1), at(std::min(i + 2, count - 1)));
     for (int s = 1; s <= kPerSegment; ++s) {
-      Vec3 q = CatmullRom(p0, at(i), at(i + 1), p3, float(s) / kPerSegment);
+      const Vec3 q = curve.At(float(s) / kPerSegment);
       const Sample& before = samples.back();
-      samples.push_back({q, before.length + (q - before.at).Length()});
+      const Vec3 way = q - before.at;
+      const double length = before.length + way.Length();
+      samples.push_back({q, way, length, length - before.length});
     }
   }
+  last = samples.data();
   return samples.back().length;
 }
 
-size_t PathCurve::SampleAt(double want) {
-  auto holds = [&](size_t i) {
-    return i < samples.size() && samples[i].length >= want && (i == 0 || samples[i - 1].length < want);
-  };
-  if (!holds(last) && !holds(++last))
-    last = size_t(std::lower_bound(samples.begin(), samples.end(), want,
-                                   [](const Sample& s, double length) { return s.length < length; }) -
-                  samples.begin());
-  return last;
+inline const PathCurve::Sample* PathCurve::SampleAt(double want) {
+  // Within a round a walk only goes on, so the sample is the last step's or one
+  // a little further; a way back (or a NaN) is looked up afresh.
+  const Sample *first = samples.data(), *end = first + samples.size();
+  const Sample* at = last;
+  if (at != first && !(at[-1].length < want))
+    at = std::lower_bound(first, end, want, [](const Sample& s, double length) { return s.length < length; });
+  else
+    while (at != end && at->length < want) ++at;
+  last = at;
+  return at;
 }
 
-Vec3 PathCurve::At(double k) {
-  double want = k * samples.back().length;
-  size_t i = std::min<size_t>(SampleAt(want), samples.size() - 1);
-  if (i == 0) return samples[0].at;
-  const Sample &a = samples[i - 1], &b = samples[i];
-  double seg = b.length - a.length;
-  double f = seg > 0 ? (want - a.length) / seg : 1;
-  return Lerp(a.at, b.at, f);
+inline Vec3 PathCurve::At(double k) {
+  const Sample *first = samples.data(), *end = first + samples.size();
+  const double want = k * end[-1].length;
+  const Sample* b = std::min(SampleAt(want), end - 1);
+  if (b == first) return b->at;
+  const Sample& a = b[-1];
+  const double f = b->stretch > 0 ? (want - a.length) / b->stretch : 1;
+  // Lerp(a.at, b.at, f), with the difference taken when the path was sampled.
+  return a.at + b->fromPrevious * float(f);
 }
 
 TweenPtr Tweens::Path(GameObject* obj, std::vector<Vec3> points, double speed) {
@@ -386,7 +427,9 @@ void Tweens::DropEnded() {
 // progress over and over: tweens of one length step through the same values,
 // and a looping pulse's every round repeats the last. A kept answer is the one
 // the curve gave for those very bits.
-double Tweens::Eased(Ease ease, double k) {
+inline double Tweens::Eased(Ease ease, double k) {
+  // Most tweens are linear: a path's walk always is.
+  if (ease == Ease::Linear) return std::clamp(k, 0.0, 1.0);
   if (ease != Ease::OutElastic) return ApplyEase(ease, k);
   const uint64_t bits = std::bit_cast<uint64_t>(k);
   KeptEase& kept = keptElastic_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kKeptEaseBits)];
@@ -394,9 +437,12 @@ double Tweens::Eased(Ease ease, double k) {
   return kept.value;
 }
 
-bool Tweens::Advance(Tween& t, double dt) {
+// A step within a round is the common case and is taken here; the rest (the
+// start, a round's end) is out of line.
+[[gnu::always_inline]] inline bool Tweens::Advance(Tween& t, double dt) {
   if (!t.IsActive()) return true;
-  if (t.hasTarget && !t.target) {
+  GameObject* o = t.target.get();
+  if (!o && t.hasTarget) {
     t.killed = true;
     return true;
   }
@@ -406,15 +452,16 @@ bool Tweens::Advance(Tween& t, double dt) {
     t.started = true;
     t.Capture();
   }
-  double local = t.elapsed - t.delay;
-  double k = t.duration > 0 ? local / t.duration : 1.0;
-  if (k < 1.0) {
-    bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-    t.Apply(Eased(t.ease, back ? 1.0 - k : k));
-    return false;
-  }
-  bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-  t.Apply(Eased(t.ease, back ? 0.0 : 1.0));
+  const double local = t.elapsed - t.delay;
+  const double k = t.duration > 0 ? local / t.duration : 1.0;
+  const bool back = t.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
+  if (k >= 1.0) return EndRound(t, o, local, back);
+  t.ApplyTo(o, Eased(t.ease, back ? 1.0 - k : k));
+  return false;
+}
+
+bool Tweens::EndRound(Tween& t, GameObject* o, double local, bool back) {
+  t.ApplyTo(o, Eased(t.ease, back ? 0.0 : 1.0));
   ++t.loopsDone;
   if (t.loops < 0 || t.loopsDone < t.loops) {
     t.elapsed = t.delay + (local - t.duration);
@@ -449,18 +496,31 @@ void Tweens::Update(double dt, double unscaledDt) {
     double step = s->unscaled ? unscaledDt : dt;
     double before = s->elapsed;
     s->elapsed += step;
-    for (auto& it : s->items) {
+    // A callback may add parts (they wait for the next step) and so move the
+    // list: it is walked by index, and a part is not held across a callback.
+    for (size_t p = s->firstOpen_, n = s->items.size(); p < n; ++p) {
       if (!s->IsActive()) break;
+      Sequence::Item& it = s->items[p];
       // A part over for this round is not looked at again: its tween stays ended until the next round.
-      if (it.done || s->elapsed + 1e-9 < it.at) continue;
+      if (it.done) {
+        if (p == s->firstOpen_) ++s->firstOpen_;
+        continue;
+      }
+      if (s->elapsed + 1e-9 < it.at) {
+        if (s->inOrder_) break;  // and so is every part after it
+        continue;
+      }
       if (it.callback) {
         it.done = true;
         dropDue_ = true;  // whatever it did
-        it.callback();
+        auto callback = it.callback;  // the part may move while it runs
+        callback();
       } else if (it.tween) {
+        Tween& tween = *it.tween;
         double into = std::min(step, s->elapsed - std::max(before, it.at));
-        it.done = Advance(*it.tween, std::max(0.0, into));
-        if (it.done && it.tween->onComplete) dropDue_ = true;
+        const bool done = Advance(tween, std::max(0.0, into));
+        s->items[p].done = done;
+        if (done && tween.onComplete) dropDue_ = true;
       }
     }
     if (s->IsActive() && s->elapsed + 1e-9 >= s->length) {
@@ -477,6 +537,7 @@ void Tweens::Update(double dt, double unscaledDt) {
         ++s->loopsDone;
         if (s->loops < 0 || s->loopsDone < s->loops) {
           s->elapsed = 0;
+          s->firstOpen_ = 0;
           for (auto& it : s->items) {
             it.done = false;
             if (it.tween) {

@@ -76,6 +76,8 @@ class Tween {
   void Capture();
   // Sets the target to eased progress k of the current loop.
   void Apply(double k);
+  void ApplyTo(GameObject* o, double k);  // `o` is the target, looked up by the caller
+  void ApplyOther(GameObject* o, double k);
 
   std::function<void(float)> setValue_;  // a value tween's setter
   std::unique_ptr<PathCurve> path_;
@@ -125,6 +127,13 @@ class Sequence {
   // holds are added to `onTheirOwn`.
   void LetGo(std::vector<TweenPtr>& onTheirOwn);
   bool listed_ = false;  // in the runner's list, which steps it
+  // Adds a part, keeping track of whether the parts still start in the order they were added.
+  void Add(Item item);
+  // Parts before this one are over for this round: a step starts looking here.
+  size_t firstOpen_ = 0;
+  // No part starts before the one added ahead of it (only a negative delay breaks
+  // that): a step stops at the first part still to come.
+  bool inOrder_ = true;
 };
 using SequencePtr = std::shared_ptr<Sequence>;
 
@@ -160,6 +169,8 @@ class Tweens {
   TweenPtr Add(Tween::Kind kind, GameObject* obj, double duration);
   // Advances one tween by dt; true when it has ended.
   bool Advance(Tween& t, double dt);
+  // Sets a round's end value, then starts the next round or ends the tween; true when it has ended.
+  bool EndRound(Tween& t, GameObject* o, double local, bool back);
   double Eased(Ease ease, double k);
   void DropEnded();
   // Stand-alone tweens and sequences in the order they were made; ended ones,

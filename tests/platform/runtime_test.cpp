@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -221,5 +224,39 @@ TEST(Runtime, AWorldPositionSetUnderScaledParentsReadsBackAsSet) {
     if (k.outer.y != 0) {
       EXPECT_EQ(obj->WorldPosition(), world) << k.parents;
     }
+  }
+}
+
+// Under containers that neither move nor scale, the local position is the
+// world one bit for bit; a container that moves or scales, at any height, or
+// sits at -0 (which can turn a -0 below it into +0), still counts.
+TEST(Runtime, AWorldPositionSetUnderContainersAtTheOriginIsTheLocalOne) {
+  struct Case {
+    const char* parents;
+    Vec3 outerAt, outerScale, innerAt;
+    Vec3 world, local;
+  };
+  const Case cases[] = {
+      {"both at the origin", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {-0.0f, -5, 1}, {-0.0f, -5, 1}},
+      {"the outer one moved", {1, 1, 0}, {1, 1, 1}, {0, 0, 0}, {3, -5, 1}, {2, -6, 1}},
+      {"the outer one scaled", {0, 0, 0}, {2, 2, 1}, {0, 0, 0}, {3, -5, 1}, {1.5f, -2.5f, 1}},
+      {"both at -0", {-0.0f, 0, 0}, {1, 1, 1}, {-0.0f, 0, 0}, {-0.0f, 2, 0}, {0.0f, 2, 0}},
+  };
+  auto bits = [](const Vec3& v) {
+    return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                   std::bit_cast<uint32_t>(v.z)};
+  };
+  for (const Case& k : cases) {
+    Runtime rt;
+    // Outside the scene, so that the outer container is the top of the chain.
+    GameObject outer(&rt, "Outer");
+    outer.position = k.outerAt;
+    outer.scale = k.outerScale;
+    GameObject* inner = outer.AddChild("Inner");
+    inner->position = k.innerAt;
+    GameObject* obj = inner->AddChild("Obj");
+    obj->SetWorldPosition(k.world);
+    EXPECT_EQ(bits(obj->position), bits(k.local)) << k.parents;
+    EXPECT_EQ(obj->WorldPosition(), k.world) << k.parents;
   }
 }

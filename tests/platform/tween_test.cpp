@@ -241,3 +241,54 @@ TEST(Tweens, APathGoingBackPassesThePointsItPassedGoingOut) {
   EXPECT_NEAR(guest->position.x, 0.0f, 1e-4);
   EXPECT_NEAR(guest->position.y, 0.0f, 1e-4);
 }
+
+// A walk keeps to its arc length whatever the steps: short ones that stay
+// between two samples, and long ones that pass many at once.
+TEST(Tweens, APathWalkedInUnevenStepsIsWhereItsSpeedPutsIt) {
+  Runtime rt;
+  GameObject* guest = rt.CreateObject("guest");
+  // Evenly spaced points on a line: the curve is the line, and arc length is x.
+  constexpr double kSpeed = 2.0;
+  auto path = rt.tweens().Path(guest, {Vec3{2, 0, 0}, Vec3{4, 0, 0}, Vec3{6, 0, 0}, Vec3{8, 0, 0}}, kSpeed);
+  double walked = 0;
+  for (double step : {0.001, 0.004, 1.2, 0.01, 0.01, 0.6, 1.5, 0.002}) {
+    rt.tweens().Update(step, step);
+    walked += step;
+    ASSERT_NEAR(guest->position.x, kSpeed * walked, 1e-3) << "after " << walked << " s";
+    ASSERT_EQ(guest->position.y, 0.0f);
+  }
+  ASSERT_TRUE(path->IsActive());
+  rt.tweens().Update(1.0, 1.0);
+  EXPECT_FALSE(path->IsActive());
+  EXPECT_EQ(guest->position.x, 8.0f);
+}
+
+// A sequence's parts each play in full at their own time: a long part joined
+// to short ones plays on after they end, and a part whose negative delay
+// starts it before the one added ahead of it is not held back by that one.
+TEST(Tweens, ASequencePlaysEveryPartAtItsTimeWhateverTheOrderTheyEnd) {
+  Runtime rt;
+  GameObject* obj = rt.CreateObject("thing");
+  auto& tw = rt.tweens();
+  auto across = tw.MoveLocal(obj, Vec3{1, 0, 0}, 1.0);
+  auto grow = tw.Scale(obj, Vec3{2, 2, 1}, 0.2);
+  auto fade = tw.Fade(obj, 0.5f, 0.1);
+  auto up = tw.MoveLocal(obj, Vec3{1, 3, 0}, 0.2);
+  across->SetEase(Ease::Linear);
+  grow->SetEase(Ease::Linear);
+  up->SetEase(Ease::Linear);
+  // The fade starts at 1.4 s, after a pause; the last part at 1.5 - 0.4 = 1.1 s
+  // (and, 0.4 s into its 0.2 s at once, ends on its first step).
+  up->SetDelay(-0.4);
+  auto seq = tw.NewSequence();
+  seq->Append(across).Join(grow).AppendInterval(0.4).Append(fade).Append(up);
+  rt.RunFor(0.5);
+  EXPECT_EQ(obj->scale, (Vec3{2, 2, 1})) << "the short part ended";
+  EXPECT_NEAR(obj->position.x, 0.5f, 0.02f) << "the long part plays on";
+  rt.RunFor(0.7);
+  EXPECT_EQ(obj->position, (Vec3{1, 3, 0})) << "the part starting at 1.1 s waited for one starting later";
+  EXPECT_EQ(obj->color.a, 1.0f);
+  rt.RunFor(0.5);
+  EXPECT_EQ(obj->color.a, 0.5f);
+  EXPECT_FALSE(seq->IsActive());
+}
