@@ -61,8 +61,8 @@ done
 # A power cut in the middle of play: the game is stopped at once (SIGSTOP) and
 # its folder copied as the disk would hold it, the log cut back to its size at
 # its last sync (seen by strace: the writes to the log and its syncs). The copy
-# opens clean as the known player, and what it lost came after a sync no older
-# than the sync interval (200 ms, with room for a loaded machine).
+# opens clean as the known player, and what it lost was written no earlier than
+# the sync interval before the cut (200 ms, with room for a loaded machine).
 if command -v strace >/dev/null; then
   cut_dir="$dir/power_cut"
   trace="$dir/power_cut.trace"
@@ -80,19 +80,22 @@ if command -v strace >/dev/null; then
   # starts over (its header written again at 0) after a checkpoint; frames past
   # the current round's end are stale and dropping them loses nothing. A log
   # started over after the last sync cannot be cut back to it.
-  read -r synced at restarted < <(awk -v wal="$db-wal>" '
+  # Also the time of the first write to the log after that sync: the oldest one a cut loses.
+  read -r synced at restarted unsynced < <(awk -v wal="$db-wal>" '
     index($0, wal) && /pwrite64\(/ {
       match($0, /, [0-9]+, [0-9]+\) += [0-9]+/); split(substr($0, RSTART + 2, RLENGTH), n, /[ ,)=]+/)
       if (n[2] == 0) { top = 0; if (at != "") restarted = 1 }
       if (n[1] + n[2] > top) top = n[1] + n[2]
+      if (first == "") first = $2
     }
-    index($0, wal) && /(fdatasync|fsync)\(/ && / = 0$/ { synced = top; at = $2; restarted = 0 }
-    END { print synced + 0, at, restarted + 0 }' "$trace")
+    index($0, wal) && /(fdatasync|fsync)\(/ && / = 0$/ { synced = top; at = $2; restarted = 0; first = "" }
+    END { print synced + 0, at, restarted + 0, (first == "" ? "-" : first) }' "$trace")
   # Everything of the folder; the shared-memory index lives in memory only, and a power cut takes it.
   cp -a "$data" "$cut_dir"
   rm -f "$cut_dir/backend.sqlite3-shm"
-  lost=$(awk -v a="$at" -v b="$stopped" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
-    BEGIN { printf "%.3f", s(b) - s(a) }')
+  age() { awk -v a="$1" -v b="$stopped" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    BEGIN { printf "%.3f", s(b) - s(a) }'; }
+  lost=$(age "$at")
   kill -KILL "${game:-$pid}" 2>/dev/null; kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
   if [[ "$restarted" -eq 1 || "$synced" -eq 0 ]]; then
     echo "note: the power cut's log could not be cut back (synced $synced, started over $restarted); not checked"
@@ -100,11 +103,16 @@ if command -v strace >/dev/null; then
     truncate -s "$synced" "$cut_dir/backend.sqlite3-wal"
     check="$(sqlite3 "$cut_dir/backend.sqlite3" 'PRAGMA integrity_check;' 2>&1)"
     if [[ "$check" != "ok" ]]; then echo "FAIL power cut: integrity check says: $check"; fail=1; fi
-    if awk -v l="$lost" 'BEGIN { exit !(l > 1.0) }'; then
-      echo "FAIL power cut: the last sync was $lost s before the cut"; fail=1
+    # A quiet spell with nothing written needs no sync: only what the cut loses must be recent.
+    oldest="nothing"
+    if [[ "$unsynced" != "-" ]]; then
+      oldest="$(age "$unsynced") s"
+      if awk -v l="${oldest% s}" 'BEGIN { exit !(l > 1.0) }'; then
+        echo "FAIL power cut: a write $oldest before the cut was not synced (last sync $lost s before it)"; fail=1
+      fi
     fi
     echo "power cut: the log cut back from $(stat -c %s "$data/backend.sqlite3-wal") to $synced bytes," \
-         "its last sync $lost s before the cut"
+         "its last sync $lost s before the cut, the oldest write lost: $oldest"
     "$bin" --data-dir "$cut_dir" --run-for 5 --seed 98 >"$dir/power_cut_after.log" 2>&1
     rc=$?
     if [[ $rc -ne 0 ]] || ! grep -q "GetUserData - Tutorial Success" "$dir/power_cut_after.log"; then
