@@ -86,6 +86,16 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
   return true;
 }
 
+bool WriteFileAtomicIfChanged(const std::filesystem::path& path, const std::string& content, unsigned mode) {
+  struct stat st {};
+  // The file itself is compared, not a remembered copy: one changed, removed or
+  // opened wider from outside is written again.
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777 & ~mode) == 0 &&
+      st.st_size == off_t(content.size()))
+    if (auto held = ReadFile(path); held && *held == content) return true;
+  return WriteFileAtomic(path, content, mode);
+}
+
 bool AppendToFile(const std::filesystem::path& path, const std::string& text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {

@@ -13,6 +13,9 @@ namespace plat {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // mode: the new file's permission bits (before the umask). Failures are logged with the path.
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, unsigned mode = 0600);
+// As WriteFileAtomic, but a file that already holds exactly this content with these
+// permissions is left as it is: no write and no sync for a save that changed nothing.
+bool WriteFileAtomicIfChanged(const std::filesystem::path& path, const std::string& content, unsigned mode = 0600);
 // Adds text at the end of a file, made the owner's only when it is new. Failures are logged.
 bool AppendToFile(const std::filesystem::path& path, const std::string& text);
 

@@ -66,7 +66,7 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Persist() const {
-  if (!file_.empty()) WriteFileAtomic(file_, PrefsText(values_));
+  if (!file_.empty()) WriteFileAtomicIfChanged(file_, PrefsText(values_));
 }
 
 }  // namespace plat

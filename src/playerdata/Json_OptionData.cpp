@@ -73,6 +73,6 @@ void Json_OptionData::Save_Json_OptionData() {
   auto path = FilePath();
   if (path.empty())
     memoryFile_ = text;
-  else if (!plat::WriteFileAtomic(path, text))
+  else if (!plat::WriteFileAtomicIfChanged(path, text))
     plat::Log::Error("Options file could not be written: " + path.string());
 }
