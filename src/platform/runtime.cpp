@@ -160,7 +160,7 @@ void Runtime::RunTimers(TimerHeap& heap, double now) {
   // The list is taken from the member so that a step run inside a timer gets its own.
   std::vector<Timer> due = std::move(dueTimers_);
   due.clear();
-  while (!heap.empty() && heap.front().due <= now + kEpsilon) {
+  while (Due(heap, now)) {
     std::pop_heap(heap.begin(), heap.end(), TimerLater{});
     due.push_back(std::move(heap.back()));
     heap.pop_back();

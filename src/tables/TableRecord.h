@@ -195,17 +195,6 @@ void AppendSavedValue(std::string& out, const Rec& rec, const FieldDef<Rec>& f) 
       f.member);
 }
 
-// The save record's text (see SaveRecord), written without building it.
-template <typename Rec>
-void AppendSaveText(std::string& out, const Rec& rec) {
-  out += '{';
-  for (const auto& [f, lead] : SavedFields<Rec>()) {
-    out += lead;
-    AppendSavedValue(out, rec, *f);
-  }
-  out += '}';
-}
-
 template <typename Rec>
 void CopyField(Rec& to, const Rec& from, const FieldDef<Rec>& f) {
   std::visit([&](auto member) { to.*member = (from.*member).Get(); }, f.member);
